@@ -1,0 +1,116 @@
+// The base of every COM object.
+//
+//     class Enumerator : public ComObject<IEnumVARIANT> { ... };
+//     class Unit : public DispatchObject<IUnit, ISupportErrorInfo> { ... };
+//     ComPtr<Unit> unit = MakeComObject<Unit>(arguments);
+//
+// An object is born with one reference, which its creator owns.
+#pragma once
+
+#include "base/com_ptr.h"
+#include "base/platform.h"
+#include "base/type_library.h"
+
+#include <atomic>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+// Counts the COM objects alive in this module, which must not be unloaded while there are any.
+class LiveComObject {
+public:
+    static long count() { return count_; }
+
+    LiveComObject(const LiveComObject&) = delete;
+    LiveComObject& operator=(const LiveComObject&) = delete;
+
+protected:
+    LiveComObject() { ++count_; }
+    ~LiveComObject() { --count_; }
+
+private:
+    static inline std::atomic<long> count_ = 0;
+};
+
+// IUnknown for the listed interfaces. The first one is the object's identity, and its IDispatch if it derives from it.
+template <class Primary, class... Others> class ComObject : public Primary, public Others..., private LiveComObject {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override {
+        if (!result) return E_POINTER;
+        *result = findInterface(iid);
+        if (!*result) return E_NOINTERFACE;
+        static_cast<IUnknown*>(*result)->AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG remaining = --references_;
+        if (remaining == 0) {
+            references_ = kDying;
+            finalRelease();
+        }
+        return remaining;
+    }
+
+    IUnknown* unknown() { return static_cast<Primary*>(this); }
+    ULONG referenceCount() const { return references_; }
+
+protected:
+    ComObject() = default;
+    virtual ~ComObject() = default;
+
+    // The interface for `iid`, not counted, or null. Override it to answer for the bases of a listed interface, or
+    // for an identifier known only at run time.
+    virtual void* findInterface(REFIID iid) {
+        Primary* primary = this;
+        if (iid == IID_IUnknown || iid == __uuidof(Primary)) return primary;
+        if (std::is_base_of_v<IDispatch, Primary> && iid == IID_IDispatch) return primary;
+        void* found = nullptr;
+        ((found = !found && iid == __uuidof(Others) ? static_cast<Others*>(this) : found), ...);
+        return found;
+    }
+    // The last reference has gone.
+    virtual void finalRelease() { delete this; }
+
+private:
+    // Far from zero, so that clean-up code can hand the object around without destroying it twice.
+    static constexpr ULONG kDying = 0x40000000;
+
+    std::atomic<ULONG> references_ = 1;
+};
+
+// A COM object whose first interface is dual, with IDispatch driven by that interface's type information.
+template <class Dual, class... Others> class DispatchObject : public ComObject<Dual, Others...> {
+public:
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        if (!count) return E_POINTER;
+        *count = 1;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** result) override {
+        if (!result) return E_POINTER;
+        *result = nullptr;
+        if (index != 0) return DISP_E_BADINDEX;
+        *result = typeInfo().detach();
+        return *result ? S_OK : TYPE_E_ELEMENTNOTFOUND;
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+        const ComPtr<ITypeInfo> info = typeInfo();
+        return info ? info->GetIDsOfNames(names, count, ids) : TYPE_E_ELEMENTNOTFOUND;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* arguments, VARIANT* result,
+                                     EXCEPINFO* exception, UINT* badArgument) override {
+        const ComPtr<ITypeInfo> info = typeInfo();
+        if (!info) return TYPE_E_ELEMENTNOTFOUND;
+        return info->Invoke(static_cast<Dual*>(this), member, flags, arguments, result, exception, badArgument);
+    }
+
+protected:
+    // Override it for an interface that is described elsewhere than in this module's type library.
+    virtual ComPtr<ITypeInfo> typeInfo() { return OwnTypeInfo(__uuidof(Dual)); }
+};
+
+// A new object, or null when memory has run out.
+template <class T, class... Arguments> ComPtr<T> MakeComObject(Arguments&&... arguments) {
+    return ComPtr<T>::adopt(new (std::nothrow) T(std::forward<Arguments>(arguments)...));
+}
