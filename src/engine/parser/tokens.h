@@ -2,7 +2,7 @@
 
 // One numbering serves the lexer, the parser, the operator and built-in tables and the type
 // library. A word's enumerator is its text, except where Windows has a macro of that name
-// (GetObjectWord, Eof, Lof, Rgb) or the text is no identifier (Huge, OvbCom, OvbNet).
+// (GetObjectWord, StrDupWord, Eof, Lof, Rgb) or the text is no identifier (Huge, OvbCom, OvbNet).
 enum class OV_Tokentype : int {
 #define OV_TOKEN(number, name, libraryName, text) name = number,
 #include "engine/parser/tokens.def"
