@@ -83,6 +83,10 @@ public:
     virtual const std::int32_t* lbounds() const { return nullptr; }
     virtual const std::int32_t* ubounds() const { return nullptr; }
 
+    // The default member of an object of this type. `inProcess` says that early-bound calls are possible.
+    virtual void getdefault(OV_CodeImp& unit, IDispatch* object, bool inProcess, VARIANT& result);
+    virtual void letdefault(OV_CodeImp& unit, IDispatch** slot, bool inProcess, const VARIANT& value);
+
     // Types backed by COM type information. The pointers are borrowed.
     virtual void addmember(OV_Block* member) {}
     virtual ITypeComp* getcompdisp() { return nullptr; }
