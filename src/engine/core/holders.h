@@ -84,6 +84,8 @@ public:
 
     explicit NameCache(Misses misses = Misses::Forget) : misses_(misses) {}
 
+    void keepmisses(bool keep) { misses_ = keep ? Misses::Keep : Misses::Forget; }
+    bool keepsmisses() const { return misses_ == Misses::Keep; }
     Entry find(std::wstring_view name) const;
     void add(OV_* object) { found_.append(object); }
     void addorreplace(OV_* object) { found_.addorreplace(object); }
