@@ -1,0 +1,59 @@
+// The storage of a module instance or a call frame: where each variable lies, and the quickest way to build and tear
+// down all of them. Most new values are the same bytes every time, so they are built once, into an image that is
+// copied; only the other variables are visited, and only those that can own something are visited again at the end.
+#pragma once
+
+#include "engine/types/vars/var.h"
+
+#include <cstring>
+#include <memory>
+#include <span>
+#include <vector>
+
+class VarLayout {
+public:
+    static constexpr std::uint32_t kMaxSize = 0x1000000;
+
+    // Gives the variables their offsets, parameters first; raises when they take more than kMaxSize.
+    void layout(std::span<OV_Var* const> parameters, std::span<OV_Var* const> variables);
+    // A multiple of 8.
+    std::uint32_t size() const { return size_; }
+
+    // The life of a block of size() bytes: prepare, bind the arguments, construct, ..., destruct. The context must lead
+    // to the block.
+
+    void prepare(const VarContext& context, std::byte* storage) const {
+        if (!image_.empty()) std::memcpy(storage, image_.data(), image_.size());
+        if (size_ > image_.size()) std::memset(storage + image_.size(), 0, size_ - image_.size());
+        for (OV_Var* parameter : builtParameters_) parameter->constructvalue(context);
+    }
+    void construct(const VarContext& context) const {
+        for (OV_Var* var : built_) var->constructvalue(context);
+        for (OV_Var* var : postConstructed_) var->postconstruct(context);
+    }
+    // In reverse order of declaration.
+    void destruct(const VarContext& context) const {
+        for (OV_Var* var : destructed_) {
+            var->disconnect(context);
+            var->destructvalue(context);
+        }
+    }
+
+    // Nothing but prepare() has anything to do, and that only copies.
+    bool istrivial() const {
+        return builtParameters_.empty() && built_.empty() && postConstructed_.empty() && destructed_.empty();
+    }
+
+private:
+    void place(OV_Var& var, std::vector<OV_Var*>& built);
+
+    std::uint32_t size_ = 0;
+    std::vector<std::byte> image_;
+    std::vector<OV_Var*> builtParameters_;
+    std::vector<OV_Var*> built_;
+    std::vector<OV_Var*> postConstructed_;
+    std::vector<OV_Var*> destructed_;
+};
+
+// A block for a module instance's variables; null when `size` is 0 or there is no memory.
+std::unique_ptr<std::byte[]> OV_AllocVarStorage(std::uint32_t size);
