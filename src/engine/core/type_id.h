@@ -11,6 +11,7 @@
 
 #include "base/platform.h"
 #include "engine/core/language.h"
+#include "engine/values/pure/numeric_types.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +26,6 @@ class OV_WStrBuf;
 enum class BinaryOp : int;
 enum class UnaryOp : int;
 
-// Whether VARIANTs can hold 64-bit integers. Settled when the first code unit is made.
-inline bool OV_Int64Variants = true;
 // Whether records can travel in VARIANTs. Settled when interop starts.
 inline bool OV_RecordInfoAvailable = true;
 
