@@ -102,7 +102,8 @@ Token OV_KeywordId(const KeywordSettings& settings, Language language, std::wstr
     return settings.isunreserved(token) ? Token::Identifier : token;
 }
 
-void OV_ListKeywords(const KeywordSettings& settings, Language language, std::wstring& list, Token after, Token before) {
+void OV_ListKeywords(const KeywordSettings& settings, Language language, std::wstring& list, Token after,
+                     Token before) {
     const KeywordIndex& index = KeywordIndex::forlanguage(language);
     for (int number = NumberOf(after) + 1; number < NumberOf(before); ++number) {
         const auto token = static_cast<Token>(number);

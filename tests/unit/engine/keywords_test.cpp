@@ -11,10 +11,17 @@ TEST(Keywords, EachLanguageKnowsItsOwnWords) {
         const wchar_t* word;
         int classic, com, net;
     } cases[] = {
-        {L"DIM", 104, 104, 104},       {L"dim", 104, 104, 104},     {L"Wend", 74, 74, kNone},
-        {L"Return", kNone, 185, 185},  {L"Try", kNone, kNone, 231}, {L"UHuge_", kNone, 46, kNone},
-        {L"ovb.net", 454, 454, 454},   {L"Dimm", kNone, kNone, kNone}, {L"", kNone, kNone, kNone},
-        {L"_resNETstart", kNone, kNone, kNone}, {L"AWordOfMoreThanThirtyOneCharacters", kNone, kNone, kNone},
+        {L"DIM", 104, 104, 104},
+        {L"dim", 104, 104, 104},
+        {L"Wend", 74, 74, kNone},
+        {L"Return", kNone, 185, 185},
+        {L"Try", kNone, kNone, 231},
+        {L"UHuge_", kNone, 46, kNone},
+        {L"ovb.net", 454, 454, 454},
+        {L"Dimm", kNone, kNone, kNone},
+        {L"", kNone, kNone, kNone},
+        {L"_resNETstart", kNone, kNone, kNone},
+        {L"AWordOfMoreThanThirtyOneCharacters", kNone, kNone, kNone},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.word));
@@ -53,7 +60,8 @@ TEST(Keywords, SettingsBlockAndUnreserve) {
 }
 
 TEST(Keywords, CharactersAreClassedByTheTokensTheyBegin) {
-    for (const wchar_t c : std::wstring_view(L"&*+-/:<>\\^")) EXPECT_EQ(OV_CharClass(c).token, Token::OperatorStart) << int{c};
+    for (const wchar_t c : std::wstring_view(L"&*+-/:<>\\^"))
+        EXPECT_EQ(OV_CharClass(c).token, Token::OperatorStart) << int{c};
     for (const wchar_t c : std::wstring_view(L"!=,'$.)(#;}{"))
         EXPECT_EQ(OV_TokenText(OV_CharClass(c).token), std::wstring(1, c));
     EXPECT_TRUE(OV_CharClass(0x20AC).startsName);

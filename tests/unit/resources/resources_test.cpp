@@ -74,13 +74,13 @@ TEST(TypeLibrary, LastMemberOfEachInterfaceHasItsSlotAndId) {
         int slot;
         DISPID id;
     } cases[] = {
-        {IID__CodeUnit, L"CreateBox", 109, 89},  {IID__CallBack, L"GetTarget", 23, 17},
-        {IID__Handlers, L"Index", 11, 3},        {IID__Result, L"_NewEnum", 15, DISPID_NEWENUM},
-        {IID_ErrObject, L"Raise", 19, 7},        {IID_ComCallback, L"ComDelegateInvoke", 7, 1},
-        {IID__NetUtil, L"Cleanup", 35, 28},      {IID__Box, L"ThrowException", 32, 26},
-        {IID__NetType, L"Validate", 14, 8},      {IID__NetContext, L"NetNames", 10, 4},
-        {IID__Delegate, L"Invoke", 7, 0x10000},  {IID__ComUtil2, L"LoadNetUtilAssembly", 9, 2},
-        {IID__IAutoFill, L"Item", 15, 7},        {IID__IAutoParm, L"Data", 12, 6},
+        {IID__CodeUnit, L"CreateBox", 109, 89}, {IID__CallBack, L"GetTarget", 23, 17},
+        {IID__Handlers, L"Index", 11, 3},       {IID__Result, L"_NewEnum", 15, DISPID_NEWENUM},
+        {IID_ErrObject, L"Raise", 19, 7},       {IID_ComCallback, L"ComDelegateInvoke", 7, 1},
+        {IID__NetUtil, L"Cleanup", 35, 28},     {IID__Box, L"ThrowException", 32, 26},
+        {IID__NetType, L"Validate", 14, 8},     {IID__NetContext, L"NetNames", 10, 4},
+        {IID__Delegate, L"Invoke", 7, 0x10000}, {IID__ComUtil2, L"LoadNetUtilAssembly", 9, 2},
+        {IID__IAutoFill, L"Item", 15, 7},       {IID__IAutoParm, L"Data", 12, 6},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.member));
