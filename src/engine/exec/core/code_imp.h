@@ -1,0 +1,472 @@
+// The engine behind one code unit. Every runnable object receives it as `unit`.
+//
+// Basic code runs on a step machine: an object that has to wait keeps its progress in an exec frame and returns, and a
+// later step resumes it. Script calls therefore never recurse on the native stack, and a run can pause, yield or hand
+// over to another unit between any two steps. Errors and commands that arise during a step only set a pending bit and
+// are acted on at the step's end.
+//
+// Each group of operations below is implemented in the file that its heading names. Only the unit's own thread uses
+// it, except for markpoll().
+#pragma once
+
+#include "base/bstr.h"
+#include "engine/core/language.h"
+#include "engine/core/type_id.h"
+#include "engine/exec/core/commands.h"
+#include "engine/exec/core/error_state.h"
+#include "engine/exec/core/exec_stack.h"
+#include "engine/exec/core/exec_state.h"
+#include "engine/exec/core/help_pool.h"
+#include "engine/exec/core/notification.h"
+#include "engine/exec/core/options.h"
+#include "engine/exec/core/type_table.h"
+#include "engine/exec/core/unit_records.h"
+#include "engine/exec/core/value_stack.h"
+#include "engine/parser/tokens.h"
+#include "engine/values/value_arena.h"
+
+#include <atomic>
+#include <bitset>
+#include <memory>
+#include <optional>
+
+class CodeArena;
+class CodeUnitHost;
+class DdeTransaction;
+class EvalScope;
+class OV_Entrypoints;
+class OV_Extcall;
+class OV_Help;
+class OV_Macrosite;
+class OV_Parse;
+class OV_Stmt;
+class OV_Stream;
+class OV_UserBlock;
+class OV_UserBlockHelp;
+class ThreadInfo;
+struct ExtensionName;
+struct MemberQuery;
+
+// In which dialect a text is evaluated where no call frame decides it.
+enum class EvalKind : int {
+    KeepErrors = -2, // the default dialect, and an error is treated as one of the running program
+    Default = -1,
+    Classic = 0,
+    Com = 1,
+    Net = 2,
+};
+
+// Makes the help that lies below a host's call on the exec stack and receives its errors and its result.
+struct HelpMaker {
+    OV_Help* (*make)(OV_CodeImp& unit, void* argument, OV_UserBlock& procedure) = nullptr;
+    void* argument = nullptr;
+};
+
+enum class CallMode {
+    Push, // the call stays on the exec stack and runs as part of the current run
+    Wait, // the call runs to its end now
+};
+
+class OV_CodeImp {
+public:
+    // ---- Life and small services: code_imp.cpp
+    explicit OV_CodeImp(CodeUnitHost& host);
+    OV_CodeImp(const OV_CodeImp&) = delete;
+    OV_CodeImp& operator=(const OV_CodeImp&) = delete;
+    ~OV_CodeImp();
+    // Both run inside an API entry frame.
+    void initialize(bool withNet);
+    void close();
+
+    CodeUnitHost& host() const { return host_; }
+    ThreadInfo& thread() const { return thread_; }
+    OV_Parse& parser() const { return *parser_; }
+    // Installs another parser and answers the one before it.
+    OV_Parse* swapparser(OV_Parse* parser) { return std::exchange(parser_, parser); }
+    // Set only while a module is being compiled.
+    CodeArena* compilearena() const { return compilearena_; }
+    void setcompilearena(CodeArena* arena) { compilearena_ = arena; }
+    // The dialect of the code that is being parsed or run.
+    Language language() const { return language_; }
+    bool isnet() const { return language_ == Language::Net; }
+    void setlanguage(Language language) {
+        if (language != language_) changelanguage(language);
+    }
+    // Whether the running module (or else the evaluation's) has Option Compare Text.
+    bool comparestext() const;
+    bool netavailable();
+    const std::wstring& name() const { return name_; }
+    void setcaption(std::wstring_view caption);
+    void updatetray();
+
+    // ---- What every node touches
+    bool failed() const { return pending_ & kPendingAnyError; }
+    ValueStack& valuestack() { return valuestack_; }
+    ValueArena& valuearena() { return valuearena_; }
+    HelpPool& helps() { return helps_; }
+    OV_UserBlockHelp* currentframe() const { return currentframe_; }
+    void setcurrentframe(OV_UserBlockHelp* frame) { currentframe_ = frame; }
+    // The current module instance, or null.
+    OV_Macroobject* macroobject() const { return macroobject_; }
+    void pushmacroobject(OV_Macroobject* instance) {
+        outermacroobjects_.push_back(macroobject_);
+        macroobject_ = instance;
+    }
+    void popmacroobject() {
+        macroobject_ = outermacroobjects_.back();
+        outermacroobjects_.pop_back();
+    }
+    // Whose storage holds the module's variables: the current instance, or the default one of a standard module.
+    OV_Macroobject* instancefor(const OV_Macro& module) const;
+
+    // ---- The step machine: step_machine.cpp
+    ExecStack& execstack() { return execstack_; }
+    ExecStack& pendingstack() { return pendingstack_; }
+    void movependingframes() {
+        while (!pendingstack_.empty()) execstack_.push(pendingstack_.pop());
+    }
+    // Pops frames until `object` is on top; all of them when it is null or absent.
+    void unwindto(const OV_* object);
+    void unwindthrough(const OV_* object);
+    void unwindtodepth(std::uint32_t frameCount);
+    // Ends a call frame together with the end marker below it.
+    void popcallframe(OV_UserBlockHelp* frame);
+    void advancepc();
+    void setpc(int index);
+    OV_Stmt* statementat(int index) const;
+    bool setnextstatement(int line);
+    int currentline() const;
+    void execute();
+    void executedepth(std::uint32_t frameCount);
+    void executehandler(const bool& busy);
+
+    // ---- Polling and the coroutine ring: polling.cpp
+    PollMark pollmark() const { return pollpending_.load(std::memory_order_relaxed); }
+    void setpollmark(PollMark mark) { pollpending_.store(mark, std::memory_order_relaxed); }
+    void markpoll() { setpollmark(PollMark::Marked); }
+    // True when a statement list must return to the step machine so that the host gets its turn.
+    bool polldue() { return pollmark() != PollMark::None && consumepoll(); }
+    void resetpolling() { state.polling = settings.doevents ? Polling::On : Polling::Off; }
+
+    // ---- Errors: error_handling.cpp, error_report.cpp
+    PendingBits pending() const { return pending_; }
+    void setpending(PendingBits bits) { pending_ |= bits; }
+    void clearpending(PendingBits bits) { pending_ &= static_cast<PendingBits>(~bits | kPendingOutOfMemory); }
+    Errorstate& errorstate() const { return *errorstate_; }
+    const Errorreport& errorreport() const { return errorreport_; }
+    void raiseerrorinfo(Error code, std::wstring_view source, std::wstring_view text, std::wstring_view helpFile,
+                        std::uint32_t helpContext, IUnknown* exception = nullptr);
+    void raiseerrorinfo(const ErrorDetails& error);
+    // With `force`, offers the current error to the call frames again and overrules a receiver that declines it.
+    void handlepending(bool force = false);
+    void ensureexception();
+    void crashonerror();
+    void setparseerror(Error code, std::wstring_view text, std::wstring_view moduleName, std::wstring_view lineText,
+                       int lineNumber, int offset);
+    void reporttext(std::wstring_view text);
+    void reporterror();
+    void clearerrorreport();
+    bool erroroutputopen() const { return erroroutputopen_; }
+    void openerroroutput() { erroroutputopen_ = true; }
+    void closeerroroutput();
+
+    // ---- Run control: run_control.cpp, breakpoints.cpp
+    RunStatus status() const {
+        return state.isidle() ? RunStatus::Idle : state.paused ? RunStatus::Paused : RunStatus::Running;
+    }
+    RunStatus command(Command command, int argument = 0);
+    // After a host handler call. False when a deferred command had to run.
+    bool enddeferred();
+    // Does nothing while a run is in progress. With `defer`, a short run is never announced to the host.
+    void beginrun(bool defer);
+    // Resets the run state once the exec stack is empty.
+    void finishrun() {
+        if (execstack_.empty() || evalscope) endrun();
+    }
+    // Whether statement lists must call stepcheck() before each statement, as last computed by stopcheck().
+    bool stopflag() const { return stopflag_; }
+    bool stopcheck() {
+        const bool free = state.stepping >= Stepping::Checking && !state.istraced() && !trace.execution();
+        return stopflag_ = !free || (stackdepth < state.targetstackdepth && framecanstop());
+    }
+    StepAction stepcheck(const OV_Stmt* statement);
+    // At a breakpoint. True when the statement goes on all the same.
+    bool stoprequest();
+    BreakResult setbreak(std::wstring_view moduleName, int line, BreakMode mode);
+    void clearbreaks();
+    void breakstext(OV_WStrBuf& text) const;
+    void setstepto(std::wstring_view moduleName, int line);
+    void clearstepto();
+    void applystepto(OV_Macro& module);
+
+    // ---- Module commands: module_commands.cpp
+    Error macrocommand(ModuleCommand mode, std::wstring_view name, std::wstring_view argument, ModuleReport report);
+    ModuleResult macrocommandtry(ModuleCommand mode, std::wstring_view name, std::wstring_view argument = {});
+    void dropstart(const OV_Macro& module);
+
+    // ---- Evaluations and calls: evaluate.cpp, call.cpp
+    // The value's display text. Null on failure, and after assigning `assignment` to the expression.
+    Bstr evaluate(std::wstring_view text, int depth, std::optional<std::wstring_view> assignment = {},
+                  EvalKind kind = EvalKind::Default);
+    Bstr evaluatebody(std::wstring_view text, int depth, std::optional<std::wstring_view> assignment = {},
+                      EvalKind kind = EvalKind::Default, bool simple = false);
+    ComPtr<IDispatch> evaluateobject(std::wstring_view text, int depth, EvalKind kind = EvalKind::Default);
+    // With `keepResult` a success leaves the value on the value stack.
+    bool evaluatevariant(std::wstring_view text, int depth, EvalKind kind, bool keepResult);
+    // The arguments are the topmost values, above a function's result slot; the call consumes them.
+    bool callbyname(std::wstring_view name, int argumentCount, Access access, CallMode mode, HelpMaker maker = {});
+    bool callprocedure(OV_Macroobject* instance, OV_UserBlock& procedure, int argumentCount, CallMode mode,
+                       HelpMaker maker = {});
+    bool call(OV_Macroobject* instance, OV_UserBlock& procedure, CallMode mode, HelpMaker maker = {});
+
+    // ---- Notifications and the trace: notify.cpp, debug_trace.cpp
+    void notify(Notification code, OV_Macro* module = nullptr, OV_Project* project = nullptr);
+    void sendnotify(Notification code);
+    void notifyaction(std::wstring_view text, int id);
+    void postprototypeschanged();
+    void prototypeschanged();
+    void debugtrace(TraceLine kind, std::wstring_view text);
+    void settracebuffer() { trace.flags |= TraceState::kBuffer; }
+
+    // ---- What the engine asks of the host and the texts it builds for it: host_requests.cpp, host_texts.cpp
+    // Empty when the module does not exist.
+    std::wstring readmacro(std::wstring_view name);
+    std::wstring readproject();
+    std::wstring mapmacroname(std::wstring_view name, std::wstring_view baseName = {});
+    // Maps the part of `text` before "|" and leaves the rest in `text`. Empty without a "|".
+    std::wstring mapnamepart(std::wstring_view& text);
+    std::wstring getmacrocaption(std::wstring_view name);
+    std::wstring gettarget();
+    bool newmacroinstance(OV_Macroobject& instance, std::wstring_view parameters);
+    // No text tells the host that the module's properties are gone.
+    bool parsemacroproperties(OV_Macro& module, std::optional<std::wstring_view> text);
+    bool designmodechanging(bool designMode);
+    void editeventcode(std::wstring_view procedureName, bool create);
+    std::wstring modulename() const;
+    std::wstring stacktext(int depth = -1);
+    std::wstring frametext(int depth);
+    std::wstring currentframetext() { return frametext(0); }
+    const std::wstring& helpfile();
+    void sethelpfile(std::wstring_view name);
+    // Stores the path even when no such file exists.
+    bool findhelpfile(Language dialect, std::wstring_view extension, std::wstring& path);
+    void setmacrorunthiscode(std::wstring_view text);
+    std::wstring macrorunthisname() const;
+
+    // ---- Options and keywords: options.cpp, keyword_settings.cpp
+    // With `keep`, an option that the option file can preset changes only while it is not set.
+    std::int64_t option(Option index, int value, bool keep = false);
+    bool isblocked(Token token) const { return blocked_[static_cast<std::size_t>(token)]; }
+    // Whether the host has freed a reserved word for use as a name.
+    bool isunreserved(Token token) const { return unreserved_[static_cast<std::size_t>(token)]; }
+    void setblockedkeywords(std::wstring_view text);
+    std::wstring blockedkeywords() const;
+    std::wstring keywordstext();
+
+    // ---- Types: type_table.cpp
+    // False when no further type can be added.
+    bool growtypemap() const { return types_.hasroom(); }
+    // Answers the index that becomes the detail of the type's id.
+    std::uint32_t addtype(OV_Type& type) { return types_.add(type); }
+    void removetype(std::uint32_t index) { types_.remove(index); }
+    void addexttype(OV_Type& type) { extensions.exttypes.push_back(&type); }
+    void removeexttype(OV_Type& type) { std::erase(extensions.exttypes, &type); }
+    OV_Type* typefromid(TypeId id);
+    OV_Type* findtypebyguid(const GUID& guid) const;
+    // The type that a member of `base` yields.
+    TypeId constructtype(TypeId base, const MemberQuery& member);
+
+    // ---- Projects and modules: projects.cpp. Names are looked up in the thread's selected project.
+    OV_Project* defaultproject() const { return defaultproject_; }
+    OV_Project* selectedproject() const;
+    // The named ones.
+    const std::vector<OV_Project*>& projects() const { return projects_; }
+    void addproject(OV_Project& project) { projects_.push_back(&project); }
+    void removeproject(OV_Project& project) { std::erase(projects_, &project); }
+    OV_Project* findproject(std::wstring_view name) const;
+    OV_Project* createproject(std::wstring_view name);
+    bool destroyproject(OV_Project& project);
+    void closeproject(OV_Project& project);
+    OV_Macro* findmacro(std::wstring_view name) const;
+    OV_Macrosite* findmacrosite(std::wstring_view name) const;
+    // The qualified name of the module at an index; empty beyond the last.
+    std::wstring loadedmacroname(int index) const;
+    OV_Entrypoints* findentrypoints(OV_Macrosite* site, const GUID& interfaceId) const;
+    // A module that is loaded in event mode counts as an active host invocation.
+    void addinvocation(OV_Macro& module);
+    void removeinvocation(OV_Macro& module);
+    bool running() const { return !invocations_.empty(); }
+    // True when none remains.
+    bool endinvocations();
+
+    // ---- Open files: streams.cpp. Low numbers belong to the current module instance, the others to the unit.
+    void addstream(std::unique_ptr<OV_Stream> stream);
+    // Closes it.
+    void removestream(OV_Stream& stream);
+    OV_Stream* findstream(int number) const;
+    // 0 when every number of the unit is in use.
+    int freestream() const;
+    void closestreams();
+
+    // ---- Extensions and references: implemented with the extension objects
+    bool installdisp(std::wstring_view text, IDispatch* object);
+    bool addextensiontext(std::wstring_view siteName, std::wstring_view text, IDispatch* object, bool withEvents);
+    bool removeextensions(std::wstring_view text);
+    bool setmacroreferences(OV_Project& project, OV_Macrosite* site, std::wstring_view references);
+    bool adddatatype(OV_Macrosite* site, std::wstring_view name, ITypeInfo* info, std::uint32_t flags, int kind);
+    OV_DefConst* constantsfor(OV_Macrosite* site, ITypeLib& library, std::uint32_t flags);
+    bool libraryfor(OV_Macrosite* site, ITypeLib& library, IDispatch* object, std::wstring_view reference,
+                    std::uint32_t flags);
+    ExtensionName resolvename(OV_Macrosite* site, std::wstring_view name);
+    OV_Type* findtype(OV_Macrosite* site, std::wstring_view name);
+    OV_Type* findtypebyinfo(OV_Macrosite* site, ITypeInfo* info);
+    std::wstring extensiontypename(std::wstring_view name);
+    std::wstring extensiontypes(std::wstring_view name);
+    std::wstring netnames(std::wstring_view name, std::uint32_t kindFlags);
+    void pinextensions(bool pin);
+
+    // ---- Diagnostic dumps: implemented with the dump writer
+    // `fault` is null for a dump on request; the arguments are one text, separated by commas.
+    void dumpall(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments);
+    void userdump(std::wstring_view reason, std::wstring_view arguments) { dumpall(nullptr, reason, arguments); }
+    void flushtrace();
+
+private:
+    friend class Errorstate;
+    friend class ModuleCommandRunner;
+    friend class UnitDump;
+
+    enum class StepResult { Interrupted = -1, NotRunning = 0, Continue = 1 };
+    enum class NetState { Untried, Unavailable, Installed };
+    using TokenSet = std::bitset<kTokenCount>;
+
+    void changelanguage(Language language);
+    void installnet();
+    void installownextension();
+    void releaseownextension();
+    void endexecutiontrace();
+
+    StepResult step(Activity activity = Activity::Step);
+    void runtopframe();
+    void popframe();
+    template <class Loop> void runloop(const wchar_t* name, Loop loop);
+    void executesingle();
+    StepResult executeslice();
+
+    bool consumepoll();
+    void servepoll();
+    bool inring() const { return nextcodeimp_ != this; }
+    void joinring(OV_CodeImp& active);
+    void leavering();
+    void runcoroutines();
+    bool resumeslice();
+    void interruptring();
+
+    void runposted();
+    bool dispatcherror(bool force);
+    void entererrorhalt(bool declined);
+    bool evaluationkeepserrors() const;
+    bool evaluationissilent() const;
+    bool beginreport();
+    void fillerrorreport(std::wstring_view moduleName, std::wstring_view lineText, int lineNumber);
+    void evalerrorreport();
+    void logerror();
+
+    RunStatus commandbody(Command command, int argument);
+    Command defercommand(Command command);
+    RunStatus runcommand(int target);
+    void unwindcommand(int depth);
+    void endcommand(Command command);
+    void stopcommand(Command issued);
+    void resumecommand();
+    void postcommand(Command command, int argument = 0);
+    void postinterruption(Command command);
+    bool isinterruptible() const { return !evalscope && initializeorterminatedepth == 0; }
+    void endrun();
+    void announceend();
+    bool framecanstop() const;
+    void traceposition(bool print);
+
+    void finishstartedmodule(std::wstring_view name);
+    void reportmoduleerror(Error error, std::wstring_view name);
+    template <class Request> auto isolated(Request request) -> decltype(request());
+    void tracecommand(std::wstring_view argument);
+    bool startcall(OV_UserBlock& procedure, OV_Macroobject& instance, HelpMaker maker, CallMode mode, RunMode run);
+    bool waitforcall(OV_UserBlock& procedure, OV_Macroobject& instance, HelpMaker maker);
+
+    Notification flushdeferred(Notification code);
+    bool preparenotification(Notification code);
+    void notifydebugger(Notification code);
+
+    // What every statement reads comes first, to share a cache line.
+    PendingBits pending_ = 0;
+    std::atomic<PollMark> pollpending_ = PollMark::None;
+    bool stopflag_ = false;
+    Language language_ = Language::Classic;
+    OV_UserBlockHelp* currentframe_ = nullptr;
+    OV_Macroobject* macroobject_ = nullptr;
+    ValueStack valuestack_;
+    HelpPool helps_;
+    ExecStack execstack_;
+    ExecStack pendingstack_;
+    std::vector<OV_Macroobject*> outermacroobjects_; // what was current before each push
+
+public:
+    // State that the other layers read and write directly.
+    Execstate state;
+    int stackdepth = 0;                 // of call frames
+    int initializeorterminatedepth = 0; // of initialisers and terminators that run synchronously
+    int execblockedcount = 0;           // of other units' dialogs that keep this one from getting slices
+    SyntaxCheck syntaxcheck = SyntaxCheck::Off;
+    EvalScope* evalscope = nullptr;               // the innermost evaluation
+    OV_UserBlockHelp* mainframe = nullptr;        // of the innermost host invocation
+    const OV_Extcall* extcall = nullptr;          // the innermost call into native code
+    DdeTransaction* pendingtransaction = nullptr; // what the running built-in routine waits for
+    ComPtr<IDispatch> callback;                   // the host's, or the code unit's default one
+    TraceState trace;
+    UnitOptions options;
+    HostSettings settings;
+    PostedWork posted;
+    ExtensionState extensions;
+    TrayState tray;
+    DumpState dumping;
+
+private:
+    ValueArena valuearena_{valuestack_};
+    CodeUnitHost& host_;
+    ThreadInfo& thread_;
+    std::unique_ptr<OV_Parse> ownparser_;
+    OV_Parse* parser_ = nullptr;
+    CodeArena* compilearena_ = nullptr;
+    NetState netstate_ = NetState::Untried;
+
+    Errorstate* errorstate_ = nullptr;
+    Errorstate baseerrorstate_{*this};
+    Errorreport errorreport_;
+    bool erroroutputopen_ = false;
+
+    int executedepth_ = 0;
+    int parsedepth_ = 0;
+    DWORD lastyield_ = 0;
+    int clockcountdown_ = 0;
+    DeferredNotification pendingnotify_ = DeferredNotification::None;
+    bool prototypeschanged_ = false;
+    OV_CodeImp* prevcodeimp_ = this;
+    OV_CodeImp* nextcodeimp_ = this;
+    std::unique_ptr<OV_TraceScope> executiontrace_;
+
+    std::wstring name_;
+    std::wstring helpfile_;
+    std::wstring steptomacroname_;
+    int steptoline_ = 0;
+    std::uint32_t macrorunthisnumber_ = 0;
+    std::wstring macrorunthiscode_;
+    TokenSet blocked_;
+    TokenSet unreserved_;
+
+    TypeTable types_;
+    std::vector<std::unique_ptr<OV_Stream>> streams_;
+    std::vector<OV_Macro*> invocations_;
+    std::vector<OV_Project*> projects_;
+    OV_Project* defaultproject_ = nullptr;
+};

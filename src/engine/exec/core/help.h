@@ -1,0 +1,33 @@
+// An execution help carries the state of one activation (a call, a breakpoint hit, an event being raised) while that
+// waits on the exec stack. It lives in its code unit's pool and deletes itself when its frame is popped:
+//
+//     return OV_StartOwned(*new (unit) CallHelp(...), unit);
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/exec/core/code_imp.h"
+
+class OV_Help : public OV_ {
+public:
+    static void* operator new(std::size_t size, OV_CodeImp& unit) { return unit.helps().allocate(size); }
+    static void operator delete(void* memory) { HelpPool::release(memory); }
+    static void operator delete(void* memory, OV_CodeImp&) { HelpPool::release(memory); }
+
+    void leave(OV_CodeImp&, const ExecFrame&) override { delete this; }
+
+    // As a call frame's error receiver: takes the error and ends everything down to and including this help.
+    virtual void unwind(OV_CodeImp& unit) { unit.unwindthrough(this); }
+    // As a call frame's error receiver: whether it takes errors without the host being asked.
+    virtual bool ishandlerdone() const { return false; }
+};
+
+// Starts an object and deletes it when it finishes at once. Otherwise its `leave` deletes it.
+template <class Help> bool OV_StartOwned(Help& help, OV_CodeImp& unit) {
+    ExecFrame frame{&help};
+    if (!help.execute(unit, frame)) {
+        unit.pendingstack().push(frame);
+        return false;
+    }
+    delete &help;
+    return true;
+}

@@ -1,0 +1,54 @@
+// All that the engine asks of the host layer: the COM object that owns a code implementation, and the few services
+// that look a code unit up by its id.
+#pragma once
+
+#include "base/com_ptr.h"
+#include "engine/exec/core/notification.h"
+
+#include <cstdint>
+
+class OV_CodeImp;
+class OV_DumpWriter;
+struct Errorreport;
+
+// The code unit object as its code implementation sees it. The interface pointers are borrowed.
+class CodeUnitHost {
+public:
+    // The unit as the host's callbacks receive it.
+    virtual IDispatch* dispatch() = 0;
+    virtual std::uint32_t id() const = 0;
+    virtual ITypeInfo* classtypeinfo() const = 0;
+    virtual IDispatch* basicobject() const = 0;
+    virtual IDispatch* errobject() const = 0;
+
+    virtual bool geteventmode() const = 0;
+    virtual bool getdesignmodevisible() const = 0;
+    // How many handler calls of the host are in progress.
+    virtual std::uint32_t getactivehandlers() const = 0;
+    bool hasactivehandlers() const { return getactivehandlers() != 0; }
+    // Whether the innermost handler call belongs to the innermost host invocation.
+    virtual bool ishandlertop() const = 0;
+
+    // Decides what becomes of a notification, and passes on to OV_CodeImp::sendnotify what the host is to hear.
+    virtual void onnotify(Notification code) = 0;
+    // Starts or stops the timer that delivers a deferred End. False when there is no timer to be had.
+    virtual bool pendingnotify(bool on) = 0;
+
+    virtual void dump(OV_DumpWriter& parent) = 0;
+
+protected:
+    ~CodeUnitHost() = default;
+};
+
+// The code implementation of the live unit with that id, or null.
+OV_CodeImp* OV_TimerWindowCodeImp(std::uint32_t unitId);
+// Work that other threads have queued for a unit. Nothing happens when the unit is gone.
+void OV_RunQueuedActions(std::uint32_t unitId);
+void OV_RunDeferredHandlers(std::uint32_t unitId);
+// What the Stop and HaltAll members of the unit do.
+void OV_StopCodeUnit(OV_CodeImp& unit);
+void OV_HaltCodeUnit(OV_CodeImp& unit);
+
+// What the user sees in place of a host callback.
+void OV_DefaultNotify(OV_CodeImp& unit, Notification code);
+void OV_ErrorBox(const Errorreport& report);
