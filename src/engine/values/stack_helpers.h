@@ -101,12 +101,12 @@ private:
 
 OV_Value* OV_PushStr(OV_CodeImp& unit, Bstr text);
 OV_Value* OV_PushText(OV_CodeImp& unit, std::wstring_view text);
-Bstr OV_PopStr(OV_CodeImp& unit, StrMode mode = StrMode::Strict);
-OV_WStr OV_PopText(OV_CodeImp& unit, StrMode mode = StrMode::Strict);
-OV_WStr OV_ValueToText(OV_Value& value, StrMode mode = StrMode::Strict);
+Bstr OV_PopStr(OV_CodeImp& unit, StrMode mode = StrMode::Plain);
+OV_WStr OV_PopText(OV_CodeImp& unit, StrMode mode = StrMode::Plain);
+OV_WStr OV_ValueToText(OV_Value& value, StrMode mode = StrMode::Plain);
 std::string OV_ValueToAscii(OV_Value& value);
 // The value's text(); without a mode, its displaytext().
-Bstr OV_ValueTextBstr(OV_Value& value, std::optional<TextMode> mode);
+Bstr OV_ValueTextBstr(OV_Value& value, std::optional<PrintMode> mode);
 void OV_SetValueText(OV_Value& value, std::wstring_view text);
 
 // Objects

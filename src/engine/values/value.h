@@ -12,7 +12,7 @@
 #include "base/variant.h"
 #include "engine/core/type_id.h"
 #include "engine/values/operators.h"
-#include "engine/values/text_modes.h"
+#include "engine/values/runtime/text_modes.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +23,7 @@ class ArrayAccess;
 class ArrayDesc;
 class OV_Ansivalue;
 class OV_Value;
-class RecordRef;
+struct RecordRef;
 class StorageBlock;
 struct _Box;
 
@@ -176,8 +176,8 @@ public:
 
     // This is the left operand and the right one is on top of the stack, from which it is popped. Without a target
     // this value lies below it and the result takes its place; with one, the target receives the result and this value
-    // is left alone.
-    virtual void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, CompareMode mode);
+    // is left alone. With `currentModule`, text is compared as the module being compiled asks, not the running one.
+    virtual void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule = false);
     // Likewise, with this value as the only operand.
     virtual void monadic(OV_CodeImp& unit, UnaryOp op, OV_Value* target);
     // A comparison that leaves the stack alone.
@@ -219,7 +219,7 @@ public:
 
     // What the debugger shows.
     virtual void displaytext(OV_WStrBuf& out);
-    virtual void text(OV_WStrBuf& out, TextMode mode);
+    virtual void text(OV_WStrBuf& out, PrintMode mode);
     virtual void dump(OV_DumpWriter& writer);
 };
 

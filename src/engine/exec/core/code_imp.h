@@ -432,7 +432,7 @@ public:
     DumpState dumping;
 
 private:
-    ValueArena valuearena_{valuestack_};
+    ValueArena valuearena_;
     CodeUnitHost& host_;
     ThreadInfo& thread_;
     std::unique_ptr<OV_Parse> ownparser_;

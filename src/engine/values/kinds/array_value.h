@@ -25,7 +25,7 @@ public:
     void assignfrom(OV_Value& source) override;
     void assignvariant(const VARIANT& value) override;
     void assignwith(OV_CodeImp& unit, OV_Value& source, Access access) override;
-    void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, CompareMode mode) override;
+    void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule) override;
 
     void index(OV_CodeImp& unit, int indexCount, Access access) override;
     void putelement(OV_CodeImp& unit, const ElementStore& store) override;
@@ -37,7 +37,7 @@ public:
 
     bool isarray() override { return true; }
     void displaytext(OV_WStrBuf& out) override;
-    void text(OV_WStrBuf& out, TextMode mode) override;
+    void text(OV_WStrBuf& out, PrintMode mode) override;
 
 protected:
     virtual ArrayDesc descriptor() = 0;

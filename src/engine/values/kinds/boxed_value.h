@@ -35,7 +35,7 @@ public:
     void assignop(OV_CodeImp& unit, BinaryOp op, OV_Value& left, OV_Value& right) override;
     void increment(OV_CodeImp& unit) override;
 
-    void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, CompareMode mode) override;
+    void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule) override;
     void monadic(OV_CodeImp& unit, UnaryOp op, OV_Value* target) override;
     bool compare(OV_CodeImp& unit, BinaryOp op, OV_Value& other, bool nullIsFalse) override;
 
@@ -55,8 +55,8 @@ public:
     bool isnothing() override;
     bool isreference() override;
 
-    void displaytext(OV_WStrBuf& out) override { text(out, TextMode::Print); }
-    void text(OV_WStrBuf& out, TextMode mode) override;
+    void displaytext(OV_WStrBuf& out) override { text(out, PrintMode::print()); }
+    void text(OV_WStrBuf& out, PrintMode mode) override;
 
 private:
     template <class Change> void changebox(OV_CodeImp& unit, Change change);

@@ -8,7 +8,7 @@
 // What does not depend on the type: the operators.
 class OV_NumValue : public TypedValue {
 public:
-    void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, CompareMode mode) override;
+    void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule) override;
     void monadic(OV_CodeImp& unit, UnaryOp op, OV_Value* target) override;
     Bstr getstr(StrMode mode) override;
 };

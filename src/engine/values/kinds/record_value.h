@@ -27,7 +27,7 @@ public:
 
     bool isrecord() override { return true; }
     void displaytext(OV_WStrBuf& out) override;
-    void text(OV_WStrBuf& out, TextMode) override { displaytext(out); }
+    void text(OV_WStrBuf& out, PrintMode) override { displaytext(out); }
 
 protected:
     explicit RecordValue(TypeId type) : type_(type) {}

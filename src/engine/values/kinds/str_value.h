@@ -14,21 +14,21 @@ public:
     VARTYPE vartype() override { return VT_BSTR; }
     std::unique_ptr<OV_Ansivalue> makeansi(TypeId parameter) override;
 
-    Variant getvariant() override { return Variant(getstr(StrMode::Strict)); }
+    Variant getvariant() override { return Variant(getstr(StrMode::Plain)); }
     void setarray(const ArrayDesc& array) override;
 
-    void assignto(OV_Value& target) override { target.setstrtake(getstr(StrMode::Strict)); }
+    void assignto(OV_Value& target) override { target.setstrtake(getstr(StrMode::Plain)); }
     void assignfrom(OV_Value& source) override;
     void assignvariant(const VARIANT& value) override;
     void assignwith(OV_CodeImp& unit, OV_Value& source, Access access) override;
     void opassign(OV_CodeImp& unit, BinaryOp op, OV_Value& other) override;
     void assignop(OV_CodeImp& unit, BinaryOp op, OV_Value& left, OV_Value& right) override;
 
-    void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, CompareMode mode) override;
+    void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule) override;
     void monadic(OV_CodeImp& unit, UnaryOp op, OV_Value* target) override;
 
-    void displaytext(OV_WStrBuf& out) override { text(out, TextMode::Write); }
-    void text(OV_WStrBuf& out, TextMode mode) override;
+    void displaytext(OV_WStrBuf& out) override { text(out, PrintMode::write()); }
+    void text(OV_WStrBuf& out, PrintMode mode) override;
 
 protected:
     // `bytes` may be the string's own.
@@ -36,7 +36,7 @@ protected:
 
 private:
     void concatenate(OV_CodeImp& unit, BinaryOp op, OV_Value* target);
-    void comparetop(OV_CodeImp& unit, BinaryOp op, OV_Value* target, CompareMode mode);
+    void comparetop(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule);
     void justify(OV_CodeImp& unit, OV_Value& source, Access access);
 };
 
@@ -75,7 +75,7 @@ public:
 
     Bstr takestr(StrMode mode) override;
     // Unlike the other strings, it lets a Null right operand make the result Null.
-    void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, CompareMode mode) override;
+    void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule) override;
 };
 
 // A String variable. It remembers the capacity of its BSTR, so that most appends are a copy and nothing else, until the

@@ -90,7 +90,7 @@ public:
     bool isnothing() override;
 
     void displaytext(OV_WStrBuf& out) override;
-    void text(OV_WStrBuf& out, TextMode mode) override;
+    void text(OV_WStrBuf& out, PrintMode mode) override;
 
 private:
     // Appends in place when this and `other` are both strings.
