@@ -1,0 +1,128 @@
+// The call frame of a script procedure: an execution help that steps through the statements of the body, so
+// that a call never recurses on the native stack.
+//
+// A call is one block of the code unit's last-in-first-out pool: this object, directly behind it the storage of
+// the parameters and locals, and behind that room for as many trap records as the body can nest.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/exec/core/help.h"
+#include "engine/exec/stmts/stmt.h"
+
+class GuardedBlock;
+class JumpInstr;
+class OV_Macroobject;
+class OV_OnerrorInstr;
+class OV_UserBlock;
+struct TrapRecord;
+
+enum class FrameKind : std::int8_t {
+    SharedArguments = -1, // as Call, but the arguments stay on the value stack for the next callee
+    Call = 0,
+    Main = 1,       // the Main of a started module
+    Initialize = 2, // the initialiser of an instance, which counts as initialised when it returns
+};
+
+class OV_UserBlockHelp final : public OV_Help {
+public:
+    OV_UserBlock& block() const { return block_; }
+    OV_Macroobject* instance() const { return instance_; }
+    // The caller's frame, or null.
+    OV_UserBlockHelp* previous() const { return previous_; }
+    FrameKind kind() const { return kind_; }
+    // Stepping never stops in this frame.
+    bool nostop() const { return nostop_; }
+    // The value-stack count at the call: the arguments lie just below it.
+    std::uint32_t stackbase() const { return stackbase_; }
+    std::byte* storage() { return reinterpret_cast<std::byte*>(this + 1); }
+
+    // The help that takes the errors which this call does not handle; null for most frames.
+    OV_Help* receiver() const { return receiver_; }
+    void setreceiver(OV_Help* receiver) { receiver_ = receiver; }
+
+    // The program counter.
+    StmtIndex current() const { return current_; }
+    StmtIndex next() const { return next_; }
+    void setpc(StmtIndex index) { current_ = next_ = index; }
+    void advancepc() { ++next_; }
+    OV_Stmt* statementat(StmtIndex index) const;
+    std::uint32_t currentline() const;
+    // The debugger's set-next-statement. It refuses a line inside a Try or With block that is not running.
+    bool gotoline(std::uint32_t line);
+
+    // On Error. The resume index is kNoStatement unless a handler is running.
+    StmtIndex resumeindex() const { return resumeindex_; }
+    const OV_OnerrorInstr* onerror() const { return onerror_; }
+    void setonerror(const OV_OnerrorInstr* handler);
+    void resethandler();
+
+    bool handleserrors() const;
+    // Moves to the Catch, Finally or On Error handler that takes the unit's current error.
+    void enterhandler();
+
+    // Try and Using.
+    int trapdepth() const { return trapdepth_; }
+    // The record of a depth, counted from 1; null when there is none.
+    TrapRecord* trap(int depth);
+    void entertrap(const GuardedBlock& block);
+    // Drops the records above a depth, disposing of their resources and forgetting their errors.
+    void settrapdepth(int depth);
+    // The end of a block: its untaken error is raised, or the jump that waited for it goes on.
+    void endtrap(int depth);
+    // Leaves the blocks that do not enclose the jump's destination. False when a Finally body runs first or an
+    // error came up.
+    bool leavetraps(const JumpInstr& jump);
+
+    // With. A held value is known by the index of its With line.
+    std::uint32_t withdepth() const { return withdepth_; }
+    // The top of the value stack is held from now on.
+    void enterwith(StmtIndex opener);
+    void leavewith(StmtIndex opener);
+    void dropwiths() { setwithdepth(0); }
+    void dropwithsinside(const OV_JumpStmt& block);
+    // The value of that With line; null, with the error raised, when it is not held or not of the type.
+    OV_Value* withobject(StmtIndex opener, TypeId type) const;
+
+    bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
+    void leave(OV_CodeImp& unit, const ExecFrame& frame) override;
+    // The call-stack line.
+    void text(OV_WStrBuf& out) const override;
+    void dump(OV_DumpWriter& writer) override;
+
+private:
+    friend class OV_UserBlock;
+
+    OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, FrameKind kind, OV_UserBlock* nextBlock);
+
+    void begin(OV_Macroobject* instance);
+    void bindarguments();
+    void end(bool returned);
+    void releasestorage();
+    bool runstatements();
+    bool stepstatements();
+
+    TrapRecord* traps();
+    int trappingdepth() const;
+    void droptrap();
+    std::span<const StmtIndex> heldwiths() const;
+    void setwithdepth(std::uint32_t depth);
+
+    OV_UserBlock& block_;
+    OV_Macroobject* instance_ = nullptr;
+    OV_UserBlockHelp* previous_;
+    OV_UserBlock* nextblock_; // runs before the first statement of an Initialize frame
+    const OV_OnerrorInstr* onerror_ = nullptr;
+    OV_Help* receiver_ = nullptr;
+    std::uint32_t stackbase_;
+    StmtIndex current_ = 0;
+    StmtIndex next_ = 0;
+    StmtIndex resumeindex_ = kNoStatement;
+    std::uint32_t withdepth_ = 0;
+    int trapdepth_ = 0;
+    Language savedlanguage_;
+    FrameKind kind_;
+    bool nostop_ = false;
+    bool hasstorage_ = false;
+};
