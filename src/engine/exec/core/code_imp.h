@@ -19,22 +19,22 @@
 #include "engine/exec/core/help_pool.h"
 #include "engine/exec/core/notification.h"
 #include "engine/exec/core/options.h"
-#include "engine/exec/core/type_table.h"
 #include "engine/exec/core/unit_records.h"
 #include "engine/exec/core/value_stack.h"
-#include "engine/parser/tokens.h"
+#include "engine/parser/keywords.h"
 #include "engine/values/value_arena.h"
 
 #include <atomic>
-#include <bitset>
 #include <memory>
 #include <optional>
+#include <span>
 
 class CodeArena;
 class CodeUnitHost;
 class DdeTransaction;
 class EvalScope;
 class OV_Entrypoints;
+class OV_Expr;
 class OV_Extcall;
 class OV_Help;
 class OV_Macrosite;
@@ -44,8 +44,9 @@ class OV_Stream;
 class OV_UserBlock;
 class OV_UserBlockHelp;
 class ThreadInfo;
+class TypeTable;
 struct ExtensionName;
-struct MemberQuery;
+enum class Access : int;
 
 // In which dialect a text is evaluated where no call frame decides it.
 enum class EvalKind : int {
@@ -82,7 +83,7 @@ public:
     ThreadInfo& thread() const { return thread_; }
     OV_Parse& parser() const { return *parser_; }
     // Installs another parser and answers the one before it.
-    OV_Parse* swapparser(OV_Parse* parser) { return std::exchange(parser_, parser); }
+    OV_Parse* swapparser(OV_Parse* parser);
     // Set only while a module is being compiled.
     CodeArena* compilearena() const { return compilearena_; }
     void setcompilearena(CodeArena* arena) { compilearena_ = arena; }
@@ -192,7 +193,7 @@ public:
     StepAction stepcheck(const OV_Stmt* statement);
     // At a breakpoint. True when the statement goes on all the same.
     bool stoprequest();
-    BreakResult setbreak(std::wstring_view moduleName, int line, BreakMode mode);
+    BreakState setbreak(std::wstring_view moduleName, int line, BreakMode mode);
     void clearbreaks();
     void breakstext(OV_WStrBuf& text) const;
     void setstepto(std::wstring_view moduleName, int line);
@@ -253,28 +254,24 @@ public:
     void setmacrorunthiscode(std::wstring_view text);
     std::wstring macrorunthisname() const;
 
-    // ---- Options and keywords: options.cpp, keyword_settings.cpp
+    // ---- Options and keywords: options.cpp
     // With `keep`, an option that the option file can preset changes only while it is not set.
     std::int64_t option(Option index, int value, bool keep = false);
-    bool isblocked(Token token) const { return blocked_[static_cast<std::size_t>(token)]; }
-    // Whether the host has freed a reserved word for use as a name.
-    bool isunreserved(Token token) const { return unreserved_[static_cast<std::size_t>(token)]; }
-    void setblockedkeywords(std::wstring_view text);
-    std::wstring blockedkeywords() const;
+    const KeywordSettings& keywords() const { return keywords_; }
+    bool isblocked(Token token) const { return keywords_.isblocked(token); }
+    void setblockedkeywords(std::wstring_view text) { keywords_.assign(text); }
+    std::wstring blockedkeywords() const { return keywords_.text(); }
     std::wstring keywordstext();
 
-    // ---- Types: type_table.cpp
+    // ---- Types: unit_types.cpp
+    TypeTable& types() const { return *types_; }
     // False when no further type can be added.
-    bool growtypemap() const { return types_.hasroom(); }
-    // Answers the index that becomes the detail of the type's id.
-    std::uint32_t addtype(OV_Type& type) { return types_.add(type); }
-    void removetype(std::uint32_t index) { types_.remove(index); }
-    void addexttype(OV_Type& type) { extensions.exttypes.push_back(&type); }
-    void removeexttype(OV_Type& type) { std::erase(extensions.exttypes, &type); }
+    bool growtypemap() const;
     OV_Type* typefromid(TypeId id);
     OV_Type* findtypebyguid(const GUID& guid) const;
-    // The type that a member of `base` yields.
-    TypeId constructtype(TypeId base, const MemberQuery& member);
+    // The type that a member of `base` yields. The member is given by name or, with an empty name, by id.
+    TypeId constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
+                         std::span<OV_Expr* const> arguments);
 
     // ---- Projects and modules: projects.cpp. Names are looked up in the thread's selected project.
     OV_Project* defaultproject() const { return defaultproject_; }
@@ -338,7 +335,6 @@ private:
 
     enum class StepResult { Interrupted = -1, NotRunning = 0, Continue = 1 };
     enum class NetState { Untried, Unavailable, Installed };
-    using TokenSet = std::bitset<kTokenCount>;
 
     void changelanguage(Language language);
     void installnet();
@@ -461,10 +457,9 @@ private:
     int steptoline_ = 0;
     std::uint32_t macrorunthisnumber_ = 0;
     std::wstring macrorunthiscode_;
-    TokenSet blocked_;
-    TokenSet unreserved_;
+    KeywordSettings keywords_;
 
-    TypeTable types_;
+    std::unique_ptr<TypeTable> types_;
     std::vector<std::unique_ptr<OV_Stream>> streams_;
     std::vector<OV_Macro*> invocations_;
     std::vector<OV_Project*> projects_;

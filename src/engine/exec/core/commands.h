@@ -1,6 +1,8 @@
 // The requests by which hosts, the debugger and the engine itself control a run, and their answers.
 #pragma once
 
+#include "engine/exec/modules/module_kinds.h"
+
 #include <cstdint>
 
 // The order matters: of two deferred commands the lower one is kept.
@@ -28,9 +30,6 @@ enum class RunStatus : int { Idle = 0, Running = 1, Paused = 2, Refused = 3 };
 
 // What a statement list does with its next statement.
 enum class StepAction : int { Skip = -1, Run = 0, Stop = 1 };
-
-enum class BreakMode : int { Clear = -1, Toggle = 0, Set = 1 };
-enum class BreakResult : int { Cleared = -1, Refused = 0, Set = 1 };
 
 enum class ModuleCommand : int {
     Load = 0,

@@ -14,7 +14,6 @@ class OV_Macro;
 class OV_Macroobject;
 class OV_Project;
 class OV_TraceScope;
-class OV_Type;
 class OV_WStrBuf;
 
 // What could not be done when it was asked for.
@@ -92,5 +91,4 @@ struct ExtensionState {
     OV_DefConst* ownconstants = nullptr;      // of the engine's own type library
     std::vector<OV_DefConst*> constants;      // shared by the unit's projects
     std::vector<OV_DefLib*> libraries;
-    std::vector<OV_Type*> exttypes; // built from type libraries
 };
