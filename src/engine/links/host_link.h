@@ -9,6 +9,9 @@
 
 class OV_CodeImp;
 class OV_DumpWriter;
+class OV_Handlers;
+class OV_Macroobject;
+class OV_Sinkdisp;
 struct Errorreport;
 
 // The code unit object as its code implementation sees it. The interface pointers are borrowed.
@@ -52,3 +55,17 @@ void OV_HaltCodeUnit(OV_CodeImp& unit);
 // What the user sees in place of a host callback.
 void OV_DefaultNotify(OV_CodeImp& unit, Notification code);
 void OV_ErrorBox(const Errorreport& report);
+
+// Event sinks. Every function accepts a null sink.
+
+// The mode of a sink that only dispatches events to their handlers.
+inline constexpr DISPID kSinkDispatchOnly = -1;
+
+// A sink with one reference; null when no handler is bound.
+OV_Sinkdisp* OV_CreateSinkdisp(OV_Handlers* handlers, ITypeInfo* sourceType, DISPID mode);
+void OV_SinkdispRelease(OV_Sinkdisp* sink);
+// The instance in which the handlers run; null deactivates the sink.
+void OV_SinkdispSetActive(OV_Sinkdisp* sink, OV_Macroobject* instance);
+bool OV_SinkdispConnect(OV_Sinkdisp* sink, IUnknown* source, IUnknown* netSource);
+void OV_SinkdispDisconnect(OV_Sinkdisp* sink);
+void OV_SinkdispDump(OV_Sinkdisp* sink, OV_DumpWriter& writer);

@@ -151,6 +151,10 @@ public:
 
     // Literals and constant expressions (engine/values)
 
+    // Takes the literal at the current token; false, with nothing consumed, when there is none.
+    bool literal(Variant& value, bool allowMinus);
+    // The same for a number alone; false too when its text gives no number.
+    bool numberliteral(Variant& value);
     // Evaluates the expression at the current token; Empty after an error.
     Variant evalconst();
     short evalconstint16();

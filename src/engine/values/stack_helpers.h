@@ -26,6 +26,7 @@ public:
 // Builds a `Value` on top of the stack.
 template <class Value, class... Arguments> Value* OV_PushValue(OV_CodeImp& unit, Arguments&&... arguments) {
     static_assert(ValueArena::recordsize(sizeof(StackValue<Value>)) <= ValueArena::kBlockBytes);
+    unit.valuestack().reserveone();
     void* memory = unit.valuearena().alloc(sizeof(StackValue<Value>));
     Value* value = new (memory) StackValue<Value>(std::in_place, std::forward<Arguments>(arguments)...);
     unit.valuestack().push(value);

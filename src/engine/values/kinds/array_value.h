@@ -3,7 +3,10 @@
 // one, which only istemparray tells apart.
 #pragma once
 
+#include "engine/values/runtime/array_desc.h"
 #include "engine/values/storage.h"
+
+#include <array>
 
 // What all arrays do alike, in terms of their descriptor.
 class AnyArrayValue : public TypedValue {
@@ -55,7 +58,6 @@ public:
     // Null while it is not dimensioned.
     SAFEARRAY* array() const { return array_; }
     TypeId gettypeid() const override { return type_; }
-    void redim(OV_CodeImp& unit, int dimensions, bool preserve, TypeId element) override;
     // Gives a variable that was declared with bounds its array.
     void dimension(const std::int32_t* lbounds, const std::int32_t* ubounds);
 
@@ -114,7 +116,6 @@ public:
                          const std::int32_t* ubounds, IRecordInfo* recordInfo);
     ~OV_StorageArrayValue() override;
 
-    OV_Value* makeref(OV_CodeImp& unit) override;
     Holding holding() const override { return Holding::Reference; }
     bool istemparray() const override { return getstorage() != nullptr; }
     bool isstoragearray() const override { return true; }
@@ -124,7 +125,10 @@ protected:
     ArrayDesc descriptor() override;
 
 private:
+    std::span<const ArrayBound> bounds() const { return std::span(bounds_).first(type_.dimensions()); }
+    void* elementat(std::span<const std::int32_t> indexes) const;
+
     void* elements_;
     ComPtr<IRecordInfo> recordInfo_;
-    SAFEARRAYBOUND bounds_[TypeId::kMaxRank];
+    std::array<ArrayBound, TypeId::kMaxRank> bounds_;
 };

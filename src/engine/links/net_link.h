@@ -1,0 +1,62 @@
+// All that the engine asks of the managed helper. A .NET value is held through a box, into which the engine never
+// looks. A null box is Nothing, and a function that stores into an empty slot makes a box for it first. The tests never
+// raise an error; the other functions raise the helper's and give null, zero or Empty.
+#pragma once
+
+#include "base/com_ptr.h"
+#include "base/variant.h"
+#include "engine/core/type_id.h"
+#include "engine/values/operators.h"
+#include "ovb/interfaces.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+enum class CastKind : int;
+
+// A new empty box; null when there is no helper.
+ComPtr<_Box> OV_CreateBox();
+// Null when the object is no box.
+ComPtr<_Box> OV_QueryBox(IUnknown* object);
+
+// The value
+
+Variant OV_BoxGetValue(_Box* box);
+HRESULT OV_BoxSetValue(_Box** slot, const VARIANT& value);
+// Like OV_BoxSetValue, but Nothing empties the slot and a box is copied into it.
+void OV_BoxAssign(_Box** slot, const VARIANT& value);
+// The COM object inside, if there is one.
+ComPtr<IDispatch> OV_BoxComObject(_Box* box);
+Bstr OV_BoxToString(_Box* box);
+std::wstring OV_BoxGetTypeName(_Box* box, bool raw);
+void OV_BoxDispose(_Box* box);
+
+// Tests and types
+
+bool OV_BoxIsArray(_Box* box);
+bool OV_BoxIsComObject(_Box* box);
+bool OV_BoxIsError(_Box* box);
+bool OV_BoxIsMissing(_Box* box);
+bool OV_BoxIsNothing(_Box* box);
+bool OV_BoxIsReference(_Box* box);
+bool OV_BoxIsAVT(_Box* box, TypeId type);
+ComPtr<_Box> OV_BoxCast(_Box* box, CastKind kind, TypeId type);
+
+// Operators
+
+// CVar and CObj box the value again without asking the helper.
+ComPtr<_Box> OV_BoxExecMonadicOp(_Box* box, UnaryOp op);
+ComPtr<_Box> OV_BoxExecDyadicOp(_Box* left, BinaryOp op, _Box* right);
+bool OV_BoxExecBooleanOp(_Box* left, BinaryOp op, _Box* right);
+// A compound assignment in place. A result that is no longer of `type` is a type mismatch.
+void OV_BoxExecAssignOp(_Box** slot, TypeId type, Access access, _Box* right);
+
+// Arrays and indexed default members. Dimensions count from 0.
+
+int OV_BoxGetRank(_Box* box);
+std::int32_t OV_BoxGetLBound(_Box* box, int dimension);
+std::int32_t OV_BoxGetUBound(_Box* box, int dimension);
+Variant OV_BoxGetIndexed(_Box* box, std::span<const std::int32_t> indexes);
+void OV_BoxSetIndexed(_Box* box, std::span<const std::int32_t> indexes, const VARIANT& value);
+void OV_BoxRedimArray(OV_CodeImp& unit, _Box** slot, TypeId element, std::span<const std::int32_t> lengths);
