@@ -25,7 +25,10 @@ class OV_Case;
 class OV_ConstVar;
 class OV_Construct;
 class OV_Expr;
+class OV_JumpStmt;
+class OV_Label;
 class OV_Macro;
+class OV_Stmt;
 class OV_Type;
 class OV_UserBlock;
 class OV_Var;
@@ -49,6 +52,14 @@ struct ProcedureScope {
     int helpcontext = 0;
 
     void clear();
+};
+
+// The lines of that body so far.
+struct BodyLines {
+    PtrArray<OV_Stmt> statements;
+    PtrArray<OV_Label> labels;
+    PtrArray<OV_JumpStmt> openblocks; // innermost last
+    int deepesttrap = 0;              // the deepest nesting of Try and Using
 };
 
 class OV_Parse : public OV_ParseBase {
@@ -163,6 +174,16 @@ public:
 
     // Statements (engine/exec/stmts)
 
+    BodyLines& body() { return body_; }
+    // The index that the statement being parsed will get.
+    int statementcount() const { return static_cast<int>(body_.statements.size()); }
+    // The statement index of the innermost open With, or -1. That statement's withtype is the object's type.
+    int innermostwith() const;
+    // Takes "<name>:" and defines the label; null when the line has none.
+    OV_Label* parselinelabel();
+    // Takes the name of a label, which may be defined later.
+    OV_Label* findlabel();
+
     // References (interop)
 
 private:
@@ -179,6 +200,7 @@ private:
     Error errortrap_ = Error::None;
     int errorskip_ = 0;
     ProcedureScope scope_;
+    BodyLines body_;
     std::unique_ptr<CodeArena> ownArena_;
 };
 

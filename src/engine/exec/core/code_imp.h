@@ -419,6 +419,7 @@ public:
     const OV_Extcall* extcall = nullptr;          // the innermost call into native code
     DdeTransaction* pendingtransaction = nullptr; // what the running built-in routine waits for
     ComPtr<IDispatch> callback;                   // the host's, or the code unit's default one
+    std::vector<int> heldwiths;                   // for each With value of the call frames, its With line
     TraceState trace;
     UnitOptions options;
     HostSettings settings;

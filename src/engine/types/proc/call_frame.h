@@ -9,21 +9,13 @@
 #include <cstdint>
 
 #include "engine/exec/core/help.h"
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/user_block.h"
 
 class GuardedBlock;
 class JumpInstr;
 class OV_Macroobject;
 class OV_OnerrorInstr;
-class OV_UserBlock;
 struct TrapRecord;
-
-enum class FrameKind : std::int8_t {
-    SharedArguments = -1, // as Call, but the arguments stay on the value stack for the next callee
-    Call = 0,
-    Main = 1,       // the Main of a started module
-    Initialize = 2, // the initialiser of an instance, which counts as initialised when it returns
-};
 
 class OV_UserBlockHelp final : public OV_Help {
 public:
@@ -37,6 +29,7 @@ public:
     // The value-stack count at the call: the arguments lie just below it.
     std::uint32_t stackbase() const { return stackbase_; }
     std::byte* storage() { return reinterpret_cast<std::byte*>(this + 1); }
+    VarContext varcontext() { return {unit_, instance_, storage()}; }
 
     // The help that takes the errors which this call does not handle; null for most frames.
     OV_Help* receiver() const { return receiver_; }
@@ -47,10 +40,10 @@ public:
     StmtIndex next() const { return next_; }
     void setpc(StmtIndex index) { current_ = next_ = index; }
     void advancepc() { ++next_; }
-    OV_Stmt* statementat(StmtIndex index) const;
-    std::uint32_t currentline() const;
+    OV_Stmt* statementat(StmtIndex index) const { return block_.statementat(index); }
+    int currentline() const { return block_.lineofindex(current_); }
     // The debugger's set-next-statement. It refuses a line inside a Try or With block that is not running.
-    bool gotoline(std::uint32_t line);
+    bool gotoline(int line);
 
     // On Error. The resume index is kNoStatement unless a handler is running.
     StmtIndex resumeindex() const { return resumeindex_; }
@@ -92,9 +85,7 @@ public:
     void dump(OV_DumpWriter& writer) override;
 
 private:
-    friend class OV_UserBlock;
-
-    OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, FrameKind kind, OV_UserBlock* nextBlock);
+    friend OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, FrameKind kind, OV_UserBlock* nextBlock);
 
     void begin(OV_Macroobject* instance);
     void bindarguments();
@@ -109,6 +100,7 @@ private:
     std::span<const StmtIndex> heldwiths() const;
     void setwithdepth(std::uint32_t depth);
 
+    OV_CodeImp& unit_;
     OV_UserBlock& block_;
     OV_Macroobject* instance_ = nullptr;
     OV_UserBlockHelp* previous_;
