@@ -24,10 +24,13 @@ class OV_Block;
 class OV_Case;
 class OV_ConstVar;
 class OV_Construct;
+class OV_DyAdicOp;
 class OV_Expr;
 class OV_JumpStmt;
 class OV_Label;
 class OV_Macro;
+class OV_MonAdicOp;
+class OV_Op;
 class OV_Stmt;
 class OV_Type;
 class OV_UserBlock;
@@ -170,7 +173,49 @@ public:
     Variant evalconst();
     short evalconstint16();
 
-    // Expressions (engine/values/expr)
+    // Expressions (engine/values/expr). What is required is never null: after a report it is the empty expression.
+
+    // Null when there is none and none is required.
+    OV_Expr* parseexpr(bool required);
+    OV_Expr* requireexpr() { return parseexpr(true); }
+    // A required expression that `type` accepts; any will do for no type.
+    OV_Expr* parseexprtyped(TypeId type);
+    // A reference that may be qualified by modules, as a value or, for a storing access, as a target.
+    OV_Op* parsequalifiedref(Access access = Access::Read);
+    // The same up to the bounds of a ReDim item, which are left to the caller.
+    OV_Op* parseredimtarget();
+    // "a.b." of "a.b.name", leaving the name; null, with nothing taken, when the name stands alone.
+    OV_Op* parseobjectpart();
+    // A whole call or assignment: Access::Assign for a statement without keyword, Call, Let or Set for one with it; the
+    // last two report a missing "=". `symbol` is the current token's, when it has been looked up. Null when the
+    // statement is empty. Access::Read gives an operand.
+    OV_Op* parsenameref(OV_* symbol, Access mode);
+    // What follows "New <type>". A .NET object is built straight into `target`, when one is given.
+    OV_Op* parsenew(TypeId type, OV_Var* target = nullptr);
+    // What follows "{".
+    OV_Op* parsearrayliteral(TypeId arrayType);
+    // The unary operator or the binary one at the current token, which is taken; null when it is none.
+    OV_MonAdicOp* parsebuiltinfunction();
+    OV_DyAdicOp* parseoperatorfactor();
+
+    // Arguments. Whether a "(" encloses the list is settled before the list is parsed: OV_Block::parsecall gets
+    // Access::Assign only for a list without one, where a leading "(" is part of the first argument.
+
+    // Whether the current token is a "(" that encloses all the arguments of a call statement: "(a, b)", not "(a), b".
+    bool atenclosedargs() const;
+    // Whether "name:=" is next.
+    bool atnamedarg() const;
+    // One argument, unchecked; null when it is left out. `callee` may be null; `named` is shared by a call's arguments.
+    OV_Expr* parsearg(const OV_Block* callee, int position, bool& named);
+    OV_Expr* parsearrayarg(TypeId parameter);
+    // Checks an argument against its parameter and wraps it as needed; false after a report.
+    bool wrapargpassing(OV_Expr*& argument, TypeId parameter, bool byReference);
+    // By a signature such as "$[%%]": type characters, "A" for an array variable, "(", ")", "," and optional groups.
+    void parsebuiltinargs(PtrArray<OV_Expr>& arguments, std::wstring_view signature);
+    // The possibly empty rest of an argument list, as an array. A closing ")" is left to the caller.
+    OV_Op* parseexprlist(TypeId arrayType, bool itemsRequired = false);
+    // Appends a (lower, upper) pair for each upper bound.
+    void addlowerbounds(const PtrArray<OV_Expr>& upperBounds, PtrArray<OV_Expr>& pairs, bool useOptionBase);
 
     // Statements (engine/exec/stmts)
 
