@@ -10,7 +10,7 @@ public:
 
     TypeId gettype() const final { return wrapped_->gettype(); }
     OV_Value* constvalue() final { return wrapped_->constvalue(); }
-    EvalKind evalkind() const final { return wrapped_->evalkind(); }
+    Yields evalkind() const final { return wrapped_->evalkind(); }
     int argposition() const override { return wrapped_->argposition(); }
     bool isnamedarg() const override { return wrapped_->isnamedarg(); }
     std::wstring_view getname() const override { return wrapped_->getname(); }

@@ -14,14 +14,16 @@
 #include "engine/values/operators.h"
 
 class OV_Expr;
+class OV_Instr;
 class OV_Parse;
 class OV_Var;
+struct QuickTarget;
 
 using ExprList = PtrArray<OV_Expr>;
 using FrozenExprs = OV_IdxsImp<OV_Expr>;
 
 // What evaluating an expression yields.
-enum class EvalKind : int { Constant = -1, Storage = 0, Temporary = 1 };
+enum class Yields : int { Constant = -1, Storage = 0, Temporary = 1 };
 
 // How a node of a postfix list changes the value stack.
 enum class NodeKind : int { Unary = 0, Binary = 1, Operand = 2 };
@@ -35,7 +37,7 @@ public:
     virtual int argposition() const { return -1; }
     // A named argument answers getname() with its name.
     virtual bool isnamedarg() const { return false; }
-    virtual EvalKind evalkind() const { return EvalKind::Temporary; }
+    virtual Yields evalkind() const { return Yields::Temporary; }
 
     // Tests the expression as a condition without touching the value stack; only when canevalbool().
     virtual bool canevalbool() const { return false; }
@@ -44,6 +46,8 @@ public:
     // The variable (or named constant) when the expression is nothing else.
     virtual OV_Var* getvar(Parens parens) const { return nullptr; }
 
+    // The instruction that assigns this expression to a variable.
+    virtual OV_Instr* makeassign(OV_Parse& parser, const QuickTarget& target);
     // Whether assigning this expression to `target` may be done by appending getoperands() to it one by one.
     virtual bool catappendto(const OV_Var& target, Access access) const { return false; }
     // The operands of the chain "a op b op c".
@@ -60,6 +64,8 @@ public:
     // The type that a Let (or, with `forSet`, a Set) of this node requires; no type when there can be none.
     virtual TypeId gettypeinfo(bool forSet) const { return gettype().classtypeid(forSet); }
 
+    // The quick instruction that an assignment stands for; `general` when there is none.
+    virtual OV_Instr* makeassigninstr(OV_Parse& parser, OV_Instr& general) { return &general; }
     // The array variable of "a(i)" with a constant or variable i, which is put in `index`.
     virtual OV_Var* getindexvar(OV_Expr*& index) const { return nullptr; }
     // The member that a late-bound node calls; empty for the default member or a constructor.

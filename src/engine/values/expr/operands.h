@@ -9,7 +9,7 @@
 // A constant. The typed ones, which hold their value inline, are in constants.h.
 class OV_ConstFactorOp : public OV_FactorOp {
 public:
-    EvalKind evalkind() const final { return EvalKind::Constant; }
+    Yields evalkind() const final { return Yields::Constant; }
     Access getaccess() const final { return Access::Constant; }
 };
 
@@ -73,7 +73,7 @@ public:
     OV_Var* variable() const { return variable_; }
 
     TypeId gettype() const override;
-    EvalKind evalkind() const final;
+    Yields evalkind() const final;
     OV_Var* getvar(Parens) const override { return variable_; }
     OV_Value* constvalue() final;
     bool canevalbool() const override { return true; }
@@ -145,7 +145,7 @@ public:
     const FrozenExprs& indexes() const { return indexes_; }
 
     TypeId gettype() const override { return array_->gettype().element(); }
-    EvalKind evalkind() const override { return array_->evalkind(); }
+    Yields evalkind() const override { return array_->evalkind(); }
     bool start(OV_CodeImp& unit) override { return OV_StartResumable(*this, unit); }
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
     void text(OV_WStrBuf& out) const override;
@@ -164,7 +164,7 @@ public:
     OV_Expr* index() const { return index_; }
 
     TypeId gettype() const final;
-    EvalKind evalkind() const final { return EvalKind::Storage; }
+    Yields evalkind() const final { return Yields::Storage; }
     bool execute(OV_CodeImp& unit, ExecFrame& frame) final;
     void text(OV_WStrBuf& out) const final;
 
@@ -216,7 +216,7 @@ public:
 
     TypeId gettype() const final { return links_.back()->gettype(); }
     TypeId gettypeinfo(bool forSet) const final { return links_.back()->gettypeinfo(forSet); }
-    EvalKind evalkind() const final { return links_.back()->evalkind(); }
+    Yields evalkind() const final { return links_.back()->evalkind(); }
     Access getaccess() const override { return links_.back()->getaccess(); }
     void setaccess(Access access) override { links_.back()->setaccess(access); }
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override { return links_.runall(unit, frame.stage); }

@@ -5,31 +5,28 @@
 #pragma once
 
 #include "engine/values/expr/expr.h"
-
-struct OperatorDesc;
+#include "engine/values/operator_table.h"
 
 class OV_AdicOp : public OV_Op {
 public:
-    explicit OV_AdicOp(const OperatorDesc& row) : row_(row) {}
-    const OperatorDesc& row() const { return row_; }
-    int precedence() const;
-    OV_Tokentype token() const final;
-
-private:
-    const OperatorDesc& row_;
+    // Larger binds tighter.
+    virtual int precedence() const = 0;
 };
 
 class OV_DyAdicOp final : public OV_AdicOp {
 public:
-    explicit OV_DyAdicOp(const OperatorDesc& row);
-    BinaryOp opcode() const { return op_; }
+    explicit OV_DyAdicOp(const DyAdicOpDesc& row) : row_(row) {}
+    const DyAdicOpDesc& row() const { return row_; }
+    BinaryOp opcode() const { return row_.code; }
 
+    int precedence() const override { return row_.precedence; }
+    Token token() const override { return row_.token; }
     NodeKind nodekind() const override { return NodeKind::Binary; }
     bool start(OV_CodeImp& unit) override;
     void text(OV_WStrBuf& out) const override;
 
 private:
-    BinaryOp op_;
+    const DyAdicOpDesc& row_;
 };
 
 // How a string function such as Chr was written.
@@ -37,19 +34,23 @@ enum class UnaryForm : int { Dollar = -1, Plain = 0, AsVariant = 1 };
 
 class OV_MonAdicOp : public OV_AdicOp {
 public:
-    explicit OV_MonAdicOp(const OperatorDesc& row, UnaryForm form = UnaryForm::Plain);
-    UnaryOp opcode() const { return op_; }
+    OV_MonAdicOp(const MonAdicOpDesc& row, UnaryForm form)
+        : row_(row), form_(form), type_(form == UnaryForm::AsVariant ? TypeId::Variant : row.result.resolvealias()) {}
+    const MonAdicOpDesc& row() const { return row_; }
+    UnaryOp opcode() const { return row_.code; }
     UnaryForm form() const { return form_; }
     // Whether the operand is written in parentheses, as that of Len is.
-    bool isfunction() const;
+    bool isfunction() const { return row_.precedence == kFunctionPrecedence; }
 
+    int precedence() const final { return row_.precedence; }
+    Token token() const final { return row_.token; }
     NodeKind nodekind() const override { return NodeKind::Unary; }
     TypeId gettype() const final { return type_; }
     bool start(OV_CodeImp& unit) override;
     void text(OV_WStrBuf& out) const override;
 
 private:
-    UnaryOp op_;
+    const MonAdicOpDesc& row_;
     UnaryForm form_;
     TypeId type_;
 };
@@ -116,6 +117,7 @@ public:
     TypeId righttype() const { return right_.type(); }
 
     bool start(OV_CodeImp& unit) override;
+    OV_Instr* makeassign(OV_Parse& parser, const QuickTarget& target) override;
     bool canevalbool() const override { return IsComparison(op_) && lefttype() == righttype(); }
     bool evalbool(OV_CodeImp& unit) override;
     void text(OV_WStrBuf& out) const override;

@@ -14,6 +14,7 @@ public:
     bool start(OV_CodeImp& unit) override { return OV_::start(unit); }
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
     void text(OV_WStrBuf& out) const override;
+    OV_Instr* makeassign(OV_Parse& parser, const QuickTarget& target) override;
     bool catappendto(const OV_Var& target, Access access) const override;
     ExprList getoperands(bool includeFirst) const override;
 
