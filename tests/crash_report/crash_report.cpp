@@ -99,7 +99,20 @@ void OnAbort(int) {
     TerminateProcess(GetCurrentProcess(), kCrashExitCode);
 }
 
+// Makes an overflow of this thread's stack come early enough to be handled. Where the stack is committed whole from
+// the start, the guard page has to be moved up by hand.
+void KeepRoomForHandlers() {
+    constexpr ULONG kRoom = 32 * 1024;
+    ULONG room = kRoom;
+    SetThreadStackGuarantee(&room);
+    MEMORY_BASIC_INFORMATION stack;
+    VirtualQuery(&room, &stack, sizeof stack);
+    DWORD previous = 0;
+    VirtualProtect(static_cast<char*>(stack.AllocationBase) + kRoom, 1, PAGE_READWRITE | PAGE_GUARD, &previous);
+}
+
 [[gnu::constructor]] void Install() {
+    KeepRoomForHandlers();
     AddVectoredExceptionHandler(TRUE, OnException);
     std::signal(SIGABRT, OnAbort);
 }
