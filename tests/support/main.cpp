@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 
 namespace {
 
@@ -27,6 +29,15 @@ class Watchdog : public testing::EmptyTestEventListener {
     HANDLE timer_ = nullptr;
 };
 
+// Blames a damaged heap on the test that damaged it. The checked run asks for heaps that notice overruns.
+class HeapCheck : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        HANDLE heaps[64];
+        const size_t count = std::min<size_t>(GetProcessHeaps(std::size(heaps), heaps), std::size(heaps));
+        for (HANDLE heap : std::span(heaps, count)) EXPECT_TRUE(HeapValidate(heap, 0, nullptr)) << "A heap is damaged.";
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +46,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stderr, nullptr, _IONBF, 0);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+    testing::UnitTest::GetInstance()->listeners().Append(new HeapCheck);
     OleInitialize(nullptr);
     const int status = RUN_ALL_TESTS();
     OleUninitialize();

@@ -1,0 +1,103 @@
+#include "console_callback.h"
+
+#include "ovb/callback.h"
+#include "ovb/code_unit.h"
+#include "ovb/interfaces.h"
+
+namespace {
+
+// Every member that is handled here takes the unit, and then the one argument that matters.
+VARIANT SecondArgument(DISPPARAMS* arguments, VARTYPE type) {
+    VARIANT value{};
+    UINT badArgument = 0;
+    DispGetParam(arguments, 1, type, &value, &badArgument);
+    return value;
+}
+
+// An absolute path, because the script may change the working folder.
+std::wstring FolderOf(const std::wstring& file) {
+    std::wstring path(GetFullPathNameW(file.c_str(), 0, nullptr, nullptr), L'\0');
+    GetFullPathNameW(file.c_str(), static_cast<DWORD>(path.size()), path.data(), nullptr);
+    return path.substr(0, path.rfind(L'\\') + 1);
+}
+
+// The engine marks the place of an error inside the line; a console shows it better with a caret below.
+std::wstring WithCaret(std::wstring line, int offset) {
+    constexpr std::wstring_view kMark = L"<here>";
+    if (offset < 0 || static_cast<size_t>(offset) > line.size()) return line + L'\n';
+    if (line.compare(offset, kMark.size(), kMark) == 0) line.erase(offset, kMark.size());
+    std::wstring indent = line.substr(0, offset);
+    for (wchar_t& character : indent) character = character == L'\t' ? L'\t' : L' ';
+    return line + L'\n' + indent + L"^\n";
+}
+
+} // namespace
+
+ConsoleCallback::ConsoleCallback(_CodeUnit* unit, const std::wstring& mainFile)
+    : unit_(unit), default_(CU_DefaultCallBack(unit)), mainFolder_(FolderOf(mainFile)) {}
+
+HRESULT ConsoleCallback::QueryInterface(REFIID iid, void** result) {
+    *result = iid == IID_IUnknown || iid == IID_IDispatch ? this : nullptr;
+    return *result ? S_OK : E_NOINTERFACE;
+}
+
+HRESULT ConsoleCallback::Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* arguments,
+                                VARIANT* result, EXCEPINFO* exception, UINT* badArgument) {
+    switch (member) {
+    case OVB_CALLBACK_DEBUG_PRINT:
+        Write(STD_OUTPUT_HANDLE, Take(SecondArgument(arguments, VT_BSTR).bstrVal));
+        return S_OK;
+    case OVB_CALLBACK_NOTIFY:
+        if (SecondArgument(arguments, VT_I2).iVal == OVB_NOTIFY_ERRORS) reportError();
+        return S_OK;
+    case OVB_CALLBACK_READ_MACRO:
+        if (!result) return E_POINTER;
+        result->vt = VT_BSTR;
+        result->bstrVal = readModule(Take(SecondArgument(arguments, VT_BSTR).bstrVal));
+        return S_OK;
+    default: return default_->Invoke(member, iid, locale, flags, arguments, result, exception, badArgument);
+    }
+}
+
+// The default callback reads files in any of the encodings that the engine knows.
+BSTR ConsoleCallback::readModule(const std::wstring& name) {
+    return CB_ReadMacroW(default_, unit_, (IsFile(name) ? name : mainFolder_ + name).c_str());
+}
+
+void ConsoleCallback::reportError() {
+    if (sawError_) return;
+    sawError_ = true;
+    std::wstring report = Take(CU_ErrorMacroNameW(unit_));
+    if (const long number = CU_ErrorLineNum(unit_); number > 0) report += L':' + std::to_wstring(number);
+    report = (report.empty() ? L"ovbrun" : report) + L": " + Take(CU_ErrorDescW(unit_)) + L'\n';
+    if (const std::wstring line = Take(CU_ErrorLineW(unit_)); !line.empty()) {
+        report += WithCaret(line, CU_ErrorOffset(unit_));
+    }
+    Write(STD_ERROR_HANDLE, report);
+}
+
+void Write(DWORD stream, std::wstring_view text) {
+    const HANDLE handle = GetStdHandle(stream);
+    const int length = static_cast<int>(text.size());
+    DWORD mode = 0, written = 0;
+    if (GetConsoleMode(handle, &mode) && WriteConsoleW(handle, text.data(), length, &written, nullptr)) return;
+
+    std::string utf8(WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
+    std::string bytes;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] != '\r' || utf8[i + 1] != '\n') bytes += utf8[i];
+    }
+    WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+std::wstring Take(BSTR text) {
+    std::wstring copy(text ? text : L"", SysStringLen(text));
+    SysFreeString(text);
+    return copy;
+}
+
+bool IsFile(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
