@@ -148,7 +148,7 @@ private:
     bool hasroom() const { return at_.text.size() < kMaxTokenLength; }
     void take() { at_.text += source_[at_.scan++]; }
     std::wstring_view lineFrom(size_t start) const;
-    bool wordAt(size_t position, std::wstring_view upper) const;
+    bool wordAt(size_t position, std::wstring_view word) const;
 
     void beginline(size_t position, int line);
     void begintoken();
