@@ -87,7 +87,7 @@ public:
     OV_* findname(std::wstring_view name, Token token, Lookup mode);
     // Among the module's own names.
     OV_* findvariablebyname(std::wstring_view name) { return names_.find(name); }
-    OV_Type* findtypeinmodule(std::wstring_view name) { return types_.find(name); }
+    OV_Type* findtypeinmodule(std::wstring_view name) const;
     OV_Type* findtypebyname(std::wstring_view name);
     int eventcount() const { return static_cast<int>(events_.size()); }
     OV_Block* eventat(int index) const { return events_[index]; }
