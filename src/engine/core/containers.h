@@ -75,6 +75,8 @@ public:
         return position < 0 ? nullptr : items_[position];
     }
 
+    // To be called when an element has been renamed.
+    void nameschanged() { index_.drop(); }
     void set(std::size_t position, T* item) {
         index_.drop();
         items_[position] = item;

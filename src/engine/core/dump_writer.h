@@ -2,6 +2,7 @@
 // its writer.
 #pragma once
 
+#include "engine/core/object.h"
 #include "engine/core/strings.h"
 
 class OV_DumpWriter {
@@ -33,3 +34,15 @@ private:
     std::size_t depth_ = 0;
     bool closed_ = false;
 };
+
+// A section with the dump of each object.
+template <class List> void OV_DumpEach(OV_DumpWriter& parent, std::wstring_view name, const List& objects) {
+    OV_DumpWriter section(parent, name);
+    for (const auto& object : objects) OV_DumpObject(*object, section);
+}
+
+// A section with the name of each object.
+template <class List> void OV_DumpIds(OV_DumpWriter& parent, std::wstring_view name, const List& objects) {
+    OV_DumpWriter section(parent, name);
+    for (const auto* object : objects) section.field(L"id").appendname(object);
+}

@@ -9,6 +9,7 @@
 #include "engine/core/holders.h"
 
 class ExtensionRegistry;
+class OV_Macroobject;
 class OV_Macrosite;
 class OV_Project;
 class OV_Type;
@@ -39,8 +40,8 @@ public:
     // Binds or releases the cached type information of every entry, around a compile. A project includes the
     // default project's entries.
     void lockextensions(bool lock);
-    // Empties one list of every registry.
-    void removeextensions(ExtensionList list);
+    // Empties one list of every registry; only with `system` the engine's own entries go too.
+    void removeextensions(ExtensionList list, bool system = false);
     // Cuts the extensions of a list off from the modules that handle their events.
     void unbindextensions(ExtensionList list);
     void cleartypemap();
@@ -48,9 +49,15 @@ public:
     // The projects that this one references: the application's, then the user's, each newest first.
     std::vector<OV_Project*> referencedprojects() const;
     // Connects or disconnects the .NET events of the extensions to the procedures of an instance.
-    void connectnethandlers(class OV_Macroobject& instance, bool connect);
+    void connectnethandlers(OV_Macroobject& instance, bool connect);
     // A module has chosen the .NET dialect.
     void adddefaultimport();
+    // These three concern the handlers, and are defined with them.
+    void deleteentrypoints();
+    // A site has handlers of each list; Application includes its cloned prototypes. A project's count as Application.
+    void destroyhandlers(ExtensionList list);
+    // An instance goes: nothing may call into it any more.
+    void forgetinstance(OV_Macroobject& instance);
     // The sections "ApplicationExtensions" and "UserExtensions".
     void dumpextensions(OV_DumpWriter& writer) const;
 

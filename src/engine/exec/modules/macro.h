@@ -27,6 +27,7 @@ class OV_Stmt;
 class OV_Type;
 class OV_UserBlock;
 class Parsing;
+class TypeInfoCache;
 
 class OV_Macro final : public OV_ {
 public:
@@ -39,7 +40,7 @@ public:
     // One of the two COM interfaces of a module. Interop builds the type information on demand.
     struct Interface {
         GUID guid{};
-        ComPtr<ITypeInfo> typeinfo;
+        TypeInfoCache* typeinfo = nullptr;
     };
 
     struct Line {
@@ -87,6 +88,8 @@ public:
     Language language() const { return language_; }
     // A language directive; raises when it is refused.
     void setlanguage(Language language);
+    // Prepares for the .NET dialect; raises when that is blocked or cannot be started.
+    bool admitnet();
     // Ends the VERSION header: takes over the reference on `type` and creates the default instance.
     void setheader(InstanceKind kind, std::wstring_view objectName, OV_MacroObjectType* type);
 
@@ -112,6 +115,9 @@ public:
     void release() {
         if (--refcount_ == 0 && !loaded_) delete this;
     }
+    // For ComPtr.
+    void AddRef() { addref(); }
+    void Release() { release(); }
     // False when the default instance cannot be initialised.
     bool markloaded();
     void unload();
@@ -137,21 +143,18 @@ public:
     // Owns `module` and all that it uses.
     void own(OV_Macro& module);
     void collectowned() { ownUsesOf(*this); }
-    // An execution reference on the default instance of every owned module.
-    bool lockownedinstances();
-    void unlockownedinstances();
     void freeallvars();
     OV_WStr usestext() const;
 
     // Lookups. They answer from the compile context while there is one.
-    std::uint32_t userblockcount() const;
-    OV_UserBlock* userblockat(std::uint32_t index) const;
-    std::uint32_t membercount() const;
+    std::span<OV_UserBlock* const> userblocks() const;
+    std::span<OV_* const> members() const;
+    std::uint32_t membercount() const { return static_cast<std::uint32_t>(members().size()); }
     OV_* memberat(std::int32_t index) const;
     std::int32_t memberindex(const OV_* member) const;
     OV_* findmember(std::wstring_view name) override;
-    // Among the public names that other modules see as types and constants.
-    OV_* findpublicname(std::wstring_view name) const;
+    // Among the public types.
+    OV_Type* findpublicname(std::wstring_view name) const;
     OV_UserBlock* findparsed(std::wstring_view name) const;
     OV_* findcallable(std::wstring_view name);
     std::int32_t callableindex(std::wstring_view name);
@@ -162,13 +165,16 @@ public:
     // Misses are remembered only once every name has been declared.
     void keepmisses(bool keep) { usedNames_.keepmisses(keep); }
     Line statementatline(std::uint32_t line) const;
-    bool hasevents() const;
+    std::span<OV_Block* const> events() const;
+    bool hasevents() const { return !events().empty(); }
     OV_* defaultproperty() const;
     TypeId defaultmembertype() const;
 
     // Breakpoints. Lines count from the end of the header; line 0 clears them all.
     BreakState togglebreak(std::uint32_t line, BreakMode mode);
     bool isbreak(std::uint32_t line) const;
+    // The absolute line of each, in the order in which they were set.
+    std::vector<std::uint32_t> breaklines() const;
     void breaktext(OV_WStrBuf& out) const;
 
     // For the compile pipeline.
@@ -177,19 +183,23 @@ public:
 
 private:
     void ownUsesOf(const OV_Macro& module);
+    std::vector<OV_Macro*> neighbours() const;
+    void becomeLoadedKind();
+    void endOwnedInstances();
     void releaseOwned();
+    void releaseReferenced();
     void releaseOwnedIfUnheld();
     void recordUsedInstance(OV_Macroobject& instance);
     void leaveUsers();
     OV_* findUsedUncached(std::wstring_view name);
-    void setNotified(bool begun);
+    void destroyCode();
 
     OV_CodeImp& unit_;
     OV_Project& project_;
     OV_WStr name_;
     OV_WStr objectName_;
     OV_WStr argumentText_;
-    OV_Macrosite* site_ = nullptr;
+    ComPtr<OV_Macrosite> site_;
     CodeArena arena_;
     std::unique_ptr<Parsing> parsing_;
     OV_MacroImp* imp_ = nullptr;
@@ -200,7 +210,7 @@ private:
     PtrArray<OV_Macro> referenced_;
     PtrArray<OV_Macro> uses_;
     PtrArray<OV_Macroobject> usedInstances_;
-    NameCache usedNames_;
+    NameCache usedNames_{NameCache::Misses::Keep};
     std::vector<std::unique_ptr<OV_BreakStmt>> breakpoints_;
 
     std::uint32_t refcount_ = 1;
@@ -210,7 +220,16 @@ private:
     MacroKind kind_;
     InstanceKind instanceKind_ = InstanceKind::Standard;
     Language language_;
+    bool languageChosen_ = false;
     bool loaded_ = false;
     bool eventMode_;
     bool notifiedBegin_ = false;
 };
+
+// "OVBv90", "OVB-COM" or "OVB.NET".
+std::wstring_view OV_LanguageName(Language language);
+
+// The first public member of that name in the standard modules; failing that, and outside .NET, the first public
+// enum element of the classes.
+OV_* OV_FindPublicMember(std::span<OV_Macro* const> standardModules, std::span<OV_Macroobject* const> classes,
+                         std::wstring_view name, Language language);

@@ -62,7 +62,7 @@ public:
     void setinitialized();
 
     // The variables; null while there are none.
-    std::byte* storage() const { return storage_; }
+    std::byte* storage() const { return storage_.get(); }
     bool varsallocated() const { return varsAllocated_; }
     // False, with an error raised, when there is no memory.
     bool allocatevars();
@@ -76,6 +76,10 @@ public:
     // The same, also holding what the module uses.
     bool execaddrefmacro();
     void execreleasemacro();
+    // More than one holder has an execution reference.
+    bool isshared() const { return execRefcount_ > 1; }
+    // Holds the default instances of the modules that the module owns, until the instance is terminated.
+    bool lockowned();
     InitResult initialize(Initialize how);
     // Lets go of every object that the variables hold, and cuts the dispatch objects off.
     void disconnect();
@@ -104,8 +108,8 @@ public:
     // The sink's interface for the module's events, or null.
     ComPtr<IDispatch> eventsink(std::uint32_t slot) const;
 
-    // The files numbered below 256, owned.
-    std::vector<OV_Stream*> streams;
+    // The files numbered below 256.
+    std::vector<std::unique_ptr<OV_Stream>> streams;
     void closestreams();
     std::unique_ptr<DirSearch> dirsearch;
 
@@ -114,25 +118,26 @@ private:
 
     bool takeFirstReference();
     void releaseLastReference();
-    void destroy();
     bool initializeInstance();
     bool pushMain();
-    bool lockOwned();
+    void unlockOwned();
+    void terminate();
     InitResult runInitializers();
     void releaseInstance();
     void runTerminator();
     void detachDispatchObjects();
 
     OV_Macro& module_;
-    std::byte* storage_ = nullptr;
+    std::unique_ptr<std::byte[]> storage_;
     std::uint32_t execRefcount_ = 0;
     State state_ = State::Fresh;
     bool varsAllocated_ = false;
     bool disconnected_ = false;
-    bool ownedLocked_ = false;
     bool linked_ = false;
     // In the project's list of instances made by New.
     OV_Macroobject* previous_ = nullptr;
     OV_Macroobject* next_ = nullptr;
+    OV_Macroobject* nextDeferred_ = nullptr;
+    std::vector<OV_Macroobject*> locked_;
     std::vector<ComPtr<IUnknown>> sinks_;
 };

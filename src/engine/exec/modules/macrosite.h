@@ -32,6 +32,9 @@ public:
     void setmacro(OV_Macro* module) { module_ = module; }
     void rename(std::wstring_view name) { name_ = name; }
 
+    // Ends the handlers and forgets the breakpoints; `keep` spares what the application has bound.
+    void disconnect(bool keep);
+
     // The breakpoint lines kept for a module of this name. Line 0 clears them all.
     BreakState togglebreak(std::uint32_t line, BreakMode mode);
     bool isbreak(std::uint32_t line) const;
@@ -45,3 +48,6 @@ private:
     std::vector<std::uint32_t> breakLines_; // holds a reference while not empty
     std::uint32_t refcount_ = 1;
 };
+
+// "name|line|line" and CR LF; nothing without lines.
+void OV_AppendBreakText(OV_WStrBuf& out, std::wstring_view qualifiedName, std::span<const std::uint32_t> lines);

@@ -88,8 +88,8 @@ public:
     // Whether resolve finds anything; a miss is not remembered.
     bool resolves(std::wstring_view name, OV_Tokentype token);
     // A public type name of the loaded modules that are not private.
-    OV_* findpublic(std::wstring_view name) const;
-    OV_* findpublicordatatype(std::wstring_view name);
+    OV_Type* findpublic(std::wstring_view name) const;
+    OV_Type* findpublicordatatype(std::wstring_view name);
     OV_Type* findtype(std::wstring_view name);
     void keepmisses(bool keep) { globalNames_.keepmisses(keep); }
 
@@ -103,6 +103,9 @@ public:
 private:
     bool loadReferencedProjects();
     bool loadModules(std::wstring_view listText, LoadMode mode);
+    bool compileModules(std::wstring_view listText, LoadMode mode);
+    void disconnectNewInstances(const OV_Macro* module);
+    std::vector<OV_Macro*> globalModules() const;
     void unload();
     OV_* findGlobalUncached(std::wstring_view name);
 
@@ -111,7 +114,9 @@ private:
     PtrArray<OV_Macro> macros_;
     PtrArray<OV_Macro> globalMacros_;
     PtrArray<OV_Macroobject> globalInstances_;
-    NameCache globalNames_;
+    NameCache globalNames_{NameCache::Misses::Keep};
+    std::vector<OV_Macro*> unmarked_;  // of a load in progress; each still has its creator's reference
+    std::vector<ComPtr<OV_Project>> loadedReferences_;
     OV_Macro* startMacro_ = nullptr;
     // The instances made by New, newest first, and where a walk over them goes on.
     OV_Macroobject* firstNew_ = nullptr;

@@ -1,0 +1,390 @@
+// The life of a module instance: variables, initialisation and termination.
+#include "engine/exec/modules/macroobject.h"
+
+#include "base/scope_exit.h"
+#include "engine/core/dump_writer.h"
+#include "engine/core/errors.h"
+#include "engine/core/stack_guard.h"
+#include "engine/core/trace.h"
+#include "engine/exec/core/code_imp.h"
+#include "engine/exec/modules/macro_imp.h"
+#include "engine/exec/modules/macrosite.h"
+#include "engine/exec/modules/project.h"
+#include "engine/links/host_link.h"
+#include "engine/links/stream_link.h"
+#include "engine/types/proc/user_block.h"
+
+namespace {
+
+constexpr int kDeepestInitialization = 100;
+
+// Releasing an object releases those that it holds. Beyond this depth they queue up instead of nesting, so that a
+// chain of any length fits the native stack.
+constexpr int kDeepestRelease = 48;
+
+struct ReleaseQueue {
+    int depth = 0;
+    OV_Macroobject* first = nullptr;
+    OV_Macroobject* last = nullptr;
+};
+constinit thread_local ReleaseQueue releaseQueue;
+
+// A trace scope about one instance.
+class InstanceTrace : public OV_TraceScope {
+public:
+    InstanceTrace(const OV_Macroobject& instance, std::wstring_view name)
+        : OV_TraceScope(instance.macro().codeimp(), name, &instance.macro()) {
+        lineptr(L"Me=", &instance);
+    }
+};
+
+// Makes an instance the current one and leads to its variables.
+class CurrentInstance : public VarContext {
+public:
+    explicit CurrentInstance(OV_Macroobject& current) : VarContext{current.macro().codeimp(), &current} {
+        unit.pushmacroobject(&current);
+    }
+    CurrentInstance(const CurrentInstance&) = delete;
+    ~CurrentInstance() { unit.popmacroobject(); }
+};
+
+}  // namespace
+
+OV_Macroobject::OV_Macroobject(OV_Macro& module) : module_(module) { const InstanceTrace trace(*this, L"CreateInstance"); }
+
+OV_Macroobject::~OV_Macroobject() {
+    const bool prototype = module_.isclassmodule() && !module_.defaultinstance();
+    const InstanceTrace trace(*this, prototype ? L"" : L"DestroyInstance");
+    freevars();
+    detachDispatchObjects();
+    module_.macrosite().forgetinstance(*this);
+}
+
+OV_Macroobject* OV_Macroobject::create(OV_Macro& module, std::wstring_view hostName) {
+    if (!module.isclasslike() || !module.imp()) return nullptr;
+    auto instance = std::make_unique<OV_Macroobject>(module);
+    if (!instance->allocatevars()) return nullptr;
+    const InstanceExtensions& original = module.defaultinstance()->exts;
+    if (original.empty()) return instance.release();
+
+    instance->exts.copy(original, *instance);
+    if (module.instancekind() == InstanceKind::Object && !module.codeimp().newmacroinstance(*instance, hostName)) {
+        OV_RaiseError(Error::CannotCreateInstance);
+        return nullptr;
+    }
+    return instance.release();
+}
+
+bool OV_Macroobject::allocatevars() {
+    if (varsAllocated_) return true;
+    if (!module_.imp()) return false;
+    const VarLayout& layout = module_.imp()->layout;
+    storage_ = OV_AllocVarStorage(layout.size());
+    if (!storage_ && layout.size() > 0) {
+        OV_RaiseError(Error::OutOfMemory);
+        return false;
+    }
+    const CurrentInstance context(*this);
+    layout.prepare(context, storage_.get());
+    layout.build(context);
+    varsAllocated_ = true;
+    return true;
+}
+
+void OV_Macroobject::freevars() {
+    if (!std::exchange(varsAllocated_, false)) return;
+    {
+        const CurrentInstance context(*this);
+        module_.imp()->layout.destruct(context);
+    }
+    // The storage stays: the terminator of an object that goes later may still read these variables.
+}
+
+bool OV_Macroobject::takeFirstReference() {
+    module_.addref();
+    if (initializeInstance()) return true;
+    execrelease();
+    return false;
+}
+
+bool OV_Macroobject::execaddrefmacro() {
+    if (!execaddref()) return false;
+    module_.addinstanceref();
+    return true;
+}
+
+void OV_Macroobject::execreleasemacro() {
+    OV_Macro& module = module_;
+    // An AutoUnload module has no instance references, and may go with the instance.
+    if (module.macrokind() == MacroKind::AutoUnload) return execrelease();
+    execrelease();
+    module.releaseinstanceref();
+}
+
+bool OV_Macroobject::initializeInstance() {
+    InstanceTrace trace(*this, L"InitializeInstance");
+    const bool succeeded = [&] {
+        if (disconnected_) return false;
+        if (state_ != State::Fresh) return true;
+        if (!allocatevars()) return false;
+        for (const OV_Macro* owned : module_.ownedmacros()) {
+            if (!owned->isclassmodule() && !owned->defaultinstance()->allocatevars()) return false;
+        }
+        if (module_.macrokind() == MacroKind::AutoUnload) return pushMain();
+        if (!lockowned()) return false;
+        // A class is initialised by the expression that first needs it.
+        if (module_.isclasslike() && module_.codeimp().syntaxcheck == SyntaxCheck::Off) return true;
+        return initialize(Initialize::Synchronously) != InitResult::Failed;
+    }();
+    trace.beginresult();
+    trace.linebool(L"Result=", succeeded);
+    return succeeded;
+}
+
+// Main's frame is in place before the used modules are initialised, so that their code runs inside this run.
+bool OV_Macroobject::pushMain() {
+    OV_CodeImp& unit = module_.codeimp();
+    const std::uint32_t depth = unit.execstack().count();
+    module_.imp()->initializeuserblock->makehelp(unit, nullptr, FrameKind::Main);
+    unit.movependingframes();
+    if (lockowned() && initialize(Initialize::Synchronously) != InitResult::Failed) return true;
+    unit.unwindtodepth(depth);
+    return false;
+}
+
+bool OV_Macroobject::lockowned() {
+    if (module_.macrokind() == MacroKind::Used || !locked_.empty()) return true;
+    const PtrArray<OV_Macro>& owned = module_.ownedmacros();
+    locked_.reserve(owned.size());
+    for (std::size_t i = 0; i < owned.size(); ++i) {
+        if (owned[i]->isclassmodule()) continue;
+        OV_Macroobject& instance = *owned[i]->defaultinstance();
+        if (!instance.execaddref()) {
+            unlockOwned();
+            return false;
+        }
+        locked_.push_back(&instance);
+    }
+    return true;
+}
+
+void OV_Macroobject::unlockOwned() {
+    while (!locked_.empty()) {
+        OV_Macroobject* instance = locked_.back();
+        locked_.pop_back();
+        instance->execrelease();
+    }
+}
+
+OV_Macroobject::InitResult OV_Macroobject::initialize(Initialize how) {
+    if (isprototype()) return InitResult::Pending;
+    if (state_ != State::Fresh) return InitResult::Done;
+    state_ = State::Initialized;
+    OV_CodeImp& unit = module_.codeimp();
+    if (unit.syntaxcheck != SyntaxCheck::Off) return InitResult::Done;
+
+    const OV_MacroImp& code = *module_.imp();
+    if (!allocatevars()) return InitResult::Failed;
+    // In .NET the module-level initialisers do this.
+    if (module_.language() != Language::Net) code.layout.postconstruct(CurrentInstance(*this));
+
+    if (module_.macrokind() != MacroKind::AutoUnload && (code.initializeuserblock || code.inituserblock)) {
+        if (how == Initialize::Pushed && unit.initializeorterminatedepth == 0) {
+            state_ = State::InitializerPushed;
+            OV_UserBlock* last = code.initializeuserblock ? code.initializeuserblock : code.inituserblock;
+            last->makehelp(unit, this, FrameKind::Initialize, code.initializeuserblock ? code.inituserblock : nullptr);
+            return InitResult::Pending;
+        }
+        if (runInitializers() == InitResult::Failed) return InitResult::Failed;
+    }
+    bindevents();
+    return InitResult::Done;
+}
+
+OV_Macroobject::InitResult OV_Macroobject::runInitializers() {
+    OV_CodeImp& unit = module_.codeimp();
+    if (unit.initializeorterminatedepth > kDeepestInitialization || OV_StackIsLow()) {
+        OV_RaiseError(Error::Overflow);
+        state_ = State::InitializerPushed;
+        return InitResult::Failed;
+    }
+    const ScopedValue depth(unit.initializeorterminatedepth, unit.initializeorterminatedepth + 1);
+    state_ = State::Initializing;
+    for (OV_UserBlock* block : {module_.imp()->inituserblock, module_.imp()->initializeuserblock}) {
+        if (!block) continue;
+        const auto trace = OV_TraceScope::forobject(unit, L"Initialize", &module_, block);
+        if (!unit.call(this, *block, CallMode::Wait)) {
+            state_ = State::InitializerFailed;
+            return InitResult::Failed;
+        }
+    }
+    state_ = State::Initialized;
+    return InitResult::Done;
+}
+
+void OV_Macroobject::setinitialized() {
+    state_ = State::Initialized;
+    bindevents();
+}
+
+void OV_Macroobject::releaseLastReference() {
+    // Held while it is terminated, so that the terminator's own call does not begin and end the instance again.
+    execRefcount_ = 1;
+    ReleaseQueue& queue = releaseQueue;
+    if (queue.depth >= kDeepestRelease) {
+        (queue.last ? queue.last->nextDeferred_ : queue.first) = this;
+        queue.last = this;
+        return;
+    }
+    const ScopedValue depth(queue.depth, queue.depth + 1);
+    terminate();
+    while (OV_Macroobject* deferred = queue.first) {
+        queue.first = std::exchange(deferred->nextDeferred_, nullptr);
+        if (!queue.first) queue.last = nullptr;
+        deferred->terminate();
+    }
+}
+
+void OV_Macroobject::terminate() {
+    const ComPtr<OV_Macro> module = ComPtr<OV_Macro>::adopt(&module_);
+    {
+        const InstanceTrace trace(*this, L"TerminateInstance");
+        releaseInstance();
+    }
+    execRefcount_ = 0;
+    if (!isdefault()) delete this;
+}
+
+void OV_Macroobject::releaseInstance() {
+    const InstanceTrace trace(*this, L"ReleaseInstance");
+    if (state_ == State::Initialized && !isprototype()) {
+        unbindevents();
+        state_ = State::Terminating;
+        runTerminator();
+        state_ = State::Fresh;
+        disconnect();
+    }
+    closestreams();
+    freevars();
+    // Only now, since the objects in the variables may have needed those modules to the last.
+    unlockOwned();
+    dirsearch.reset();
+    if (const ComPtr<IDispatch> companion = std::move(clonedisp)) OV_NotifyInstanceDestroyed(*companion);
+}
+
+// The terminator's errors are the host's to hear. They neither reach the code that released the object nor replace
+// an error that is already on its way there.
+void OV_Macroobject::runTerminator() {
+    OV_CodeImp& unit = module_.codeimp();
+    OV_UserBlock* terminator = module_.imp()->terminateuserblock;
+    if (!terminator || unit.syntaxcheck != SyntaxCheck::Off || module_.macrokind() == MacroKind::AutoUnload ||
+        module_.project().isdisconnected() || !varsAllocated_ || disconnected_) {
+        return;
+    }
+    const auto trace = OV_TraceScope::forobject(unit, L"Terminate", &module_, terminator);
+    const ScopedValue depth(unit.initializeorterminatedepth, unit.initializeorterminatedepth + 1);
+    const PendingBits outerErrors = unit.pending() & kPendingAnyError;
+    unit.clearpending(kPendingAnyError);
+    {
+        const Errorstate privateError(unit);
+        unit.call(this, *terminator, CallMode::Wait);
+    }
+    unit.clearpending(kPendingAnyError);
+    unit.setpending(outerErrors);
+}
+
+void OV_Macroobject::disconnect() {
+    if (std::exchange(disconnected_, true)) return;
+    // What is released here may hold the last reference to this instance.
+    const bool referenced = execRefcount_ > 0;
+    execRefcount_ += referenced;
+    unbindevents();
+    if (varsAllocated_) {
+        const CurrentInstance context(*this);
+        module_.imp()->layout.reset(context);
+    }
+    detachDispatchObjects();
+    if (referenced) execrelease();
+}
+
+// Each takes itself off the instance's lists as it is detached.
+void OV_Macroobject::detachDispatchObjects() {
+    while (!delegates.empty()) {
+        const ComPtr<IDispatch> delegate(delegates.back());
+        OV_DelegateNetRelease(*delegate);
+        OV_DetachModuleInstance(*delegate);
+    }
+    if (macrodisp) OV_DetachModuleInstance(*macrodisp);
+}
+
+void OV_Macroobject::bindevents() {
+    if (state_ != State::Initialized) return;
+    if (module_.language() == Language::Net) module_.project().connectnethandlers(*this, true);
+    if (!exts.empty()) exts.bind(*this);
+}
+
+void OV_Macroobject::unbindevents() {
+    if (state_ == State::Fresh) return;
+    if (!exts.empty()) exts.unbind(*this);
+    if (module_.language() == Language::Net) module_.project().connectnethandlers(*this, false);
+}
+
+void OV_Macroobject::closestreams() { streams.clear(); }
+
+std::uint32_t OV_Macroobject::membercount() const { return module_.membercount() + exts.objectcount(); }
+
+OV_* OV_Macroobject::memberat(std::int32_t index) const {
+    const auto own = static_cast<std::int32_t>(module_.membercount());
+    return index < own ? module_.memberat(index) : exts.objectat(index - own);
+}
+
+std::int32_t OV_Macroobject::memberindex(const OV_* member) const {
+    const std::int32_t index = module_.memberindex(member);
+    if (index != OV_Macro::kNoMember) return index;
+    const std::int32_t position = exts.objectposition(member);
+    return position < 0 ? OV_Macro::kNoMember : static_cast<std::int32_t>(module_.membercount()) + position;
+}
+
+DWORD OV_Macroobject::advise(IUnknown& sink) {
+    auto slot = std::ranges::find_if(sinks_, [](const ComPtr<IUnknown>& held) { return !held; });
+    if (slot == sinks_.end()) slot = sinks_.emplace(slot);
+    *slot = &sink;
+    return static_cast<DWORD>(slot - sinks_.begin()) + 1;
+}
+
+bool OV_Macroobject::unadvise(DWORD cookie) {
+    if (!sinkat(cookie - 1)) return false;
+    sinks_[cookie - 1].reset();
+    return true;
+}
+
+ComPtr<IDispatch> OV_Macroobject::eventsink(std::uint32_t slot) const {
+    return QueryAs<IDispatch>(sinkat(slot), module_.eventinterface.guid);
+}
+
+void OV_Macroobject::dump(OV_DumpWriter& writer) {
+    OV_DumpWriter section(writer, L"Macroobject");
+    section.field(L"this").appendpointer(this);
+    section.field(L"macro.id").appendname(&module_);
+    section.field(L"disconnected").appendnumber(disconnected_);
+    section.field(L"varsallocated").appendnumber(varsAllocated_);
+    section.field(L"initializecalled").appendnumber(static_cast<int>(state_));
+    section.field(L"ownedmacroslocked").appendnumber(!locked_.empty());
+    section.field(L"execrefcount").appendnumber(static_cast<std::int32_t>(execRefcount_));
+    section.field(L"clonedisp").appendpointer(clonedisp.get());
+    section.field(L"macrodisp").appendpointer(macrodisp);
+    {
+        OV_DumpWriter list(section, L"Delegates");
+        for (const IDispatch* delegate : delegates) list.field(L"delegate").appendpointer(delegate);
+    }
+    {
+        OV_DumpWriter list(section, L"Exts");
+        exts.dump(list);
+    }
+    if (!varsAllocated_) return;
+    OV_DumpWriter list(section, L"Vars");
+    const CurrentInstance context(*this);
+    for (OV_Var* variable : module_.imp()->variables) {
+        if (variable->varkind() != VarKind::Constant) variable->dumpin(list, context);
+    }
+}
