@@ -6,6 +6,7 @@
 #include "engine/core/containers.h"
 #include "engine/core/holders.h"
 #include "engine/core/type_id.h"
+#include "engine/parser/block.h"
 #include "engine/parser/declaration_kinds.h"
 #include "engine/parser/tokens.h"
 
@@ -79,6 +80,8 @@ public:
     // Answers the event's index.
     int addevent(OV_Block& event);
     void addnamelessline(int line) { namelesslines_.push_back(line); }
+    // The statement that the initialiser runs for the line recorded last.
+    void addinitstatement(OV_Stmt& statement) { initstatements_.push_back(&statement); }
     // Keeps a .NET type alive as long as the module names it.
     void holdnettype(OV_Type& type);
 
@@ -113,6 +116,7 @@ public:
     // Module-level and Static variables and constants, in order of declaration.
     PtrArray<OV_Var>& declarations() { return declarations_; }
     const std::vector<int>& namelesslines() const { return namelesslines_; }
+    const std::vector<OV_Stmt*>& initstatements() const { return initstatements_; }
 
     int atlinenum_ = 0; // where the declarations start
     OV_Block* versionblock_ = nullptr;
@@ -146,6 +150,7 @@ private:
     PtrArray<OV_Type> nettypes_;
     PtrArray<OV_Var> declarations_;
     std::vector<int> namelesslines_;
+    std::vector<OV_Stmt*> initstatements_;
     // What names from outside the module have resolved to.
     NameCache foreignnames_;
 };

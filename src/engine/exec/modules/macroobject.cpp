@@ -10,7 +10,7 @@
 #include "engine/exec/modules/macro_imp.h"
 #include "engine/exec/modules/macrosite.h"
 #include "engine/exec/modules/project.h"
-#include "engine/links/host_link.h"
+#include "engine/links/instance_link.h"
 #include "engine/links/stream_link.h"
 #include "engine/types/proc/user_block.h"
 
@@ -48,9 +48,19 @@ public:
     ~CurrentInstance() { unit.popmacroobject(); }
 };
 
-}  // namespace
+void SayDestroyed(IDispatch& companion) {
+    auto* name = const_cast<wchar_t*>(L"ModuleInstanceDestroyed");
+    DISPID member = DISPID_UNKNOWN;
+    DISPPARAMS noArguments{};
+    if (FAILED(companion.GetIDsOfNames(IID_NULL, &name, 1, kEnglishUS, &member))) return;
+    companion.Invoke(member, IID_NULL, kEnglishUS, DISPATCH_METHOD, &noArguments, nullptr, nullptr, nullptr);
+}
 
-OV_Macroobject::OV_Macroobject(OV_Macro& module) : module_(module) { const InstanceTrace trace(*this, L"CreateInstance"); }
+} // namespace
+
+OV_Macroobject::OV_Macroobject(OV_Macro& module) : module_(module) {
+    const InstanceTrace trace(*this, L"CreateInstance");
+}
 
 OV_Macroobject::~OV_Macroobject() {
     const bool prototype = module_.isclassmodule() && !module_.defaultinstance();
@@ -269,7 +279,7 @@ void OV_Macroobject::releaseInstance() {
     // Only now, since the objects in the variables may have needed those modules to the last.
     unlockOwned();
     dirsearch.reset();
-    if (const ComPtr<IDispatch> companion = std::move(clonedisp)) OV_NotifyInstanceDestroyed(*companion);
+    if (const ComPtr<IDispatch> companion = std::move(clonedisp)) SayDestroyed(*companion);
 }
 
 // The terminator's errors are the host's to hear. They neither reach the code that released the object nor replace
@@ -301,7 +311,7 @@ void OV_Macroobject::disconnect() {
     unbindevents();
     if (varsAllocated_) {
         const CurrentInstance context(*this);
-        module_.imp()->layout.reset(context);
+        module_.imp()->layout.destruct(context);
     }
     detachDispatchObjects();
     if (referenced) execrelease();

@@ -6,7 +6,7 @@
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/exec/modules/macrosite.h"
-#include "engine/links/host_link.h"
+#include "engine/links/instance_link.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ template <class T> std::vector<ComPtr<T>> HoldLastFirst(const PtrArray<T>& list)
     return {list.items().rbegin(), list.items().rend()};
 }
 
-}  // namespace
+} // namespace
 
 OV_Project::OV_Project(OV_CodeImp& unit, std::wstring_view name, bool hidden)
     : ExtensionHolder(unit), name_(name), default_(name.empty()), hidden_(hidden) {

@@ -28,7 +28,13 @@ public:
         for (OV_Var* parameter : builtParameters_) parameter->constructvalue(context);
     }
     void construct(const VarContext& context) const {
+        build(context);
+        postconstruct(context);
+    }
+    void build(const VarContext& context) const {
         for (OV_Var* var : built_) var->constructvalue(context);
+    }
+    void postconstruct(const VarContext& context) const {
         for (OV_Var* var : postConstructed_) var->postconstruct(context);
     }
     // In reverse order of declaration.
