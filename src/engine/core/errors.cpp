@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr int kFirstEngineError = 10000;
-constexpr int kGeneralError = 11000;  // also the end of the engine's numbers
+constexpr int kGeneralError = 11000; // also the end of the engine's numbers
 
 OV_WStr SystemMessage(HRESULT result) {
     wchar_t buffer[1024];
@@ -23,7 +22,7 @@ OV_WStr SystemMessage(HRESULT result) {
     return message;
 }
 
-}  // namespace
+} // namespace
 
 OV_WStr OV_LoadString(std::uint32_t id) {
     wchar_t text[256] = {};
