@@ -41,6 +41,7 @@ public:
 private:
     OV_Value& value_;
     SAFEARRAY* external_ = nullptr;
+    bool converted_;
 };
 
 class OV_TypeAnsivalue final : public OV_Ansivalue {

@@ -47,7 +47,6 @@ protected:
 
 private:
     bool requiredynamic();
-    bool trymovefrom(OV_Value& source);
 };
 
 // An array variable.
@@ -70,23 +69,18 @@ protected:
 
 class OV_TempArrayValue : public OV_ArrayValue {
 public:
-    // A one-dimensional type starts as 0 To -1, any other without an array. `recordInfo` describes AnyRecord elements.
-    explicit OV_TempArrayValue(TypeId type, IRecordInfo* recordInfo = nullptr);
+    // A one-dimensional type starts as 0 To -1, any other without an array.
+    explicit OV_TempArrayValue(TypeId type);
     ~OV_TempArrayValue() override { OV_TempArrayValue::clear(); }
 
     void releasetemp() override { array_ = nullptr; }
     bool istemparray() const override { return true; }
-
-protected:
-    ArrayDesc descriptor() override;
-
-private:
-    ComPtr<IRecordInfo> recordInfo_;
+    bool takevariant(Variant& content) override;
 };
 
 class OV_RefArrayValue : public AnyArrayValue {
 public:
-    // `address` is that of the SAFEARRAY pointer, or for a .NET type of the box.
+    // `address` is that of the SAFEARRAY pointer, or for a .NET type of the box. `recordInfo` describes AnyRecord.
     OV_RefArrayValue(void* address, TypeId type, IRecordInfo* recordInfo)
         : address_(address), type_(type), recordInfo_(recordInfo) {}
 
@@ -126,7 +120,8 @@ protected:
 
 private:
     std::span<const ArrayBound> bounds() const { return std::span(bounds_).first(type_.dimensions()); }
-    void* elementat(std::span<const std::int32_t> indexes) const;
+    // Pops the indexes; null, with an error raised, when they name no element.
+    void* popelement(OV_CodeImp& unit) const;
 
     void* elements_;
     ComPtr<IRecordInfo> recordInfo_;

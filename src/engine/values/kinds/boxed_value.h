@@ -8,8 +8,8 @@
 
 #include <array>
 
-// What all boxed values do alike, in terms of getboxed and setboxed. A value that has a box slot (getboxedref) is
-// changed in that slot; one that has none is fetched, changed and stored back.
+// What all boxed values do alike, in terms of getboxed and setboxed. Those two work on the slot that getboxedref
+// names, unless a class that has none overrides them.
 class BoxValue : public OV_Value {
 public:
     void clear() override;
@@ -46,8 +46,13 @@ public:
     std::int32_t ubound(int dimension) override;
 
     bool isarray() override;
+    bool isdate() override;
+    bool isempty() override { return false; }
     bool iserror(OV_CodeImp& unit) override;
     bool ismissing() override;
+    bool isnegative() override;
+    bool isnull(OV_CodeImp&) override { return false; }
+    bool isnumeric() override;
     bool isrecord() override { return false; }
     bool istypeof(TypeId type) override;
     bool isboxed() const override { return true; }
@@ -59,7 +64,6 @@ public:
     void text(OV_WStrBuf& out, PrintMode mode) override;
 
 private:
-    template <class Change> void changebox(OV_CodeImp& unit, Change change);
     void compoundassign(OV_CodeImp& unit, Access access, _Box* operand);
 };
 
@@ -106,7 +110,7 @@ public:
     ~OV_ByrefBoxedValue() override;
 
 private:
-    VARIANT& caller_;
+    Variant caller_; // a reference
 };
 
 class OV_Byref1BoxedValue : public VariableValue<OV_BoxedValue> {
@@ -160,6 +164,7 @@ public:
     ComPtr<_Box> getboxed() override;
     void setboxed(ComPtr<_Box> box) override;
     void index(OV_CodeImp& unit, int indexCount, Access access) override;
+    void redim(OV_CodeImp& unit, int dimensions, bool preserve, TypeId element) override;
 
 private:
     std::span<const std::int32_t> indexes() const { return {indexes_.data(), indexCount_}; }

@@ -10,6 +10,7 @@ public:
     IDispatch* object() const { return slot_.get(); }
 
     void clear() override { setdisp(nullptr); }
+    OV_Value* makeref(OV_CodeImp& unit) override;
     Holding holding() const override { return Slot<IDispatch*>::kHolding; }
     TypeId gettypeid() const override { return type_; }
     VARTYPE declvartype() const override { return VT_DISPATCH; }

@@ -26,6 +26,7 @@ public:
 
     void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule) override;
     void monadic(OV_CodeImp& unit, UnaryOp op, OV_Value* target) override;
+    bool compare(OV_CodeImp& unit, BinaryOp op, OV_Value& other, bool nullIsFalse) override;
 
     void displaytext(OV_WStrBuf& out) override { text(out, PrintMode::write()); }
     void text(OV_WStrBuf& out, PrintMode mode) override;
@@ -35,8 +36,6 @@ protected:
     virtual void appendbytes(const void* bytes, std::uint32_t count) = 0;
 
 private:
-    void concatenate(OV_CodeImp& unit, BinaryOp op, OV_Value* target);
-    void comparetop(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule);
     void justify(OV_CodeImp& unit, OV_Value& source, Access access);
 };
 
@@ -74,6 +73,7 @@ public:
     ~OV_StrValue() override { Bstr::adopt(bstr()); }
 
     Bstr takestr(StrMode mode) override;
+    bool takevariant(Variant& content) override;
     // Unlike the other strings, it lets a Null right operand make the result Null.
     void dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule) override;
 };

@@ -93,8 +93,8 @@ public:
     void text(OV_WStrBuf& out, PrintMode mode) override;
 
 private:
-    // Appends in place when this and `other` are both strings.
-    bool tryappend(BinaryOp op, OV_Value& other);
+    // Appends in place when this holds a String and the operation can only give a longer one.
+    bool tryappend(OV_CodeImp& unit, BinaryOp op, OV_Value& other);
 
     Variant value_;
 };
@@ -120,7 +120,7 @@ public:
 
     Holding holding() const override;
     // True makes OV_PopVariant copy the content out before what it lies in can go.
-    bool istemp() const override { return !type_.isvariant() || !inarray() || intemporaryarray(); }
+    bool istemp() const override { return !isbyref() || type_.isrecord() || !inarray() || intemporaryarray(); }
     TypeId gettypeid() const override { return type_; }
     VARIANT* getvariantptr() override { return type_.isvariant() ? &variant() : nullptr; }
 

@@ -1,0 +1,45 @@
+#include "engine/values/operation.h"
+
+#include "engine/core/thread_info.h"
+#include "engine/values/runtime/variants.h"
+
+bool OV_ErrorIsPending() {
+    const OV_CodeImp* unit = OV_CurrentCodeImp();
+    return unit && unit->failed();
+}
+
+void OV_DeliverResult(OV_CodeImp& unit, OV_Value* target, Variant result) {
+    if (!target) {
+        unit.valuestack().pop();
+        OV_PushResult(unit, std::move(result));
+    } else if (!unit.failed()) {
+        target->assignvariant(result);
+    }
+}
+
+void OV_DeliverStr(OV_CodeImp& unit, OV_Value* target, Bstr result) {
+    if (!target) {
+        unit.valuestack().pop();
+        OV_PushStr(unit, std::move(result));
+    } else if (!unit.failed()) {
+        target->setstrtake(std::move(result));
+    }
+}
+
+Variant OV_DefaultValueOf(OV_Value& value) {
+    Variant plain = value.getvariant();
+    if (plain.vt == VT_DISPATCH) OV_VariantDefaultValue(plain);
+    return plain;
+}
+
+Variant OV_ReferenceTo(VARIANT& value) {
+    VARIANT& last = OV_VariantFollow(value);
+    Variant reference;
+    if (OV_VariantIsByref(last)) {
+        static_cast<VARIANT&>(reference) = last;
+    } else {
+        reference.vt = kVariantReference;
+        reference.pvarVal = &last;
+    }
+    return reference;
+}

@@ -1,0 +1,27 @@
+// What the value classes share in carrying out an operation.
+#pragma once
+
+#include "engine/values/stack_helpers.h"
+
+// For the operations that are given no unit. A conversion that fails gives zero or the empty text, so they ask this
+// only when that is what they got.
+bool OV_ErrorIsPending();
+
+// Ends dyadic and monadic: the result goes to the target, or without one takes the place of the value on top.
+void OV_DeliverResult(OV_CodeImp& unit, OV_Value* target, Variant result);
+void OV_DeliverStr(OV_CodeImp& unit, OV_Value* target, Bstr result);
+
+template <class Num> void OV_DeliverNumber(OV_CodeImp& unit, OV_Value* target, typename Num::Type result) {
+    if (!target) {
+        unit.valuestack().pop();
+        OV_PushNumber<Num>(unit, result);
+    } else if (!unit.failed()) {
+        Num::set(*target, result);
+    }
+}
+
+// The value as a plain one: an object gives its default member, a box what is inside it.
+Variant OV_DefaultValueOf(OV_Value& value);
+
+// A by-reference VARIANT through which `value`, or what it refers to, can be changed.
+Variant OV_ReferenceTo(VARIANT& value);
