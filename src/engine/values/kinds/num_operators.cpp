@@ -97,8 +97,15 @@ void OV_NumValue::dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool c
         Bstr right = OV_PopStr(unit, StrMode::Lenient);
         return OV_DeliverStr(unit, target, OV_ConcatTake(getstr(StrMode::Lenient), std::move(right)));
     }
-    const OV_Value& right = *unit.valuestack().top();
-    if (right.gettypeid().isvariantlike()) return OV_Value::dyadic(unit, op, target, currentModule);
+    OV_Value& right = *unit.valuestack().top();
+    const TypeId rightType = right.gettypeid();
+    if (rightType == TypeId::TimeSpan && isdate() && (op == BinaryOp::Add || op == BinaryOp::Sub)) {
+        OV_DatNumValue shifted;
+        shifted.assignop(unit, op, *this, right);
+        unit.valuestack().pop();
+        return OV_DeliverNumber<DatNum>(unit, target, shifted.number());
+    }
+    if (rightType.isvariantlike()) return OV_Value::dyadic(unit, op, target, currentModule);
 
     const VARTYPE type = OperatorResultType(unit.language(), op, declvartype(), right.declvartype());
     if (!IsNumberType(type)) {
@@ -107,8 +114,7 @@ void OV_NumValue::dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool c
     }
     if (IsComparison(op) || type == VT_BOOL) {
         VisitNumberType(ComparisonDomain(type), [&]<VARTYPE Type>() {
-            if constexpr (ComparisonDomain(Type) == Type)
-                Relate<NumTraits<Type>>(unit, *this, op, target);
+            if constexpr (ComparisonDomain(Type) == Type) Relate<NumTraits<Type>>(unit, *this, op, target);
         });
     } else {
         VisitNumberType(type, [&]<VARTYPE Type>() {

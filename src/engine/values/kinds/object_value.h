@@ -78,7 +78,7 @@ public:
         : OV_VarDispValue(type), events_(handlers, source, instance) {}
 
     void reset() override;
-    void setdisp(IDispatch* object) override;
+    void setdisp(IDispatch* newObject) override;
     void dump(OV_DumpWriter& writer) override;
 
 private:

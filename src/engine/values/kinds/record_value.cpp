@@ -1,7 +1,7 @@
 #include "engine/values/kinds/record_value.h"
 
-#include "engine/values/kinds/ansi_value.h"
 #include "engine/values/factories.h"
+#include "engine/values/kinds/ansi_value.h"
 #include "engine/values/operation.h"
 #include "engine/values/runtime/record_ref.h"
 #include "engine/values/runtime/variants.h"
@@ -27,7 +27,8 @@ void RecordValue::setrecord(const RecordRef& record) { OV_RecordAssign(getrecord
 void RecordValue::assignto(OV_Value& target) {
     const TypeId type = target.gettypeid();
     if (type.isvariant() || type == TypeId::AnyRecord) return target.setrecord(getrecord());
-    if (type != type_ && !(type.isrecord() && type.recdef() == type_.recdef())) return OV_RaiseError(Error::TypeMismatch);
+    if (type != type_ && !(type.isrecord() && type.recdef() == type_.recdef()))
+        return OV_RaiseError(Error::TypeMismatch);
     if (target.getdataptr() != getdataptr()) type_.assign(target.getdataptr(), getdataptr());
 }
 
@@ -49,6 +50,12 @@ void RecordValue::assignvariant(const VARIANT& value) {
 
 void RecordValue::assignwith(OV_CodeImp& unit, OV_Value& source, Access access) {
     if (access == Access::LSet) return lset(source);
+    if (IsLet(access) && source.istemprecord() && source.gettypeid() == type_ && !source.getstorage()->isshared()) {
+        // Nothing is copied: the temporary leaves with the old content.
+        auto* data = static_cast<std::byte*>(getdataptr());
+        std::swap_ranges(data, data + type_.size(), static_cast<std::byte*>(source.getdataptr()));
+        return;
+    }
     OV_Value::assignwith(unit, source, access);
 }
 
