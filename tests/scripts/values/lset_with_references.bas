@@ -1,0 +1,10 @@
+'#Language "OVB-COM"
+' Copying the bytes would leave two owners of one string.
+Type Named
+    Label As String
+End Type
+
+Sub Main
+    Dim a As Named, b As Named
+    LSet a = b                          ' error: (10572)
+End Sub
