@@ -8,6 +8,7 @@
 #include "engine/parser/declaration_kinds.h"
 #include "engine/values/operators.h"
 
+class EvalScope;
 class OV_ConstVar;
 class OV_Expr;
 class OV_Op;
@@ -98,7 +99,7 @@ public:
     // Wraps an argument for its parameter; false, after a report, when it does not fit.
     bool checkarg(OV_Parse& parser, int index, OV_Expr*& argument) const;
     // Parses and runs a call at once, for the direct evaluator.
-    virtual void bindcall(OV_Parse& parser, Access access);
+    virtual void bindcall(EvalScope& scope, Access access);
 
     // Source text
 

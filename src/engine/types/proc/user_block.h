@@ -142,7 +142,7 @@ public:
     TypeId propertyvalueparam() const override;
     OV_UserBlock* asuserblock() override { return this; }
     OV_Block* accessor(InvokeKind kind) override;
-    void bindcall(OV_Parse& parser, Access access) override;
+    void bindcall(EvalScope& scope, Access access) override;
 
     int firstline() const override { return header_.headerline; }
     int lastline() const override { return lastindex(); }

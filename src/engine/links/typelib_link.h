@@ -1,0 +1,53 @@
+// All that the engine's types ask of COM interop about type information. A `site` says where the types that a
+// description names are looked up, and may be null.
+#pragma once
+
+#include "base/com_ptr.h"
+#include "base/variant.h"
+#include "engine/core/type_id.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class OV_;
+class OV_Expr;
+class OV_Macrosite;
+enum class Access : int;
+struct DeclaredBounds;
+
+// IID_IDispatch for null.
+GUID OV_TypeInfoGuid(ITypeInfo* info);
+// "Library.Type"
+std::wstring OV_TypeInfoQualifiedName(ITypeInfo* info);
+
+// Where a chain of aliases ends. For an alias of a base type that is the alias itself, and `baseType` is set.
+ComPtr<ITypeInfo> OV_ResolveAlias(OV_Macrosite* site, ITypeInfo* info, TypeId* baseType = nullptr);
+// The default dispatch interface behind any aliases, and the interface half of a dual one; null when there is none.
+ComPtr<ITypeInfo> OV_AliasDispatchType(ITypeInfo* info);
+ComPtr<ITypeInfo> OV_DualInterfacePart(ITypeInfo* info);
+// The interfaces that a coclass implements, and those below IDispatch that an interface derives from.
+std::vector<GUID> OV_ImplementedInterfaces(ITypeInfo* info);
+std::vector<GUID> OV_InterfaceAncestors(ITypeInfo* info);
+
+bool OV_IsCreatable(ITypeInfo* info);
+// A new object of a coclass, or null.
+ComPtr<IUnknown> OV_CreateFromTypeInfo(ITypeInfo* info);
+
+// No type when the engine has none for it. `bounds`, when given, admits a fixed-size array and receives its bounds.
+TypeId OV_TypeIdFromTypeDesc(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* info, const TYPEDESC& description,
+                             DeclaredBounds* bounds, bool* byReference, bool allowVariant);
+
+// Build OV_ExtBlocks from the owner's dual type information and hand each to its addmember: all of them, or those of
+// one name. The empty name is the default member's.
+void OV_LoadTypeMembers(OV_CodeImp& unit, OV_& owner, OV_Macrosite* site);
+void OV_LoadTypeMember(OV_CodeImp& unit, OV_& owner, OV_Macrosite* site, std::wstring_view name);
+
+// Checks a call while it is parsed and answers its type. `fallback` is that of a default member that does not exist.
+TypeId OV_CheckTypedCall(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* dispatchType, ITypeComp* binder,
+                         DISPID member, std::wstring_view name, Access access, std::span<OV_Expr* const> arguments,
+                         TypeId fallback);
+
+// A type that a script declared as COM clients see it, made on first use and cached in the type.
+ComPtr<ITypeInfo> OV_EngineTypeInfo(OV_Type& type);
