@@ -85,6 +85,10 @@ typedef struct OvbCallBackProcs2 {
 OVB_API IDispatch* CB_CreateCallBack(IDispatch* wrapped, const OvbCallBackProcs* procs, void* context);
 OVB_API IDispatch* CB_CreateCallBack2(IDispatch* wrapped, const OvbCallBackProcs2* procs, void* context);
 
+/* The destroy functions of the objects behind those callbacks. A host has no need to call them. */
+OVB_API void OA_DestroyCallBack(void* object, void* context);
+OVB_API void OA_DestroyCallBack2(void* object, void* context);
+
 /* Call one member of a callback by name. Failure gives 0 or null, except that MapMacroName gives a
  * copy of the name when the member is missing. Returned BSTRs are the caller's. */
 OVB_API int CB_DebugPrintA(IDispatch* callback, IDispatch* unit, const char* text);

@@ -20,17 +20,26 @@
 class LiveComObject {
 public:
     static long count() { return count_; }
+    // The same lock without an object.
+    static void lock() { ++count_; }
+    static void unlock() {
+        if (--count_ != 0) return;
+        if (const auto notify = onLastUnlock.load()) notify();
+    }
+    static inline std::atomic<void (*)()> onLastUnlock = nullptr;
 
     LiveComObject(const LiveComObject&) = delete;
     LiveComObject& operator=(const LiveComObject&) = delete;
 
 protected:
-    LiveComObject() { ++count_; }
-    ~LiveComObject() { --count_; }
+    LiveComObject() { lock(); }
+    ~LiveComObject() { unlock(); }
 
 private:
     static inline std::atomic<long> count_ = 0;
 };
+
+inline void OV_LockModule(bool lock) { lock ? LiveComObject::lock() : LiveComObject::unlock(); }
 
 // IUnknown for the listed interfaces. The first one is the object's identity, and its IDispatch if it derives from it.
 template <class Primary, class... Others> class ComObject : public Primary, public Others..., private LiveComObject {
@@ -50,6 +59,14 @@ public:
             finalRelease();
         }
         return remaining;
+    }
+
+    // For a lookup that holds no reference: fails once the last one has gone.
+    bool tryAddRef() {
+        ULONG count = references_;
+        while (count != 0 && count < kDying / 2)
+            if (references_.compare_exchange_weak(count, count + 1)) return true;
+        return false;
     }
 
     IUnknown* unknown() { return static_cast<Primary*>(this); }
@@ -94,12 +111,14 @@ public:
         *result = typeInfo().detach();
         return *result ? S_OK : TYPE_E_ELEMENTNOTFOUND;
     }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+        if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
         const ComPtr<ITypeInfo> info = typeInfo();
         return info ? info->GetIDsOfNames(names, count, ids) : TYPE_E_ELEMENTNOTFOUND;
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* arguments, VARIANT* result,
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* arguments, VARIANT* result,
                                      EXCEPINFO* exception, UINT* badArgument) override {
+        if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
         const ComPtr<ITypeInfo> info = typeInfo();
         if (!info) return TYPE_E_ELEMENTNOTFOUND;
         return info->Invoke(static_cast<Dual*>(this), member, flags, arguments, result, exception, badArgument);

@@ -7,12 +7,21 @@
 
 #include <cstdint>
 
+class Errorstate;
 class OV_CodeImp;
 class OV_DumpWriter;
 class OV_Handlers;
 class OV_Macroobject;
 class OV_Sinkdisp;
 struct Errorreport;
+struct _NetUtil;
+
+// Interface ids of one unit alone, by which it knows its own objects when they come back as IDispatch.
+struct PrivateIds {
+    IID delegate;
+    IID engineobject;
+    IID eventsink;
+};
 
 // The code unit object as its code implementation sees it. The interface pointers are borrowed.
 class CodeUnitHost {
@@ -23,6 +32,16 @@ public:
     virtual ITypeInfo* classtypeinfo() const = 0;
     virtual IDispatch* basicobject() const = 0;
     virtual IDispatch* errobject() const = 0;
+    // A new Err object around a copy of `record`; without one, the unit's own.
+    virtual ComPtr<IDispatch> geterrobject(const Errorstate* record) = 0;
+    virtual const PrivateIds& privateids() const = 0;
+
+    // The managed helper is started once; later calls answer how that went.
+    virtual bool trystartnet() = 0;
+    // Starts it on first use. Null when there is none.
+    virtual _NetUtil* getnetutil() = 0;
+    // True also when there is no helper.
+    virtual bool netcleanup() = 0;
 
     virtual bool geteventmode() const = 0;
     virtual bool getdesignmodevisible() const = 0;
@@ -53,6 +72,7 @@ void OV_StopCodeUnit(OV_CodeImp& unit);
 void OV_HaltCodeUnit(OV_CodeImp& unit);
 
 // What the user sees in place of a host callback.
+void OV_DefaultDoEvents(OV_CodeImp& unit);
 void OV_DefaultNotify(OV_CodeImp& unit, Notification code);
 void OV_ErrorBox(const Errorreport& report);
 

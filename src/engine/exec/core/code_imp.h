@@ -63,10 +63,24 @@ struct HelpMaker {
     void* argument = nullptr;
 };
 
+// A type of an extension. Both fields are empty beyond the last one.
+struct VisibleType {
+    std::wstring name;     // "Extension.Type"
+    ComPtr<IUnknown> type; // null for an entry that is only a name
+};
+
 enum class CallMode {
     Push, // the call stays on the exec stack and runs as part of the current run
     Wait, // the call runs to its end now
 };
+
+struct SplitName {
+    std::wstring_view name;
+    std::wstring_view rest;
+};
+
+// A name in double quotes, or else up to the first blank, and what follows the blanks after it.
+SplitName OV_SplitName(std::wstring_view text);
 
 class OV_CodeImp {
 public:
@@ -317,9 +331,12 @@ public:
     ExtensionName resolvename(OV_Macrosite* site, std::wstring_view name);
     OV_Type* findtype(OV_Macrosite* site, std::wstring_view name);
     OV_Type* findtypebyinfo(OV_Macrosite* site, ITypeInfo* info);
-    std::wstring extensiontypename(std::wstring_view name);
-    std::wstring extensiontypes(std::wstring_view name);
-    std::wstring netnames(std::wstring_view name, std::uint32_t kindFlags);
+    // Each lists what the named module sees, or with an empty name the project, and opens its own project scope.
+    VisibleType extensiontypename(std::wstring_view name, int index);
+    // The names, with nulls between them. Their objects go to `types`, which may be null.
+    std::wstring extensiontypes(std::wstring_view name, VARIANT* types);
+    std::wstring netnames(std::wstring_view name, std::uint32_t kindFlags, std::wstring_view prefix,
+                          std::wstring_view imports);
     void pinextensions(bool pin);
 
     // ---- Diagnostic dumps: implemented with the dump writer

@@ -4,6 +4,7 @@
 #include "base/handle.h"
 #include "engine/exec/core/commands.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -74,7 +75,7 @@ struct TrayState {
 struct HostSettings {
     std::wstring hiddencode;
     bool doevents = true;           // whether a run yields to the host
-    bool synchronized = false;      // a debugger is attached
+    std::atomic<bool> synchronized = false; // a debugger is attached; any thread may say so
     bool usemacrositebreaks = true; // breakpoints outlive their modules
     std::uint8_t keywords = 1;      // bit 0: the keyword list includes the project's names
     std::uint32_t freezecount = 0;  // events are dropped while this is above 0

@@ -105,6 +105,13 @@ ComPtr<IDispatch> OV_Project::newmacroobjectdisp(OV_Macroobject& instance) {
     return dispatch;
 }
 
+OV_Macroobject* OV_Project::findnewinstance(std::uint32_t key) const {
+    OV_Macroobject* instance = firstNew_;
+    while (instance && static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(instance)) != key)
+        instance = instance->next_;
+    return instance;
+}
+
 void OV_Project::unlinkmacroobject(OV_Macroobject& instance) {
     if (std::exchange(instance.linked_, false)) {
         if (nextNew_ == &instance) nextNew_ = instance.next_;

@@ -80,6 +80,9 @@ public:
     // The dispatch object lets go: takes the instance off the list and releases its execution reference.
     void unlinkmacroobject(OV_Macroobject& instance);
 
+    // The listed instance whose address ends in these 32 bits, or null.
+    OV_Macroobject* findnewinstance(std::uint32_t key) const;
+
     // Name resolution. None of these raises an error.
     // A predeclared instance, a public member of a loaded module or an enum element of a loaded class.
     OV_* findglobal(std::wstring_view name);
@@ -92,6 +95,9 @@ public:
     OV_Type* findpublicordatatype(std::wstring_view name);
     OV_Type* findtype(std::wstring_view name);
     void keepmisses(bool keep) { globalNames_.keepmisses(keep); }
+
+    // The words that an editor colours in a module (empty: in the whole project), each followed by a blank.
+    OV_WStr insightnames(std::wstring_view moduleName = {}) const;
 
     // Breakpoints by module name.
     BreakState setbreak(std::wstring_view moduleName, std::uint32_t line, BreakMode mode);

@@ -1,0 +1,195 @@
+// The code unit as a COM object: identity, threads, settings, modes and the module lock.
+#include "base/type_desc.h"
+#include "base/variant.h"
+#include "host/support/test_host.h"
+#include "ovb/handlers.h"
+#include "ovb/library.h"
+
+#include <thread>
+
+namespace {
+
+using CodeUnitTest = HostTest;
+
+template <class Work> void OnAnotherThread(Work work) { std::thread(work).join(); }
+
+ComPtr<_CodeUnit> NewUnit() { return ComPtr<_CodeUnit>::adopt(CU_CreateCodeUnitW(L"")); }
+
+void Pump() {
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+}
+
+TEST_F(CodeUnitTest, ExportsConvertTextAndAnswerNothingForNoUnit) {
+    const auto unit = NewUnit();
+    EXPECT_EQ(Take(CU_CaptionW(unit.get())), L"Orvalex Basic");
+    CU_CaptionPutA(unit.get(), "odd");
+    const Bstr ansi = Bstr::adopt(CU_CaptionA(unit.get()));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(ansi.get()), ansi.byteLength()), "odd");
+    EXPECT_EQ(CU_IsIdle(unit.get()), -1);
+
+    EXPECT_EQ(CU_CaptionW(nullptr), nullptr);
+    EXPECT_EQ(CU_IsActive(nullptr), 0);
+    CU_CaptionPutW(nullptr, L"ignored");
+}
+
+TEST_F(CodeUnitTest, KeepsItsBinaryInterface) {
+    const auto unit = NewUnit();
+    using Special = HRESULT (*)(_CodeUnit*, long, LONGLONG, LONGLONG*);
+    const auto* slots = *reinterpret_cast<Special**>(unit.get());
+    LONGLONG frozen = 0;
+    EXPECT_EQ(slots[82](unit.get(), OVB_SPECIAL_FREEZE, 1, &frozen), S_OK);
+    EXPECT_EQ(frozen, 1);
+
+    ComPtr<ITypeInfo> info;
+    EXPECT_EQ(unit->GetTypeInfo(1, 0, info.put()), DISP_E_BADINDEX);
+    ASSERT_EQ(unit->GetTypeInfo(0, 0, info.put()), S_OK);
+    EXPECT_EQ(TypeAttr(info.get())->guid, CLSID_CodeUnit);
+    EXPECT_FALSE(unit.as<IPersist>());
+
+    Bstr name(L"errorlimit");
+    DISPID id = 0;
+    EXPECT_EQ(unit->GetIDsOfNames(IID_IDispatch, name.address(), 1, 0, &id), DISP_E_UNKNOWNINTERFACE);
+    EXPECT_EQ(unit->GetIDsOfNames(IID_NULL, name.address(), 1, 0, &id), S_OK);
+    EXPECT_EQ(id, 16);
+    DISPPARAMS none{};
+    Variant limit;
+    CU_ErrorLimitPut(unit.get(), 7);
+    EXPECT_EQ(unit->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &limit, nullptr, nullptr), S_OK);
+    EXPECT_EQ(limit.iVal, 7);
+}
+
+TEST_F(CodeUnitTest, RefusesOtherThreadsExceptForTheDebugger) {
+    TestHost host;
+    _CodeUnit* unit = host.unit();
+    OnAnotherThread([unit] {
+        Bstr caption;
+        LONGLONG value = 0;
+        EXPECT_EQ(unit->get_Caption(caption.put()), RPC_E_WRONG_THREAD);
+        EXPECT_EQ(unit->Special(OVB_SPECIAL_FREEZE, 1, &value), RPC_E_WRONG_THREAD);
+        EXPECT_EQ(unit->Action(Bstr(L"?state").get(), 1), RPC_E_WRONG_THREAD);
+        EXPECT_EQ(unit->Action(nullptr, 1), S_OK);
+        EXPECT_EQ(unit->AddRef(), 2u);
+        EXPECT_EQ(unit->Release(), 1u);
+        CU_Special(unit, OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
+        EXPECT_EQ(CU_Special(unit, OVB_SPECIAL_GET_DEBUGGER_ATTACHED, 0), 1);
+    });
+}
+
+TEST_F(CodeUnitTest, RunsQueuedActionsInOrderOnItsOwnThread) {
+    TestHost host;
+    CU_Special(host.unit(), OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
+    OnAnotherThread([&] {
+        for (long id = 0; id < 10; ++id) CU_ActionW(host.unit(), L"?state", id);
+    });
+    EXPECT_TRUE(host->actions.empty());
+    Pump();
+    ASSERT_EQ(host->actions.size(), 10u);
+    for (long id = 0; id < 10; ++id) EXPECT_EQ(host->actions[id].id, id);
+}
+
+TEST_F(CodeUnitTest, OutlivesTheThreadThatMadeIt) {
+    ComPtr<_CodeUnit> unit;
+    OnAnotherThread([&] { unit = NewUnit(); });
+    const auto refused = [&] {
+        Bstr caption;
+        EXPECT_EQ(unit->get_Caption(caption.put()), RPC_E_WRONG_THREAD);
+    };
+    refused();
+    OnAnotherThread(refused);
+    CU_Special(unit.get(), OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
+    EXPECT_EQ(unit->Action(Bstr(L"?state").get(), 1), S_OK);
+}
+
+TEST_F(CodeUnitTest, MayBeReleasedElsewhereWhileItsThreadLooksForIt) {
+    for (int round = 0; round < 50; ++round) {
+        _CodeUnit* unit = CU_CreateCodeUnitW(L"");
+        const auto callback = ComPtr<IDispatch>::adopt(CU_DefaultCallBack(unit)).as<_CallBack>();
+        std::atomic<bool> released = false;
+        std::thread other([&] {
+            unit->Release();
+            released = true;
+        });
+        while (!released) ASSERT_EQ(callback->Notify(unit, OVB_NOTIFY_BEGIN), S_OK);
+        other.join();
+    }
+}
+
+TEST_F(CodeUnitTest, NormalisesItsSettings) {
+    const auto unit = NewUnit();
+    CU_BlockedKeywordsPutW(unit.get(), L"Kill Beep|abc");
+    EXPECT_EQ(Take(CU_BlockedKeywordsW(unit.get())), L"Beep Kill |abc");
+    CU_BlockedKeywordsPutW(unit.get(), L"Kill");
+    EXPECT_EQ(Take(CU_BlockedKeywordsW(unit.get())), L"Kill |abc");
+    CU_ErrorLimitPut(unit.get(), -5);
+    EXPECT_EQ(CU_ErrorLimit(unit.get()), 1);
+}
+
+TEST_F(CodeUnitTest, SpecialReadsBackWhatItSets) {
+    const auto unit = NewUnit();
+    const struct {
+        long kind;
+        LONGLONG argument, answer;
+    } steps[] = {
+        {OVB_SPECIAL_FREEZE, 0, 0},         {OVB_SPECIAL_FREEZE, 5, 1},
+        {OVB_SPECIAL_FREEZE, 0, 0},         {OVB_SPECIAL_GET_TRAY_FLAGS, 0, 4},
+        {OVB_SPECIAL_SET_TRAY_FLAGS, 0x80000003, 0}, {OVB_SPECIAL_GET_TRAY_FLAGS, 0, 0x34},
+        {OVB_SPECIAL_SET_SYNTAX_CHECK, 9, 0}, {OVB_SPECIAL_GET_SYNTAX_CHECK, 0, 1},
+        {28, 1, 0},                         {32, 1, 0},
+    };
+    for (const auto& step : steps) EXPECT_EQ(CU_Special(unit.get(), step.kind, step.argument), step.answer) << step.kind;
+
+    CU_Special(unit.get(), OVB_SPECIAL_SET_LANGUAGE, OVB_LANGUAGE_COM);
+    EXPECT_EQ(CU_Special(unit.get(), OVB_SPECIAL_SET_LANGUAGE, 99), OVB_LANGUAGE_COM);
+    EXPECT_EQ(CU_Special(unit.get(), OVB_SPECIAL_SET_LANGUAGE, OVB_LANGUAGE_CLASSIC), OVB_LANGUAGE_COM);
+}
+
+TEST_F(CodeUnitTest, ModesNeedConsentAndExcludeEachOther) {
+    TestHost host;
+    _CodeUnit* unit = host.unit();
+    CU_DesignModePut(unit, VARIANT_FALSE);
+    EXPECT_TRUE(CU_DesignMode(unit));
+    host->overrides[OVB_CALLBACK_DESIGN_MODE_CHANGING] = [](DISPPARAMS&, VARIANT* result) {
+        *result = Variant(true).detach();
+    };
+    CU_DesignModePut(unit, VARIANT_FALSE);
+    EXPECT_FALSE(CU_DesignMode(unit));
+
+    CU_EventModePut(unit, VARIANT_TRUE);
+    CU_DesignModeVisiblePut(unit, VARIANT_TRUE);
+    EXPECT_TRUE(CU_DesignModeVisible(unit));
+    EXPECT_FALSE(CU_EventMode(unit));
+    CU_EventModePut(unit, VARIANT_TRUE);
+    EXPECT_TRUE(CU_EventMode(unit));
+    EXPECT_FALSE(CU_DesignModeVisible(unit));
+    EXPECT_TRUE(CU_DesignMode(unit));
+}
+
+TEST_F(CodeUnitTest, OwnersHearOnceWhenTheLastObjectGoes) {
+    static int calls;
+    calls = 0;
+    ComPtr<IDispatch> survivor = ComPtr<IDispatch>::adopt(CU_DefaultCallBack(NewUnit().get()));
+    OV_RegisterOwner([] { ++calls; });
+    EXPECT_FALSE(OV_FreeLibraryOkay());
+    EXPECT_TRUE(OV_CodeClassLock(1));
+    survivor.reset();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(OV_CodeClassLock(-1));
+    EXPECT_EQ(calls, 1);
+    NewUnit();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CodeUnitTest, FindsAHandlerOfACollectionByPosition) {
+    struct Collection : DispatchObject<IDispatch> {
+        STDMETHODIMP Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* arguments, VARIANT* result, EXCEPINFO*,
+                            UINT*) override {
+            if (member != 3 || arguments->rgvarg->iVal != 2) return DISP_E_MEMBERNOTFOUND;
+            *result = Variant(static_cast<IDispatch*>(this)).detach();
+            return S_OK;
+        }
+    };
+    const auto collection = MakeComObject<Collection>();
+    EXPECT_EQ(ComPtr<IDispatch>::adopt(CU_HandlersIndex(collection.get(), 2)).get(), collection.get());
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#include "base/variant.h"
+#include "host/support/test_host.h"
+
+namespace {
+
+class QueryTest : public HostTest {
+protected:
+    ComPtr<_Result> query(const wchar_t* text) { return ComPtr<_Result>::adopt(CU_QueryW(host.unit(), text, nullptr)); }
+
+    Variant item(const wchar_t* text, const wchar_t* key) {
+        Variant value;
+        if (const auto result = query(text)) result->get_Item(Variant(key), &value);
+        return value;
+    }
+
+    TestHost host;
+};
+
+TEST_F(QueryTest, GivesAResultOnlyWhenThereAreKeysOrItIsAskedTo) {
+    constexpr short kNoResult = -1;
+    const std::pair<const wchar_t*, short> counts[] = {
+        {nullptr, 2},         {L"features", 26},          {L"?Feature", 4},
+        {L"GetStack 0", 2},   {L"GetSystemInfo", 7},      {L"nope", kNoResult},
+        {L"+nope", 1},        {L"Feature Nope", kNoResult}, {L"Feature BrowseModules maybe", kNoResult},
+    };
+    for (const auto& [text, expected] : counts) {
+        short count = kNoResult;
+        if (const auto result = query(text)) result->get_Count(&count);
+        EXPECT_EQ(count, expected) << text;
+    }
+    EXPECT_STREQ(item(L"", L"Commands").bstrVal, L"? Feature Features GetStack GetSystemInfo");
+}
+
+TEST_F(QueryTest, SetsAFeatureWhateverTheCaseOfItsName) {
+    EXPECT_EQ(item(L"Feature crashonerror on", L"Value").boolVal, VARIANT_TRUE);
+    EXPECT_EQ(item(L"Features", L"CrashOnError").boolVal, VARIANT_TRUE);
+    const Variant off = item(L"Feature CRASHONERROR No", L"Value");
+    EXPECT_EQ(off.vt, VT_BOOL);
+    EXPECT_EQ(off.boolVal, VARIANT_FALSE);
+}
+
+} // namespace

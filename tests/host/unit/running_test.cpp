@@ -1,0 +1,72 @@
+// Running, pausing and calling scripts, and what a host learns of their errors.
+#include "base/variant.h"
+#include "host/support/test_host.h"
+
+namespace {
+
+class RunningTest : public HostTest {
+protected:
+    TestHost host;
+    _CodeUnit* unit = host.unit();
+};
+
+TEST_F(RunningTest, AnUnhandledErrorHaltsUntilTheHostEndsTheRun) {
+    host.run(L"Sub Main\r\nDim x\r\nErr.Raise 1234, \"s\", \"boom\"\r\nEnd Sub");
+    ASSERT_EQ(host->errors.size(), 1u);
+    EXPECT_EQ(host->errors[0].description, L"(1234) boom");
+    EXPECT_EQ(host->errors[0].lineNumber, 3);
+    EXPECT_EQ(host->errors[0].offset, -1);
+    EXPECT_TRUE(CU_IsStopped(unit));
+    EXPECT_TRUE(CU_HaltAll(unit));
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
+TEST_F(RunningTest, ErrRaisesOnlyWhatItIsGiven) {
+    EXPECT_EQ(host.run(LR"(Sub Main
+        On Error Resume Next
+        Err.Raise 0
+        Debug.Print CStr(Err.Number)
+        Err.Raise 70000, "here", "first"
+        Debug.Print Hex(Err.Number) & " " & Err.Source & " " & Err.Description
+        Err.Raise 5
+        Debug.Print CStr(Err.Number) & " " & CStr(Err.Description = "first")
+        Err.Clear
+        Debug.Print CStr(Err.Number) & "[" & Err.Description & "]"
+    End Sub)"),
+              L"0\n80011170 here first\n5 False\n0[]\n");
+}
+
+TEST_F(RunningTest, AModuleRunsOnTopOfAStoppedOneAndLeavesItStopped) {
+    host.run(L"Sub Main\r\nStop\r\nDebug.Print \"outer\"\r\nEnd Sub");
+    ASSERT_TRUE(CU_Paused(unit));
+    EXPECT_EQ(host.run(L"Dim n As Long\r\nSub Main\r\nDebug.Print \"inner\"\r\nEnd Sub"), L"inner\n");
+    EXPECT_TRUE(CU_IsStopped(unit));
+    EXPECT_EQ(CU_StackDepth(unit), 1);
+    CU_PausedPut(unit, VARIANT_FALSE);
+    EXPECT_EQ(host->output, L"inner\nouter\n");
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
+TEST_F(RunningTest, HiddenCodeIsTriedAgainUntilItLoads) {
+    CU_HiddenCodePutW(unit, L"Function Two(\r\n");
+    EXPECT_FALSE(CU_LoadHiddenCode(unit));
+    EXPECT_FALSE(CU_LoadHiddenCode(unit));
+    EXPECT_NE(Take(CU_EvaluateW(unit, L"{SIMPLE}1+1", 0)).find(L'2'), std::wstring::npos);
+    CU_HiddenCodePutW(unit, L"Function Two\r\nTwo = 2\r\nEnd Function");
+    EXPECT_TRUE(CU_RunThisW(unit, L"Debug.Print CStr(Two)"));
+    EXPECT_EQ(host->output, L"2\n");
+}
+
+TEST_F(RunningTest, CallsASubByNameUpToTheFirstAbsentArgument) {
+    host->modules[L"m"] = L"Sub Twice(x)\r\nx = x * 2\r\nEnd Sub";
+    ASSERT_TRUE(CU_LoadW(unit, L"m"));
+    Variant value(21L);
+    VARIANT_BOOL called = VARIANT_FALSE;
+    EXPECT_EQ(unit->Call2(Bstr(L"Twice").get(), &value, nullptr, &called), S_OK);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(value.lVal, 42);
+    EXPECT_EQ(unit->Call0(Bstr(L"Absent").get(), &called), S_OK);
+    EXPECT_FALSE(called);
+}
+
+} // namespace
