@@ -1,5 +1,5 @@
-// Small allocations never fail visibly. When the heap refuses one, a reserve is given up to let it through, and from
-// then on the engine accepts no new work. Only when the reserve is gone too does `new` throw std::bad_alloc, which the
+// Small allocations never fail visibly. When the heap refuses one, a reserve is given up to let it through; once that is
+// spent the engine accepts no new work. Only when nothing is left to give up does `new` throw std::bad_alloc, which the
 // guards around runs, compilations and COM methods turn into an error.
 //
 // Memory whose size a script chooses must not go that way, or one oversized request would disable every code unit for
@@ -15,7 +15,7 @@ bool OV_InitReserve();
 void OV_FreeReserve();
 // Gives up a part of the reserve. False when there is nothing left to give.
 bool OV_NewHandler();
-// Whether the reserve has been broken into. The first true answer tells the user.
+// Whether the reserve is spent, which it is from the second failure on.
 bool OV_OutOfMemory();
 // The same, raising the error in the current code unit.
 bool OV_RaiseIfOutOfMemory();

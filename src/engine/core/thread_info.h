@@ -49,6 +49,14 @@ public:
     // A type of the engine's own library, or null.
     ComPtr<ITypeInfo> loadtype(const GUID& guid) const;
 
+    // The code implementations made on this thread, oldest first. Any thread may destroy one, even after this thread
+    // has ended: the record stays until the last of them has gone.
+    std::vector<OV_CodeImp*> codeimps() const;
+    void addcodeimp(OV_CodeImp& unit);
+    void removecodeimp(OV_CodeImp& unit);
+    // At the thread's end.
+    void release();
+
     // Any thread may ask this one to run a unit's queued debugger actions or event calls.
     void postactions(std::uint32_t unitId) const;
     void posthandlers(std::uint32_t unitId) const;
@@ -82,7 +90,6 @@ public:
 
     const ActivationLink* codeimpactive = nullptr;
     OV_Project* projectselected = nullptr;
-    std::vector<OV_CodeImp*> codeimps; // made on this thread, oldest first
     std::vector<DdeTransaction*> ddetransactions;
     Error fperrorcode = Error::None;
     bool matherr = false;
@@ -96,6 +103,8 @@ private:
     DWORD threadid_;
     ComPtr<ITypeLib> library_;
     WindowHandle window_;
+    std::vector<OV_CodeImp*> codeimps_; // guarded by the global lock
+    bool ended_ = false;
     bool prototypechangepending_ = false;
     std::vector<OV_Info*> dialogs_;
     HookHandle keyboardhook_;
@@ -120,6 +129,9 @@ inline OV_CodeImp* OV_CurrentCodeImp() { return OV_SelectedCodeImp; }
 OV_Parse* OV_CurrentParse();
 // The unit whose coroutine scheduler is running on this thread, or null.
 OV_CodeImp* OV_ActiveCodeImp();
+
+// A hidden window of the timer class. A self-destroying one goes at its first WM_TIMER.
+HWND OV_CreateTimerWindow(bool selfDestroying);
 
 // Notes a domain or range error of a math function in this thread's record.
 void OV_SetMathError();

@@ -1,0 +1,61 @@
+#include "engine/core/dde_channel.h"
+
+#include "base/text_conversion.h"
+#include "engine/core/thread_info.h"
+
+#include <string>
+
+namespace {
+
+// What DDEML hands over for a transaction that succeeded without data.
+const auto kSuccessWithoutData = reinterpret_cast<HDDEDATA>(TRUE);
+
+// The block's last character is its terminator.
+template <class Char> std::basic_string<Char> ReadText(HDDEDATA data) {
+    const DWORD length = DdeGetData(data, nullptr, 0, 0) / sizeof(Char);
+    std::basic_string<Char> text(length > 0 ? length - 1 : 0, Char{});
+    DdeGetData(data, reinterpret_cast<BYTE*>(text.data()), static_cast<DWORD>(text.size() * sizeof(Char)), 0);
+    return text;
+}
+
+} // namespace
+
+void DdeChannel::set(DWORD instance, HCONV conversation, const void* owner) {
+    instance_ = instance;
+    conversation_ = conversation;
+    owner_ = owner;
+}
+
+void DdeChannel::disconnect() {
+    if (conversation_) {
+        DdeDisconnect(conversation_);
+        DdeUninitialize(instance_);
+    }
+    set(0, nullptr, nullptr);
+}
+
+DdeTransaction::DdeTransaction(DdeChannel& onChannel, DWORD transactionId) : channel(onChannel), id(transactionId) {
+    auto& pending = OV_GetThreadInfo().ddetransactions;
+    pending.insert(pending.begin(), this);
+}
+
+DdeTransaction::~DdeTransaction() {
+    if (ThreadInfo* thread = OV_PeekThreadInfo()) std::erase(thread->ddetransactions, this);
+}
+
+void DdeTransaction::abandon() const { DdeAbandonTransaction(channel.instance(), channel.conversation(), id); }
+
+DdeTransaction* OV_DdeFindTransaction(DWORD id) {
+    for (DdeTransaction* transaction : OV_GetThreadInfo().ddetransactions) {
+        if (transaction->id == id) return transaction;
+    }
+    return nullptr;
+}
+
+void OV_DdeTakeData(DdeTransaction& transaction, HDDEDATA data, UINT format) {
+    transaction.result = data ? Error::None : Error::DdeFailed;
+    if (!data || data == kSuccessWithoutData) return;
+    const std::wstring text = format == CF_UNICODETEXT ? ReadText<wchar_t>(data) : ToWide(ReadText<char>(data));
+    transaction.data = Bstr(std::wstring_view(text));
+    if (!transaction.data) transaction.result = Error::OutOfMemory;
+}

@@ -1,0 +1,114 @@
+#include "engine/core/thread_info.h"
+
+#include "base/type_library.h"
+#include "engine/core/dump_writer.h"
+#include "engine/core/locks.h"
+#include "engine/exec/core/code_imp.h"
+
+namespace {
+
+constinit thread_local ThreadInfo* thisThread = nullptr;
+
+} // namespace
+
+ThreadInfo& OV_GetThreadInfo() {
+    if (!thisThread) [[unlikely]] thisThread = new ThreadInfo;
+    return *thisThread;
+}
+
+ThreadInfo* OV_PeekThreadInfo() { return thisThread; }
+
+void OV_FreeThreadInfo() {
+    if (ThreadInfo* record = std::exchange(thisThread, nullptr)) record->release();
+}
+
+OV_Parse* OV_CurrentParse() {
+    OV_CodeImp* unit = OV_CurrentCodeImp();
+    return unit ? &unit->parser() : nullptr;
+}
+
+OV_CodeImp* OV_ActiveCodeImp() {
+    return thisThread && thisThread->codeimpactive ? &thisThread->codeimpactive->unit() : nullptr;
+}
+
+void OV_SetMathError() { OV_GetThreadInfo().matherr = true; }
+
+ActivationLink::ActivationLink(OV_CodeImp& unit)
+    : unit_(unit), next_(std::exchange(unit.thread().codeimpactive, this)) {}
+
+ActivationLink::~ActivationLink() { unit_.thread().codeimpactive = next_; }
+
+ThreadInfo::ThreadInfo()
+    : threadid_(GetCurrentThreadId()), library_(OwnTypeLibrary()), window_(OV_CreateTimerWindow(false)) {}
+
+void ThreadInfo::release() {
+    window_.reset();
+    library_.reset();
+    OV_Lock lock(OV_GlobalLock);
+    ended_ = true;
+    if (codeimps_.empty()) delete this;
+}
+
+std::vector<OV_CodeImp*> ThreadInfo::codeimps() const {
+    OV_Lock lock(OV_GlobalLock);
+    return codeimps_;
+}
+
+void ThreadInfo::addcodeimp(OV_CodeImp& unit) {
+    OV_Lock lock(OV_GlobalLock);
+    codeimps_.push_back(&unit);
+}
+
+void ThreadInfo::removecodeimp(OV_CodeImp& unit) {
+    OV_Lock lock(OV_GlobalLock);
+    std::erase(codeimps_, &unit);
+    if (ended_ && codeimps_.empty()) delete this;
+}
+
+ComPtr<ITypeInfo> ThreadInfo::loadtype(const GUID& guid) const {
+    ComPtr<ITypeInfo> info;
+    if (library_) library_->GetTypeInfoOfGuid(guid, info.put());
+    return info;
+}
+
+DdeChannel* ThreadInfo::ddechannel(int number) {
+    return number >= 1 && number <= kDdeChannelCount ? &ddechannels_[number - 1] : nullptr;
+}
+
+int ThreadInfo::freeddechannel() const {
+    for (int index = 0; index < kDdeChannelCount; ++index) {
+        if (!ddechannels_[index].inuse()) return index + 1;
+    }
+    return 0;
+}
+
+void ThreadInfo::ddedisconnectall(const void* owner) {
+    for (DdeChannel& channel : ddechannels_) {
+        if (channel.owner() == owner) channel.disconnect();
+    }
+}
+
+// A linear congruential generator. Scripts that seed it depend on these very numbers.
+float ThreadInfo::rnd(bool repeat) {
+    constexpr std::uint32_t kMultiplier = 214013;
+    constexpr std::uint32_t kIncrement = 2531011;
+    constexpr std::uint32_t kSteps = 32768;
+    if (!repeat) rndseed = rndseed * kMultiplier + kIncrement;
+    return static_cast<float>((rndseed >> 16) % kSteps) / kSteps;
+}
+
+void ThreadInfo::dump(OV_DumpWriter& parent) const {
+    const std::vector<OV_CodeImp*> units = codeimps();
+    OV_DumpWriter section(parent, L"ThreadInfo");
+    section.field(L"m_pcodeimpactive").appendpointer(codeimpactive);
+    section.field(L"m_pcodeimpselected").appendpointer(OV_CurrentCodeImp());
+    section.field(L"m_pprojectselected").appendpointer(projectselected);
+    section.field(L"m_bNotifyPrototypeChangePending").appendnumber(prototypechangepending_);
+    section.field(L"m_fperrorcode").appendnumber(static_cast<int>(fperrorcode));
+    section.field(L"m_matherr").appendnumber(matherr);
+    section.field(L"m_pinfo").appendpointer(topdialog());
+    section.field(L"m_modal").appendnumber(modal);
+    section.field(L"m_modalwindowownerhwnd").appendpointer(modalwindowowner);
+    section.field(L"m_pcodeimpFirst").appendpointer(units.empty() ? nullptr : units.front());
+    section.field(L"m_pcodeimpLast").appendpointer(units.empty() ? nullptr : units.back());
+}

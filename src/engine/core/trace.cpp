@@ -1,0 +1,48 @@
+#include "engine/core/trace.h"
+
+#include "engine/exec/modules/project.h"
+
+void OV_TraceScope::open(std::wstring_view name, const OV_* object, std::wstring_view arguments) {
+    OV_WStrBuf line;
+    line.append(L"*").append(name).append(L"(\"");
+    if (const OV_Project* project = unit_.selectedproject()) line.append(project->prefix());
+    if (object) line.append(object->getname()).append(arguments.empty() ? L"" : L"|");
+    begin(line.append(arguments).append(L"\")"));
+}
+
+void OV_TraceScope::openforobject(std::wstring_view name, const OV_* object, const OV_* member) {
+    OV_WStrBuf line;
+    line.append(L"*").append(name).append(L" ").appendname(object);
+    if (member) line.append(L".").append(member->getname());
+    begin(line);
+}
+
+void OV_TraceScope::begin(std::wstring_view line) {
+    unit_.debugtrace(TraceLine::ScopeBegin, line);
+    previous_ = std::exchange(unit_.trace.scope, this);
+    enabled_ = true;
+}
+
+// The scope of an execution trace outlives those that were open when it began, so it may not be the innermost.
+void OV_TraceScope::close() noexcept {
+    OV_TraceScope** link = &unit_.trace.scope;
+    while (*link != this) link = &(*link)->previous_;
+    *link = previous_;
+    try {
+        unit_.debugtrace(TraceLine::ScopeEnd, {});
+    } catch (const std::bad_alloc&) {
+        // The trace is not worth the process.
+    }
+}
+
+void OV_TraceScope::emit(std::wstring_view label, std::wstring_view text) const {
+    unit_.debugtrace(kind_, OV_WStr::concat(label, text));
+}
+
+void OV_TraceScope::emitpointer(std::wstring_view label, const void* pointer) const {
+    emit(label, OV_WStrBuf().appendpointer(pointer));
+}
+
+void OV_TraceScope::emitguid(std::wstring_view label, const GUID& guid) const {
+    emit(label, OV_WStrBuf().appendguid(guid));
+}
