@@ -1,0 +1,31 @@
+// From a type id to the type behind it.
+
+#include "engine/core/errors.h"
+#include "engine/exec/core/code_imp.h"
+#include "engine/links/net_link.h"
+#include "engine/types/type_table.h"
+
+namespace {
+
+// The kinds with this bit are the managed helper's, and their detail is its number for the type.
+constexpr unsigned kManagedKindBit = 0x80;
+
+} // namespace
+
+bool OV_CodeImp::growtypemap() const { return types_->hasroom(); }
+
+OV_Type* OV_CodeImp::typefromid(TypeId id) {
+    const bool managed = static_cast<unsigned>(id.kind()) & kManagedKindBit;
+    return managed ? OV_NetTypeFromId(*this, id) : types_->at(id.detail());
+}
+
+OV_Type* OV_CodeImp::findtypebyguid(const GUID& guid) const { return types_->findbyguid(guid); }
+
+TypeId OV_CodeImp::constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
+                                 std::span<OV_Expr* const> arguments) {
+    if (isnet() && !base.iscomobject() && !base.isrecord() && !base.isenum())
+        return base == TypeId::NetObject ? base : OV_NetMemberType(*this, base, member, name, access, arguments);
+    if (OV_Type* type = typefromid(base)) return type->membertype(member, name, access, arguments);
+    OV_RaiseError(Error::TypeMismatch);
+    return {};
+}
