@@ -2,7 +2,7 @@
 
 #include "engine/core/memory.h"
 #include "engine/core/thread_info.h"
-#include "engine/links/builtin_link.h"
+#include "engine/links/dialog_link.h"
 #include "ovb/window_procedures.h"
 
 #include <iterator>

@@ -3,7 +3,7 @@
 #include "base/this_module.h"
 #include "engine/core/thread_info.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/links/builtin_link.h"
+#include "engine/links/dialog_link.h"
 #include "ovb/window_procedures.h"
 
 #include <algorithm>

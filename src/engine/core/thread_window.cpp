@@ -6,7 +6,7 @@
 #include "engine/core/thread_info.h"
 #include "engine/exec/core/api_entry.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/links/builtin_link.h"
+#include "engine/links/dialog_link.h"
 #include "engine/links/host_link.h"
 #include "ovb/window_procedures.h"
 

@@ -104,6 +104,9 @@ public:
     // Reports what is left on the line; false at the end of the text.
     bool nextline();
     void expectendofline();
+    // Whether an error of this line has been reported.
+    bool lineisbad() const { return lineisbad_; }
+    void marklinebad() { lineisbad_ = true; }
     // To the end of the physical line.
     void skipline();
     // To the end of the logical line: continuations are followed, except inside a comment.

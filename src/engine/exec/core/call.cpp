@@ -31,6 +31,26 @@ Error CheckArguments(const ValueStack& stack, const OV_UserBlock& procedure, int
     return Error::None;
 }
 
+// What was posted before a waiting call is meant for the program around it, and comes back when the call is over.
+class [[nodiscard]] PostedWorkAside {
+public:
+    explicit PostedWorkAside(OV_CodeImp& unit) : unit_(unit) {
+        if (!(unit.pending() & kPendingCommand)) return;
+        unit.clearpending(kPendingCommand);
+        saved_ = std::exchange(unit.posted, {unit.posted.deferredcommand});
+    }
+    ~PostedWorkAside() {
+        if (!saved_) return;
+        saved_->deferredcommand = unit_.posted.deferredcommand;
+        unit_.posted = std::move(*saved_);
+        unit_.setpending(kPendingCommand);
+    }
+
+private:
+    OV_CodeImp& unit_;
+    std::optional<PostedWork> saved_;
+};
+
 bool RefuseCall(OV_CodeImp& unit, int argumentCount, Error reason) {
     unit.valuestack().popn(argumentCount);
     OV_RaiseError(reason);
@@ -40,7 +60,7 @@ bool RefuseCall(OV_CodeImp& unit, int argumentCount, Error reason) {
 } // namespace
 
 bool OV_CodeImp::callbyname(std::wstring_view name, int argumentCount, Access access, CallMode mode, HelpMaker maker) {
-    OV_* symbol = parser_->findsymbolnamed(name, kCallLookup);
+    OV_* symbol = parser_->findsymbolnamed(name, Lookup::Module);
     OV_Block* block = symbol && symbol->symbolkind() == SymbolKind::Block ? static_cast<OV_Block*>(symbol) : nullptr;
     OV_Block* part = block && block->asuserblock() ? block->accessorfor(access) : nullptr;
     OV_UserBlock* procedure = part ? part->asuserblock() : nullptr;
@@ -123,6 +143,7 @@ void OV_CodeImp::runnested(RunMode run, std::uint32_t frameCount) {
 bool OV_CodeImp::waitforcall(OV_UserBlock& procedure, OV_Macroobject& instance, HelpMaker maker) {
     const std::uint32_t frameCount = execstack_.count();
     const Execstate run{state.istraced() ? RunMode::TracedCall : RunMode::Call};
+    const PostedWorkAside aside(*this);
     ExecstateSaver saver(*this);
     if (startcall(procedure, instance, maker, CallMode::Wait, run)) runnested(run.running, frameCount);
 

@@ -66,8 +66,6 @@ void OV_CodeImp::close() {
     errorstate_->clear();
 }
 
-OV_Parse* OV_CodeImp::swapparser(OV_Parse* parser) { return std::exchange(parser_, parser); }
-
 void OV_CodeImp::changelanguage(Language language) {
     language_ = language;
     parser_->setlanguage(language);

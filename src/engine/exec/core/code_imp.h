@@ -45,6 +45,7 @@ class OV_UserBlock;
 class OV_UserBlockHelp;
 class ThreadInfo;
 class TypeTable;
+struct ErrorLocation;
 struct ExtensionName;
 enum class Access : int;
 
@@ -97,7 +98,7 @@ public:
     ThreadInfo& thread() const { return thread_; }
     OV_Parse& parser() const { return *parser_; }
     // Installs another parser and answers the one before it.
-    OV_Parse* swapparser(OV_Parse* parser);
+    OV_Parse* swapparser(OV_Parse* parser) { return std::exchange(parser_, parser); }
     // Set only while a module is being compiled.
     CodeArena* compilearena() const { return compilearena_; }
     void setcompilearena(CodeArena* arena) { compilearena_ = arena; }
@@ -157,7 +158,8 @@ public:
 
     // ---- Polling and the coroutine ring: polling.cpp
     PollMark pollmark() const { return pollpending_.load(std::memory_order_relaxed); }
-    void setpollmark(PollMark mark) { pollpending_.store(mark, std::memory_order_relaxed); }
+    // Whether a timer calls markpoll(). Without one the unit watches the clock itself.
+    void usepolltimer(bool available);
     void markpoll() { setpollmark(PollMark::Marked); }
     // True when a statement list must return to the step machine so that the host gets its turn.
     bool polldue() { return pollmark() != PollMark::None && consumepoll(); }
@@ -174,6 +176,8 @@ public:
     void raiseerrorinfo(const ErrorDetails& error);
     // With `force`, offers the current error to the call frames again and overrules a receiver that declines it.
     void handlepending(bool force = false);
+    // For whoever catches std::bad_alloc: records the error, allocating nothing that it cannot do without.
+    void noteoutofmemory() noexcept;
     void ensureexception();
     void crashonerror();
     void setparseerror(Error code, std::wstring_view text, std::wstring_view moduleName, std::wstring_view lineText,
@@ -194,7 +198,7 @@ public:
     bool enddeferred();
     // Does nothing while a run is in progress. With `defer`, a short run is never announced to the host.
     void beginrun(bool defer);
-    // Resets the run state once the exec stack is empty.
+    // Resets the run state once the exec stack is empty. The end of every call frame calls it.
     void finishrun() {
         if (execstack_.empty() || evalscope) endrun();
     }
@@ -244,9 +248,9 @@ public:
     void settracebuffer() { trace.flags |= TraceState::kBuffer; }
 
     // ---- What the engine asks of the host and the texts it builds for it: host_requests.cpp, host_texts.cpp
-    // Empty when the module does not exist.
-    std::wstring readmacro(std::wstring_view name);
-    std::wstring readproject();
+    // Nothing when the module does not exist.
+    std::optional<std::wstring> readmacro(std::wstring_view name);
+    std::optional<std::wstring> readproject();
     std::wstring mapmacroname(std::wstring_view name, std::wstring_view baseName = {});
     // Maps the part of `text` before "|" and leaves the rest in `text`. Empty without a "|".
     std::wstring mapnamepart(std::wstring_view& text);
@@ -263,6 +267,8 @@ public:
     std::wstring currentframetext() { return frametext(0); }
     const std::wstring& helpfile();
     void sethelpfile(std::wstring_view name);
+    // After the application's dialect has changed.
+    void refreshhelpfile();
     // Stores the path even when no such file exists.
     bool findhelpfile(Language dialect, std::wstring_view extension, std::wstring& path);
     void setmacrorunthiscode(std::wstring_view text);
@@ -314,9 +320,9 @@ public:
     void addstream(std::unique_ptr<OV_Stream> stream);
     // Closes it.
     void removestream(OV_Stream& stream);
-    OV_Stream* findstream(int number) const;
+    OV_Stream* findstream(int number);
     // 0 when every number of the unit is in use.
-    int freestream() const;
+    int freestream();
     void closestreams();
 
     // ---- Extensions and references: implemented with the extension objects
@@ -346,74 +352,94 @@ public:
     void flushtrace();
 
 private:
+    friend class CrashGuard;
     friend class Errorstate;
     friend class ModuleCommandRunner;
     friend class UnitDump;
 
-    enum class StepResult { Interrupted = -1, NotRunning = 0, Continue = 1 };
+    enum class StepResult { Interrupted, NotRunning, Continue };
     enum class NetState { Untried, Unavailable, Installed };
+    using StreamList = std::vector<std::unique_ptr<OV_Stream>>;
+    struct RunToLine {
+        std::wstring module; // the qualified name
+        int line = 0;        // 0: there is no target
+    };
+    static constexpr std::wstring_view kUserDumpReason = L"User Generated Dump ";
 
     void changelanguage(Language language);
     void installnet();
+    std::vector<ComPtr<OV_Project>> heldprojects() const;
+    StreamList* streamlist(int number);
+
+    // Implemented with the extension objects. Installing makes the data type Object, the first of the type table, and
+    // the constants of the code unit's own type library.
     void installownextension();
     void releaseownextension();
-    void endexecutiontrace();
+    void ownconstantnames(OV_WStrBuf& text);
 
-    StepResult step(Activity activity = Activity::Step);
+    StepResult step(Activity activity);
     void runtopframe();
     void popframe();
-    template <class Loop> void runloop(const wchar_t* name, Loop loop);
+    template <class Condition> void stepwhile(const wchar_t* loopName, Condition condition);
     void executesingle();
     StepResult executeslice();
 
+    void setpollmark(PollMark mark) { pollpending_.store(mark, std::memory_order_relaxed); }
     bool consumepoll();
     void servepoll();
     bool inring() const { return nextcodeimp_ != this; }
     void joinring(OV_CodeImp& active);
     void leavering();
+    template <class Action> void forothermembers(Action action);
     void runcoroutines();
-    bool resumeslice();
+    void resumeslice();
     void interruptring();
 
+    // The pending bit that an error sets now.
+    PendingBits errorbit() const;
+    bool evaluationissilent() const;
     void runposted();
     bool dispatcherror(bool force);
     void entererrorhalt(bool declined);
-    bool evaluationkeepserrors() const;
-    bool evaluationissilent() const;
     bool beginreport();
-    void fillerrorreport(std::wstring_view moduleName, std::wstring_view lineText, int lineNumber);
+    void fillerrorreport(const ErrorLocation& raisedAt);
     void evalerrorreport();
+    void logerrorat(std::wstring_view moduleName, int lineNumber);
     void logerror();
 
     RunStatus commandbody(Command command, int argument);
     Command defercommand(Command command);
-    RunStatus runcommand(int target);
+    RunStatus runcommand(int argument);
     void unwindcommand(int depth);
     void endcommand(Command command);
     void stopcommand(Command issued);
     void resumecommand();
     void postcommand(Command command, int argument = 0);
     void postinterruption(Command command);
+    // Whether frames may be unwound: no evaluation, initialiser or terminator is waiting for them.
     bool isinterruptible() const { return !evalscope && initializeorterminatedepth == 0; }
     void endrun();
     void announceend();
     bool framecanstop() const;
     void traceposition(bool print);
 
-    void finishstartedmodule(std::wstring_view name);
+    void finishstartedmodule(std::wstring_view name, int callerDepth, std::uint32_t callerFrames);
     void reportmoduleerror(Error error, std::wstring_view name);
     template <class Request> auto isolated(Request request) -> decltype(request());
     void tracecommand(std::wstring_view argument);
-    bool startcall(OV_UserBlock& procedure, OV_Macroobject& instance, HelpMaker maker, CallMode mode, RunMode run);
+    void endexecutiontrace();
+    bool startcall(OV_UserBlock& procedure, OV_Macroobject& instance, HelpMaker maker, CallMode mode,
+                   const Execstate& run);
     bool waitforcall(OV_UserBlock& procedure, OV_Macroobject& instance, HelpMaker maker);
+    void runnested(RunMode run, std::uint32_t frameCount);
+    void abandoncall(std::uint32_t frameCount);
 
     Notification flushdeferred(Notification code);
     bool preparenotification(Notification code);
-    void notifydebugger(Notification code);
 
     // What every statement reads comes first, to share a cache line.
     PendingBits pending_ = 0;
-    std::atomic<PollMark> pollpending_ = PollMark::None;
+    std::atomic<PollMark> pollpending_ = PollMark::WatchClock;
     bool stopflag_ = false;
     Language language_ = Language::Classic;
     OV_UserBlockHelp* currentframe_ = nullptr;
@@ -460,9 +486,11 @@ private:
     bool erroroutputopen_ = false;
 
     int executedepth_ = 0;
+    const EXCEPTION_RECORD* reportedfault_ = nullptr;
     int parsedepth_ = 0;
     DWORD lastyield_ = 0;
-    int clockcountdown_ = 0;
+    PollMark unmarked_ = PollMark::WatchClock; // what a served poll leaves behind
+    bool runbegun_ = false;
     DeferredNotification pendingnotify_ = DeferredNotification::None;
     bool prototypeschanged_ = false;
     OV_CodeImp* prevcodeimp_ = this;
@@ -471,14 +499,13 @@ private:
 
     std::wstring name_;
     std::wstring helpfile_;
-    std::wstring steptomacroname_;
-    int steptoline_ = 0;
+    RunToLine stepto_;
     std::uint32_t macrorunthisnumber_ = 0;
     std::wstring macrorunthiscode_;
     KeywordSettings keywords_;
 
     std::unique_ptr<TypeTable> types_;
-    std::vector<std::unique_ptr<OV_Stream>> streams_;
+    StreamList streams_;
     std::vector<OV_Macro*> invocations_;
     std::vector<OV_Project*> projects_;
     OV_Project* defaultproject_ = nullptr;

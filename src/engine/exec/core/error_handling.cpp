@@ -15,7 +15,7 @@ PendingBits OV_CodeImp::errorbit() const {
     return evalscope && !evalscope->keepserrors() && !erroroutputopen_ ? kPendingEvalError : kPendingError;
 }
 
-bool OV_CodeImp::evaluationissilent() const { return evalscope && evalscope->simple(); }
+bool OV_CodeImp::evaluationissilent() const { return evalscope && evalscope->issimple(); }
 
 void OV_CodeImp::raiseerrorinfo(Error code, std::wstring_view source, std::wstring_view text,
                                 std::wstring_view helpFile, std::uint32_t helpContext, IUnknown* exception) {

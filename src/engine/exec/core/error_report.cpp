@@ -1,5 +1,6 @@
 // The error report: what the host reads after a run-time error that nothing trapped, or after a syntax error.
 
+#include "base/scope_exit.h"
 #include "engine/core/strings.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/core/error_location.h"
@@ -58,7 +59,8 @@ void OV_CodeImp::logerrorat(std::wstring_view moduleName, int lineNumber) {
 void OV_CodeImp::reporterror() {
     if (state.errorhalt == ErrorHalt::HaltedNotifying || state.errorhalt == ErrorHalt::DeclinedNotifying) return;
     {
-        const ErrorOutput output(*this);
+        openerroroutput();
+        const ScopeExit closeOutput([this] { closeerroroutput(); });
         OV_WStrBuf lineText;
         if (const OV_Stmt* statement = currentframe_ ? statementat(currentframe_->current()) : nullptr)
             statement->text(lineText);
@@ -69,7 +71,7 @@ void OV_CodeImp::reporterror() {
 }
 
 void OV_CodeImp::evalerrorreport() {
-    parser_->setlineisbad(true);
+    parser_->marklinebad();
     const bool insideCall = currentframe_ != evalscope->initialframe();
     fillerrorreport({{}, 0, insideCall ? currentframetext() : std::wstring()});
 }

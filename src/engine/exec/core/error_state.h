@@ -48,6 +48,8 @@ private:
 
 // What the host reads after an error.
 struct Errorreport {
+    static constexpr int kUnknownOffset = -1;
+
     std::wstring errordesc;
     std::wstring errorfile; // the module's name
     std::uint32_t errorhelpcontext = 0;
@@ -55,7 +57,7 @@ struct Errorreport {
     std::wstring errorline;
     int errorlinenum = 0;
     Error errornumber = Error::None;
-    int erroroffset = 0; // -1 when unknown
+    int erroroffset = 0;
     std::wstring errorsource;
 
     void dump(OV_DumpWriter& parent) const;

@@ -20,7 +20,7 @@ constexpr std::wstring_view kTraceCommand = L"call ***";
 EvalScope OpenScope(OV_CodeImp& unit, int depth, EvalKind kind, bool simple = false) {
     std::optional<Language> dialect;
     if (kind > EvalKind::Default) dialect = static_cast<Language>(kind);
-    const EvalMode mode = kind == EvalKind::KeepErrors ? EvalMode::KeepErrors : EvalMode::ClearReportAtEntry;
+    const EvalMode mode = kind == EvalKind::KeepErrors ? EvalMode::KeepErrors : EvalMode::ClearReportOnEntry;
     return EvalScope(unit, depth, dialect, mode, simple);
 }
 
@@ -86,10 +86,9 @@ Bstr OV_CodeImp::evaluatebody(std::wstring_view text, int depth, std::optional<s
         }
 
         EvalScope scope = OpenScope(*this, depth, kind, simple);
+        if (!assignment) return OV_EvalForDebugger(scope, text, Access::Read) ? PopDisplayText(*this) : Bstr();
         const std::uint32_t valuesBefore = valuestack_.count();
-        if (!OV_EvalForDebugger(scope, text, Access::Read)) return {};
-        if (!assignment) return PopDisplayText(*this);
-        OV_EvalForDebugger(scope, *assignment, Access::Let);
+        OV_EvalForDebugger(scope, OV_WStr::concat(text, L" = ", *assignment), Access::Let);
         valuestack_.popto(valuesBefore);
         return {};
     });
@@ -132,7 +131,7 @@ void OV_CodeImp::tracecommand(std::wstring_view argument) {
     userdump(kUserDumpReason, argument);
     if (executiontrace_) endexecutiontrace();
     OV_DebugPrintLine(OV_WStr::concat(kUserDumpReason, L"(", argument, L") has been appended to this file:\r\n",
-                                      OV_DumpFileName(*this)));
+                                      OV_DumpFileName()));
 }
 
 void OV_CodeImp::endexecutiontrace() {

@@ -3,9 +3,15 @@
 #include "engine/core/dump_writer.h"
 #include "engine/exec/core/code_imp.h"
 
+bool Execstate::stopaftercall() {
+    if (paused || running < RunMode::Call) return false;
+    running = istraced() ? RunMode::TracedCallThenStop : RunMode::CallThenStop;
+    return true;
+}
+
 void Execstate::dump(OV_DumpWriter& parent) const {
     OV_DumpWriter section(parent, L"Execstate");
-    section.field(L"running").appendnumber(static_cast<int>(running) * (paused ? -1 : 1));
+    section.field(L"running").appendnumber(runningcode());
     section.field(L"execactive").appendnumber(static_cast<int>(execactive));
     section.field(L"polling").appendnumber(static_cast<int>(polling));
     section.field(L"stepping").appendnumber(static_cast<int>(stepping));

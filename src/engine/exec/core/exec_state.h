@@ -63,12 +63,18 @@ struct Execstate {
     bool isbeginning() const { return execactive < Activity::SliceStep; }
     bool isactive() const { return execactive != Activity::None; }
     bool inerrorhalt() const { return errorhalt != ErrorHalt::None; }
+    bool isdeclined() const { return errorhalt > ErrorHalt::None; }
     bool canstep() const { return isrunning() && stepping > Stepping::Halted; }
     void setrunning(RunMode mode) {
         running = mode;
         paused = false;
     }
 
+    // Inside a call that native code waits for, notes that the run is to stop when the call has returned.
+    bool stopaftercall();
+
+    // The mode's number, negative while paused, for traces and dumps.
+    int runningcode() const { return static_cast<int>(running) * (paused ? -1 : 1); }
     void dump(OV_DumpWriter& parent) const;
 };
 

@@ -7,7 +7,8 @@
 #include "engine/core/thread_info.h"
 #include "engine/core/trace.h"
 #include "engine/exec/core/callback_member.h"
-#include "engine/links/builtin_link.h"
+#include "engine/exec/core/code_imp.h"
+#include "engine/links/dialog_link.h"
 #include "engine/links/host_link.h"
 #include "engine/parser/parser.h"
 
@@ -39,10 +40,10 @@ const wchar_t* DebuggerName(Notification code) {
 
 void AppendDebuggerDetails(OV_CodeImp& unit, Notification code, OV_WStrBuf& text) {
     switch (code) {
-    case Notification::Errors: text.append(L"\r\n").append(OV_ErrorFieldsText(unit)); break;
+    case Notification::Errors: text.append(L"\r\n").append(OV_ErrorFields(unit)); break;
     case Notification::Pause: text.append(L"\r\n").append(unit.stacktext()); break;
     case Notification::ErrorLog:
-        text.append(L" ").appendnumber(unit.parser().errorcount()).append(L"\r\n").append(OV_ErrorFieldsText(unit));
+        text.append(L" ").appendnumber(unit.parser().errorcount()).append(L"\r\n").append(OV_ErrorFields(unit));
         break;
     case Notification::MacroBegin:
     case Notification::MacroEnd: text.append(L" \"").append(unit.modulename()).append(L"\"\r\n"); break;

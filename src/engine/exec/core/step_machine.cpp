@@ -5,7 +5,7 @@
 #include "engine/core/thread_info.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/core/crash_guard.h"
-#include "engine/links/builtin_link.h"
+#include "engine/links/dialog_link.h"
 #include "engine/links/host_link.h"
 #include "engine/types/proc/call_frame.h"
 
@@ -134,7 +134,7 @@ void OV_CodeImp::popframe() {
 
 void OV_CodeImp::unwindto(const OV_* object) {
     while (!execstack_.empty() && execstack_.top().object != object) popframe();
-    if (execstack_.empty()) OV_CancelSendKeys();
+    if (execstack_.empty()) OV_SendKeysStop();
 }
 
 void OV_CodeImp::unwindthrough(const OV_* object) {

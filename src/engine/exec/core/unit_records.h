@@ -73,11 +73,13 @@ struct TrayState {
 
 // What the host has set, and what it may ask about while it is being called.
 struct HostSettings {
+    static constexpr std::uint8_t kListProjectNames = 0x01; // in the keyword list
+
     std::wstring hiddencode;
     bool doevents = true;           // whether a run yields to the host
     std::atomic<bool> synchronized = false; // a debugger is attached; any thread may say so
     bool usemacrositebreaks = true; // breakpoints outlive their modules
-    std::uint8_t keywords = 1;      // bit 0: the keyword list includes the project's names
+    std::uint8_t keywords = kListProjectNames;
     std::uint32_t freezecount = 0;  // events are dropped while this is above 0
     OV_Macro* notificationmacro = nullptr;
     OV_Project* notificationproject = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/core/holders.h"
 
 class ExtensionRegistry;
+class OV_Entrypoints;
 class OV_Macroobject;
 class OV_Macrosite;
 class OV_Project;
@@ -45,6 +46,11 @@ public:
     // Cuts the extensions of a list off from the modules that handle their events.
     void unbindextensions(ExtensionList list);
     void cleartypemap();
+    // The caches, one for each dialect, of the names of a project's extensions, data types and constants.
+    bool namecachesfilled() const;
+    void fillnamecaches(bool fill);
+    // Appends those names, each followed by a blank.
+    void insightnames(OV_WStrBuf& out) const;
     OV_Type* finddatatype(std::wstring_view name) const;
     // The projects that this one references: the application's, then the user's, each newest first.
     std::vector<OV_Project*> referencedprojects() const;
@@ -52,8 +58,9 @@ public:
     void connectnethandlers(OV_Macroobject& instance, bool connect);
     // A module has chosen the .NET dialect.
     void adddefaultimport();
-    // These three concern the handlers, and are defined with them.
+    // These concern the handlers, and are defined with them.
     void deleteentrypoints();
+    OV_Entrypoints* findentrypoints(const GUID& interfaceId) const;
     // A site has handlers of each list; Application includes its cloned prototypes. A project's count as Application.
     void destroyhandlers(ExtensionList list);
     // An instance goes: nothing may call into it any more.

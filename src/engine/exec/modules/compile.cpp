@@ -22,9 +22,9 @@ LoadedModule LoadModule(OV_CodeImp& unit, std::wstring_view name, bool eventMode
     if (OV_RaiseIfOutOfMemory()) return {nullptr, LoadResult::AllocFailed};
     OV_Project* project = unit.selectedproject();
     if (!project) return {nullptr, LoadResult::SyntaxErrors};
-    std::wstring text = unit.readmacro(OV_WStr::concat(project->prefix(), name));
-    if (text.empty()) return {nullptr, LoadResult::NotFound};
-    return {ComPtr<OV_Macro>::adopt(new OV_Macro(unit, *project, name, std::move(text), eventMode, kind))};
+    std::optional<std::wstring> text = unit.readmacro(OV_WStr::concat(project->prefix(), name));
+    if (!text) return {nullptr, LoadResult::NotFound};
+    return {ComPtr<OV_Macro>::adopt(new OV_Macro(unit, *project, name, std::move(*text), eventMode, kind))};
 }
 
 LoadResult ReportLineError(const OV_Macro& module, const UsesLine& line, Error error,

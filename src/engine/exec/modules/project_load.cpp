@@ -25,8 +25,8 @@ bool OV_Project::load(LoadMode mode, bool asReference) {
 
     bool loaded = loadReferencedProjects();
     if (loaded) {
-        const std::wstring listText = codeimp().readproject();
-        loaded = listText.empty() ? mode == LoadMode::Load : loadModules(listText, mode);
+        const std::optional<std::wstring> listText = codeimp().readproject();
+        loaded = listText ? loadModules(*listText, mode) : mode == LoadMode::Load;
     }
     if (!loaded) {
         unload();
