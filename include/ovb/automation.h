@@ -8,6 +8,11 @@
 /* The language of the calling thread, and string resources in that language. */
 OVB_API int OA_NlsGetLangID(void);
 OVB_API int OA_NlsLoadStringW(UINT id, wchar_t* buffer, UINT size);
+/* Replaces a path of up to MAX_PATH characters by that of its translation. Nonzero when there is one. */
+OVB_API int OA_NlsAdjustPathNameW(wchar_t* path, int dollarForm);
+
+/* Nonzero while the calling thread wants no message boxes. */
+OVB_API int OA_IgnoreDialogsGet(void);
 
 /* Keeps the thread's language module loaded. Locks nest, and each is undone by a call with 0. */
 OVB_API void OA_NlsLock(int lock);

@@ -119,6 +119,7 @@ void OV_CodeImp::abandoncall(std::uint32_t frameCount) {
 
 bool OV_CodeImp::startcall(OV_UserBlock& procedure, OV_Macroobject& instance, HelpMaker maker, CallMode mode,
                            const Execstate& run) {
+    if (!maker.make && !runbegun_) beginrun(true);
     OV_Help* help = maker.make ? maker.make(*this, maker.argument, procedure) : nullptr;
     if (help && OV_StartOwned(*help, *this)) help = nullptr;
     movependingframes();

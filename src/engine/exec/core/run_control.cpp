@@ -244,7 +244,6 @@ void OV_CodeImp::endrun() {
     if (!evalscope) valuestack_.trim();
     closestreams();
     interruptring();
-    // An initialiser or a terminator that runs while the unit is idle is no run that the host has heard of.
     if (std::exchange(runbegun_, false)) announceend();
 }
 
