@@ -13,6 +13,7 @@ OVB_API int OA_NlsAdjustPathNameW(wchar_t* path, int dollarForm);
 
 /* Nonzero while the calling thread wants no message boxes. */
 OVB_API int OA_IgnoreDialogsGet(void);
+OVB_API void OA_IgnoreDialogsSet(int ignore);
 
 /* Keeps the thread's language module loaded. Locks nest, and each is undone by a call with 0. */
 OVB_API void OA_NlsLock(int lock);
