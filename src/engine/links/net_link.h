@@ -61,15 +61,12 @@ Variant OV_BoxGetIndexed(_Box* box, std::span<const std::int32_t> indexes);
 void OV_BoxSetIndexed(_Box* box, std::span<const std::int32_t> indexes, const VARIANT& value);
 void OV_BoxRedimArray(OV_CodeImp& unit, _Box** slot, TypeId element, std::span<const std::int32_t> lengths);
 
-// The helper itself
+// Types and exceptions
 
 class OV_CodeImp;
 class OV_Expr;
 struct ErrorDetails;
 
-// Starts the unit's helper unless it has one. False when there is none to be had.
-bool OV_NetStart(OV_CodeImp& unit);
-bool OV_NetCleanup(OV_CodeImp& unit);
 // The type behind a type id of a managed kind, or null.
 OV_Type* OV_NetTypeFromId(OV_CodeImp& unit, TypeId id);
 // The type that a member yields for these arguments. It is given by name or, with an empty name, by id.

@@ -6,7 +6,6 @@
 #include "engine/exec/modules/macroobject.h"
 #include "engine/exec/modules/project.h"
 #include "engine/links/host_link.h"
-#include "engine/links/net_link.h"
 #include "engine/links/stream_link.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
@@ -87,7 +86,7 @@ bool OV_CodeImp::netavailable() {
 void OV_CodeImp::installnet() {
     if (netstate_ != NetState::Untried) return;
     netstate_ = NetState::Unavailable;
-    if (!OV_NetStart(*this)) return;
+    if (!host_.trystartnet()) return;
     netstate_ = NetState::Installed;
     // Whichever project asks first, the core library is for all of them.
     const ScopedValue selected(OV_GetThreadInfo().projectselected, defaultproject_);

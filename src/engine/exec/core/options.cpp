@@ -3,7 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/project.h"
-#include "engine/links/net_link.h"
+#include "engine/links/host_link.h"
 
 #include <iterator>
 
@@ -31,22 +31,23 @@ template <auto Field> constexpr OptionRule Plain(const wchar_t* name) {
 }
 
 // One that the option file can preset.
-template <int FileOptions::*Field, bool WhenNotSet> constexpr OptionRule Preset(const wchar_t* name) {
-    return {name, [](OV_CodeImp& unit) -> int { return WhenNotSet ? unit.options.*Field != 0 : unit.options.*Field == 1; },
+template <int FileOptions::* Field, bool WhenNotSet> constexpr OptionRule Preset(const wchar_t* name) {
+    return {name,
+            [](OV_CodeImp& unit) -> int { return WhenNotSet ? unit.options.*Field != 0 : unit.options.*Field == 1; },
             [](OV_CodeImp& unit, int value, bool keep) { return Store(unit.options.*Field, value, keep); }};
 }
 
 // Clearing the COM dialect selects .NET; clearing either of the others selects COM.
-template <Language UnitOptions::*Field, Language Dialect> bool SetDialect(OV_CodeImp& unit, int value, bool) {
-    const Language chosen = Dialect == Language::Com ? (value > 0 ? Language::Com : Language::Net)
-                                                     : (value != 0 ? Dialect : Language::Com);
+template <Language UnitOptions::* Field, Language Dialect> bool SetDialect(OV_CodeImp& unit, int value, bool) {
+    const Language chosen =
+        Dialect == Language::Com ? (value > 0 ? Language::Com : Language::Net) : (value != 0 ? Dialect : Language::Com);
     if (chosen == Language::Net && !unit.netavailable()) return false;
     unit.options.*Field = chosen;
     if (Field == &UnitOptions::applanguage) unit.refreshhelpfile();
     return true;
 }
 
-template <Language UnitOptions::*Field, Language Dialect> constexpr OptionRule DialectOption(const wchar_t* name) {
+template <Language UnitOptions::* Field, Language Dialect> constexpr OptionRule DialectOption(const wchar_t* name) {
     return {name, [](OV_CodeImp& unit) -> int { return unit.options.*Field == Dialect; }, SetDialect<Field, Dialect>};
 }
 
@@ -106,7 +107,7 @@ constexpr OptionRule kRules[] = {
          return true;
      }},
     {L"DotNetCleanup", [](OV_CodeImp&) { return 1; },
-     [](OV_CodeImp& unit, int value, bool) { return value == 0 || OV_NetCleanup(unit); }},
+     [](OV_CodeImp& unit, int value, bool) { return value == 0 || unit.host().netcleanup(); }},
     Plain<&UnitOptions::dotnetautocleanup>(L"DotNetAutoCleanup"),
     Plain<&UnitOptions::enforcebyreftypematch>(L"EnforceByRefTypeMatch"),
 };

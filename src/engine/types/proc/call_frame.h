@@ -85,7 +85,9 @@ public:
     void dump(OV_DumpWriter& writer) override;
 
 private:
-    friend OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, FrameKind kind, OV_UserBlock* nextBlock);
+    friend class OV_UserBlock;
+
+    OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, FrameKind kind, OV_UserBlock* nextBlock);
 
     void begin(OV_Macroobject* instance);
     void bindarguments();
