@@ -52,7 +52,7 @@ ProcessServices::~ProcessServices() {
 
 void OV_ListCodeUnit(OV_Code& unit) {
     const ScopedLock global(OV_GlobalLock);
-    unit.imp().setpollmark(pollingQueue ? PollMark::None : PollMark::WatchClock);
+    unit.imp().usepolltimer(pollingQueue != nullptr);
     listedUnits.push_back(&unit);
 }
 
