@@ -15,6 +15,10 @@ OVB_API int OA_NlsAdjustPathNameW(wchar_t* path, int dollarForm);
 OVB_API int OA_IgnoreDialogsGet(void);
 OVB_API void OA_IgnoreDialogsSet(int ignore);
 
+/* The locale and the ANSI code page of the calling thread. */
+OVB_API LCID OA_NlsGetThreadLocale(void);
+OVB_API UINT OA_NlsGetThreadACP(void);
+
 /* Keeps the thread's language module loaded. Locks nest, and each is undone by a call with 0. */
 OVB_API void OA_NlsLock(int lock);
 OVB_API HMODULE OA_NlsGetInstance(void);

@@ -62,7 +62,11 @@ public:
     }
     [[nodiscard]] VARIANT detach() { return std::exchange<VARIANT>(*this, VARIANT{}); }
 
-    HRESULT clear() { return vt == VT_EMPTY ? S_OK : VariantClear(this); }
+    HRESULT clear() {
+        if (vt > VT_DATE && vt != VT_BOOL && !(vt & VT_BYREF)) return release();
+        vt = VT_EMPTY;
+        return S_OK;
+    }
     HRESULT copyFrom(const VARIANT& source) { return VariantCopy(this, const_cast<VARIANT*>(&source)); }
     // Copies the value that a by-reference `source` points at.
     HRESULT copyIndirectFrom(const VARIANT& source) { return VariantCopyInd(this, const_cast<VARIANT*>(&source)); }
@@ -73,6 +77,17 @@ public:
 private:
     struct Typed {};
     Variant(VARTYPE type, Typed) : VARIANT{} { vt = type; }
+
+    HRESULT release() {
+        // The system would empty a record's fields but never free the record.
+        if (vt == VT_RECORD && pRecInfo && pvRecord) {
+            const VARIANT record = detach();
+            record.pRecInfo->RecordDestroy(record.pvRecord);
+            record.pRecInfo->Release();
+            return S_OK;
+        }
+        return VariantClear(this);
+    }
 };
 
 static_assert(sizeof(Variant) == sizeof(VARIANT));

@@ -14,3 +14,5 @@ void OV_LetDefaultValue(class OV_CodeImp& unit, IDispatch** slot, class OV_Value
 std::wstring OV_ObjectTypeName(IDispatch* object);
 std::wstring OV_DispTypeName(ITypeInfo* info);
 std::wstring OV_TypeLibName(ITypeLib* library);
+// Raises an error, and is empty, when the record information does not answer.
+std::wstring OV_RecordTypeName(IRecordInfo* record);

@@ -73,6 +73,23 @@ std::int32_t OV_ArrayUBound(const ArrayDesc& array, int dimension);
 // The array that a VARIANT holds or refers to; TypeMismatch and no slot when there is none.
 ArrayDesc OV_VariantGetArray(const VARIANT& value);
 
+// Keeps an array from being resized or destroyed, for instance by a finalizer that a store into it sets off.
+class ArrayLock {
+public:
+    explicit ArrayLock(SAFEARRAY& array) : array_(array) { ++array_.cLocks; }
+    ArrayLock(const ArrayLock&) = delete;
+    ArrayLock& operator=(const ArrayLock&) = delete;
+    ~ArrayLock() { --array_.cLocks; }
+
+private:
+    SAFEARRAY& array_;
+};
+
+// The element at `position` in storage order.
+inline void* OV_ArrayElementAt(const SAFEARRAY& array, size_t position) {
+    return static_cast<std::byte*>(array.pvData) + position * array.cbElements;
+}
+
 // The element at these indexes, one for each dimension, or null when one is out of range.
 inline void* OV_ArrayElement(const SAFEARRAY& array, std::span<const std::int32_t> indexes) {
     // The first index varies fastest, and the bounds are stored last dimension first.
@@ -83,5 +100,5 @@ inline void* OV_ArrayElement(const SAFEARRAY& array, std::span<const std::int32_
         if (offset >= bound->cElements) return nullptr;
         position = position * bound->cElements + offset;
     }
-    return static_cast<std::byte*>(array.pvData) + position * array.cbElements;
+    return OV_ArrayElementAt(array, position);
 }

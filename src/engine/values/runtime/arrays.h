@@ -15,6 +15,8 @@ struct ArrayShape {
     void* storage = nullptr;
     // The layout that declared DLL procedures see.
     bool external = false;
+    // The bounds are those of an array that exists or existed, so they may be empty and, in any dialect, start anywhere.
+    bool copied = false;
 };
 
 // Allocates the array, or resizes the last dimension of the one that is there and keeps its elements.
@@ -32,6 +34,8 @@ bool OV_ArrayAssign(ArrayDesc& target, const ArrayDesc& source);
 bool OV_ArrayMove(ArrayDesc& target, const ArrayDesc& source);
 // A VT_ARRAY with a copy of the array, which may be unallocated. TypeMismatch for elements that a VARIANT cannot hold.
 Variant OV_ArrayToVariant(const ArrayDesc& source);
+// The same from a temporary.
+Variant OV_ArrayMoveToVariant(const ArrayDesc& source);
 
 // For a declared DLL procedure: `external` receives a copy in the external layout, which afterwards is moved back into
 // `array`, or merely destroyed.

@@ -11,10 +11,10 @@ class OV_Value;
 
 // Let: an object gives its default value, and a target that refers to an object assigns to its default member.
 void OV_VariantAssign(VARIANT& target, const VARIANT& source);
-// An object is stored as the object it is. The content of a temporary may be taken.
+// An object is stored as the object it is.
 void OV_VariantAssignValue(VARIANT& target, OV_Value& source);
 
-// Let, the compound assignments, Set, LSet, RSet, Get and Put.
+// Let, the compound assignments, Set, LSet, RSet, Get and Put. The content of a temporary value may be taken.
 void OV_VariantAssignWithVariant(OV_CodeImp& unit, VARIANT& target, const VARIANT& source, Access access);
 void OV_VariantAssignWith(OV_CodeImp& unit, VARIANT& target, OV_Value& source, Access access);
 

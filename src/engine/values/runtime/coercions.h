@@ -9,8 +9,8 @@
 
 ConversionLocale OV_ThreadLocale();
 
-// In place. After a failure `value` holds a zero of the target type.
-void OV_VariantChangeTypeOrRaise(VARIANT& value, VARTYPE target);
+// In place. After a failure, which answers false, `value` holds a zero of the target type.
+bool OV_VariantChangeTypeOrRaise(VARIANT& value, VARTYPE target);
 // In place, without raising and without default values.
 [[nodiscard]] Error OV_VariantChangeTypeLocale(VARIANT& value, VARTYPE target);
 

@@ -25,6 +25,12 @@ template <class T> T OV_ValueOrRaise(const Checked<T>& result) {
     return result.value;
 }
 
+// Raises the error and answers false.
+inline bool OV_Refuse(Error error) {
+    OV_RaiseError(error);
+    return false;
+}
+
 inline bool OV_VariantIsByref(const VARIANT& value) { return (value.vt & VT_BYREF) != 0; }
 
 // Whether clearing a VARIANT of this type frees nothing.
@@ -65,13 +71,19 @@ Variant OV_VariantCopyInd(const VARIANT& source);
 inline void OV_VariantUnref(VARIANT& value) {
     if (OV_VariantIsByref(value)) value = OV_VariantCopyInd(value).detach();
 }
+// Does that to every element of an array of Variants; a ParamArray's may refer to the caller's variables.
+void OV_UnrefElements(SAFEARRAY* array);
 // Refuses a reference.
 bool OV_VariantMove(VARIANT& destination, VARIANT& source);
 
 // Objects
 
-// Dereferences `value`, and replaces an object by its default value.
-void OV_VariantDefaultValue(VARIANT& value);
+// Dereferences `value`, and replaces an object by its default value. False when that fails.
+bool OV_ObjectDefaultValue(VARIANT& object);
+inline bool OV_VariantDefaultValue(VARIANT& value) {
+    OV_VariantUnref(value);
+    return value.vt != VT_DISPATCH || OV_ObjectDefaultValue(value);
+}
 // Neither is counted.
 IDispatch* OV_VariantGetDisp(const VARIANT& value);
 IUnknown* OV_VariantGetUnk(const VARIANT& value);
