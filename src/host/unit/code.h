@@ -175,8 +175,10 @@ public:
     STDMETHODIMP Call1(BSTR subName, VARIANT* arg1, VARIANT_BOOL* result) override;
     STDMETHODIMP Call2(BSTR subName, VARIANT* arg1, VARIANT* arg2, VARIANT_BOOL* result) override;
     STDMETHODIMP Call3(BSTR subName, VARIANT* arg1, VARIANT* arg2, VARIANT* arg3, VARIANT_BOOL* result) override;
-    STDMETHODIMP Call4(BSTR subName, VARIANT* arg1, VARIANT* arg2, VARIANT* arg3, VARIANT* arg4, VARIANT_BOOL* result) override;
-    STDMETHODIMP Call5(BSTR subName, VARIANT* arg1, VARIANT* arg2, VARIANT* arg3, VARIANT* arg4, VARIANT* arg5, VARIANT_BOOL* result) override;
+    STDMETHODIMP Call4(BSTR subName, VARIANT* arg1, VARIANT* arg2, VARIANT* arg3, VARIANT* arg4,
+                       VARIANT_BOOL* result) override;
+    STDMETHODIMP Call5(BSTR subName, VARIANT* arg1, VARIANT* arg2, VARIANT* arg3, VARIANT* arg4, VARIANT* arg5,
+                       VARIANT_BOOL* result) override;
     STDMETHODIMP Continue(VARIANT_BOOL* result) override;
     STDMETHODIMP Halt(VARIANT_BOOL* result) override;
     STDMETHODIMP HaltAll(VARIANT_BOOL* result) override;
@@ -254,7 +256,6 @@ private:
     ComPtr<IDispatch> moduleinstance(std::wstring_view name, bool newInstance);
     void runnested(CallRun mode, HandlerInvokeState& state);
     void awaitcall(HandlerInvokeState& state);
-    void postmacrorun();
 
     bool querydispatch(_Result& result);
     void queryhelp(_Result& result, std::span<const VARIANT> arguments);

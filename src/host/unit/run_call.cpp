@@ -1,11 +1,11 @@
 // Running a call that lies prepared on the exec stack, while its caller waits.
+#include "engine/exec/core/callback_member.h"
 #include "engine/exec/core/help.h"
 #include "engine/values/eval/direct_eval.h"
 #include "engine/values/operators.h"
 #include "engine/values/runtime/value_bridge.h"
 #include "host/handlers/invoke_state.h"
 #include "host/unit/code.h"
-#include "ovb/automation.h"
 #include "ovb/callback.h"
 
 namespace {
@@ -42,7 +42,7 @@ HRESULT OV_Code::runcall(bool stopFirst, CallRun mode, HandlerInvokeState* state
     run.stepping = state->stepping;
     run.execactive = activity;
     if (mode == CallRun::AsNewRun || (mode == CallRun::StepInto && activity == Activity::None)) {
-        if (run.isrunning() && run.targetstackdepth == 0) postmacrorun();
+        if (run.isrunning() && run.targetstackdepth == 0) CallbackMember(imp_, L"PostMacroRun").call();
         runcommand(Command::Stop);
     }
     if (endedWhileStepping) run.stepping = Stepping::Requested;
@@ -72,16 +72,6 @@ void OV_Code::awaitcall(HandlerInvokeState& state) {
             OV_DefaultDoEvents(imp_);
     }
     if (state.errortrap) imp_.unwindthrough(state.errortrap);
-}
-
-void OV_Code::postmacrorun() {
-    const ComPtr<IDispatch> callback = imp_.callback;
-    const DISPID member = OA_GetDispatchIDW(callback.get(), L"PostMacroRun");
-    if (member == DISPID_UNKNOWN) return;
-    OaArgList arguments;
-    OA_ArgStart(1, &arguments);
-    OA_ArgAddDisp(&arguments, this);
-    OA_Invoke(callback.get(), member, &arguments, nullptr);
 }
 
 HRESULT OV_Code::callbyname(BSTR name, std::initializer_list<VARIANT*> arguments, VARIANT_BOOL* result) {
