@@ -11,6 +11,7 @@ class Errorstate;
 class OV_CodeImp;
 class OV_DumpWriter;
 class OV_Handlers;
+class OV_Macro;
 class OV_Macroobject;
 class OV_Sinkdisp;
 struct Errorreport;
@@ -75,6 +76,13 @@ void OV_HaltCodeUnit(OV_CodeImp& unit);
 void OV_DefaultDoEvents(OV_CodeImp& unit);
 void OV_DefaultNotify(OV_CodeImp& unit, Notification code);
 void OV_ErrorBox(const Errorreport& report);
+
+// The handlers of a WithEvents variable: for each event, the module's procedure named by `prefix` and the event's name.
+// A collection comes with one reference, and may be null; the other functions accept that.
+OV_Handlers* OV_CreateHandlersEx(OV_Macro& module, std::wstring_view prefix, ITypeInfo* sourceType);
+OV_Handlers* OV_CreateHandlersFor(OV_Macro& module, std::wstring_view prefix, std::wstring_view netTypeName);
+void OV_HandlersRelease(OV_Handlers* handlers);
+void OV_HandlersDump(OV_Handlers* handlers, OV_DumpWriter& writer);
 
 // Event sinks. Every function accepts a null sink.
 

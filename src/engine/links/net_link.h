@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+class OV_Macro;
 enum class CastKind : int;
 
 // A new empty box; null when there is no helper.
@@ -42,6 +43,19 @@ bool OV_BoxIsNothing(_Box* box);
 bool OV_BoxIsReference(_Box* box);
 bool OV_BoxIsAVT(_Box* box, TypeId type);
 ComPtr<_Box> OV_BoxCast(_Box* box, CastKind kind, TypeId type);
+
+// Type names
+
+struct NetTypeLookup {
+    TypeId type; // none when the name is unknown or ambiguous
+    bool ambiguous = false;
+};
+
+// Resolves a reflection name among the assemblies and imports of `scope` or, for null, of the selected project.
+NetTypeLookup OV_NetTypeResolve(OV_CodeImp& unit, OV_Macro* scope, std::wstring_view name);
+// Assembly-qualified, without the rank; empty when there is none.
+std::wstring OV_NetTypeName(TypeId type);
+bool OV_NetContextAddImport(OV_Macro& module, std::wstring_view importedNamespace);
 
 // Operators
 

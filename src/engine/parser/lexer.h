@@ -39,7 +39,7 @@ public:
     // Takes a comment that ends the line; null when there is none.
     OV_Text* parsecomment();
 
-    void dump(OV_DumpWriter& writer) const;
+    void dump(OV_DumpWriter& parent) const;
 
 protected:
     void report(Error error) override;

@@ -235,7 +235,13 @@ private:
     friend void ReportParseError(OV_Parse&, Error, std::wstring_view, std::wstring_view, int);
     friend void OV_MarkErrorIgnored(OV_Parse& parser) { parser.errorignored_ = true; }
 
+    void checkerrortrap(Error number);
+    void reportcompileerror(Error number, std::wstring_view text);
     OV_* findname(std::wstring_view name, Token token, Lookup mode);
+    OV_Type* finddeclaredtype(OV_Macro* scope, std::wstring_view name);
+    bool atbuiltintype() const;
+    TypeId parsebuiltintype();
+    OV_Type* parsenamedtype(OV_Macro* scope, TypeClause mode, OV_** extension);
 
     int ignoreerrorcount_ = 0;
     bool errorignored_ = false;
@@ -282,6 +288,7 @@ public:
 private:
     OV_CodeImp& unit_;
     Language savedLanguage_;
+    CodeArena* savedArena_;
     OV_Parse& savedParser_;
     OV_Parse parser_;
 };

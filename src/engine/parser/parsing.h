@@ -8,7 +8,7 @@
 #include "engine/core/type_id.h"
 #include "engine/parser/block.h"
 #include "engine/parser/declaration_kinds.h"
-#include "engine/parser/tokens.h"
+#include "engine/parser/scanner.h"
 
 #include <array>
 #include <optional>
@@ -17,6 +17,7 @@
 
 class CodeArena;
 class OV_Block;
+class OV_Handlers;
 class OV_Macro;
 class OV_Parse;
 class OV_Project;
@@ -37,7 +38,7 @@ public:
     CodeArena& arena() const;
     std::wstring_view source() const { return source_; }
     bool isclassmodule() const;
-    void dump(OV_DumpWriter& writer) const;
+    void dump(OV_DumpWriter& parent) const;
 
     // Points the parser at the start of the module's text, and takes it away again; see ParsePass.
     void beginparse();
@@ -52,7 +53,7 @@ public:
     void setoptionbase(int base);
     int getoptionbase();
     void setoptionexplicit(bool on) { optionexplicit_ = on; }
-    bool getoptionexplicit();
+    bool getoptionexplicit() const;
     // False when the letter is not A to Z or has its type already.
     bool setdeftype(wchar_t letter, TypeId type);
     TypeId deftype(wchar_t letter) const;
@@ -65,8 +66,8 @@ public:
 
     // Every block that a module-level line makes, in source order.
     void addblock(OV_Block& block) { blocks_.append(&block); }
-    // A module-level Dim with something to run; its line is recorded for the initialiser.
-    void adddimblock(OV_Block& block);
+    // A module-level Dim with something to run, for the module's initialiser.
+    void adddimblock(OV_Stmt& statement, int line);
     // Enters a module-level name: a variable, a constant, an enum member, an alias.
     void addvariable(OV_& symbol);
     // A Declare or Delegate.
@@ -80,8 +81,6 @@ public:
     // Answers the event's index.
     int addevent(OV_Block& event);
     void addnamelessline(int line) { namelesslines_.push_back(line); }
-    // The statement that the initialiser runs for the line recorded last.
-    void addinitstatement(OV_Stmt& statement) { initstatements_.push_back(&statement); }
     // Keeps a .NET type alive as long as the module names it.
     void holdnettype(OV_Type& type);
 
@@ -89,18 +88,14 @@ public:
 
     OV_* findname(std::wstring_view name, Token token, Lookup mode);
     // Among the module's own names.
-    OV_* findvariablebyname(std::wstring_view name) { return names_.find(name); }
+    OV_* findvariablebyname(std::wstring_view name) const { return names_.find(name); }
     OV_Type* findtypeinmodule(std::wstring_view name) const;
-    OV_Type* findtypebyname(std::wstring_view name);
+    OV_Type* findtypebyname(std::wstring_view name) const;
     int eventcount() const { return static_cast<int>(events_.size()); }
     OV_Block* eventat(int index) const { return events_[index]; }
-    OV_Block* findevent(std::wstring_view name) { return events_.find(name); }
-    // The first handler collection that a WithEvents variable of the module offers.
-    IUnknown* firstmemberanswer() const;
-    // A name that is unknown now may be declared further down, so the declaration passes switch this off.
-    void keepmisses(bool keep);
-    // To be called when the module's references or extensions have changed.
-    void forgetlookups();
+    OV_Block* findevent(std::wstring_view name) const;
+    // The first handler collection among the module's WithEvents variables.
+    OV_Handlers* firstmemberanswer() const;
 
     // What the compiled module is built from
 
@@ -109,7 +104,6 @@ public:
     PtrArray<OV_Block>& events() { return events_; }
     PtrArray<OV_Block>& declares() { return declares_; }
     PtrArray<OV_UserBlock>& userblocks() { return userblocks_; }
-    PtrArray<OV_Block>& dimblocks() { return dimblocks_; }
     // The compiled module takes the references over by emptying these two lists.
     PtrArray<OV_Type>& types() { return types_; }
     PtrArray<OV_Type>& nettypes() { return nettypes_; }
@@ -132,9 +126,12 @@ private:
     OV_Macro& macro_;
     std::wstring source_;
 
-    Language language_;
+    Language language_ = Language::Classic;
     bool languagechanged_ = false;
     std::optional<Language> savelanguage_;
+    // The pass that this one has interrupted, when a host callback loads a module in the middle of it.
+    Parsing* outer_ = nullptr;
+    Scanner::Position outerPosition_;
     std::optional<int> optionbase_;
     std::optional<bool> optionexplicit_;
     std::array<TypeId, 26> deftypes_{};
@@ -145,15 +142,17 @@ private:
     PtrArray<OV_Block> events_;
     PtrArray<OV_Block> declares_;
     PtrArray<OV_UserBlock> userblocks_;
-    PtrArray<OV_Block> dimblocks_;
     PtrArray<OV_Type> types_;
     PtrArray<OV_Type> nettypes_;
     PtrArray<OV_Var> declarations_;
     std::vector<int> namelesslines_;
     std::vector<OV_Stmt*> initstatements_;
-    // What names from outside the module have resolved to.
-    NameCache foreignnames_;
 };
+
+// A type that a module declares, whether it is compiled or still compiling.
+OV_Type* FindTypeInModule(OV_Macro& module, std::wstring_view name);
+// The module's own class, one of its types, or a public one of a module that it uses or that is loaded.
+OV_Type* FindTypeFromModule(OV_Macro& module, std::wstring_view name);
 
 // One pass over a module's text.
 class ParsePass {

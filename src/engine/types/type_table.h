@@ -4,8 +4,6 @@
 
 #include "engine/types/type.h"
 
-#include <functional>
-#include <queue>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +16,8 @@ public:
     ~TypeTable();
 
     // Whether one more type can be entered.
-    bool hasroom() const { return !free_.empty() || entries_.size() <= TypeId::kMaxDetail; }
+    bool hasroom() const { return count_ <= TypeId::kMaxDetail; }
+    std::size_t count() const { return count_; }
     void add(OV_Type& type);
     void remove(OV_Type& type);
     // Null for a free index.
@@ -42,7 +41,8 @@ private:
     void removeguids(OV_Type& type);
 
     std::vector<OV_Type*> entries_;
-    std::priority_queue<int, std::vector<int>, std::greater<>> free_;
+    std::size_t count_ = 0;
+    std::size_t firstFree_ = 0; // no entry below this one is free
     std::unordered_multimap<GUID, OV_Type*, GuidHash> byGuid_;
     PtrArray<OV_Type> libraryTypes_;
 };

@@ -17,6 +17,7 @@ public:
     template <class... Arguments>
     explicit StackValue(std::in_place_t, Arguments&&... arguments) : Value(std::forward<Arguments>(arguments)...) {}
 
+    bool isstackvalue() const override { return true; }
     void release() override {
         this->~StackValue();
         ValueArena::free(this, sizeof(StackValue));

@@ -52,6 +52,8 @@ public:
 
     // The value was popped. Only values made by OV_PushValue (stack_helpers.h) have anything to do.
     virtual void release() {}
+    // Whether it was made so. Any other value can be pushed as often as one likes.
+    virtual bool isstackvalue() const { return false; }
     // A temporary array forgets its array, which someone else has taken over.
     virtual void releasetemp() {}
     // Lets go of the content.

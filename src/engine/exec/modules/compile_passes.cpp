@@ -23,7 +23,6 @@ private:
     void keepMisses(bool keep) {
         module_.project().keepmisses(keep);
         module_.keepmisses(keep);
-        module_.parsing()->keepmisses(keep);
     }
 
     OV_Macro& module_;

@@ -1,0 +1,108 @@
+#include "engine/types/vars/macro_var.h"
+
+#include "engine/links/net_link.h"
+#include "engine/types/type.h"
+#include "engine/values/kinds/array_value.h"
+#include "engine/values/kinds/boxed_value.h"
+#include "engine/values/kinds/num_value.h"
+#include "engine/values/kinds/object_value.h"
+#include "engine/values/kinds/record_value.h"
+#include "engine/values/kinds/str_value.h"
+#include "engine/values/kinds/variant_value.h"
+
+namespace {
+
+// Calls `visit.operator()<Value>(arguments...)` with the class of a variable's value and what its constructor takes.
+// None of these classes points into itself, which is what lets a new value be copied as bytes.
+template <class Visitor> void VisitValueClass(TypeId declared, Language language, Visitor visit) {
+    if (declared.ismanaged()) return visit.template operator()<OV_VarBoxedValue>(declared);
+    if (declared.isarray()) return visit.template operator()<OV_ArrayValue>(declared);
+
+    const TypeId type = declared.resolvealias(language);
+    if (VisitNumberType(type, [&]<class Num>(Num) { visit.template operator()<VarNumValue<Num>>(); })) return;
+    if (type == TypeId::String) return visit.template operator()<OV_VarStrValue>();
+    if (type.isfixedstring()) return visit.template operator()<OV_VarFixedstrValue>(type);
+    if (type.isrecord()) return visit.template operator()<OV_VarTypeValue>(type);
+    if (type == TypeId::Unknown) return visit.template operator()<VariableValue<OV_UnkValue>>();
+    if (language == Language::Net && !type.iscomclass()) return visit.template operator()<OV_VarBoxedValue>();
+    if (type.iscomobject()) return visit.template operator()<OV_VarDispValue>(type);
+    visit.template operator()<OV_VarVariantValue>();
+}
+
+} // namespace
+
+std::byte* OV_MacroVar::addressin(const VarContext& context) const {
+    std::byte* storage = context.frame;
+    if (!isinframe()) {
+        const OV_Macroobject* instance = holder(context.instance);
+        storage = instance && &instance->macro() == getmacro() ? instance->storage() : nullptr;
+    }
+    return storage ? storage + offset_ : nullptr;
+}
+
+std::uint32_t OV_MacroVar::storagesize() const {
+    const TypeId type = gettype();
+    // The characters or fields follow the value object.
+    std::uint32_t size = type.isfixedstring() || type.isrecord() ? type.size() : 0;
+    VisitValueClass(type, getmacro()->language(), [&]<class Value>(auto...) { size += sizeof(Value); });
+    return size;
+}
+
+OV_Value* OV_MacroVar::buildvalue(std::byte* where) const {
+    OV_Value* value = nullptr;
+    VisitValueClass(gettype(), getmacro()->language(),
+                    [&]<class Value>(auto... arguments) { value = ::new (where) Value(arguments...); });
+    return value;
+}
+
+void OV_MacroVar::constructvalue(const VarContext& context) {
+    if (std::byte* where = addressin(context)) buildvalue(where);
+}
+
+// A .NET structure is never Nothing.
+void OV_MacroVar::postconstruct(const VarContext& context) {
+    OV_Value* value = getvaluein(context, true);
+    OV_Type* type = needspostconstruct() ? gettype().definedtype() : nullptr;
+    if (value && type) value->setboxed(OV_QueryBox(type->create().get()));
+}
+
+void OV_MacroVar::destructvalue(const VarContext& context) {
+    if (auto* value = reinterpret_cast<OV_Value*>(addressin(context))) value->clear();
+}
+
+// Arrays
+
+void OV_ArrayMacroVar::decltext(OV_WStrBuf& out) const { gettype().unparse(out.append(getname()).append(L"() As ")); }
+
+void OV_FixedArrayMacroVar::postconstruct(const VarContext& context) {
+    OV_Value* value = getvaluein(context, true);
+    if (!value) return;
+    if (!gettype().ismanaged()) return static_cast<OV_ArrayValue*>(value)->dimension(lbounds(), ubounds());
+
+    // A .NET array starts at 0.
+    std::array<std::int32_t, TypeId::kMaxRank> lengths{};
+    for (int i = 0; i < bounds_.rank; ++i) lengths[i] = bounds_.upper[i] + (bounds_.upper[i] < INT32_MAX);
+    value->clear();
+    OV_BoxRedimArray(context.unit, value->getboxedref(), gettype().element(), std::span(lengths).first(bounds_.rank));
+}
+
+void OV_FixedArrayMacroVar::decltext(OV_WStrBuf& out) const {
+    out.append(getname());
+    for (int i = 0; i < bounds_.rank; ++i) {
+        out.append(i == 0 ? L"(" : L", ").appendnumber(bounds_.lower[i]).append(L" To ").appendnumber(bounds_.upper[i]);
+    }
+    gettype().unparse(out.append(L") As "));
+}
+
+// For loops
+
+std::uint32_t OV_IterMacroVar::storagesize() const {
+    return gettype().withoutenum().isinteger() ? sizeof(IterNumValue<Int64Num>) : 0;
+}
+
+void OV_IterMacroVar::constructvalue(const VarContext& context) {
+    std::byte* where = addressin(context);
+    OV_Value* control = control_.getvaluein(context, true);
+    if (!where || !control || !gettype().withoutenum().isinteger()) return;
+    VisitNumberType(gettype().withoutenum(), [&]<class Num>(Num) { ::new (where) IterNumValue<Num>(control->getdataptr()); });
+}

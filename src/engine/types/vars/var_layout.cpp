@@ -1,0 +1,41 @@
+#include "engine/types/vars/var_layout.h"
+
+#include "engine/core/errors.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint64_t kAlignment = 8;
+// Beyond this a block is mostly the zeros of large records and fixed strings, which are not worth keeping a copy of.
+constexpr std::uint32_t kMaxImageSize = 0x4000;
+
+} // namespace
+
+void VarLayout::layout(std::span<OV_Var* const> parameters, std::span<OV_Var* const> variables) {
+    *this = {};
+    for (OV_Var* parameter : parameters) place(*parameter, builtParameters_);
+    for (OV_Var* variable : variables) place(*variable, built_);
+    std::ranges::reverse(destructed_);
+}
+
+void VarLayout::place(OV_Var& var, std::vector<OV_Var*>& built) {
+    const std::uint64_t end = size_ + (var.storagesize() + kAlignment - 1) / kAlignment * kAlignment;
+    if (end > kMaxSize) return OV_RaiseError(Error::VariableSpaceExceeded);
+    var.setoffset(size_);
+    if (end == size_) return;
+    size_ = static_cast<std::uint32_t>(end);
+
+    if (var.hasimage() && size_ <= kMaxImageSize) {
+        image_.resize(size_);
+        var.writeimage(image_.data());
+    } else {
+        built.push_back(&var);
+    }
+    if (var.needspostconstruct()) postConstructed_.push_back(&var);
+    if (var.needsdestruct()) destructed_.push_back(&var);
+}
+
+std::unique_ptr<std::byte[]> OV_AllocVarStorage(std::uint32_t size) {
+    return std::unique_ptr<std::byte[]>(size > 0 ? new (std::nothrow) std::byte[size]() : nullptr);
+}
