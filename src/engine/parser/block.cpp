@@ -56,7 +56,7 @@ OV_Block* OV_Block::accessorfor(Access access) {
     }
 }
 
-void OV_Block::bindcall(OV_Parse&, Access) { OV_RaiseError(Error::ProcedureNotFound); }
+void OV_Block::bindcall(EvalScope&, Access) { OV_RaiseError(Error::ProcedureNotFound); }
 
 // Source text
 
