@@ -14,6 +14,8 @@ public:
     // Closes the file.
     virtual ~OV_Stream() = default;
 
+    virtual int number() const = 0;
+
     // Reads, or with `put` writes, at the current position of a Binary or Random file. False after an error.
     virtual bool transfer(bool put, void* buffer, std::size_t bytes) = 0;
     virtual bool israndom() const = 0;
