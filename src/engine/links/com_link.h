@@ -14,6 +14,9 @@ class OV_Value;
 // Whether the object lives in this process, or may be treated so, and can therefore be called early-bound.
 bool OV_IsInProcessObject(IUnknown* object);
 
+// The global object of that name, as the module sees it, if it raises events; otherwise null. For a Handles clause.
+class OV_* OV_FindEventSource(class OV_Macro& module, std::wstring_view name);
+
 // The late-bound access to an object's default member. A null `value` is taken from the top of the value stack.
 void OV_GetDefaultValue(OV_CodeImp& unit, IDispatch* object, VARIANT& result);
 void OV_LetDefaultValue(OV_CodeImp& unit, IDispatch** slot, OV_Value* value);

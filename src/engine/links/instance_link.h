@@ -3,6 +3,7 @@
 
 #include "base/com_ptr.h"
 
+class OV_CodeImp;
 class OV_Macroobject;
 class OV_UserBlock;
 
@@ -20,3 +21,15 @@ ComPtr<IDispatch> OV_GetModuleInstance(OV_Macroobject& instance, ModuleInstanceK
 void OV_DetachModuleInstance(IDispatch& dispatch);
 // Releases the managed delegate that was made for a script delegate.
 void OV_DelegateNetRelease(IDispatch& delegate);
+
+// Called as a procedure's body is about to be compiled: binds it to the prototype, if any, that its module's macrosite
+// or project has under its fullnametext. Raises when the two do not fit.
+void OV_BindProcedure(OV_UserBlock& procedure);
+
+struct SinkHandler {
+    OV_UserBlock* procedure = nullptr;
+    OV_Macroobject* instance = nullptr;
+};
+
+// The script procedure that handles an event, when the sink is one of this unit's own; otherwise no procedure.
+SinkHandler OV_SinkHandlerFromDisp(OV_CodeImp& unit, IDispatch& sink, DISPID event);

@@ -57,6 +57,14 @@ NetTypeLookup OV_NetTypeResolve(OV_CodeImp& unit, OV_Macro* scope, std::wstring_
 std::wstring OV_NetTypeName(TypeId type);
 bool OV_NetContextAddImport(OV_Macro& module, std::wstring_view importedNamespace);
 
+// Exceptions and events
+
+// Raises the engine error that stands for the exception.
+void OV_NetRaiseError(OV_CodeImp& unit, _Box* exception);
+// The handler is `netDelegate` or, when that is null, the script delegate `handler`.
+void OV_NetAddRemoveHandler(OV_CodeImp& unit, _Box* source, std::wstring_view event, _Box* netDelegate,
+                            IDispatch* handler, bool add);
+
 // Operators
 
 // CVar and CObj box the value again without asking the helper.

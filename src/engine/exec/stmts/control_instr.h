@@ -79,6 +79,7 @@ public:
     static OV_Instr* parseinstr(OV_Parse& parser);
 
     bool start(OV_CodeImp& unit) override;
+    StmtIndex destination(const OV_UserBlockHelp& call) const override;
     Token token() const override { return Token::Resume; }
 
 private:
@@ -185,10 +186,4 @@ class OV_StopInstr final : public BareInstr<Token::Stop> {
 public:
     static OV_Instr* parseinstr(OV_Parse& parser);
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
-};
-
-// An Else that no single-line If can take.
-class OV_ElseInstr final : public BareInstr<Token::Else> {
-public:
-    static OV_Instr* parseinstr(OV_Parse& parser);
 };

@@ -21,6 +21,8 @@ public:
 
 protected:
     ForLoop(OV_Var& counter, TypeId declaredType) : counter_(counter), declaredType_(declaredType) {}
+    // After an error it is a hidden variable, so that the loop still finds its Next.
+    static OV_Var& parsecounter(OV_Parse& parser, TypeId& declaredType);
     void countertext(OV_WStrBuf& out) const;
 
 private:

@@ -76,7 +76,7 @@ public:
     void text(OV_WStrBuf& out) const override;
 
 private:
-    bool passon(OV_CodeImp& unit, ExecFrame& frame);
+    bool passon(OV_CodeImp& unit, ExecFrame& frame, std::int32_t stoppedStage) const;
 
     OV_IdxsImp<OV_Case> clauses_;
     OV_Instr* inline_;

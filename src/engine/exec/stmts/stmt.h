@@ -100,12 +100,6 @@ public:
     // Execution continues after the line that closes the block.
     void jumptoend(OV_CodeImp& unit) const;
 
-protected:
-    // Moves to the target line. False when the debugger stops there first.
-    bool showtarget(OV_CodeImp& unit);
-    // Lets `next` go on in this exec frame.
-    static bool handover(OV_CodeImp& unit, ExecFrame& frame, OV_Stmt& next, std::int32_t stage);
-
 private:
     StmtIndex index_ = kNoStatement;
     StmtIndex target_ = kNoStatement;
@@ -130,5 +124,3 @@ private:
     Token keyword_;
 };
 
-// Ends the statement that runs in `frame`. False while anything is pending, which the step machine must see first.
-bool FinishStatement(OV_CodeImp& unit, ExecFrame& frame);

@@ -9,6 +9,7 @@ class OV_Construct;
 class OV_Expr;
 class OV_MacroVar;
 class OV_Var;
+struct _Box;
 
 class GuardedBlock : public OV_JumpStmt {
 public:
@@ -77,7 +78,7 @@ public:
     void text(OV_WStrBuf& out) const override;
 
 private:
-    bool bindexception(OV_CodeImp& unit) const;
+    bool bindexception(OV_CodeImp& unit, _Box* exception) const;
     bool passon(OV_CodeImp& unit, ExecFrame& frame) const;
 
     OV_Var* variable_;

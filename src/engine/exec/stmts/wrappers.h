@@ -107,7 +107,7 @@ public:
     // Those that can run: an instruction that jumps ends its line.
     const OV_IdxsImp<OV_Instr>& reachable() const { return reachable_; }
 
-    bool execute(OV_CodeImp& unit, ExecFrame& frame) override { return reachable_.runall(unit, frame.stage); }
+    bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
     void checklabels() const override;
     void unparsekeyword(OV_WStrBuf&) const override {}
     void unparseargs(OV_WStrBuf& out) const override { instructions_.unparse(out, L" : "); }

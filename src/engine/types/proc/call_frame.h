@@ -25,11 +25,11 @@ public:
     OV_UserBlockHelp* previous() const { return previous_; }
     FrameKind kind() const { return kind_; }
     // Stepping never stops in this frame.
-    bool nostop() const { return nostop_; }
+    bool nostop() const;
     // The value-stack count at the call: the arguments lie just below it.
     std::uint32_t stackbase() const { return stackbase_; }
     std::byte* storage() { return reinterpret_cast<std::byte*>(this + 1); }
-    VarContext varcontext() { return {unit_, instance_, storage()}; }
+    VarContext varcontext() { return {unit_, instance_, hasstorage_ ? storage() : nullptr}; }
 
     // The help that takes the errors which this call does not handle; null for most frames.
     OV_Help* receiver() const { return receiver_; }
@@ -75,11 +75,15 @@ public:
     void leavewith(StmtIndex opener);
     void dropwiths() { setwithdepth(0); }
     void dropwithsinside(const OV_JumpStmt& block);
-    // The value of that With line; null, with the error raised, when it is not held or not of the type.
-    OV_Value* withobject(StmtIndex opener, TypeId type) const;
+    // The value of that With line; null, with the error raised, when it is not held. Only for the current frame.
+    OV_Value* withobject(StmtIndex opener) const;
+    // The value held last, or null.
+    OV_Value* innermostwith() const;
 
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
     void leave(OV_CodeImp& unit, const ExecFrame& frame) override;
+    // The frame makes its own step check before each statement.
+    void pause(OV_CodeImp&) override {}
     // The call-stack line.
     void text(OV_WStrBuf& out) const override;
     void dump(OV_DumpWriter& writer) override;
@@ -87,24 +91,28 @@ public:
 private:
     friend class OV_UserBlock;
 
-    OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, FrameKind kind, OV_UserBlock* nextBlock);
+    OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, OV_Macroobject* instance, FrameKind kind, OV_UserBlock* nextBlock);
 
-    void begin(OV_Macroobject* instance);
-    void bindarguments();
-    void end(bool returned);
+    void buildstorage();
     void releasestorage();
-    bool runstatements();
-    bool stepstatements();
+    void finishinstance(bool returned);
+    OV_UserBlockHelp* outermain() const;
+    bool begin();
+    bool startnext();
+    bool stepnext();
+    bool canmoveto(StmtIndex target) const;
 
-    TrapRecord* traps();
+    TrapRecord* traps() const;
     int trappingdepth() const;
+    void entertraphandler(int depth);
     void droptrap();
-    std::span<const StmtIndex> heldwiths() const;
+    bool closetrap();
+    std::uint32_t depthofwith(StmtIndex opener) const;
     void setwithdepth(std::uint32_t depth);
 
     OV_CodeImp& unit_;
     OV_UserBlock& block_;
-    OV_Macroobject* instance_ = nullptr;
+    OV_Macroobject* instance_; // holds an execution reference; null when none could be had
     OV_UserBlockHelp* previous_;
     OV_UserBlock* nextblock_; // runs before the first statement of an Initialize frame
     const OV_OnerrorInstr* onerror_ = nullptr;
@@ -117,6 +125,5 @@ private:
     int trapdepth_ = 0;
     Language savedlanguage_;
     FrameKind kind_;
-    bool nostop_ = false;
     bool hasstorage_ = false;
 };

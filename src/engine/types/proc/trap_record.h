@@ -4,31 +4,24 @@
 #include <memory>
 
 #include "base/com_ptr.h"
-#include "engine/core/strings.h"
+#include "engine/exec/core/error_state.h"
 #include "engine/exec/stmts/stmt.h"
+#include "ovb/interfaces.h"
 
 class GuardedBlock;
 class JumpInstr;
-struct _Box;
 
 // An error taken out of the code unit, to be raised again later unless a Catch takes it.
 class TrappedError {
 public:
-    TrappedError();
-    TrappedError(TrappedError&&) noexcept;
-    TrappedError& operator=(TrappedError&&) noexcept;
-    ~TrappedError();
-
     static TrappedError capture(OV_CodeImp& unit);
     void raise(OV_CodeImp& unit) const;
     // Null when the managed helper could make none; no Catch matches such an error.
     _Box* exception() const { return exception_.get(); }
 
 private:
-    struct Details;
-
     ComPtr<_Box> exception_;
-    std::unique_ptr<Details> details_; // only without an exception
+    std::unique_ptr<ErrorDetails> details_; // only without an exception
 };
 
 struct TrapRecord {

@@ -11,8 +11,6 @@
 #include "engine/parser/block.h"
 #include "engine/types/vars/var_layout.h"
 
-class OV_DimStmt;
-class OV_Label;
 class OV_UserBlockHelp;
 
 enum class ProcedureKind {
@@ -93,6 +91,10 @@ public:
                                OV_UserBlock* first = nullptr);
 
     ProcedureKind kind() const { return header_.kind; }
+    // The word with which Exit leaves it.
+    Token exitkeyword() const { return isproperty() ? Token::Property : token(); }
+    // A Let or Set part: its last parameter is the value, which a call finds below the arguments.
+    bool takesvalue() const { return invokekind() >= InvokeKind::PropertyLet; }
     OV_Macro& module() const { return module_; }
     const PtrArray<OV_Var>& args() const { return header_.parameters; }
     const OV_Userbody& body() const { return body_; }
@@ -161,6 +163,7 @@ private:
     void linkparts(OV_UserBlock& first);
     void recordpart(OV_UserBlock& part);
     void finishbody(OV_Parse& parser);
+    void sectiontext(OV_WStrBuf& out) const;
 
     OV_Macro& module_;
     const ProcedureTraits& traits_;

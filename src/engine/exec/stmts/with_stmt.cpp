@@ -1,0 +1,37 @@
+#include "engine/exec/stmts/with_stmt.h"
+
+#include "engine/core/errors.h"
+#include "engine/exec/stmts/flow.h"
+#include "engine/parser/parser.h"
+#include "engine/parser/parsing.h"
+#include "engine/values/expr/expr.h"
+#include "engine/values/stack_helpers.h"
+
+OV_Stmt* OV_WithJumpStmt::parse(OV_Parse& parser) {
+    OV_Expr& object = *parser.requireexpr();
+    const TypeId type = object.gettype();
+    if (!type.isvariantlike() && !type.isrecord() && !parser.isnet()) OV_RaiseError(Error::TypeMismatch);
+    return parser.make<OV_WithJumpStmt>(object, ++parser.context()->withdepth_);
+}
+
+OV_Stmt* OV_WithJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
+    if (!endSeen || !parser.accept(Token::With)) return nullptr;
+    return parser.make<OV_WithEndStmt>(*this, parser.context()->withdepth_--);
+}
+
+bool OV_WithJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
+    if (!OV_RunOperand(unit, frame, object_) || unit.failed()) return false;
+    // The block keeps the object, whatever becomes of the variable that named it.
+    if (const TypeId type = withtype(); type.iscomobject()) OV_PushTypedObject(unit, OV_PopDisp(unit), type);
+    if (!unit.failed()) unit.currentframe()->enterwith(index());
+    return FinishStatement(unit, frame);
+}
+
+TypeId OV_WithJumpStmt::withtype() const { return object_.gettype(); }
+
+void OV_WithJumpStmt::text(OV_WStrBuf& out) const { object_.text(out.appendterm(getname(), L' ')); }
+
+bool OV_WithEndStmt::start(OV_CodeImp& unit) {
+    unit.currentframe()->leavewith(target());
+    return true;
+}
