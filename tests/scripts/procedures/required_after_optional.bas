@@ -1,0 +1,5 @@
+'#Language "OVB-COM"
+Sub S(Optional a, b) ' error: (10586)
+End Sub
+Sub Main
+End Sub

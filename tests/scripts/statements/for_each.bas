@@ -1,0 +1,28 @@
+'#Language "OVB-COM"
+Sub Main
+    Dim item, s As String, nobody As Object
+    For Each item In Array("a", "b", "c")
+        s = s & item
+    Next
+    For Each item In Array()
+        s = "never"
+    Next item
+    Debug.Print s               ' expect: abc
+
+    ' Leaving the loop unlocks the array.
+    ReDim numbers(2) As Long
+    For Each item In numbers
+        Exit For
+    Next
+    ReDim numbers(5)
+    Do
+        For Each item In numbers
+            Exit Do
+        Next
+    Loop
+    ReDim Preserve numbers(7)
+    Debug.Print CStr(UBound(numbers)) ' expect: 7
+
+    For Each item In nobody     ' error: (10094)
+    Next
+End Sub

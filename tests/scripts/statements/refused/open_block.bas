@@ -1,0 +1,4 @@
+'#Language "OVB-COM"
+Sub Main
+    Do
+End Sub ' error: (10587)

@@ -1,0 +1,4 @@
+'#Language "OVB-COM"
+Sub Main
+    GoTo Nowhere
+End Sub ' error: (10560)
