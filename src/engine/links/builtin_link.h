@@ -13,7 +13,7 @@ class OV_Block;
 
 // One block for each routine, known by its token().
 std::span<OV_Block* const> BuiltinRoutines(Language language);
-// The file statements, Dialog, SendKeys and whatever else EngineInstructions() lacks.
+// The file statements, SendKeys and whatever else EngineInstructions() lacks.
 std::span<const InstrPrototype> BuiltinInstructions(Language language);
 // Begin Dialog.
 std::span<const StmtPrototype> BuiltinStatements();
