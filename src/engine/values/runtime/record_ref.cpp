@@ -1,5 +1,6 @@
 #include "engine/values/runtime/record_ref.h"
 
+#include "engine/core/stack_guard.h"
 #include "engine/links/com_link.h"
 #include "engine/values/factories.h"
 #include "engine/values/runtime/arrays.h"
@@ -106,7 +107,7 @@ Variant OV_RecordToVariant(const RecordRef& source) {
         return {};
     }
     void* copy = nullptr;
-    if (!Succeeded(source.info->RecordCreateCopy(source.data, &copy))) return {};
+    if (OV_StackExhausted() || !Succeeded(source.info->RecordCreateCopy(source.data, &copy))) return {};
     return OwningVariant(copy, source.info);
 }
 
