@@ -5,6 +5,8 @@
 #include "engine/exec/core/notification.h"
 
 class OV_CodeImp;
+class OV_DlgMacroVar;
+class OV_Expr;
 
 // What the engine adds to a dialog's system menu, and the answers of a dialog that was stopped.
 enum class SystemCommand : UINT { Pause = 272, End = 288, Interrupt = 304 };
@@ -38,3 +40,9 @@ extern "C" LRESULT CALLBACK OV_PictureWindowProc(HWND window, UINT message, WPAR
 // Whether keys are being played back, and the end of that.
 bool OV_SendKeysActive();
 void OV_SendKeysStop();
+
+// How a UserDialog is shown: "Call Dialog(d)", "Dialog d" or "Dialog(d)", which pushes the button's number.
+enum class DialogMode : int { Call = -1, Statement = 0, Function = 1 };
+
+// Starts the help that shows the dialog; true when it has finished at once. The default button may be null.
+bool OV_StartDialog(OV_CodeImp& unit, OV_DlgMacroVar& dialog, OV_Expr* defaultButton, DialogMode mode);

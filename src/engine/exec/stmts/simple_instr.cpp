@@ -5,7 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/services.h"
 #include "engine/exec/stmts/flow.h"
-#include "engine/links/user_dialog_link.h"
+#include "engine/links/dialog_link.h"
 #include "engine/types/vars/macro_var.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/stack_helpers.h"

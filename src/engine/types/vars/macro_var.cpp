@@ -93,16 +93,3 @@ void OV_FixedArrayMacroVar::decltext(OV_WStrBuf& out) const {
     }
     gettype().unparse(out.append(L") As "));
 }
-
-// For loops
-
-std::uint32_t OV_IterMacroVar::storagesize() const {
-    return gettype().withoutenum().isinteger() ? sizeof(IterNumValue<Int64Num>) : 0;
-}
-
-void OV_IterMacroVar::constructvalue(const VarContext& context) {
-    std::byte* where = addressin(context);
-    OV_Value* control = control_.getvaluein(context, true);
-    if (!where || !control || !gettype().withoutenum().isinteger()) return;
-    VisitNumberType(gettype().withoutenum(), [&]<class Num>(Num) { ::new (where) IterNumValue<Num>(control->getdataptr()); });
-}

@@ -95,22 +95,6 @@ public:
     OV_DlgMacroVar* asdlgvar() override { return this; }
 };
 
-// The hidden companion of a For loop's integer control variable. Its value, an IterNumValue, holds the limit and the
-// address of the control variable's number.
-class OV_IterMacroVar final : public OV_MacroVar {
-public:
-    OV_IterMacroVar(OV_Macro& owner, OV_Var& control)
-        : OV_MacroVar(owner, nullptr, control.gettype(), VarScope::Iterator), control_(control) {}
-
-    OV_Var& control() const { return control_; }
-    std::uint32_t storagesize() const override;
-    bool hasimage() const override { return false; }
-    void constructvalue(const VarContext& context) override;
-
-private:
-    OV_Var& control_;
-};
-
 // Makes a variable of the module being compiled and files it by its scope. The arguments are those of the
 // constructor, after the owner.
 template <class Var = OV_MacroVar, class... Args> Var* DeclareVar(OV_Parse& parser, Args&&... args) {

@@ -63,19 +63,6 @@ private:
     Slot<Stored> slot_;
 };
 
-// The hidden counter of a For loop over an integer variable.
-template <class Num> class IterNumValue : public NumValue<Num> {
-public:
-    using Stored = typename Num::Stored;
-
-    explicit IterNumValue(void* control) : control_(static_cast<Stored*>(control)) {}
-    // The control variable's number.
-    Stored& control() const { return *control_; }
-
-private:
-    Stored* control_;
-};
-
 template <class Num> using VarNumValue = VariableValue<NumValue<Num>>;
 template <class Num> using RefNumValue = NumValue<Num, ReferencedSlot>;
 template <class Num> using StorageNumValue = StorageValue<RefNumValue<Num>>;
@@ -85,7 +72,6 @@ template <class Num> using StorageNumValue = StorageValue<RefNumValue<Num>>;
     extern template class NumValue<Name##Num, ReferencedSlot>;                                                         \
     using OV_##Name##NumValue = NumValue<Name##Num>;                                                                   \
     using OV_Var##Name##NumValue = VarNumValue<Name##Num>;                                                             \
-    using OV_Iter##Name##NumValue = IterNumValue<Name##Num>;                                                           \
     using OV_##Name##refNumValue = RefNumValue<Name##Num>;                                                             \
     using OV_Storage##Name##refNumValue = StorageNumValue<Name##Num>;
 OV_NUMBER_TYPES(OV_DECLARE_NUM_VALUES)
