@@ -3,6 +3,7 @@
 
 #include "engine/core/language.h"
 #include "engine/exec/stmts/prototypes.h"
+#include "engine/values/expr/expr.h"
 
 #include <span>
 
@@ -17,3 +18,12 @@ std::span<OV_Block* const> BuiltinRoutines(Language language);
 std::span<const InstrPrototype> BuiltinInstructions(Language language);
 // Begin Dialog.
 std::span<const StmtPrototype> BuiltinStatements();
+
+// Calls of routines
+
+// Runs the one-value handler of a BuiltinKind::Simple routine. The argument may be null, and has not been coerced.
+void OV_CallSimpleBuiltin(OV_CodeImp& unit, OV_Block& routine, OV_Value* argument, OV_Value& result);
+// Evaluates and coerces the arguments, and calls the routine; true when that is done at once. The slot for a result is on
+// top of the value stack, and is dropped unless the call is read.
+bool OV_StartBuiltinCall(OV_CodeImp& unit, OV_Block& routine, int fixedCount, const FrozenExprs& arguments,
+                         Access access);

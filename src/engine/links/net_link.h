@@ -96,3 +96,20 @@ TypeId OV_NetMemberType(OV_CodeImp& unit, TypeId base, DISPID member, std::wstri
                         std::span<OV_Expr* const> arguments);
 // An engine error as an exception; null when the helper cannot make one.
 ComPtr<_Box> OV_NetMakeException(OV_CodeImp& unit, const ErrorDetails& error);
+
+// Members and type objects
+
+// What a call is made on: a box, or without an instance a type, whose constructor has the empty name.
+struct NetCallee {
+    _Box* box = nullptr;
+    TypeId type;
+    std::wstring_view member;
+    bool noInstance = false;
+};
+
+// Writes ByRef arguments back and pops them, and the value below them for a storing access. `names` are those of the
+// last arguments, in their order.
+ComPtr<_Box> OV_BoxInvokeMember(OV_CodeImp& unit, const NetCallee& callee, Access access, int argumentCount,
+                                std::span<const std::wstring_view> names);
+// The System.Type of a type.
+ComPtr<_Box> OV_NetTypeFromVT(OV_CodeImp& unit, TypeId type);

@@ -36,6 +36,7 @@ class OV_Type;
 class OV_UserBlock;
 class OV_Var;
 class Variant;
+struct ExtensionName;
 
 // The constant bounds of a declared array; `rank` is a TypeId's, and only a positive one has bounds.
 struct DeclaredBounds {
@@ -202,7 +203,7 @@ public:
     // Access::Assign only for a list without one, where a leading "(" is part of the first argument.
 
     // Whether the current token is a "(" that encloses all the arguments of a call statement: "(a, b)", not "(a), b".
-    bool atenclosedargs() const;
+    bool atenclosedargs();
     // Whether "name:=" is next.
     bool atnamedarg() const;
     // One argument, unchecked; null when it is left out. `callee` may be null; `named` is shared by a call's arguments.
@@ -230,6 +231,10 @@ public:
     OV_Label* findlabel();
 
     // References (interop)
+
+    // Takes a name, with the qualifiers and the member it may have, that belongs to an extension or a type library.
+    // `member` receives the name of an extension's member. No entity, with nothing taken, when the name is none of those.
+    ExtensionName libmember(std::wstring& member);
 
 private:
     friend void ReportParseError(OV_Parse&, Error, std::wstring_view, std::wstring_view, int);

@@ -33,6 +33,8 @@ public:
     // The record type of the field, or of its elements; else null.
     OV_RecDefType* recdef() const { return record_; }
     virtual OV_FieldUserRecElem* asdlgfield() { return nullptr; }
+    // For such a field, the id of its control.
+    virtual int dlgfieldid() const { return 0; }
     // Whether reading the field creates its object.
     virtual bool isautonew() const { return false; }
 

@@ -5,6 +5,7 @@
 // modules that use each other in a ring hold no references among themselves.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -59,6 +60,8 @@ public:
     void endtext(OV_WStrBuf& out, std::wstring_view prefix, std::wstring_view suffix) const override;
     void dump(OV_DumpWriter& writer) override;
 
+    // Never 0, and unlike its address never that of another module.
+    std::uint64_t serial() const { return serial_; }
     OV_CodeImp& codeimp() const { return unit_; }
     OV_Project& project() const { return project_; }
     OV_Macrosite& macrosite() const { return *site_; }
@@ -194,6 +197,9 @@ private:
     OV_* findUsedUncached(std::wstring_view name);
     void destroyCode();
 
+    static inline std::atomic<std::uint64_t> lastSerial_ = 0;
+
+    const std::uint64_t serial_ = ++lastSerial_;
     OV_CodeImp& unit_;
     OV_Project& project_;
     OV_WStr name_;

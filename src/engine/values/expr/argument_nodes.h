@@ -14,6 +14,7 @@ public:
     int argposition() const override { return wrapped_->argposition(); }
     bool isnamedarg() const override { return wrapped_->isnamedarg(); }
     std::wstring_view getname() const override { return wrapped_->getname(); }
+    void keepreference() final { wrapped_->keepreference(); }
     bool canevalbool() const final { return wrapped_->canevalbool(); }
     bool evalbool(OV_CodeImp& unit) final { return wrapped_->evalbool(unit); }
     bool start(OV_CodeImp& unit) override { return wrapped_->start(unit); }

@@ -55,6 +55,9 @@ private:
 // Dim x As New T(arguments). The creation is what OV_Parse::parsenew made with the variable as its target.
 class OV_NewConstruct final : public OV_ValueConstruct {
 public:
-    using OV_ValueConstruct::OV_ValueConstruct;
+    OV_NewConstruct(OV_Var* variable, OV_Expr* creation);
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
+
+private:
+    bool storesItself_;
 };

@@ -7,8 +7,6 @@
 
 #include "engine/values/expr/expr.h"
 
-struct BuiltinEntry;
-
 class OV_FunctionFactorOp : public OV_FactorOp {
 public:
     OV_FunctionFactorOp(CodeArena& arena, OV_Block* callee, const ExprList& arguments, Access access, TypeId result)
@@ -95,7 +93,7 @@ public:
     void leave(OV_CodeImp& unit, const ExecFrame& frame) override;
 
 protected:
-    enum class Phase : std::uint32_t { Fresh, Arguments, ReadingProperty, Calling, Done };
+    enum class Phase : std::uint32_t { Fresh, Arguments, ReadingProperty, Calling };
     static Phase phase(const ExecFrame& frame) { return static_cast<Phase>(frame.aux); }
     static void enter(ExecFrame& frame, Phase next) { frame.aux = static_cast<std::uint32_t>(next); }
 
@@ -136,7 +134,6 @@ class OV_DelegateNFunctionFactorOp final : public OV_NFunctionFactorOp {
 public:
     using OV_NFunctionFactorOp::OV_NFunctionFactorOp;
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
-    void leave(OV_CodeImp& unit, const ExecFrame& frame) override;
 
 private:
     void invokeforeign(OV_CodeImp& unit, IDispatch* delegate) const;
@@ -149,6 +146,8 @@ OV_Op* OV_NewFunctionFactorOp(OV_Parse& parser, OV_Block* callee, int fixedCount
 // The reading of a built-in routine as a Variant.
 OV_Op* OV_NewVariantFunctionFactorOp(OV_Parse& parser, OV_Block* callee, int fixedCount, const ExprList& arguments);
 
+// The part of a property that serves a storing access; null when it has none.
+OV_Block* OV_PutPart(OV_Block& property, Access access);
 // The second half of "Property(i) += x". The value just read is on top, and `below` values lie between it and x: x
 // becomes the combined value, and the value read is popped.
 bool OV_CombineWithAssigned(OV_CodeImp& unit, std::uint32_t below, Access access);

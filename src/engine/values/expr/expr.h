@@ -46,6 +46,9 @@ public:
     // The variable (or named constant) when the expression is nothing else.
     virtual OV_Var* getvar(Parens parens) const { return nullptr; }
 
+    // Tells a node that would yield a copy of a variable that the variable itself is wanted.
+    virtual void keepreference() {}
+
     // The instruction that assigns this expression to a variable.
     virtual OV_Instr* makeassign(OV_Parse& parser, const QuickTarget& target);
     // Whether assigning this expression to `target` may be done by appending getoperands() to it one by one.

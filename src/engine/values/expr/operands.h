@@ -6,7 +6,7 @@
 
 #include <memory>
 
-// A constant. The typed ones, which hold their value inline, are in constants.h.
+// A constant. Whatever its class, constvalue() is all there is to know about it.
 class OV_ConstFactorOp : public OV_FactorOp {
 public:
     Yields evalkind() const final { return Yields::Constant; }
@@ -97,12 +97,15 @@ public:
 // rules out the forms that read a plain variable in place.
 class OV_NewmacroVarFactorOp final : public OV_VarFactorOp {
 public:
-    using OV_VarFactorOp::OV_VarFactorOp;
+    OV_NewmacroVarFactorOp(OV_Var* variable, Access access, OV_Op* creation)
+        : OV_VarFactorOp(variable, access), creation_(creation) {}
     OV_Var* getvar(Parens) const override { return getaccess() == Access::Set ? variable() : nullptr; }
     bool canevalbool() const override { return false; }
     bool start(OV_CodeImp& unit) override;
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
-    void leave(OV_CodeImp& unit, const ExecFrame& frame) override;
+
+private:
+    OV_Op* creation_;
 };
 
 OV_Op* OV_NewVarFactorOp(OV_Parse& parser, OV_Var* variable, Access access = Access::Read);
@@ -119,6 +122,7 @@ public:
     OV_Var* getvar(Parens parens) const final {
         return parens == Parens::Transparent ? expression_->getvar(Parens::Opaque) : nullptr;
     }
+    void keepreference() final { expression_->keepreference(); }
     bool canevalbool() const final { return expression_->canevalbool(); }
     bool evalbool(OV_CodeImp& unit) final { return expression_->evalbool(unit); }
     bool start(OV_CodeImp& unit) final { return expression_->start(unit); }

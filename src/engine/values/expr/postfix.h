@@ -5,6 +5,8 @@
 
 #include <span>
 
+class OV_ShortcircuitOp;
+
 class OV_OpsVtExpr final : public OV_VtExpr {
 public:
     // An AndAlso or OrElse needs its OV_ShortcircuitOp in the list.
@@ -18,12 +20,11 @@ public:
     bool catappendto(const OV_Var& target, Access access) const override;
     ExprList getoperands(bool includeFirst) const override;
 
-    // For "target & rest", where the rest may be evaluated first and then appended: the rest. Otherwise null.
+private:
     OV_Expr* appendedpart(OV_Parse& parser, const OV_Var& target) const;
 
-private:
     OV_IdxsImp<OV_Op> nodes_;
-    std::span<class OV_ShortcircuitOp*> jumps_; // by position; empty when the list has none
+    std::span<OV_ShortcircuitOp*> jumps_; // by position; empty when the list has none
 };
 
 // The smallest node that stands for a checked and folded list.

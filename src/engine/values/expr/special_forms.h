@@ -3,6 +3,8 @@
 
 #include "engine/values/expr/operands.h"
 
+class OV_RecElem;
+
 // New T, for a COM class.
 class OV_NewFactorOp : public OV_FactorOp {
 public:
@@ -117,7 +119,7 @@ public:
 
     TypeId gettype() const final { return type_; }
     bool start(OV_CodeImp& unit) final;
-    bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
+    bool execute(OV_CodeImp& unit, ExecFrame& frame) final;
     void text(OV_WStrBuf& out) const override { elements_.unparse(out, L", "); }
 
 private:
@@ -125,11 +127,10 @@ private:
     TypeId type_;
 };
 
-// { a, b, c }. Unlike an argument list it may make a .NET array.
+// { a, b, c }
 class OV_ArrayExpr final : public OV_ArrayFactorOp {
 public:
     using OV_ArrayFactorOp::OV_ArrayFactorOp;
-    bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
     void text(OV_WStrBuf& out) const override;
 };
 
@@ -174,6 +175,10 @@ public:
     using OV_DropFactorOp::OV_DropFactorOp;
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
 };
+
+// The field of a UserDialog variable that belongs to a control; null when there is none.
+OV_RecElem* OV_FindDialogField(const OV_Var& dialog, int id);
+OV_Value* OV_PushDialogField(OV_CodeImp& unit, OV_Var& dialog, const OV_RecElem& field);
 
 // Dialog(variable[, default button])
 class OV_DialogFactorOp final : public OV_AccessFactorOp {
