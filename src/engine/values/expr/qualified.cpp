@@ -183,7 +183,7 @@ void OV_NetstaticcallFactorOp::text(OV_WStrBuf& out) const {
 // With
 
 bool OV_WithFactorOp::start(OV_CodeImp& unit) {
-    OV_Value* object = unit.currentframe()->withobject(opener_, type_);
+    OV_Value* object = unit.currentframe()->withobject(opener_);
     if (!object)
         OV_PushDefault(unit);
     else if (object->iscodeconstant())
