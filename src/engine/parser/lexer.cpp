@@ -5,6 +5,7 @@
 #include "engine/core/memory.h"
 #include "engine/core/stack_guard.h"
 #include "engine/exec/core/code_imp.h"
+#include "engine/exec/modules/macro.h"
 #include "engine/parser/parsing.h"
 
 OV_ParseBase::OV_ParseBase(OV_CodeImp& unit) : Scanner(unit.language()), unit_(unit) {}
@@ -20,7 +21,8 @@ void OV_ParseBase::settext(Parsing* context, std::wstring_view text, TextUser us
 
 void OV_ParseBase::setlanguage(Language language) {
     language_ = language;
-    if (context_) context_->setlanguage(language);
+    // The unit also switches when a host callback runs other code in the middle of a compile.
+    if (context_ && context_->macro().language() == language) context_->setlanguage(language);
 }
 
 void OV_ParseBase::report(Error error) { OV_RaiseError(error); }

@@ -84,11 +84,7 @@ void ParseHelpFileDirective(OV_Parse& parser) {
 // Acts on a comment that is a directive of this pass, and leaves the parser on the comment.
 void ParseDirective(OV_Parse& parser, PassState state) {
     const Scanner::Position comment = parser.position();
-    {
-        // Any other text behind '# is just a comment, however it would scan.
-        const IgnoreErrorsScope quiet(parser);
-        if (!parser.enterdirective()) return;
-    }
+    if (!parser.enterdirective()) return;
     if (state == PassState::Second) {
         if (parser.isword(L"hidden")) parser.macro()->hidden = true;
     } else if (parser.isword(L"language")) {

@@ -28,7 +28,8 @@ void Scanner::restart() {
 void Scanner::beginline(size_t position, int line) {
     at_.scan = at_.scanLineStart = position;
     at_.scanLine = line;
-    at_.ignoreNextFetch = false;
+    at_.type = Token::EndOfLine;
+    at_.ignoreNextFetch = at_.inComment = false;
     lineisbad_ = false;
     skipblanks();
     fetchtoken();
@@ -144,7 +145,7 @@ void Scanner::skipline() {
 }
 
 void Scanner::skiptocomment() {
-    if (at(Token::Comment) || at(Token::Rem)) return skipline();
+    if (at_.inComment) return skipline();
 
     const auto atRem = [this] {
         return at_.scan > 0 && !OV_CharClass(source_[at_.scan - 1]).continuesName &&

@@ -128,6 +128,8 @@ public:
         int line = 1, scanLine = 1;
         wchar_t afterPrevious = 0, afterToken = 0;
         bool ignoreNextFetch = false;
+        // Behind a comment mark, text that is scanned can neither be wrong nor continue the line.
+        bool inComment = false;
     };
     const Position& position() const { return at_; }
     void rewind(const Position& position) { at_ = position; }
@@ -154,6 +156,7 @@ private:
     bool wordAt(size_t position, std::wstring_view word) const;
 
     void beginline(size_t position, int line);
+    void refusenumber();
     void begintoken();
     void endtoken();
     void skiplinebreak();

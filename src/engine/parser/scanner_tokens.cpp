@@ -61,6 +61,7 @@ void Scanner::fetchtoken() {
         return;
     }
 
+    const bool isMemberName = at(Token::Dot) || at(Token::Bang);
     take();
     at_.type = OV_CharClass(first).token;
     switch (at_.type) {
@@ -73,6 +74,7 @@ void Scanner::fetchtoken() {
         break;
     default: break;
     }
+    if (at(Token::Comment) || (at(Token::Rem) && !isMemberName)) at_.inComment = true;
     endtoken();
 }
 
@@ -87,8 +89,7 @@ void Scanner::begintoken() {
 
 void Scanner::endtoken() {
     at_.afterToken = peek();
-    if (!at(Token::Comment) && !at(Token::Rem)) return skipblanks();
-    // What follows a comment mark is not code, so it cannot continue the line.
+    if (!at_.inComment) return skipblanks();
     while (skip(L' ') || skip(L'\t')) {}
 }
 
@@ -166,6 +167,10 @@ bool Scanner::scandate() {
 
 // Numbers
 
+void Scanner::refusenumber() {
+    if (!at_.inComment) report(Error::TypeMismatch);
+}
+
 void Scanner::scandigits() {
     while (hasroom() && IsDigit(peek())) take();
 }
@@ -191,7 +196,7 @@ void Scanner::scannumber() {
     }
 
     const bool isUnsigned = skipletter(L'U');
-    if (isUnsigned && at_.vartype == VT_R8) report(Error::TypeMismatch);
+    if (isUnsigned && at_.vartype == VT_R8) refusenumber();
     scannumbersuffix(isUnsigned);
     finishinteger(isUnsigned);
 }
@@ -210,7 +215,7 @@ void Scanner::scannumbersuffix(bool isUnsigned) {
         return;
     }
     ++at_.scan;
-    if (refused) report(Error::TypeMismatch);
+    if (refused) refusenumber();
 }
 
 // "&" ("H" | "O") <hex digits> ["U"] [<suffix>]. Octal digits are checked when the value is made.
@@ -224,19 +229,19 @@ void Scanner::scanradixnumber() {
     at_.vartype = IntegerSuffixType(suffix, isnet());
     if (at_.vartype != VT_EMPTY) {
         ++at_.scan;
-        if (isnet() ? IsHugeSuffix(suffix) : suffix == L'S') report(Error::TypeMismatch);
+        if (isnet() ? IsHugeSuffix(suffix) : suffix == L'S') refusenumber();
         const bool isLetter = ContinuesName(suffix);
         isUnsigned = isLetter && (isUnsigned || isnet());
     }
     finishinteger(isUnsigned);
-    if (ContinuesName(peek())) report(Error::TypeMismatch);
+    if (ContinuesName(peek())) refusenumber();
 }
 
 void Scanner::finishinteger(bool isUnsigned) {
     if (at_.vartype == VT_I8 && !OV_Int64Variants) at_.vartype = VT_I4;
     if (!isUnsigned) return;
     switch (at_.vartype) {
-    case VT_EMPTY: report(Error::TypeMismatch); break;
+    case VT_EMPTY: refusenumber(); break;
     case VT_I2: at_.vartype = VT_UI2; break;
     case VT_I4: at_.vartype = VT_UI4; break;
     case VT_I8: at_.vartype = VT_UI8; break;

@@ -77,12 +77,13 @@ void OV_ArrayMacroVar::decltext(OV_WStrBuf& out) const { gettype().unparse(out.a
 void OV_FixedArrayMacroVar::postconstruct(const VarContext& context) {
     OV_Value* value = getvaluein(context, true);
     if (!value) return;
+    // A .NET Dim runs again each time it is reached.
+    value->clear();
     if (!gettype().ismanaged()) return static_cast<OV_ArrayValue*>(value)->dimension(lbounds(), ubounds());
 
     // A .NET array starts at 0.
     std::array<std::int32_t, TypeId::kMaxRank> lengths{};
     for (int i = 0; i < bounds_.rank; ++i) lengths[i] = bounds_.upper[i] + (bounds_.upper[i] < INT32_MAX);
-    value->clear();
     OV_BoxRedimArray(context.unit, value->getboxedref(), gettype().element(), std::span(lengths).first(bounds_.rank));
 }
 
