@@ -63,12 +63,9 @@ TEST(TypeId, NamesAndSuffixesFollowTheDialect) {
         wchar_t comSuffix, netSuffix;
     };
     const Case cases[] = {
-        {TypeId(0x100004), L"Integer", L"Short", L'%', 0},
-        {TypeId(0x100008), L"Long", L"Integer", L'&', L'%'},
-        {TypeId(0x100010), L"Huge_", L"Long", 0, L'&'},
-        {TypeId(0x100018), L"Currency", L"Decimal", L'@', L'@'},
-        {TypeId(0x1F00000), L"Variant", L"Object", 0, 0},
-        {TypeId(0x1), L"Null", L"DBNull", 0, 0},
+        {TypeId(0x100004), L"Integer", L"Short", L'%', 0}, {TypeId(0x100008), L"Long", L"Integer", L'&', L'%'},
+        {TypeId(0x100010), L"Huge_", L"Long", 0, L'&'},    {TypeId(0x100018), L"Currency", L"Decimal", L'@', L'@'},
+        {TypeId(0x1F00000), L"Variant", L"Object", 0, 0},  {TypeId(0x1), L"Null", L"DBNull", 0, 0},
         {TypeId(0x4200001), L"Char", L"Char", 0, 0},
     };
     for (const Case& c : cases) {
@@ -119,7 +116,10 @@ TEST(TypeId, AssigningAnObjectToItsOnlyHolderKeepsItAlive) {
     struct Counted : IUnknown {
         HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
         ULONG STDMETHODCALLTYPE AddRef() override { return ++count; }
-        ULONG STDMETHODCALLTYPE Release() override { return lowest = std::min(lowest, --count); }
+        ULONG STDMETHODCALLTYPE Release() override {
+            lowest = std::min(lowest, --count);
+            return count;
+        }
         ULONG count = 1, lowest = 1;
     } object;
     IUnknown* slot = &object;
