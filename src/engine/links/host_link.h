@@ -97,3 +97,20 @@ void OV_SinkdispSetActive(OV_Sinkdisp* sink, OV_Macroobject* instance);
 bool OV_SinkdispConnect(OV_Sinkdisp* sink, IUnknown* source, IUnknown* netSource);
 void OV_SinkdispDisconnect(OV_Sinkdisp* sink);
 void OV_SinkdispDump(OV_Sinkdisp* sink, OV_DumpWriter& writer);
+// The mode in which any event without a handler asks the host to open its code.
+inline constexpr DISPID kSinkOpensAnyEvent = -2;
+// Unconnected, with the same handlers, source type and mode.
+OV_Sinkdisp* OV_CloneSinkdisp(OV_Sinkdisp* sink);
+// Adds the handlers of an instance to the .NET events of `source`, or removes them.
+void OV_SinkdispNetEvents(OV_Sinkdisp* sink, OV_Macroobject& instance, IUnknown* source, bool add);
+
+// Extensions
+
+// The handlers of an extension's events: the procedures of the site's module or, without a site, of any module of the
+// selected project.
+OV_Handlers* OV_CreateHandlersEx(OV_CodeImp& unit, class OV_Macrosite* site, std::wstring_view prefix,
+                                 ITypeInfo* sourceType);
+OV_Handlers* OV_CreateHandlersFor(OV_CodeImp& unit, OV_Macrosite* site, std::wstring_view prefix,
+                                  std::wstring_view netTypeName);
+// Null unless the object implements IReDispatch.
+ComPtr<IDispatch> OV_WrapReDispatch(IDispatch* object);

@@ -113,3 +113,16 @@ ComPtr<_Box> OV_BoxInvokeMember(OV_CodeImp& unit, const NetCallee& callee, Acces
                                 std::span<const std::wstring_view> names);
 // The System.Type of a type.
 ComPtr<_Box> OV_NetTypeFromVT(OV_CodeImp& unit, TypeId type);
+
+// Contexts: the assemblies and imports that a project or a module sees. ExtensionRegistry::netcontext() keeps them.
+// Nothing here raises an error, and a context may be null.
+
+ComPtr<_NetContext> OV_CreateNetContext(OV_CodeImp& unit, _NetContext* parent);
+// False only when the call fails. A null assembly drops all those of that kind.
+bool OV_NetContextAddAssembly(_NetContext* context, bool system, bool user, IDispatch* assembly);
+bool OV_NetContextAddImport(_NetContext* context, std::wstring_view prefix);
+void OV_NetContextDetach(_NetContext* context);
+std::wstring OV_NetContextNetNames(_NetContext* context, std::uint32_t flags, std::wstring_view prefix,
+                                   std::wstring_view imports);
+ComPtr<IDispatch> OV_LoadAssembly(OV_CodeImp& unit, std::wstring_view name);
+ComPtr<IDispatch> OV_LoadAssemblyFile(OV_CodeImp& unit, std::wstring_view path);

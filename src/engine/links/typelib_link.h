@@ -22,6 +22,31 @@ GUID OV_TypeInfoGuid(ITypeInfo* info);
 // "Library.Type"
 std::wstring OV_TypeInfoQualifiedName(ITypeInfo* info);
 
+// Walks through type information. Each accepts null, and answers null, false or nothing when there is no answer.
+
+GUID OV_TypeLibGuid(ITypeLib* library);
+std::optional<GUID> OV_GuidFromText(std::wstring_view text);
+ComPtr<ITypeInfo> OV_TypeLibTypeInfo(ITypeLib* library, UINT index);
+ComPtr<ITypeInfo> OV_RefTypeInfo(ITypeInfo* info, HREFTYPE reference);
+ComPtr<ITypeLib> OV_ContainingTypeLib(ITypeInfo* info);
+ComPtr<ITypeLib> OV_ObjectTypeLib(IDispatch* object);
+// Hidden or restricted.
+bool OV_TypeIsHidden(ITypeInfo* info);
+// MEMBERID_NIL gives the type's own name.
+std::wstring OV_TypeInfoMemberName(ITypeInfo* info, MEMBERID member);
+// A coclass's default interface, or its default source of events.
+ComPtr<ITypeInfo> OV_CoclassImplType(ITypeInfo* coclass, bool source);
+// The coclass whose default interface it is; failing that, the type itself.
+ComPtr<ITypeInfo> OV_CoclassOf(ITypeInfo* info);
+ComPtr<ITypeInfo> OV_FindCoclassByName(ITypeLib* library, std::wstring_view name);
+// The interface through which an object raises its events.
+ComPtr<ITypeInfo> OV_SourceTypeInfo(IUnknown* object);
+// A member's name comes first, then those of its parameters.
+bool OV_DispGetIDsOfNames(IDispatch* object, std::span<const wchar_t* const> names, DISPID* ids);
+bool OV_TypeInfoGetIDsOfNames(ITypeInfo* info, std::span<const wchar_t* const> names, DISPID* ids);
+// Appends the name of each member, between the prefix and a blank.
+void OV_AppendDispatchNames(OV_WStrBuf& out, ITypeInfo* info, std::wstring_view prefix);
+
 // Where a chain of aliases ends. For an alias of a base type that is the alias itself, and `baseType` is set.
 ComPtr<ITypeInfo> OV_ResolveAlias(OV_Macrosite* site, ITypeInfo* info, TypeId* baseType = nullptr);
 // The default dispatch interface behind any aliases, and the interface half of a dual one; null when there is none.
