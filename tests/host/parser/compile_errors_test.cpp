@@ -1,0 +1,151 @@
+// What the front end refuses, and how it reports it.
+#include "host/support/test_host.h"
+
+namespace {
+
+using CompileErrors = HostTest;
+
+struct Refusal {
+    int number;
+    int line; // within `source`
+    std::wstring source;
+};
+
+// Each source is checked as a module of its own, below `heading`.
+void ExpectRefused(const std::wstring& heading, std::initializer_list<Refusal> refusals) {
+    const auto headingLines = std::ranges::count(heading, L'\n');
+    for (const auto& [number, line, source] : refusals) {
+        SCOPED_TRACE(testing::Message() << source);
+        TestHost host;
+        host->modules[L"checked.bas"] = heading + source + L"\n";
+        CU_SyntaxCheckW(host.unit(), L"checked.bas");
+        EXPECT_EQ(host->errors.size(), 1u);
+        if (host->errors.empty()) continue;
+        EXPECT_EQ(host->errors[0].number, number);
+        EXPECT_EQ(host->errors[0].lineNumber, headingLines + line);
+    }
+}
+
+const std::wstring kCom = L"'#Language \"OVB-COM\"\n";
+const std::wstring kNet = L"'#Language \"OVB.NET\"\n";
+
+TEST_F(CompileErrors, ModuleLines) {
+    ExpectRefused(kCom, {
+        {10564, 1, L"Option Base 2"},
+        {10564, 2, L"Option Base 1\nOption Base 1"},
+        {10564, 2, L"Option Compare Text\nOption Compare Text"},
+        {10564, 2, L"Dim a\n'#Language \"OVB-COM\""},
+        {10501, 1, L"DefInt A-Zed"},
+        {10502, 1, L"DefInt C-A"},
+        {10503, 2, L"DefInt A-C\nDefStr b"},
+        {10504, 1, L"Friend Dim a"},
+        {10586, 1, L"a = 1"},
+        {10586, 1, L"#If True Then"},
+        {10576, 1, L"<Marked> Dim a"},
+        {10902, 1, L"Class Inner\nEnd Class"},
+        {10640, 2, L"Public a\nAttribute a.VB_VarUserMemId = 0"},
+    });
+}
+
+TEST_F(CompileErrors, Declarations) {
+    ExpectRefused(kCom, {
+        {10504, 1, L"Dim Return"},
+        {10519, 1, L"Dim a, A"},
+        {10506, 1, L"Dim a(3 To 1)"},
+        {10505, 2, L"Dim a(1,1,1,1,1,1,1)\nDim b(1,1,1,1,1,1,1,1)"},
+        {10605, 1, L"Dim s As String * 0"},
+        {10606, 1, L"Dim a As Unheard"},
+        {10092, 1, L"Dim a As New Object"},
+        {10630, 1, L"Dim WithEvents a As Object"},
+        {10615, 1, L"Const c As Object = Nothing"},
+        {10062, 1, L"Const c As Integer = 40000"},
+        {10080, 1, L"Const c = 12U"},
+        {10543, 3, L"Dim n As Long\nSub P\nFor n% = 1 To 2\nNext\nEnd Sub"},
+        {10608, 3, L"Option Explicit\nSub P\nFor i = 1 To 2\nNext\nEnd Sub"},
+        {10508, 3, L"Sub P\nSelect Case 1\nCase Is And 2\nEnd Select\nEnd Sub"},
+    });
+}
+
+TEST_F(CompileErrors, Arguments) {
+    ExpectRefused(kCom + L"Sub Three(a, b, Optional c)\nEnd Sub\nSub P\n", {
+        {10019, 1, L"Three 1, 2, 3, 4\nEnd Sub"},
+        {10539, 1, L"Three 1, , 3\nEnd Sub"},
+        {10627, 1, L"Three 1\nEnd Sub"},
+        {10627, 1, L"Three , 2\nEnd Sub"},
+        {10629, 1, L"Three 1, b:=2, a:=3\nEnd Sub"},
+    });
+}
+
+TEST_F(CompileErrors, NetDialect) {
+    const NetStandIn net;
+    ExpectRefused(kNet, {
+        {10564, 1, L"Option Base 1"},
+        {10026, 1, L"Dim a(1 To 5) As Integer"},
+        {10519, 1, L"Dim a, a As Integer"},
+        {10519, 2, L"Imports Words = System.Text\nImports Words = System.IO"},
+        {10608, 2, L"Sub P\nFor i = 1 To 2\nNext\nEnd Sub"},
+    });
+}
+
+TEST_F(CompileErrors, ClassModules) {
+    const std::wstring named = L"VERSION 1.0 CLASS\nAttribute VB_Name = \"Thing\"\n";
+    const std::pair<int, std::wstring> cases[] = {
+        {10636, L"VERSION 1.0 CLASS\nDim a\n"},
+        {10564, L"VERSION 1.0 CLASS\nAttribute VB_Name = 5\n"},
+        {10596, L"VERSION 1.0 CLASS\nAttribute VB_Name = \"a b\"\n"},
+        {10635, named + L"Public Const c = 1\n"},
+        {10635, named + L"Public s As String * 5\n"},
+    };
+    for (const auto& [number, source] : cases) {
+        TestHost host;
+        host->modules[L"thing.cls"] = source;
+        CU_SyntaxCheckW(host.unit(), L"thing.cls");
+        ASSERT_EQ(host->errors.size(), 1u) << source;
+        EXPECT_EQ(host->errors[0].number, number) << source;
+    }
+}
+
+TEST_F(CompileErrors, OnePerLineUpToTheLimit) {
+    const std::wstring source = L"Dim a As Unheard, b As Unheard\nDim c, _\n  c\nSub P\nIf 1 Beep\nEnd Sub\n";
+    TestHost host;
+    host->modules[L"bad.bas"] = source;
+    CU_SyntaxCheckW(host.unit(), L"bad.bas");
+    EXPECT_EQ(host->errors.size(), 1u);
+
+    host->errors.clear();
+    CU_ErrorLimitPut(host.unit(), 10);
+    CU_SyntaxCheckW(host.unit(), L"bad.bas");
+    const std::vector<ReportedError>& errors = host->errors;
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0].offset, 9);
+    EXPECT_EQ(errors[1].lineNumber, 3);
+    EXPECT_EQ(errors[1].line, L"  c");
+    EXPECT_EQ(errors[1].offset, 2);
+    EXPECT_TRUE(errors[2].description.ends_with(L"Expecting 'Then'")) << errors[2].description;
+}
+
+using SourceText = HostTest;
+
+TEST_F(SourceText, AnyLineBreakWillDo) {
+    for (const std::wstring lineBreak : {L"\r\n", L"\n", L"\r"}) {
+        std::wstring source;
+        for (const wchar_t* line : {L"'#Language \"OVB-COM\"", L"Sub Main ' starts here", L"Debug.Print \"a\" & _",
+                                    L"\"b\"", L"Rem ends here", L"End Sub"}) {
+            source += line + lineBreak;
+        }
+        TestHost host;
+        EXPECT_EQ(host.run(source), L"ab\n");
+    }
+}
+
+TEST_F(SourceText, AFreedKeywordIsANameInThatUnitOnly) {
+    const std::wstring source = L"Sub Main\nDim Stop\nStop = \"free\"\nDebug.Print Stop\nEnd Sub\n";
+    TestHost freed, other;
+    CU_BlockedKeywordsPutW(freed.unit(), L"~Stop");
+    EXPECT_EQ(freed.run(source), L"free\n");
+    other.run(source);
+    ASSERT_EQ(other->errors.size(), 1u);
+    EXPECT_EQ(other->errors[0].number, 10504);
+}
+
+} // namespace
