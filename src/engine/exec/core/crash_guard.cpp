@@ -15,7 +15,7 @@ CrashGuard::~CrashGuard() {
 
 int CrashGuard::filter(EXCEPTION_POINTERS* fault, void* guard) noexcept {
     try {
-        static_cast<const CrashGuard*>(guard)->report(*fault);
+        static_cast<CrashGuard*>(guard)->report(*fault);
     } catch (const std::bad_alloc&) {
         // The fault matters more to the host than its dump does.
     }
@@ -23,7 +23,8 @@ int CrashGuard::filter(EXCEPTION_POINTERS* fault, void* guard) noexcept {
 }
 
 // Nested guards all see the same exception; the innermost reports it.
-void CrashGuard::report(EXCEPTION_POINTERS& fault) const {
+void CrashGuard::report(EXCEPTION_POINTERS& fault) {
+    if (std::exchange(reported_, true)) return;
     if (std::exchange(unit_.reportedfault_, fault.ExceptionRecord) == fault.ExceptionRecord) return;
     OV_WStrBuf text;
     for (const Argument& argument : arguments_) {

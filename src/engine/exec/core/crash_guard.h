@@ -33,9 +33,10 @@ private:
     ~CrashGuard();
 
     static int filter(EXCEPTION_POINTERS* fault, void* guard) noexcept;
-    void report(EXCEPTION_POINTERS& fault) const;
+    void report(EXCEPTION_POINTERS& fault);
 
     OV_CodeImp& unit_;
     std::wstring_view operation_;
     std::initializer_list<Argument> arguments_;
+    bool reported_ = false; // a fault in the dump itself comes back to the same guard
 };
