@@ -172,6 +172,7 @@ TEST_F(StepMachine, RunningOutOfMemoryInsideAStepBecomesAnError) {
     Runnable program([](int) -> bool { throw std::bad_alloc(); });
     EXPECT_EQ(run(program), RunStatus::Paused);
     EXPECT_EQ(imp.errorreport().errordesc, L"(10001) Out of memory.");
+    EXPECT_EQ(imp.command(Command::End), RunStatus::Idle);
 }
 
 TEST_F(StepMachine, DeferredRunsAreAnnouncedOnlyWhenTheyLastAndThenAsOne) {
