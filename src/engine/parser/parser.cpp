@@ -7,7 +7,6 @@
 #include "engine/exec/modules/macro.h"
 #include "engine/exec/modules/project.h"
 #include "engine/links/host_link.h"
-#include "engine/parser/block.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/type.h"
 #include "engine/types/vars/var.h"
@@ -15,12 +14,8 @@
 namespace {
 
 // Whether a declaration in `module` may take a name that already means `found`.
-bool MayShareName(OV_& found, const OV_Macro* module, const OV_Block* property) {
-    if (found.getmacro() != module) return true;
-    if (found.symbolkind() == SymbolKind::ModuleInstance) return module->isclasslike();
-    if (found.symbolkind() != SymbolKind::Block || !property || !property->isproperty()) return false;
-    auto& block = static_cast<OV_Block&>(found);
-    return block.asuserblock() && block.isproperty() && !block.accessor(property->invokekind());
+bool MayShareName(const OV_& found, const OV_Macro* module) {
+    return found.getmacro() != module || (found.symbolkind() == SymbolKind::ModuleInstance && module->isclasslike());
 }
 
 } // namespace
@@ -177,10 +172,10 @@ OV_Type* OV_Parse::finddeclaredtype(OV_Macro* scope, std::wstring_view name) {
     return scope ? FindTypeFromModule(*scope, name) : nullptr;
 }
 
-OV_Text* OV_Parse::declarename(Lookup mode, Error notAName, const OV_Block* property) {
+OV_Text* OV_Parse::declarename(Lookup mode, Error notAName) {
     if (!isidentifier()) OV_RaiseError(notAName);
     OV_* found = findsymbol(mode);
-    if (found && !MayShareName(*found, macro(), property)) OV_RaiseError(Error::IdentifierInUse);
+    if (found && !MayShareName(*found, macro())) OV_RaiseError(Error::IdentifierInUse);
 
     OV_Text* name = maketext(at(Token::EndOfLine) ? L"?" : tokentext());
     fetchtoken();

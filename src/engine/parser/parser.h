@@ -120,9 +120,8 @@ public:
     bool isblocked() const;
     OV_* findsymbolnamed(std::wstring_view name, Lookup mode);
     OV_Type* findtype(std::wstring_view name);
-    // Takes the token as a new name; `notAName` is raised for a reserved word. `property` is the block being declared
-    // when that is a property part, which may share its name with another. Never null.
-    OV_Text* declarename(Lookup mode, Error notAName, const OV_Block* property = nullptr);
+    // Takes the token as a new name; `notAName` is raised for a reserved word. Never null.
+    OV_Text* declarename(Lookup mode, Error notAName);
     OV_Text* declaretypename(bool checkExisting, Error notAName);
 
     // Type clauses. `letter` is the declared name's first, for Def<Type>, or 0; `scope` is the module whose view of

@@ -188,11 +188,6 @@ void Parsing::adddimblock(OV_Stmt& statement, int line) {
 
 void Parsing::addvariable(OV_& symbol) { names_.append(&symbol); }
 
-void Parsing::adddeclare(OV_Block& block) {
-    declares_.append(&block);
-    addvariable(block);
-}
-
 void Parsing::adduserblock(OV_UserBlock& block) {
     userblocks_.append(&block);
     if (!findvariablebyname(block.getname())) addvariable(block);

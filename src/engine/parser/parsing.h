@@ -71,7 +71,7 @@ public:
     // Enters a module-level name: a variable, a constant, an enum member, an alias.
     void addvariable(OV_& symbol);
     // A Declare or Delegate.
-    void adddeclare(OV_Block& block);
+    void adddeclare(OV_Block& block) { addvariable(block); }
     // A procedure or property part; the first of its name also becomes a module-level name.
     void adduserblock(OV_UserBlock& block);
     // Files a variable or constant by its scope.
@@ -102,7 +102,6 @@ public:
     PtrArray<OV_Block>& blocks() { return blocks_; }
     PtrArray<OV_>& names() { return names_; }
     PtrArray<OV_Block>& events() { return events_; }
-    PtrArray<OV_Block>& declares() { return declares_; }
     PtrArray<OV_UserBlock>& userblocks() { return userblocks_; }
     // The compiled module takes the references over by emptying these two lists.
     PtrArray<OV_Type>& types() { return types_; }
@@ -140,7 +139,6 @@ private:
     PtrArray<OV_Block> blocks_;
     PtrArray<OV_> names_;
     PtrArray<OV_Block> events_;
-    PtrArray<OV_Block> declares_;
     PtrArray<OV_UserBlock> userblocks_;
     PtrArray<OV_Type> types_;
     PtrArray<OV_Type> nettypes_;
