@@ -63,6 +63,10 @@ enum class CallLayout : int {
 // Calls an object that lies on the value stack, and leaves the stack as it is. A value to assign is counted.
 bool OV_DispCallStack(OV_CodeImp& unit, DISPID member, int argumentCount, Access access, CallLayout layout);
 
+// Calls a method with ready arguments, the last one first, as an event is fired. Whatever the callee answers is ignored,
+// except that its own Basic code has halted, which halts this unit too. False then, and for a null object.
+bool OV_DispCallArgs(OV_CodeImp& unit, IDispatch* object, DISPID member, std::span<VARIANT> arguments);
+
 // The engine's own objects behind dispatch pointers. Both answer null for a foreign object, and count nothing.
 
 OV_Macroobject* OV_MacroobjectFromDisp(OV_CodeImp& unit, IDispatch* object);

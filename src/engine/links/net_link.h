@@ -126,3 +126,21 @@ std::wstring OV_NetContextNetNames(_NetContext* context, std::uint32_t flags, st
                                    std::wstring_view imports);
 ComPtr<IDispatch> OV_LoadAssembly(OV_CodeImp& unit, std::wstring_view name);
 ComPtr<IDispatch> OV_LoadAssemblyFile(OV_CodeImp& unit, std::wstring_view path);
+
+// What the helper tells of a type. None of these raises an error.
+
+std::wstring OV_NetTypeGetName(_NetType& type);
+TypeId OV_NetTypeGetVT(_NetType& type);
+// The member names, for the editor.
+std::wstring OV_NetTypeKeywords(_NetType& type);
+bool OV_NetTypeCreateable(_NetType& type);
+bool OV_NetTypeIsAVT(_NetType& type, TypeId other);
+// From now on OV_NetTypeFromId answers `owner` for the type.
+void OV_NetTypeConnect(_NetType& type, OV_Type& owner);
+void OV_NetTypeDisconnect(_NetType& type);
+// Like OV_BoxInvokeMember, but asks the type; `callee.type` is not used.
+ComPtr<_Box> OV_NetTypeInvokeMember(OV_CodeImp& unit, _NetType& type, const NetCallee& callee, Access access,
+                                    int argumentCount, std::span<const std::wstring_view> names);
+
+// The Format function of the .NET dialect.
+Bstr OV_BoxFormat(OV_CodeImp& unit, _Box* box, std::wstring_view style);

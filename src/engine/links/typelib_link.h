@@ -25,6 +25,14 @@ std::wstring OV_TypeInfoQualifiedName(ITypeInfo* info);
 // Walks through type information. Each accepts null, and answers null, false or nothing when there is no answer.
 
 GUID OV_TypeLibGuid(ITypeLib* library);
+// The null GUID on failure.
+GUID OV_NewGuid();
+// In braces.
+std::wstring OV_GuidText(const GUID& guid);
+bool OV_SameTypeInfo(ITypeInfo* first, ITypeInfo* second);
+ComPtr<ITypeComp> OV_TypeLibTypeComp(ITypeLib* library);
+// What a dispinterface or a dual interface derives from.
+ComPtr<ITypeInfo> OV_BaseInterface(ITypeInfo* info);
 std::optional<GUID> OV_GuidFromText(std::wstring_view text);
 ComPtr<ITypeInfo> OV_TypeLibTypeInfo(ITypeLib* library, UINT index);
 ComPtr<ITypeInfo> OV_RefTypeInfo(ITypeInfo* info, HREFTYPE reference);
@@ -36,7 +44,9 @@ bool OV_TypeIsHidden(ITypeInfo* info);
 std::wstring OV_TypeInfoMemberName(ITypeInfo* info, MEMBERID member);
 // A coclass's default interface, or its default source of events.
 ComPtr<ITypeInfo> OV_CoclassImplType(ITypeInfo* coclass, bool source);
-// The coclass whose default interface it is; failing that, the type itself.
+// The coclass of the same library whose default interface it is.
+ComPtr<ITypeInfo> OV_FindCoclassOf(ITypeInfo* info);
+// The same; failing that, the type itself.
 ComPtr<ITypeInfo> OV_CoclassOf(ITypeInfo* info);
 ComPtr<ITypeInfo> OV_FindCoclassByName(ITypeLib* library, std::wstring_view name);
 // The interface through which an object raises its events.

@@ -1,0 +1,15 @@
+// Script delegates as .NET delegates. The helper keeps what it makes for one in the delegate's own box, and calls back
+// with the delegate's address.
+#pragma once
+
+#include "engine/core/type_id.h"
+#include "interop/com/engine_object.h"
+
+#include <string_view>
+
+// A .NET delegate of that type; a type mismatch unless `object` is a script delegate of this unit.
+ComPtr<_Box> OV_DelegateBox(OV_CodeImp& unit, IDispatch* object, TypeId type);
+// One that suits the event.
+ComPtr<_Box> OV_DelegateEventBox(OV_CodeImp& unit, EngineObject& delegate, _Box* source, std::wstring_view event);
+// Releasing one delegate may release another, so all of them are held until the end.
+void OV_DelegateNetReleaseAll(std::span<IDispatch* const> delegates);
