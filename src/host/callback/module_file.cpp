@@ -1,7 +1,7 @@
 #include "host/callback/module_file.h"
 
 #include "base/handle.h"
-#include "builtins/files/utf8.h"
+#include "engine/links/stream_link.h"
 #include "engine/core/strings.h"
 
 #include <cstdlib>
