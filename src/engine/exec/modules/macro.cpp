@@ -11,6 +11,7 @@
 #include "engine/exec/modules/macroobject.h"
 #include "engine/exec/modules/macrosite.h"
 #include "engine/exec/modules/project.h"
+#include "engine/links/instance_link.h"
 #include "engine/exec/modules/project_scope.h"
 #include "engine/exec/stmts/wrappers.h"
 #include "engine/links/com_link.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr std::wstring_view kKindNames[] = {L"AutoUnloadKind", L"UsedKind", L"LoadedKind", L"LoadedInstanceKind"};
 
-}  // namespace
+} // namespace
 
 OV_Macro::OV_Macro(OV_CodeImp& unit, OV_Project& project, std::wstring_view name, OV_WStr text, bool eventMode,
                    MacroKind kind)
@@ -34,7 +35,9 @@ OV_Macro::OV_Macro(OV_CodeImp& unit, OV_Project& project, std::wstring_view name
     CoCreateGuid(&maininterface.guid);
     CoCreateGuid(&eventinterface.guid);
     parsing_ = std::make_unique<Parsing>(unit, *this, std::move(text));
-    { OV_TraceScope trace(unit, L"Create", site_.get()); }
+    {
+        OV_TraceScope trace(unit, L"Create", site_.get());
+    }
     project.addmacro(*this);
     site_->setmacro(this);
 }
@@ -68,6 +71,7 @@ OV_Macro::~OV_Macro() {
 }
 
 void OV_Macro::destroyCode() {
+    OV_UnbindProcedures(*this);
     if (parsing_) {
         parsing_->release();
         parsing_.reset();
