@@ -42,7 +42,7 @@ private:
 inline void OV_LockModule(bool lock) { lock ? LiveComObject::lock() : LiveComObject::unlock(); }
 
 // IUnknown for the listed interfaces. The first one is the object's identity, and its IDispatch if it derives from it.
-template <class Primary, class... Others> class ComObject : public Primary, public Others..., private LiveComObject {
+template <class Primary, class... Others> class BareComObject : public Primary, public Others... {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override {
         if (!result) return E_POINTER;
@@ -73,8 +73,8 @@ public:
     ULONG referenceCount() const { return references_; }
 
 protected:
-    ComObject() = default;
-    virtual ~ComObject() = default;
+    BareComObject() = default;
+    virtual ~BareComObject() = default;
 
     // The interface for `iid`, not counted, or null. Override it to answer for the bases of a listed interface, or
     // for an identifier known only at run time.
@@ -96,6 +96,10 @@ private:
     std::atomic<ULONG> references_ = 1;
 };
 
+// An object of the engine, which holds the module lock for as long as it lives.
+template <class Primary, class... Others>
+class ComObject : private LiveComObject, public BareComObject<Primary, Others...> {};
+
 // A COM object whose first interface is dual, with IDispatch driven by that interface's type information.
 template <class Dual, class... Others> class DispatchObject : public ComObject<Dual, Others...> {
 public:
@@ -116,8 +120,8 @@ public:
         const ComPtr<ITypeInfo> info = typeInfo();
         return info ? info->GetIDsOfNames(names, count, ids) : TYPE_E_ELEMENTNOTFOUND;
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* arguments, VARIANT* result,
-                                     EXCEPINFO* exception, UINT* badArgument) override {
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* arguments,
+                                     VARIANT* result, EXCEPINFO* exception, UINT* badArgument) override {
         if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
         const ComPtr<ITypeInfo> info = typeInfo();
         if (!info) return TYPE_E_ELEMENTNOTFOUND;

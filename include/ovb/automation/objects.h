@@ -61,8 +61,8 @@ OVB_API IClassFactory* OA_CreateClass(ITypeInfo* type, OaCreateProc create, OaLo
 OVB_API IDispatch* OA_CreateInstance(IClassFactory* factory);
 
 /* Nonzero when `object` has an item at `index`, which counts from 0. `item` may be null. */
-typedef int (*OaItemProc)(IUnknown* object, UINT index, VARIANT* item);
-OVB_API IEnumVARIANT* OA_CreateEnum(IUnknown* object, OaItemProc getItem);
+typedef int (*OaItemProc)(IDispatch* object, ULONG index, VARIANT* item);
+OVB_API IEnumVARIANT* OA_CreateEnum(IDispatch* object, OaItemProc getItem);
 /* Enumerates an array, or a copy of it, in memory order. `owner` is kept alive meanwhile; for an array of records it
  * is their IRecordInfo. */
 OVB_API IEnumVARIANT* OA_CreateEnum2(VARTYPE elementType, IUnknown* owner, SAFEARRAY* array, int copy);
