@@ -23,7 +23,7 @@ std::span<const StmtPrototype> BuiltinStatements();
 
 // Runs the one-value handler of a BuiltinKind::Simple routine. The argument may be null, and has not been coerced.
 void OV_CallSimpleBuiltin(OV_CodeImp& unit, OV_Block& routine, OV_Value* argument, OV_Value& result);
-// Evaluates and coerces the arguments, and calls the routine; true when that is done at once. The slot for a result is on
-// top of the value stack, and is dropped unless the call is read.
-bool OV_StartBuiltinCall(OV_CodeImp& unit, OV_Block& routine, int fixedCount, const FrozenExprs& arguments,
-                         Access access);
+// Evaluates and coerces the arguments and calls the routine, as the execute() of the node that `frame` belongs to. The
+// slot for a result is on top of the value stack, and is dropped unless the call is read.
+bool OV_RunBuiltinCall(OV_CodeImp& unit, ExecFrame& frame, OV_Block& routine, const FrozenExprs& arguments,
+                       Access access);

@@ -31,11 +31,10 @@ bool IsAccessible(const OV_UserBlock& procedure, const OV_Macro& caller) {
     return procedure.access() != AccessLevel::Friend || &procedure.module().project() == &caller.project();
 }
 
-OV_Op* NewBuiltinCall(OV_Parse& parser, OV_Block* callee, int fixedCount, const ExprList& arguments, Access access,
-                      TypeId result) {
+OV_Op* NewBuiltinCall(OV_Parse& parser, OV_Block* callee, const ExprList& arguments, Access access, TypeId result) {
     CodeArena& arena = parser.arena();
-    if (callee->builtinkind() != BuiltinKind::Simple || arguments.size() > 1)
-        return arena.make<OV_BuiltinNFunctionFactorOp>(arena, callee, arguments, access, result, fixedCount);
+    if (callee->builtinkind() != BuiltinKind::Simple || access != Access::Read)
+        return arena.make<OV_BuiltinNFunctionFactorOp>(arena, callee, arguments, access, result);
     if (arguments.empty()) return arena.make<OV_Builtin0FunctionFactorOp>(arena, callee, arguments, access, result);
     if (arguments.front()->getvar(Parens::Transparent))
         return arena.make<OV_QuickBuiltin1FunctionFactorOp>(arena, callee, arguments, access, result);
@@ -69,23 +68,21 @@ void OV_RepeatArguments(OV_CodeImp& unit, std::uint32_t count) {
     }
 }
 
-OV_Op* OV_NewFunctionFactorOp(OV_Parse& parser, OV_Block* callee, int fixedCount, const ExprList& arguments,
-                              Access access) {
+OV_Op* OV_NewFunctionFactorOp(OV_Parse& parser, OV_Block* callee, int, const ExprList& arguments, Access access) {
     const OV_UserBlock* procedure = callee->asuserblock();
     if (procedure && parser.macro() && !IsAccessible(*procedure, *parser.macro()))
         OV_RaiseError(Error::PropertyNotAccessible);
 
     const TypeId result = callee->gettype();
-    if (callee->builtinkind() != BuiltinKind::None)
-        return NewBuiltinCall(parser, callee, fixedCount, arguments, access, result);
+    if (callee->builtinkind() != BuiltinKind::None) return NewBuiltinCall(parser, callee, arguments, access, result);
     CodeArena& arena = parser.arena();
     if (callee->isextmember()) return arena.make<OV_ExtNFunctionFactorOp>(arena, callee, arguments, access, result);
     if (callee->isdelegate()) return arena.make<OV_DelegateNFunctionFactorOp>(arena, callee, arguments, access, result);
     return arena.make<OV_OtherNFunctionFactorOp>(arena, callee, arguments, access, result);
 }
 
-OV_Op* OV_NewVariantFunctionFactorOp(OV_Parse& parser, OV_Block* callee, int fixedCount, const ExprList& arguments) {
-    return NewBuiltinCall(parser, callee, fixedCount, arguments, Access::Read, TypeId::Variant);
+OV_Op* OV_NewVariantFunctionFactorOp(OV_Parse& parser, OV_Block* callee, int, const ExprList& arguments) {
+    return NewBuiltinCall(parser, callee, arguments, Access::Read, TypeId::Variant);
 }
 
 // What all calls share
@@ -148,9 +145,9 @@ bool OV_QuickBuiltin1FunctionFactorOp::start(OV_CodeImp& unit) {
     return DropUnreadResult(unit, getaccess());
 }
 
-bool OV_BuiltinNFunctionFactorOp::start(OV_CodeImp& unit) {
-    if (callee()->hasresult()) pushresult(unit);
-    return OV_StartBuiltinCall(unit, *callee(), fixedCount_, arguments(), getaccess());
+bool OV_BuiltinNFunctionFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
+    if (frame.stage == ExecFrame::kFresh && callee()->hasresult()) pushresult(unit);
+    return OV_RunBuiltinCall(unit, frame, *callee(), arguments(), getaccess());
 }
 
 // Procedures

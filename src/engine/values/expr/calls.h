@@ -59,17 +59,11 @@ private:
     OV_Var* variable_;
 };
 
-// Any other built-in routine.
+// Any other call of a built-in routine.
 class OV_BuiltinNFunctionFactorOp : public OV_FunctionFactorOp {
 public:
-    OV_BuiltinNFunctionFactorOp(CodeArena& arena, OV_Block* callee, const ExprList& arguments, Access access,
-                                TypeId result, int fixedCount)
-        : OV_FunctionFactorOp(arena, callee, arguments, access, result), fixedCount_(fixedCount) {}
-    int fixedcount() const { return fixedCount_; }
-    bool start(OV_CodeImp& unit) override;
-
-private:
-    int fixedCount_;
+    using OV_FunctionFactorOp::OV_FunctionFactorOp;
+    bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
 };
 
 // A string routine written without "$" is the same call with a Variant as its result.

@@ -1,0 +1,96 @@
+#include "builtins/call/builtin_block.h"
+
+#include "engine/core/dump_writer.h"
+#include "engine/links/builtin_link.h"
+#include "engine/values/stack_helpers.h"
+
+#include <deque>
+
+namespace {
+
+constexpr TypeId kStringLike = TypeId::fixedstring(0);
+constexpr int kFirstMemberArgument = 3; // of CallByName
+
+TypeId TypeOfLetter(char letter, Language language) {
+    switch (letter) {
+    case '~': return TypeId::Boolean;
+    case '%': return TypeId::Int16;
+    case '&': return TypeId::Int32;
+    case '!': return TypeId::Single;
+    case '#': return TypeId::Double;
+    case '@': return TypeId::Currency;
+    case '/': return TypeId::AnyNumber;
+    case '$': return TypeId::String;
+    case 'S': return kStringLike;
+    case '?':
+    case 'v': return TypeId::Variant;
+    case '.': return language == Language::Net ? TypeId::NetObject : TypeId::Object;
+    case 'a': return TypeId::AnyArray;
+    case 'b': return TypeId::UInt8.withrank(TypeId::kAnyRank);
+    case 's': return TypeId::String.withrank(1);
+    case 'p': return TypeId::Variant.withrank(1);
+    default: return {};
+    }
+}
+
+class DialectRoutines {
+public:
+    DialectRoutines(Language language, Dialects dialect) {
+        for (const BuiltinEntry& entry : BuiltinEntries()) {
+            if (entry.dialects == dialect || entry.dialects == Dialects::Both)
+                list_.push_back(&blocks_.emplace_back(entry, language));
+        }
+    }
+    std::span<OV_Block* const> list() const { return list_; }
+
+private:
+    std::deque<OV_BuiltinBlock> blocks_;
+    std::vector<OV_Block*> list_;
+};
+
+} // namespace
+
+std::span<OV_Block* const> BuiltinRoutines(Language language) {
+    static const DialectRoutines com(Language::Com, Dialects::Com), net(Language::Net, Dialects::Net);
+    return (language == Language::Net ? net : com).list();
+}
+
+bool OV_BuiltinBlock::Parameter::accepts(TypeId argument) const {
+    if (!type) return true;
+    if (type == kStringLike)
+        return argument.isstringlike() || (argument.isarray() && argument.element() == TypeId::UInt8);
+    if (type == TypeId::AnyArray) return argument.isarray() || argument.isvariantlike() || argument.ismanaged();
+    return type.accepts(argument);
+}
+
+OV_BuiltinBlock::OV_BuiltinBlock(const BuiltinEntry& entry, Language language) : entry_(entry) {
+    for (const char letter : entry.signature) {
+        const int index = static_cast<int>(parameters_.size());
+        Parameter& added = parameters_.emplace_back(TypeOfLetter(letter, language));
+        if (entry.optionalMask >> index & 1) added.mode = ArgMode::Optional;
+        if (letter == 'p') added.mode = ArgMode::ParamArray;
+        if (entry.token == Token::CallByName && index >= kFirstMemberArgument) added.passing = Passing::ByRef;
+        added.converted = std::string_view("Svp*").find(letter) == std::string_view::npos;
+    }
+}
+
+int OV_BuiltinBlock::argcount() const {
+    const int letters = static_cast<int>(parameters_.size());
+    return letters < BuiltinEntry::kVariableList ? letters : BuiltinEntry::kMaxArguments;
+}
+
+std::wstring_view OV_BuiltinBlock::argname(int index) const {
+    static constexpr std::wstring_view kNames[] = {L"Arg1", L"Arg2", L"Arg3", L"Arg4", L"Arg5",
+                                                   L"Arg6", L"Arg7", L"Arg8", L"Arg9"};
+    return index < std::ssize(kNames) ? kNames[index] : L"ArgN";
+}
+
+void OV_BuiltinBlock::dump(OV_DumpWriter& writer) {
+    OV_DumpWriter section(writer, L"Builtin");
+    section.field(L"name").append(getname());
+}
+
+bool SkippedArgument::start(OV_CodeImp& unit) {
+    OV_PushMissing(unit);
+    return true;
+}
