@@ -24,8 +24,11 @@ OVB_API void CALLBACK OV_PollingTimer(void* context, BOOLEAN fired);
 /* Dialogs, SendKeys and DDE. */
 OVB_API INT_PTR CALLBACK OV_DynamicDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK OV_ButtonWndProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK OV_DynDlgWindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK OV_PictureWindowProc(HWND picture, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK OV_JrnlPlayBackHook(int code, WPARAM wParam, LPARAM lParam);
-OVB_API HDDEDATA CALLBACK OV_DdeCallBack(UINT type, UINT format, HCONV conversation, HSZ string1, HSZ string2, HDDEDATA data, ULONG_PTR data1, ULONG_PTR data2);
+OVB_API HDDEDATA CALLBACK OV_DdeCallBack(UINT type, UINT format, HCONV conversation, HSZ string1, HSZ string2,
+                                         HDDEDATA data, ULONG_PTR data1, ULONG_PTR data2);
 
 #ifdef __cplusplus
 }

@@ -35,6 +35,10 @@ public:
     OV_Help* receiver() const { return receiver_; }
     void setreceiver(OV_Help* receiver) { receiver_ = receiver; }
 
+    // The UserDialog template that the last Begin Dialog of this call has made; null before one has run.
+    OV_* dialogtemplate() const { return dialogtemplate_.get(); }
+    void setdialogtemplate(std::unique_ptr<OV_> dialog) { dialogtemplate_ = std::move(dialog); }
+
     // The program counter.
     StmtIndex current() const { return current_; }
     StmtIndex next() const { return next_; }
@@ -91,7 +95,8 @@ public:
 private:
     friend class OV_UserBlock;
 
-    OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, OV_Macroobject* instance, FrameKind kind, OV_UserBlock* nextBlock);
+    OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, OV_Macroobject* instance, FrameKind kind,
+                     OV_UserBlock* nextBlock);
 
     void buildstorage();
     void releasestorage();
@@ -117,6 +122,7 @@ private:
     OV_UserBlock* nextblock_; // runs before the first statement of an Initialize frame
     const OV_OnerrorInstr* onerror_ = nullptr;
     OV_Help* receiver_ = nullptr;
+    std::unique_ptr<OV_> dialogtemplate_;
     std::uint32_t stackbase_;
     StmtIndex current_ = 0;
     StmtIndex next_ = 0;
