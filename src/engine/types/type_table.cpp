@@ -21,6 +21,16 @@ void TypeTable::add(OV_Type& type) {
     ++count_;
 }
 
+void TypeTable::addmanaged(ComPtr<OV_Type> type) {
+    const TypeId id = type->gettype();
+    managed_.emplace(id.bits(), std::move(type));
+}
+
+OV_Type* TypeTable::findmanaged(TypeId id) const {
+    const auto found = managed_.find(id.element().bits());
+    return found == managed_.end() ? nullptr : found->second.get();
+}
+
 void TypeTable::remove(OV_Type& type) {
     removeguids(type);
     entries_[type.typeindex_] = nullptr;

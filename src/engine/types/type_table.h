@@ -30,6 +30,10 @@ public:
     // The types that come from type libraries, in order of construction. They enter and leave by themselves.
     PtrArray<OV_Type>& librarytypes() { return libraryTypes_; }
 
+    // The .NET types that have been named so far. The helper numbers them, and they stay until the unit goes.
+    void addmanaged(ComPtr<OV_Type> type);
+    OV_Type* findmanaged(TypeId id) const;
+
 private:
     friend class OV_Type;
 
@@ -45,6 +49,7 @@ private:
     std::size_t firstFree_ = 0; // no entry below this one is free
     std::unordered_multimap<GUID, OV_Type*, GuidHash> byGuid_;
     PtrArray<OV_Type> libraryTypes_;
+    std::unordered_map<std::uint32_t, ComPtr<OV_Type>> managed_;
 };
 
 // Appends those of `types` that come with type information of their own.

@@ -4,13 +4,14 @@
 #include "base/com_ptr.h"
 #include "engine/core/error_codes.h"
 
-#include <optional>
 #include <span>
 #include <string>
 
 class OV_CodeImp;
 class OV_Value;
 enum class Access : int;
+
+inline constexpr DWORD kServerContexts = CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER;
 
 template <class Interface> struct CreatedObject {
     ComPtr<Interface> object;

@@ -9,6 +9,8 @@
 // A container may wrap a control in an extender, which adds members of its own.
 enum class Reach { Object, ThroughExtender };
 
+// What its IDispatch says of itself.
+ComPtr<ITypeInfo> OV_DispatchTypeInfo(IDispatch* object);
 // The object's coclass.
 ComPtr<ITypeInfo> OV_ClassTypeInfo(IUnknown* object, Reach reach);
 
