@@ -79,6 +79,8 @@ TypeId OV_TypeIdFromTypeDesc(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* in
 void OV_LoadTypeMembers(OV_CodeImp& unit, OV_& owner, OV_Macrosite* site);
 void OV_LoadTypeMember(OV_CodeImp& unit, OV_& owner, OV_Macrosite* site, std::wstring_view name);
 
+// What reading the default member gives; no type when there is none.
+TypeId OV_DefaultMemberType(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* dispatchType);
 // Checks a call while it is parsed and answers its type. `fallback` is that of a default member that does not exist.
 TypeId OV_CheckTypedCall(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* dispatchType, ITypeComp* binder,
                          DISPID member, std::wstring_view name, Access access, std::span<OV_Expr* const> arguments,

@@ -6,6 +6,7 @@
 #include "engine/types/object_types.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ConstantCache;
@@ -45,7 +46,7 @@ public:
     bool iscreatable() override;
     ComPtr<IDispatch> create() override;
     bool setsource(IDispatch* hook, DISPID member) override;
-    TypeId classtype() const override { return classtype_; }
+    TypeId classtype() const override;
     bool isa(TypeId other) override;
     bool isguid(const GUID& guid) const override;
     bool isaguid(const GUID& guid) const override;
@@ -79,7 +80,6 @@ private:
     void link(OV_Type* namesake, bool isInterface);
     void loadpendingdefault();
     void loadconstants();
-    ConstantCache& constants();
 
     std::wstring name_;
     ComPtr<OV_Macrosite> site_;
@@ -93,7 +93,7 @@ private:
     bool resolved_;
     bool memberspending_ = false;
     TypeId aliastype_ = TypeId::Int32;
-    TypeId classtype_;
+    mutable std::optional<TypeId> classtype_;
     OV_ExtObjectType* coclasstype_ = nullptr;
     OV_ExtObjectType* defaulttype_ = nullptr;
     std::vector<GUID> implements_;

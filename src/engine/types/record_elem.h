@@ -37,6 +37,8 @@ public:
     virtual int dlgfieldid() const { return 0; }
     // Whether reading the field creates its object.
     virtual bool isautonew() const { return false; }
+    // An array of the field's element type in that slot.
+    ArrayDesc arrayat(const void* slot) const;
 
     virtual std::uint32_t size() const { return itemsize_; }
     virtual std::uint32_t extsize() const { return itemextsize_; }
@@ -89,6 +91,8 @@ public:
     const std::int32_t* lbounds() const override { return lower_.data(); }
     const std::int32_t* ubounds() const override { return upper_.data(); }
     std::uint32_t count() const { return count_; }
+    // A new array descriptor over the elements at `data`; null after an error.
+    SAFEARRAY* describe(void* data) const;
     std::uint32_t itemsize() const { return OV_RecElem::size(); }
 
     std::uint32_t size() const override { return count_ * itemsize(); }
@@ -133,9 +137,6 @@ public:
     void fromexternal(void* external, void* destination) const override;
     void transfer(OV_Stream& stream, bool put, void* data) const override;
     void decltext(OV_WStrBuf& out) const override;
-
-private:
-    ArrayDesc arrayat(const void* slot) const;
 };
 
 // A field is the same whether a script or a type library declares it.

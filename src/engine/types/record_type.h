@@ -30,8 +30,6 @@ struct RecordLayout {
     bool needscleanup = false;
     bool variantable = true;
 
-private:
-    void add(std::unique_ptr<OV_RecElem> field, std::uint32_t offset, std::uint32_t extoffset);
 };
 
 class OV_RecDefType : public OV_DefType {
@@ -46,6 +44,8 @@ public:
     OV_Macro* getmacro() const final { return declaration_.module; }
     void text(OV_WStrBuf& out) const override;
 
+    // Its fields are being read from a type library right now.
+    bool isloading() const { return loadstate_ == LoadState::Loading; }
     // In order, without the comment lines.
     const PtrArray<OV_RecElem>& fields() { return layout().elems.members(); }
     OV_RecElem* findelem(std::wstring_view name) final { return fields().find(name); }

@@ -47,8 +47,7 @@ private:
     void callearly(OV_CodeImp& unit, IDispatch& object, std::uint32_t objectIndex) const;
     void calllate(OV_CodeImp& unit) const;
     void pushassigned(OV_CodeImp& unit, OV_Value& assigned) const;
-    bool invoke(OV_CodeImp& unit, IDispatch& object, const NativeCallFrame& frame,
-                std::span<OV_Value* const> arguments) const;
+    bool invoke(OV_CodeImp& unit, IDispatch& object, const NativeCallFrame& frame, std::uint32_t firstArgument) const;
 
     InvokeKind invokekind_;
     DISPID memberid_;

@@ -6,7 +6,6 @@
 
 #include <span>
 
-class NativeCallFrame;
 class OV_DelegateObjectType;
 
 // Where and how the declaration stands in its module.
@@ -33,7 +32,7 @@ protected:
 
     // What stands between the access word and the parameters.
     virtual void headertext(OV_WStrBuf& out) const = 0;
-    virtual void dumpfields(OV_DumpWriter& writer, std::span<OV_Value* const> values) const = 0;
+    virtual void dumpfields(OV_DumpWriter& writer) const = 0;
     void kindandnametext(OV_WStrBuf& out) const;
 
 private:
@@ -55,7 +54,7 @@ private:
     bool bind();
     void call(OV_CodeImp& unit);
     void headertext(OV_WStrBuf& out) const override;
-    void dumpfields(OV_DumpWriter& writer, std::span<OV_Value* const> values) const override;
+    void dumpfields(OV_DumpWriter& writer) const override;
 
     std::wstring libname_;
     std::wstring aliasname_;
@@ -77,7 +76,7 @@ public:
 
 private:
     void headertext(OV_WStrBuf& out) const override;
-    void dumpfields(OV_DumpWriter& writer, std::span<OV_Value* const> values) const override;
+    void dumpfields(OV_DumpWriter& writer) const override;
 
     int eventindex_;
 };
@@ -98,7 +97,7 @@ public:
 
 private:
     void headertext(OV_WStrBuf& out) const override;
-    void dumpfields(OV_DumpWriter& writer, std::span<OV_Value* const> values) const override;
+    void dumpfields(OV_DumpWriter& writer) const override;
 
     OV_DelegateObjectType* delegatetype_ = nullptr;
 };
