@@ -4,16 +4,16 @@
 
 void OV_TraceScope::open(std::wstring_view name, const OV_* object, std::wstring_view arguments) {
     OV_WStrBuf line;
-    line.append(L"*").append(name).append(L"(\"");
+    line.appendchar(L'*').append(name).append(L"(\"");
     if (const OV_Project* project = unit_.selectedproject()) line.append(project->prefix());
-    if (object) line.append(object->getname()).append(arguments.empty() ? L"" : L"|");
+    if (object) line.appendname(object).append(arguments.empty() ? L"" : L"|");
     begin(line.append(arguments).append(L"\")"));
 }
 
 void OV_TraceScope::openforobject(std::wstring_view name, const OV_* object, const OV_* member) {
     OV_WStrBuf line;
-    line.append(L"*").append(name).append(L" ").appendname(object);
-    if (member) line.append(L".").append(member->getname());
+    line.appendchar(L'*').appendterm(name, L' ').appendname(object);
+    if (member) line.appendchar(L'.').appendname(member);
     begin(line);
 }
 
@@ -23,15 +23,15 @@ void OV_TraceScope::begin(std::wstring_view line) {
     enabled_ = true;
 }
 
-// The scope of an execution trace outlives those that were open when it began, so it may not be the innermost.
 void OV_TraceScope::close() noexcept {
+    // The scope of an execution trace outlives the call that opened it, so this one need not be the innermost.
     OV_TraceScope** link = &unit_.trace.scope;
-    while (*link != this) link = &(*link)->previous_;
-    *link = previous_;
+    while (*link && *link != this) link = &(*link)->previous_;
+    if (*link) *link = previous_;
     try {
         unit_.debugtrace(TraceLine::ScopeEnd, {});
     } catch (const std::bad_alloc&) {
-        // The trace is not worth the process.
+        unit_.noteoutofmemory();
     }
 }
 

@@ -1,0 +1,108 @@
+#include "engine/core/dump.h"
+
+#include "base/handle.h"
+#include "base/scope_exit.h"
+#include "engine/core/crash_report.h"
+#include "engine/core/process_services.h"
+#include "engine/core/thread_info.h"
+#include "engine/exec/core/code_imp.h"
+#include "engine/exec/core/unit_dump.h"
+#include "engine/links/com_link.h"
+
+#include <csignal>
+
+namespace {
+
+constexpr std::wstring_view kLineBreak = L"\r\n";
+
+void AppendParagraph(std::wstring_view text) { OV_DumpAppend(OV_WStr::concat(kLineBreak, text, kLineBreak)); }
+
+OV_WStr LocalTimeText() {
+    SYSTEMTIME time;
+    GetLocalTime(&time);
+    DATE date = 0;
+    SystemTimeToVariantTime(&time, &date);
+    return OV_DateText(date);
+}
+
+void OV_DumpHeader(OV_CodeImp& unit, std::wstring_view name, std::wstring_view arguments) {
+    OV_RotateLogFiles();
+    OV_DumpAppend(OV_WStr::concat(L"\uFEFF", name, L"(", arguments, L")\r\n\r\n"));
+
+    OV_WStrBuf text;
+    text.append(L"Local Time: ").append(LocalTimeText()).append(kLineBreak);
+    text.append(L"Version: ").append(OV_AboutText()).append(kLineBreak);
+    text.append(L"ThreadId=0x").append(HexDigits(unit.thread().threadid())).append(kLineBreak);
+    if (unit.dumping.exception) AppendExceptionFacts(text, *unit.dumping.exception);
+    OV_DumpAppend(text);
+}
+
+void FlushOnAbort(int) {
+    if (OV_CodeImp* unit = OV_CurrentCodeImp()) unit->flushtrace();
+}
+
+} // namespace
+
+std::wstring OV_DumpFileName() { return OV_LogFileName(0, L"TXT"); }
+
+void OV_DumpAppend(std::wstring_view text) {
+    const Handle file(CreateFileW(OV_DumpFileName().c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (file) WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written, nullptr);
+}
+
+void OV_CodeImp::dumpall(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments) {
+    if (dumping.builder) return;
+    OV_WStrBuf builder;
+    const ScopedValue inProgress(dumping, DumpState{&builder, fault});
+
+    OV_DumpHeader(*this, name, arguments);
+    builder.append(trace.buffer).append(kLineBreak);
+    UnitDump(*this, builder).write();
+    flushtrace();
+    OV_DumpProcessorState(fault);
+    AppendParagraph(L"End-Of-Dump");
+}
+
+// Writes what the dump in progress has gathered.
+void OV_CodeImp::flushtrace() {
+    if (!dumping.builder) return;
+    AppendParagraph(*dumping.builder);
+    dumping.builder->clear();
+}
+
+int OV_CrashFilter(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments) {
+    if (OV_CodeImp* unit = OV_CurrentCodeImp(); unit && unit->options.crashdump) {
+        const ScopeExit restore([previous = std::signal(SIGABRT, FlushOnAbort)] { std::signal(SIGABRT, previous); });
+        unit->dumpall(fault, name, arguments);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+void OV_DumpField(OV_WStrBuf& out, std::wstring_view name, std::wstring_view value) {
+    OV_WStr line(value);
+    line.replaceall(kLineBreak, L"\\r\\n");
+    out.appendterm(name, L'=').append(line).append(kLineBreak);
+}
+
+void OV_DumpField(OV_WStrBuf& out, std::wstring_view name, std::int32_t value) {
+    out.appendterm(name, L'=').appendnumber(value).append(kLineBreak);
+}
+
+OV_WStr OV_ErrorFields(OV_CodeImp& unit) {
+    // The host is asked for the caption, and may clear the report meanwhile.
+    const Errorreport report = unit.errorreport();
+    OV_WStrBuf out;
+    OV_DumpField(out, L"Number", static_cast<std::int32_t>(report.errornumber));
+    OV_DumpField(out, L"Desc", report.errordesc);
+    OV_DumpField(out, L"Source", report.errorsource);
+    OV_DumpField(out, L"HelpContext", static_cast<std::int32_t>(report.errorhelpcontext));
+    OV_DumpField(out, L"HelpFile", report.errorhelpfile);
+    OV_DumpField(out, L"MacroName", report.errorfile);
+    OV_DumpField(out, L"MacroCaption", unit.getmacrocaption(report.errorfile));
+    OV_DumpField(out, L"LineNum", report.errorlinenum);
+    OV_DumpField(out, L"Offset", report.erroroffset);
+    OV_DumpField(out, L"Line", report.errorline);
+    return out;
+}

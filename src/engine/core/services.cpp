@@ -1,0 +1,50 @@
+#include "engine/core/services.h"
+
+#include "engine/core/strings.h"
+#include "engine/core/thread_info.h"
+#include "engine/core/window_services.h"
+#include "engine/exec/core/code_imp.h"
+#include "engine/links/dialog_link.h"
+#include "engine/links/host_link.h"
+#include "ovb/callback.h"
+
+namespace {
+
+constexpr std::uint32_t kPlaybackWait = 50;
+
+} // namespace
+
+void OV_DoEvents(OV_CodeImp& unit) {
+    unit.notify(Notification::Flush);
+    if (OV_Info* dialog = unit.thread().topdialog(); dialog && dialog->runmodal()) return;
+    if (const ComPtr<IDispatch> callback = unit.callback)
+        CB_DoEvents(callback.get(), unit.host().dispatch());
+    else
+        OV_PumpMessages(unit);
+}
+
+void OV_WaitTicks(OV_CodeImp& unit, std::uint32_t milliseconds) {
+    const std::uint32_t deadline = (OV_TickCount() + milliseconds) & kTickMask;
+    for (std::int32_t late = OV_TickCount(deadline); late < 0; late = OV_TickCount(deadline)) {
+        MsgWaitForMultipleObjects(0, nullptr, TRUE, -late, QS_ALLINPUT);
+        OV_DoEvents(unit);
+    }
+}
+
+bool OV_WaitWhileRunning(OV_CodeImp& unit) {
+    if (OV_SendKeysActive())
+        OV_WaitTicks(unit, kPlaybackWait);
+    else
+        OV_DoEvents(unit);
+    return unit.status() == RunStatus::Running;
+}
+
+void OV_DebugPrint(std::wstring_view text) {
+    OV_CodeImp* unit = OV_CurrentCodeImp();
+    if (!unit) return;
+    if (const ComPtr<IDispatch> callback = unit->callback)
+        CB_DebugPrintW(callback.get(), unit->host().dispatch(), std::wstring(text).c_str());
+    if (unit->settings.synchronized) unit->notifyaction(OV_WStr::concat(L"!notify_debugprint\r\n", text), 0);
+}
+
+void OV_DebugPrintLine(std::wstring_view text) { OV_DebugPrint(OV_WStr::concat(text, L"\r\n")); }
