@@ -26,7 +26,7 @@ OV_WStr OV_DateText(DATE date) {
     VARIANT value{};
     value.vt = VT_DATE;
     value.date = date;
-    return OV_VariantToText(value, StrMode::Convert);
+    return OV_VariantToText(value);
 }
 
 OV_WStr OV_VersionText() {

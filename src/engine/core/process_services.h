@@ -8,6 +8,9 @@
 OV_WStr OV_VersionText();
 OV_WStr OV_AboutText();
 
+// As CStr gives it.
+OV_WStr OV_DateText(DATE date);
+
 // The local time of the last write. Error::CannotOpenFile leaves `date` alone.
 Error OV_FileDate(const wchar_t* path, DATE& date);
 // Whether exactly `count` bytes were read.

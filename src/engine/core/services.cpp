@@ -2,7 +2,6 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/thread_info.h"
-#include "engine/core/window_services.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/links/dialog_link.h"
 #include "engine/links/host_link.h"
@@ -20,7 +19,7 @@ void OV_DoEvents(OV_CodeImp& unit) {
     if (const ComPtr<IDispatch> callback = unit.callback)
         CB_DoEvents(callback.get(), unit.host().dispatch());
     else
-        OV_PumpMessages(unit);
+        OV_DefaultDoEvents(unit);
 }
 
 void OV_WaitTicks(OV_CodeImp& unit, std::uint32_t milliseconds) {
@@ -44,7 +43,7 @@ void OV_DebugPrint(std::wstring_view text) {
     if (!unit) return;
     if (const ComPtr<IDispatch> callback = unit->callback)
         CB_DebugPrintW(callback.get(), unit->host().dispatch(), std::wstring(text).c_str());
-    if (unit->settings.synchronized) unit->notifyaction(OV_WStr::concat(L"!notify_debugprint\r\n", text), 0);
+    if (unit->settings.synchronized) unit->notifyaction(OV_WStr::concat(L"!notify_debugprint\r\n", text), kUnsolicitedReply);
 }
 
 void OV_DebugPrintLine(std::wstring_view text) { OV_DebugPrint(OV_WStr::concat(text, L"\r\n")); }

@@ -15,7 +15,7 @@ constexpr LRESULT kLongestListEntry = 32767;
 
 const wchar_t* OrEmpty(const wchar_t* text) { return text ? text : L""; }
 
-bool IsActive(const OV_CodeImp& unit) { return unit.status() != RunStatus::Idle || unit.running(); }
+bool IsActive(const OV_CodeImp& unit) { return unit.status() == RunStatus::Running; }
 
 // The application is ending: its own loop must see the message too, and no script may keep it waiting.
 bool HandleQuit(OV_CodeImp& unit, const MSG& message) {
@@ -48,14 +48,6 @@ template <class Fetch> std::wstring FetchText(LRESULT length, Fetch fetch) {
 }
 
 } // namespace
-
-void OV_PumpMessages(OV_CodeImp& unit) {
-    MSG message;
-    for (int i = 0; i < kMessagesAtOnce && IsActive(unit) && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
-        if (HandleQuit(unit, message)) return;
-        Dispatch(message);
-    }
-}
 
 bool OV_ModalLoop(OV_CodeImp& caller, HWND window, bool several) {
     ThreadInfo& thread = caller.thread();
@@ -92,12 +84,12 @@ HWND OV_ModalOwnerWindow(OV_CodeImp& unit) {
     ThreadInfo& thread = unit.thread();
     if (thread.modal > 0) return thread.modalwindowowner;
 
-    OWNER_TYPE owner = OWNER_FROM(OV_FindModalOwner(unit));
+    auto owner = reinterpret_cast<LONGLONG>(OV_FindModalOwner(unit));
     VARIANT reference{};
-    reference.vt = VT_BYREF | OWNER_VT;
+    reference.vt = VT_BYREF | VT_I8;
     reference.byref = &owner;
     CallbackMember(unit, L"OverrideModalWindowOwner").call(reference);
-    return thread.modalwindowowner = OWNER_TO(owner);
+    return thread.modalwindowowner = reinterpret_cast<HWND>(owner);
 }
 
 HWND OV_CreateWindowEx(DWORD extendedStyle, const wchar_t* className, const wchar_t* title, DWORD style, int x, int y,

@@ -43,6 +43,10 @@ ComPtr<ITypeInfo> OV_MakeTypeInfo(OV_CodeImp& unit, OV_Macro& module, OV_Type* t
 OV_* OV_FindLibrary(OV_CodeImp& unit, OV_Macro* scope, std::wstring_view name);
 OV_Type* OV_FindLibraryType(OV_& library, std::wstring_view name);
 
+// A diagnostic file in the data folder, and the renaming that frees index 0 for a new dump.
+std::wstring OV_LogFileName(int index, std::wstring_view extension);
+void OV_RotateLogFiles();
+
 // Late-bound calls
 
 // In place of a member: the object itself or, with arguments or as a target, its default member.

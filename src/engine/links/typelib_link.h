@@ -85,6 +85,3 @@ TypeId OV_DefaultMemberType(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* dis
 TypeId OV_CheckTypedCall(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* dispatchType, ITypeComp* binder,
                          DISPID member, std::wstring_view name, Access access, std::span<OV_Expr* const> arguments,
                          TypeId fallback);
-
-// A type that a script declared as COM clients see it, made on first use and cached in the type.
-ComPtr<ITypeInfo> OV_EngineTypeInfo(OV_Type& type);

@@ -61,18 +61,13 @@ void OV_Parse::reseterrors() {
     lineisbad_ = false;
 }
 
-void OV_Parse::setdiagnostic(std::wstring_view name, int value) {
-    if (OV_SameName(name, L"errortrap")) {
-        errortrap_ = static_cast<Error>(value);
-    } else if (OV_SameName(name, L"errorskip")) {
-        errorskip_ = value;
-    } else {
-        OV_RaiseError(Error::InstructionHasNoResult);
-    }
+int* OV_Parse::diagnostic(std::wstring_view name) {
+    if (OV_SameName(name, L"errortrap")) return &errortrap_;
+    return OV_SameName(name, L"errorskip") ? &errorskip_ : nullptr;
 }
 
 void OV_Parse::checkerrortrap(Error number) {
-    if (errortrap_ == Error::None || number != errortrap_) return;
+    if (errortrap_ == 0 || static_cast<int>(number) != errortrap_) return;
     if (errorskip_ > 0) {
         --errorskip_;
         return;

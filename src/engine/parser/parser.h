@@ -98,8 +98,8 @@ public:
     int errorlimit() const { return macroerrorlimit_; }
     void seterrorlimit(int limit) { macroerrorlimit_ = limit < 1 ? 1 : limit; }
     bool errorlimitreached() const { return macroerrorcount_ >= macroerrorlimit_; }
-    // Sets "errortrap" or "errorskip", the pseudo-variables of the Immediate window; another name is an error.
-    void setdiagnostic(std::wstring_view name, int value);
+    // "errortrap" or "errorskip", the pseudo-variables of the Immediate window; null for another name.
+    int* diagnostic(std::wstring_view name);
     void dump(OV_DumpWriter& writer) const;
 
     // Small pieces of grammar
@@ -252,7 +252,7 @@ private:
     int macroerrorlimit_ = 1;
     int macroerrorcount_ = 0;
     // The error that stops the unit with a dump, and how many of it to let pass first.
-    Error errortrap_ = Error::None;
+    int errortrap_ = 0;
     int errorskip_ = 0;
     ProcedureScope scope_;
     BodyLines body_;

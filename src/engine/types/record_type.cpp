@@ -4,7 +4,7 @@
 #include "engine/core/stack_guard.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/links/stream_link.h"
-#include "engine/links/typelib_link.h"
+#include "engine/links/com_link.h"
 #include "engine/types/record_info.h"
 
 namespace {
@@ -117,7 +117,7 @@ void OV_RecDefType::fromexternal(void* external, void* destination) {
 }
 
 bool OV_RecDefType::transfer(OV_Stream& stream, bool put, void* data) {
-    const RecordScope scope(stream);
+    const RecordScope scope(&stream);
     const OV_CodeImp& unit = *codeimp();
     for (const OV_RecElem* field : fields()) {
         if (unit.failed()) break;
@@ -126,7 +126,9 @@ bool OV_RecDefType::transfer(OV_Stream& stream, bool put, void* data) {
     return !unit.failed();
 }
 
-ComPtr<ITypeInfo> OV_UserRecDefType::typeinfo() { return codeimp() ? OV_EngineTypeInfo(*this) : nullptr; }
+ComPtr<ITypeInfo> OV_UserRecDefType::typeinfo() {
+    return getmacro() ? OV_MakeTypeInfo(*codeimp(), *getmacro(), this, TypeInfoKind::Declared) : nullptr;
+}
 
 DISPID OV_UserRecDefType::fielddispid(std::wstring_view name) {
     const OV_RecElem* field = findelem(name);

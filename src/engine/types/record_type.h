@@ -44,6 +44,8 @@ public:
     OV_Macro* getmacro() const final { return declaration_.module; }
     void text(OV_WStrBuf& out) const override;
 
+    // The declaring module is going, while a value still holds the type.
+    void forgetmacro() { declaration_.module = nullptr; }
     // Its fields are being read from a type library right now.
     bool isloading() const { return loadstate_ == LoadState::Loading; }
     // In order, without the comment lines.

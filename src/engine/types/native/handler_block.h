@@ -24,6 +24,11 @@ public:
     int firstline() const final { return source_.firstline; }
     int linecount() const final { return source_.linecount; }
     void text(OV_WStrBuf& out) const final;
+    // Takes the signature and the comment of another reading of the same line.
+    void redeclare(const OV_HandlerBlock& other) {
+        signature_ = other.signature_;
+        source_ = other.source_;
+    }
     void dumpargs(OV_DumpWriter& writer, std::span<OV_Value* const> values) const final;
 
 protected:

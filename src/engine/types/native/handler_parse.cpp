@@ -38,7 +38,7 @@ public:
         return text;
     }
 
-    // ["(" [<parameter> {"," <parameter>}] ")"] [As <type> ["()"]] [comment], and the line break.
+    // ["(" [<parameter> {"," <parameter>}] ")"] [As <type> ["()"]] [comment]
     template <class Block, class... Extra> Block* finish(Extra... extra) {
         if (parser_.accept(Token::LeftParen) && !parser_.accept(Token::RightParen)) {
             do parseparameter();
@@ -49,7 +49,6 @@ public:
         HandlerSource source{parser_.macro(), header_.access, header_.line};
         source.comment = ParseLineComment(parser_);
         source.linecount = parser_.linenum() - header_.line + 1;
-        parser_.expectendofline();
         return parser_.make<Block>(std::move(source), std::move(signature_), std::move(extra)...);
     }
 
@@ -107,11 +106,34 @@ private:
     Signature signature_;
 };
 
+// Event <name> <signature>
+OV_Block* ParseEventLine(OV_Parse& parser, const BlockHeader& header) {
+    HandlerParser line(parser, header);
+    const std::wstring name(parser.tokentext());
+    auto* known = static_cast<OV_EventHandlerBlock*>(parser.context()->findevent(name));
+    if (!parser.isidentifier())
+        OV_RaiseError(Error::ExpectingProcedureName);
+    else if (name.find(L'_') != std::wstring::npos)
+        OV_RaiseErrorText(Error::ExpectingProcedureName, name);
+    else if (known && known->firstline() != header.line)
+        OV_RaiseError(Error::IdentifierInUse);
+    parser.fetchtoken();
+    line.setname(name);
+
+    auto* event = line.finish<OV_EventHandlerBlock>(parser.context()->eventcount());
+    if (!known) {
+        parser.context()->addevent(*event);
+        return event;
+    }
+    if (known->firstline() == header.line) known->redeclare(*event);
+    return known;
+}
+
 } // namespace
 
 // Declare (Sub | Function) <name> Lib <string> [Alias <string>] <signature>
 OV_Block* ParseDeclare(OV_Parse& parser, const BlockHeader& header, PassState& state) {
-    if (!IsDeclaredNow(state) || header.isDefault) return nullptr;
+    if (state != PassState::Second || header.isDefault) return nullptr;
     HandlerParser line(parser, header);
     if (header.access != AccessLevel::Private && parser.context()->isclassmodule())
         OV_RaiseError(Error::PublicNotAllowed);
@@ -129,29 +151,24 @@ OV_Block* ParseDeclare(OV_Parse& parser, const BlockHeader& header, PassState& s
     return block;
 }
 
-// Event <name> <signature>
+// The first pass only tells other modules that the event exists: the types of its parameters may not be declared yet.
+// The second completes it, and reports what is wrong.
 OV_Block* ParseEvent(OV_Parse& parser, const BlockHeader& header, PassState& state) {
-    EVENT_PASS
-    HandlerParser line(parser, header);
-    const std::wstring name(parser.tokentext());
-    if (!parser.isidentifier())
-        OV_RaiseError(Error::ExpectingProcedureName);
-    else if (name.find(L'_') != std::wstring::npos)
-        OV_RaiseErrorText(Error::ExpectingProcedureName, name);
-    else if (parser.context()->findevent(name))
-        OV_RaiseError(Error::IdentifierInUse);
-    parser.fetchtoken();
-    line.setname(name);
-
-    auto* block = line.finish<OV_EventHandlerBlock>(parser.context()->eventcount());
-    parser.context()->addevent(*block);
+    if (header.access == AccessLevel::Private || header.isDefault) return nullptr;
+    if (state != PassState::Second) {
+        state = PassState::First;
+        const IgnoreErrorsScope quietly(parser);
+        ParseEventLine(parser, header);
+        return nullptr;
+    }
+    OV_Block* event = ParseEventLine(parser, header);
     parser.nextline();
-    return block;
+    return event;
 }
 
 // Delegate (Sub | Function) <name> <signature>
 OV_Block* ParseDelegate(OV_Parse& parser, const BlockHeader& header, PassState& state) {
-    if (!IsDeclaredNow(state) || header.isDefault) return nullptr;
+    if (state != PassState::Second || header.isDefault) return nullptr;
     HandlerParser line(parser, header);
     line.parsekind();
     line.setname(OV_NameOf(parser.declaretypename(true, Error::ExpectingProcedureName)));

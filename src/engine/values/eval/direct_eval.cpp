@@ -14,7 +14,7 @@
 #include "engine/values/eval/direct_operand.h"
 #include "engine/values/factories.h"
 #include "engine/values/operator_table.h"
-#include "engine/values/runtime/array_stack.h"
+#include "engine/values/expr/special_forms.h"
 #include "engine/values/runtime/variants.h"
 #include "engine/values/stack_helpers.h"
 

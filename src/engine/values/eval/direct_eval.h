@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/language.h"
+#include "engine/core/type_id.h"
 #include "engine/exec/core/error_state.h"
 #include "engine/values/operators.h"
 
@@ -44,12 +45,12 @@ public:
     bool keepserrors() const { return mode_ == EvalMode::KeepErrors; }
     // Only constants, variables and foldable built-in routines are allowed.
     bool issimple() const { return simple_; }
-    bool iscompiletime() const { return compiletime_; }
+    bool iscompiletime() const { return compiling_ != nullptr; }
     // Whether evaluating must stop: an error is pending or, at compile time, was reported for this line.
     bool failed() const;
 
     // Each of these may be null.
-    OV_Macro* macro() const;
+    OV_Macro* macro() const { return macro_; }
     OV_UserBlockHelp* frame() const { return frame_; }
     // The unit's innermost frame when the scope began.
     OV_UserBlockHelp* initialframe() const { return initialframe_; }
@@ -76,7 +77,8 @@ private:
     OV_CodeImp& unit_;
     EvalMode mode_;
     bool simple_;
-    bool compiletime_;
+    OV_Parse* compiling_ = nullptr; // the parser of a compile-time scope
+    int errorsbefore_ = 0;
     std::optional<Language> savedlanguage_;
     OV_Macro* macro_ = nullptr;
     OV_Macroobject* macroobject_ = nullptr;
@@ -92,8 +94,8 @@ private:
 // and the value.
 void OV_EvalExprDirect(EvalScope& scope, Access access = Access::Read);
 
-// [<expression> {"," <expression>}], up to ")" or the end of the statement. Leaves a Variant array.
-void OV_EvalListDirect(EvalScope& scope);
+// [<expression> {"," <expression>}], up to ")", "}" or the end of the statement. Leaves an array.
+void OV_EvalListDirect(EvalScope& scope, TypeId arrayType = TypeId::Variant.withrank(1));
 
 // "(" <expression> {"," <expression>} ")" with exactly `count` expressions.
 void OV_EvalArgumentsDirect(EvalScope& scope, int count);

@@ -59,10 +59,7 @@ void DirectOperand::index(OV_Value& array) {
         return parser_.fetchtoken();
     }
     const int dimensions = array.dims();
-    if (dimensions <= 0) {
-        parser_.skipline();
-        return OV_RaiseError(Error::WrongIndexCount);
-    }
+    if (dimensions <= 0) return OV_RaiseError(Error::WrongIndexCount);
     const std::uint32_t depth = unit_.valuestack().count();
     OV_EvalArgumentsDirect(scope_, dimensions);
     if (scope_.failed() || unit_.valuestack().count() != depth + dimensions) return unit_.valuestack().popto(depth - 1);

@@ -164,19 +164,18 @@ bool OV_ArrayFactorOp::start(OV_CodeImp& unit) {
 
 bool OV_ArrayFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!elements_.runall(unit, frame.stage)) return false;
-    ValueStack& stack = unit.valuestack();
-    OV_Value& array = *stack.top(elements_.count());
-    const auto count = static_cast<std::int32_t>(elements_.count());
-    if (!type_.ismanaged()) {
-        OV_ArrayBuild(unit, array.getarray(), count);
-        return !unit.failed();
-    }
-    OV_BoxRedimArray(unit, array.getboxedref(), type_.element(), std::span(&count, 1));
-    for (std::int32_t index = count - 1; index >= 0 && !unit.failed(); --index) {
-        array.putelement(unit, {std::span(&index, 1), *stack.top(), Access::Let});
-        stack.pop();
-    }
+    OV_FillArray(unit, *unit.valuestack().top(elements_.count()), static_cast<std::int32_t>(elements_.count()));
     return !unit.failed();
+}
+
+void OV_FillArray(OV_CodeImp& unit, OV_Value& array, std::int32_t count) {
+    const TypeId type = array.gettypeid();
+    if (!type.ismanaged()) return OV_ArrayBuild(unit, array.getarray(), count);
+    OV_BoxRedimArray(unit, array.getboxedref(), type.element(), std::span(&count, 1));
+    for (std::int32_t index = count - 1; index >= 0 && !unit.failed(); --index) {
+        array.putelement(unit, {std::span(&index, 1), *unit.valuestack().top(), Access::Let});
+        unit.valuestack().pop();
+    }
 }
 
 void OV_ArrayExpr::text(OV_WStrBuf& out) const {

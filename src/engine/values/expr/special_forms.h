@@ -196,3 +196,6 @@ private:
     OV_Var* dialog_;
     OV_Expr* defaultButton_;
 };
+
+// The new, empty `array` receives the top `count` values, which are popped.
+void OV_FillArray(OV_CodeImp& unit, OV_Value& array, std::int32_t count);

@@ -17,9 +17,6 @@
 #include "engine/values/expr/special_forms.h"
 #include "engine/values/value.h"
 
-namespace {
-
-// A standard module is no symbol, but the module itself and those that use it can qualify names with it.
 OV_Macroobject* FindStandardModule(OV_Macro* from, std::wstring_view name) {
     const auto matches = [name](const OV_Macro& module) {
         return !module.isclasslike() && module.macroobjectname().comparenocase(name) == 0;
@@ -36,8 +33,6 @@ bool SuffixFits(TypeId suffix, TypeId declared) {
     const TypeId element = declared.element();
     return suffix == element.withoutenum() || (suffix.isstring() && element.isstring());
 }
-
-} // namespace
 
 OV_Macro* ClassModuleOf(TypeId type) {
     const OV_Type* definition = type.isspecificobject() ? type.definedtype() : nullptr;
