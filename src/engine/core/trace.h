@@ -4,6 +4,9 @@
 
 #include "engine/exec/core/code_imp.h"
 
+// What happens to the object of an event line.
+enum class TraceEvent : int { Add, Remove, Connect, Disconnect, Advise, Unadvise };
+
 class [[nodiscard]] OV_TraceScope {
 public:
     // *Name("project>object|arguments"). An empty name disables the scope.
@@ -44,6 +47,14 @@ public:
         if (enabled_) emitguid(label, guid);
     }
 
+    // Event lines: the word for what happens, then the object. The pointers may be null.
+    void event(TraceEvent what, std::wstring_view text) const;
+    void extension(TraceEvent what, std::wstring_view prefix, bool isObject, ITypeInfo* info) const;
+    void library(TraceEvent what, std::wstring_view name, ITypeLib* typeLibrary) const;
+    void datatype(TraceEvent what, OV_Type& type, ITypeInfo* eventSource) const;
+    void handler(TraceEvent what, const void* address, std::wstring_view name) const;
+    void sink(TraceEvent what, const void* address, std::optional<std::int32_t> handlerCount = {}) const;
+
 private:
     struct ForObject {};
     OV_TraceScope(ForObject, OV_CodeImp& unit, std::wstring_view name, const OV_* object, const OV_* member)
@@ -65,3 +76,8 @@ private:
     TraceLine kind_ = TraceLine::Detail;
     bool enabled_ = false;
 };
+
+// One line for an argument of a handler call. Index -1 is the assigned value; without a procedure it is the result.
+void OV_TraceArgument(OV_CodeImp& unit, TraceLine kind, const OV_Block* procedure, int index, const VARIANT& value);
+// Before the call (TraceLine::Detail) every argument, after it those that the call may have changed.
+void OV_TraceArguments(OV_CodeImp& unit, TraceLine kind, const OV_Block& procedure, const DISPPARAMS& arguments);

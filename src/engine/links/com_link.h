@@ -43,6 +43,10 @@ ComPtr<ITypeInfo> OV_MakeTypeInfo(OV_CodeImp& unit, OV_Macro& module, OV_Type* t
 OV_* OV_FindLibrary(OV_CodeImp& unit, OV_Macro* scope, std::wstring_view name);
 OV_Type* OV_FindLibraryType(OV_& library, std::wstring_view name);
 
+// For a call through the vtable of `object`, which may have left error information. When the call itself succeeded,
+// `exception` decides the error.
+[[gnu::cold]] void OV_RaiseComError(IUnknown* object, HRESULT result, _Box* exception = nullptr);
+
 // A diagnostic file in the data folder, and the renaming that frees index 0 for a new dump.
 std::wstring OV_LogFileName(int index, std::wstring_view extension);
 void OV_RotateLogFiles();

@@ -50,7 +50,9 @@ OV_NetObjectType::~OV_NetObjectType() { OV_NetTypeDisconnect(*managed_); }
 
 bool OV_NetObjectType::iscreatable() { return OV_NetTypeCreateable(*managed_); }
 
-ComPtr<IDispatch> OV_NetObjectType::create() { return OV_NetTypeConstruct(owner_, *managed_); }
+ComPtr<IDispatch> OV_NetObjectType::create() {
+    return OV_NetTypeInvokeMember(owner_, *managed_, {.noInstance = true}, Access::Read, 0, {});
+}
 
 bool OV_NetObjectType::isa(TypeId other) { return OV_NetTypeIsAVT(*managed_, other); }
 

@@ -1,15 +1,10 @@
 // How a failed call into COM, or into the managed helper, becomes one run-time error.
 #pragma once
 
-#include "base/platform.h"
+#include "engine/links/com_link.h"
 
 class ExcepInfo;
 class OV_CodeImp;
-struct _Box;
-
-// For a call through the vtable of `object`, which may have left error information. When the call itself succeeded,
-// `exception` decides the error.
-[[gnu::cold]] void OV_RaiseComError(IUnknown* object, HRESULT result, _Box* exception = nullptr);
 
 // For DISP_E_EXCEPTION. An exception that only wraps one of Invoke's own complaints is not raised: the answer is then
 // that code, and otherwise DISP_E_EXCEPTION.

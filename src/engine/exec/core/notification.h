@@ -31,3 +31,6 @@ enum class Notification : std::uint16_t {
 
 // Short runs in quick succession are not announced one by one: Begin waits for the first poll and End for a timer.
 enum class DeferredNotification : std::uint16_t { Begin = 1, End = 2, BeginWasSent = 0xFFFE, None = 0xFFFF };
+
+// The id of a text for the debugger that answers no request.
+inline constexpr int kUnsolicitedReply = -1;

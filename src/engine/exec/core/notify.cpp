@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kUnsolicitedReply = -1;
-
 // The notifications that an attached debugger hears too; null for the others.
 const wchar_t* DebuggerName(Notification code) {
     switch (code) {

@@ -151,7 +151,7 @@ void UnitDump::optionfields(OV_DumpWriter& section) const {
     NumberField(section, L"tracedepth_", unit_.trace.depth);
     NumberField(section, L"keywords_", unit_.settings.keywords);
     NumberField(section, L"usemacrositebreaks_", unit_.settings.usemacrositebreaks);
-    NumberField(section, L"synchronized_", unit_.settings.synchronized);
+    NumberField(section, L"synchronized_", unit_.settings.synchronized.load());
 }
 
 void UnitDump::tablefields(OV_DumpWriter& section) const {

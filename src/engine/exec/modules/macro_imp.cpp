@@ -4,7 +4,7 @@
 #include "engine/exec/modules/macro.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/proc/user_block.h"
-#include "engine/types/type.h"
+#include "engine/types/record_type.h"
 
 OV_MacroImp::OV_MacroImp(Parsing& context, OV_UserBlock* init)
     : inituserblock(init), initializeuserblock(context.initializeuserblock_),
@@ -19,6 +19,9 @@ OV_MacroImp::OV_MacroImp(Parsing& context, OV_UserBlock* init)
 
 // Last first, since a record's fields may be of the types before it.
 OV_MacroImp::~OV_MacroImp() {
+    for (OV_Type* type : types) {
+        if (OV_RecDefType* record = type->asrecdeftype()) record->forgetmacro();
+    }
     for (const OV_IdxsImp<OV_Type>* list : {&types, &netTypes_}) {
         for (std::size_t i = list->size(); i-- > 0;) (*list)[i]->release();
     }

@@ -197,7 +197,8 @@ void OV_ExtBlock::calllate(OV_CodeImp& unit) const {
     const bool spread = listedargcount() > 0 && argisoptional(listedargcount() - 1) == ArgMode::ParamArray;
     if (spread) count += SpreadParamArray(unit, paramArray) - 1;
     if (!unit.failed())
-        OV_DispCallStack(unit, memberid_, count, kAccesses[static_cast<int>(invokekind_)], isput() ? -1 : 0);
+        OV_DispCallStack(unit, memberid_, count, kAccesses[static_cast<int>(invokekind_)],
+                         isput() ? CallLayout::ValueBelowObject : CallLayout::Plain);
     // The references go before the array that they point into.
     if (spread) unit.valuestack().popto(depth - 1);
 }

@@ -90,7 +90,7 @@ private:
 
 // The module of a script class; null for any other type.
 OV_Macro* ClassModuleOf(TypeId type);
-// The standard module of that name, if it is `from` or one that `from` uses.
+// A standard module is no symbol, but the module itself and those that use it can qualify names with it.
 OV_Macroobject* FindStandardModule(OV_Macro* from, std::wstring_view name);
 // Whether a type character behind a name agrees with its declaration.
 bool SuffixFits(TypeId suffix, TypeId declared);

@@ -1,0 +1,33 @@
+'#Language "OVB-COM"
+Type Tagged
+    s As String * 3
+    n As Integer
+End Type
+Declare Sub CopyTagged Lib "kernel32" Alias "RtlMoveMemory" (target As Byte, source As Tagged, ByVal count As Long)
+Declare Function ldexp Lib "msvcrt" (ByVal x As Double, ByVal e As Long) As Double
+Declare Function Magnitude Lib "msvcrt" Alias "_abs64" (ByVal n As Long) As Huge_
+Declare Function wsprintfA Lib "user32" (ByVal buffer As String, ByVal pattern As String, _
+    ByVal a As Long, ByVal b As Integer, ByVal c As Byte, ByVal d As Long, ByVal e As Long, _
+    ByVal f As Long, ByVal g As Long, ByVal h As Long, ByVal i As Long, ByVal j As String) As Long
+Declare Function GetFileAttributes Lib "kernel32" (ByVal path As String) As Long
+
+Sub Main
+    Dim t As Tagged, bytes(5) As Byte, i As Long, text As String
+    t.s = "ab"
+    t.n = 258
+    CopyTagged bytes(0), t, 6
+    For i = 0 To 5
+        text = text & bytes(i) & " "
+    Next
+    Debug.Print text                                        ' expect: 97 98 32 0 2 1
+
+    ' A Long fills its whole word.
+    Debug.Print ldexp(1.5, 4) & " " & Magnitude(-7)         ' expect: 24 7
+
+    text = Space(60)
+    i = wsprintfA(text, "%d %d %d %d %d %d %d %d %d %s", 1, -2, 200, 4, 5, 6, 7, 8, 9, "ten")
+    Debug.Print Left(text, i)                               ' expect: 1 -2 200 4 5 6 7 8 9 ten
+
+    i = GetFileAttributes("no such file")
+    Debug.Print i & " " & Err.LastDllError                  ' expect: -1 2
+End Sub
