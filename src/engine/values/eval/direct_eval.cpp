@@ -112,7 +112,8 @@ void EvaluateDiagnostic(EvalScope& scope, OV_Parse& owner, Access access) {
 void ShortenText(OV_CodeImp& unit) {
     const BSTR* held = unit.valuestack().top()->peekstr();
     if (!held || BstrView(*held).size() <= kLongestSimpleText) return;
-    const OV_WStr shortened = OV_WStr::concat(BstrView(*held).substr(0, kLongestSimpleText - kEllipsis.size()), kEllipsis);
+    const OV_WStr shortened =
+        OV_WStr::concat(BstrView(*held).substr(0, kLongestSimpleText - kEllipsis.size()), kEllipsis);
     unit.valuestack().pop();
     OV_PushText(unit, shortened);
 }
@@ -163,7 +164,8 @@ bool OV_EvalForDebugger(EvalScope& scope, std::wstring_view text, Access access)
     OV_Parse& unitParser = unit.parser();
     OV_Project* selected = unit.selectedproject() ? unit.selectedproject() : unit.defaultproject();
     const ProjectScope project(unit, scope.macro() ? scope.macro()->project() : *selected);
-    const ExtensionLock extensions(scope.macro() ? static_cast<ExtensionHolder&>(scope.macro()->macrosite()) : *selected);
+    const ExtensionLock extensions(scope.macro() ? static_cast<ExtensionHolder&>(scope.macro()->macrosite())
+                                                 : *selected);
     ParseScope parsing(unit, text, TextUser::None);
     OV_Parse& parser = parsing.parser();
 
@@ -193,9 +195,4 @@ Variant OV_Parse::evalconst() {
     Variant value = OV_PopVariantBoxed(unit());
     OV_VariantUnref(value);
     return value;
-}
-
-short OV_Parse::evalconstint16() {
-    OV_PushVariant(unit(), evalconst());
-    return OV_PopInt16(unit());
 }
