@@ -52,5 +52,4 @@ struct LibraryConstant {
 };
 
 // The constants that are not hidden, in the order of their declaration.
-std::vector<LibraryConstant> OV_TypeConstants(ITypeInfo* info);
 std::vector<LibraryConstant> OV_LibraryConstants(ITypeLib& library);

@@ -234,6 +234,8 @@ public:
     // Takes a name, with the qualifiers and the member it may have, that belongs to an extension or a type library.
     // `member` receives the name of an extension's member. No entity, with nothing taken, when the name is none of those.
     ExtensionName libmember(std::wstring& member);
+    // Takes "<library>."; null, with nothing taken, for anything else.
+    class OV_DefLib* findlib(class OV_Macrosite* site);
 
 private:
     friend void ReportParseError(OV_Parse&, Error, std::wstring_view, std::wstring_view, int);

@@ -48,6 +48,7 @@ class TypeTable;
 struct ErrorLocation;
 struct ExtensionName;
 enum class Access : int;
+enum class ExtTypeKind : int;
 
 // In which dialect a text is evaluated where no call frame decides it.
 enum class EvalKind : int {
@@ -330,7 +331,8 @@ public:
     bool addextensiontext(std::wstring_view siteName, std::wstring_view text, IDispatch* object, bool withEvents);
     bool removeextensions(std::wstring_view text);
     bool setmacroreferences(OV_Project& project, OV_Macrosite* site, std::wstring_view references);
-    bool adddatatype(OV_Macrosite* site, std::wstring_view name, ITypeInfo* info, std::uint32_t flags, int kind);
+    bool adddatatype(OV_Macrosite* site, std::wstring_view name, ITypeInfo* info, std::uint32_t flags,
+                     ExtTypeKind kind);
     OV_DefConst* constantsfor(OV_Macrosite* site, ITypeLib& library, std::uint32_t flags);
     bool libraryfor(OV_Macrosite* site, ITypeLib& library, IDispatch* object, std::wstring_view reference,
                     std::uint32_t flags);

@@ -6,13 +6,12 @@
 class OV_DefVariant final : public OV_MyText {
 public:
     // The value lives at least as long.
-    OV_DefVariant(std::wstring_view name, OV_& constant) : OV_MyText(name), constant_(constant) {}
+    OV_DefVariant(std::wstring_view name, OV_Value& value) : OV_MyText(name), value_(value) {}
 
     SymbolKind symbolkind() const override { return SymbolKind::LibraryConstant; }
     bool isconstant() const override { return true; }
-    TypeId gettype() const override { return constant_.gettype(); }
-    OV_Value* constvalue() override { return constant_.constvalue(); }
+    OV_Value* constvalue() override { return &value_; }
 
 private:
-    OV_& constant_;
+    OV_Value& value_;
 };

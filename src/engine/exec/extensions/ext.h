@@ -42,6 +42,7 @@ public:
     // Gives it a sink like that of `source`, unless it has one.
     void ensuresink(const OV_Ext& source);
     void dropsink();
+    bool hassink() const { return sink_ != nullptr; }
     // The instance whose procedures handle the events; null switches them off.
     void setevents(OV_Macroobject* instance);
     // Adds the handlers of an instance to the box's .NET events, or removes them.

@@ -76,7 +76,7 @@ public:
 private:
     using Names = std::unordered_map<std::wstring, ExtensionName>;
 
-    template <class T> bool append(std::vector<Entry<T>> Lists::* kind, T& item, ExtensionFlags flags);
+    template <class T> void append(std::vector<Entry<T>> Lists::* kind, T& item, ExtensionFlags flags);
     template <class T> void removeall(std::vector<Entry<T>>& entries, bool system);
     template <class Find> auto findvisible(Find find) const -> decltype(find(std::declval<const Lists&>()));
     ExtensionName resolvein(const Lists& lists, std::wstring_view name);

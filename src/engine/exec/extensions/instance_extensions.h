@@ -2,6 +2,8 @@
 // made by New owns copies, so that each can be given objects of its own.
 #pragma once
 
+#include "base/com_ptr.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -13,18 +15,18 @@ class OV_Macrosite;
 
 class InstanceExtensions {
 public:
-    InstanceExtensions() = default;
+    InstanceExtensions();
     InstanceExtensions(const InstanceExtensions&) = delete;
-    ~InstanceExtensions() {
-        if (owned_) deleteCopies();
-    }
+    ~InstanceExtensions();
 
     bool empty() const { return items_.empty(); }
-    const std::vector<OV_Ext*>& items() const { return items_; }
+    const std::vector<ComPtr<OV_Ext>>& items() const { return items_; }
 
     // The application's extensions of the site, then the user's.
     void borrow(OV_Macrosite& site);
     void copy(const InstanceExtensions& original, OV_Macroobject& instance);
+    // This instance's own copy of an extension of its site, or null.
+    OV_Ext* copyof(const OV_Ext& original) const;
     // Routes the extensions' events to the instance, or stops doing so.
     void bind(OV_Macroobject& instance);
     void unbind(OV_Macroobject& instance);
@@ -38,8 +40,5 @@ public:
     void dump(OV_DumpWriter& writer) const;
 
 private:
-    void deleteCopies();
-
-    std::vector<OV_Ext*> items_;
-    bool owned_ = false;
+    std::vector<ComPtr<OV_Ext>> items_;
 };
