@@ -71,6 +71,10 @@ std::unique_ptr<FileStream> FileStream::open(const OV_WStr& path, const OpenOpti
     return stream;
 }
 
+bool FileStream::isreadable(const OV_WStr& path) {
+    return static_cast<bool>(OpenHandle(path, {.mode = FileMode::Input}));
+}
+
 FileStream::FileStream(Handle file, const OpenOptions& options, int number)
     : file_(std::move(file)), number_(number), mode_(options.mode), access_(AccessOf(options)),
       reclen_(options.mode == FileMode::Random ? options.recordLength : 1) {}

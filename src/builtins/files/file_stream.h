@@ -37,6 +37,7 @@ public:
 
     // Null, with nothing raised, when the system refuses.
     static std::unique_ptr<FileStream> open(const OV_WStr& path, const OpenOptions& options, int number = 0);
+    static bool isreadable(const OV_WStr& path);
     ~FileStream() override;
 
     int number() const override { return number_; }

@@ -350,6 +350,7 @@ public:
     // ---- Diagnostic dumps: implemented with the dump writer
     // `fault` is null for a dump on request; the arguments are one text, separated by commas.
     void dumpall(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments);
+    static constexpr std::wstring_view kUserDumpReason = L"User Generated Dump ";
     void userdump(std::wstring_view reason, std::wstring_view arguments) { dumpall(nullptr, reason, arguments); }
     void flushtrace();
 
@@ -366,7 +367,6 @@ private:
         std::wstring module; // the qualified name
         int line = 0;        // 0: there is no target
     };
-    static constexpr std::wstring_view kUserDumpReason = L"User Generated Dump ";
 
     void changelanguage(Language language);
     void installnet();

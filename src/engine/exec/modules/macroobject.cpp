@@ -278,7 +278,7 @@ void OV_Macroobject::releaseInstance() {
     freevars();
     // Only now, since the objects in the variables may have needed those modules to the last.
     unlockOwned();
-    dirsearch.reset();
+    dirsearch = {};
     if (const ComPtr<IDispatch> companion = std::move(clonedisp)) SayDestroyed(*companion);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/com_ptr.h"
+#include "base/handle.h"
 #include "engine/core/containers.h"
 #include "engine/exec/extensions/instance_extensions.h"
 #include "engine/exec/modules/macro.h"
@@ -31,13 +32,7 @@ public:
 
     // A Dir enumeration in progress.
     struct DirSearch {
-        DirSearch() = default;
-        DirSearch(const DirSearch&) = delete;
-        ~DirSearch() {
-            if (handle != INVALID_HANDLE_VALUE) FindClose(handle);
-        }
-        HANDLE handle = INVALID_HANDLE_VALUE;
-        OV_WStr pattern;
+        FindHandle handle;
         std::uint32_t attributes = 0;
     };
 
@@ -111,7 +106,9 @@ public:
     // The files numbered below 256.
     std::vector<std::unique_ptr<OV_Stream>> streams;
     void closestreams();
-    std::unique_ptr<DirSearch> dirsearch;
+    DirSearch dirsearch;
+    // Set and read by Format(..., "ForceInvoke"); it governs nothing.
+    bool forceinvoke = false;
 
 private:
     friend class OV_Project;

@@ -1,0 +1,143 @@
+#include "builtins/format/format_routines.h"
+
+#include "builtins/format/hidden_formats.h"
+#include "builtins/format/system_format.h"
+#include "builtins/format/user_format.h"
+#include "engine/links/net_link.h"
+#include "engine/values/runtime/coercions.h"
+#include "engine/values/runtime/value_bridge.h"
+#include "engine/values/runtime/value_text.h"
+#include "engine/values/stack_helpers.h"
+#include "ovb/automation.h"
+
+namespace {
+
+struct NamedFormat {
+    enum class Kind { User, GeneralNumber, WordPair, Unsupported };
+
+    std::wstring_view name; // a pair's name is its two words
+    Kind kind;
+    std::wstring_view format = {};
+};
+
+constexpr NamedFormat FormatNames[] = {
+    {L"General Date", NamedFormat::Kind::User, L"c"},
+    {L"Long Date", NamedFormat::Kind::User, L"dddddd"},
+    {L"Medium Date", NamedFormat::Kind::Unsupported},
+    {L"Short Date", NamedFormat::Kind::User, L"ddddd"},
+    {L"Long Time", NamedFormat::Kind::User, L"ttttt"},
+    {L"Medium Time", NamedFormat::Kind::User, L"hh:mm AMPM"},
+    {L"Short Time", NamedFormat::Kind::User, L"hh:mm"},
+    {L"General Number", NamedFormat::Kind::GeneralNumber},
+    {L"Currency", NamedFormat::Kind::User, L"$#,##0.00;($#,##0.00);;"},
+    {L"Fixed", NamedFormat::Kind::User, L"0.00"},
+    {L"Standard", NamedFormat::Kind::User, L"#,##0.00"},
+    {L"Percent", NamedFormat::Kind::User, L"0.00%"},
+    {L"Scientific", NamedFormat::Kind::User, L"0.00E+00"},
+    {L"Yes/No", NamedFormat::Kind::WordPair},
+    {L"True/False", NamedFormat::Kind::WordPair},
+    {L"On/Off", NamedFormat::Kind::WordPair},
+};
+
+const NamedFormat* FindNamedFormat(std::wstring_view format) {
+    for (const NamedFormat& named : FormatNames) {
+        if (OV_SameName(named.name, format)) return &named;
+    }
+    return nullptr;
+}
+
+bool IsEmptyOrNull(const VARIANT& value) { return value.vt == VT_EMPTY || value.vt == VT_NULL; }
+
+// Nothing for Empty, and for a value that cannot be read as the type: a Double or a Date.
+std::optional<double> ReadAs(VARTYPE type, const VARIANT& value) {
+    if (IsEmptyOrNull(value)) return std::nullopt;
+    Variant converted(value);
+    if (OV_VariantChangeTypeLocale(converted, type) != Error::None) return std::nullopt;
+    return type == VT_DATE ? converted.date : converted.dblVal;
+}
+
+Bstr TextOrRaise(const Checked<std::wstring>& text) {
+    if (text.ok()) return OV_NewBstr(text.value);
+    OV_RaiseError(text.error);
+    return {};
+}
+
+// A text that reads as a number is shown as that number.
+Bstr GeneralForm(const OV_CodeImp& unit, Variant value) {
+    if (IsEmptyOrNull(value)) return {};
+    OV_VariantTextToNumber(unit, value);
+    return VariantToString(value);
+}
+
+Bstr WordFromPair(const VARIANT& value, std::wstring_view pair) {
+    if (IsEmptyOrNull(value)) return {};
+    const std::optional<double> number = ReadAs(VT_R8, value);
+    if (!number) return VariantToString(value);
+    const std::size_t slash = pair.find(L'/');
+    return OV_NewBstr(*number != 0 ? pair.substr(0, slash) : pair.substr(slash + 1));
+}
+
+// A value that is not of the format's kind is shown as it is.
+Bstr OwnFormat(const VARIANT& value, std::wstring_view formatText, LCID locale) {
+    const Checked<UserFormat> scanned = UserFormat::scan(formatText);
+    if (!scanned.ok()) return TextOrRaise(scanned.error);
+    const UserFormat& format = scanned.value;
+    if (format.kind == FormatKind::Text)
+        return OV_NewBstr(format.text(VariantToString(value, StrMode::Lenient).view(), locale));
+
+    if (format.kind == FormatKind::Date) {
+        if (const std::optional<DATE> date = ReadAs(VT_DATE, value)) return TextOrRaise(format.date(*date, locale));
+    } else if (const std::optional<double> number = ReadAs(VT_R8, value); number || value.vt == VT_NULL) {
+        return TextOrRaise(format.number(number, locale));
+    }
+    return VariantToString(value, StrMode::Lenient);
+}
+
+// Only the system knows other rules for weeks.
+Bstr ApplyUserFormat(const VARIANT& value, std::wstring_view format, WeekRules weeks) {
+    const LCID locale = OA_NlsGetThreadLocale();
+    if (weeks == WeekRules{} && !SystemFormatterIsSound()) return OwnFormat(value, format, locale);
+    Checked<Bstr> text = SystemFormat(value, format, weeks, locale);
+    if (!text.ok()) OV_RaiseError(text.error);
+    return std::move(text.value);
+}
+
+void OV_FormatValue(OV_CodeImp& unit, Variant value, std::wstring_view format, WeekRules weeks, OV_Value& result) {
+    const NamedFormat* named = FindNamedFormat(format);
+    if (!named) {
+        if (!RunHiddenFormat(unit, value, format, result)) result.setstrtake(ApplyUserFormat(value, format, weeks));
+        return;
+    }
+    switch (named->kind) {
+    case NamedFormat::Kind::User: return result.setstrtake(ApplyUserFormat(value, named->format, weeks));
+    case NamedFormat::Kind::GeneralNumber: return result.setstrtake(GeneralForm(unit, std::move(value)));
+    case NamedFormat::Kind::WordPair: return result.setstrtake(WordFromPair(value, named->name));
+    case NamedFormat::Kind::Unsupported: return OV_RaiseError(Error::InvalidArgument);
+    }
+}
+
+} // namespace
+
+// Format(value [, format [, first day of week [, first week of year]]])
+void OV_BuiltinFormat(BuiltinCall& call) {
+    Variant value = ValueToVariant(call[0]);
+    OV_VariantUnref(value);
+    if (call.unit.isnet()) OV_VariantUnbox(value);
+    if (!OV_VariantDefaultValue(value)) return;
+    if (value.vt == VT_BOOL) value.boolVal = OV_NormaliseBool(value.boolVal);
+
+    if (call.given(1)) {
+        const ValueText format(call[1], StrMode::Plain);
+        const WeekRules weeks{call.int32or(2, WeekRules{}.firstDay), call.int32or(3, WeekRules{}.firstWeek)};
+        if (!format.view().empty())
+            return OV_FormatValue(call.unit, std::move(value), format.view(), weeks, call.result());
+    }
+    call.result().setstrtake(GeneralForm(call.unit, std::move(value)));
+}
+
+void OV_BuiltinFormatNet(BuiltinCall& call) {
+    const OV_WStr style = call.given(1) ? OV_ValueToText(call[1]) : OV_WStr();
+    if (call.given(2) || call.given(3) || OV_FormatIsHiddenName(style)) return OV_BuiltinFormat(call);
+    const ComPtr<_Box> box = call[0].getboxed();
+    if (!call.unit.failed()) call.result().setstrtake(OV_BoxFormat(call.unit, box.get(), style));
+}
