@@ -6,8 +6,6 @@
 
 namespace {
 
-// The language in which formats are written.
-constexpr LCID kEnglishUS = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
 constexpr int kTokenBytes = 1024;
 
 bool Gives(double value, std::wstring_view format, std::wstring_view expected) {
