@@ -1,36 +1,8 @@
 #include "builtins/files/file_instr.h"
 
-#include "builtins/files/channel_instr.h"
-#include "builtins/files/data_instr.h"
-#include "builtins/files/text_instr.h"
 #include "engine/core/errors.h"
 #include "engine/exec/stmts/flow.h"
 #include "engine/parser/parser.h"
-
-namespace {
-
-constexpr InstrPrototype kComInstructions[] = {
-    {Token::Open, OV_OpenInstr::parseinstr},   {Token::Close, OV_CloseInstr::parseinstr},
-    {Token::Name, OV_NameInstr::parseinstr},   {Token::Seek, OV_SeekInstr::parseinstr},
-    {Token::Lock, OV_LockInstr::parselock},    {Token::Unlock, OV_LockInstr::parseunlock},
-    {Token::Get, OV_XfrInstr::parseget},       {Token::Put, OV_XfrInstr::parseput},
-    {Token::Print, OV_PrintInstr::parseprint}, {Token::Write, OV_PrintInstr::parsewrite},
-    {Token::Input, OV_InputInstr::parseinput}, {Token::Line, OV_InputInstr::parselineinput},
-};
-
-// The .NET dialect does the rest with routines.
-constexpr InstrPrototype kNetInstructions[] = {
-    {Token::Get, OV_XfrInstr::parseget},
-    {Token::Put, OV_XfrInstr::parseput},
-    {Token::Input, OV_InputInstr::parseinput},
-};
-
-} // namespace
-
-std::span<const InstrPrototype> FileInstructions(Language language) {
-    if (language == Language::Net) return kNetInstructions;
-    return kComInstructions;
-}
 
 void FileOperandParser::filenumber(Pound pound) {
     const bool hasPound = !parser_.isnet() && parser_.accept(Token::Pound);

@@ -2,14 +2,11 @@
 // evaluated from left to right onto the value stack, and the statement then takes them off.
 #pragma once
 
-#include "engine/core/language.h"
-#include "engine/exec/stmts/prototypes.h"
 #include "engine/exec/stmts/stmt.h"
 #include "engine/values/expr/expr.h"
 
 
 
-std::span<const InstrPrototype> FileInstructions(Language language);
 
 // Parses the operands of one statement. They may stand in one pair of parentheses, as in Get(1, , x).
 class FileOperandParser {
