@@ -3,7 +3,6 @@
 #include <string>
 
 BoundMember OV_TypeCompBind(ITypeComp& binder, std::wstring_view name, WORD kinds) {
-    constexpr LCID kEnglishUS = 1033;
     std::wstring text(name);
     BoundMember member;
     DESCKIND kind = DESCKIND_NONE;

@@ -55,7 +55,12 @@ template <Language UnitOptions::* Field, Language Dialect> constexpr OptionRule 
 constexpr OptionRule kRules[] = {
     Preset<&FileOptions::browsemodules, true>(L"BrowseModules"),
     Preset<&FileOptions::dlgvalueislistindex, false>(L"DlgValueIsListIndex"),
-    Plain<&UnitOptions::extensioncache>(L"ExtensionCache"),
+    {L"ExtensionCache", [](OV_CodeImp& unit) { return unit.options.extensioncache; },
+     [](OV_CodeImp& unit, int value, bool) {
+         unit.options.extensioncache = value;
+         unit.selectedproject()->fillnamecaches(false);
+         return true;
+     }},
     {L"ExtensionCacheFill", [](OV_CodeImp& unit) -> int { return unit.selectedproject()->namecachesfilled(); },
      [](OV_CodeImp& unit, int value, bool) {
          unit.selectedproject()->fillnamecaches(value != 0);

@@ -49,9 +49,6 @@ OV_Macro::~OV_Macro() {
     refcount_ = instanceRefcount_ = 1;
     loaded_ = false;
 
-    for (Interface* interfaceOfModule : {&maininterface, &eventinterface}) {
-        if (TypeInfoCache* cache = std::exchange(interfaceOfModule->typeinfo, nullptr)) cache->detach();
-    }
     // Terminators may still run here, and they may call into this module: its code goes only afterwards.
     if (defaultInstance_) defaultInstance_->freevars();
     endOwnedInstances();
@@ -70,7 +67,24 @@ OV_Macro::~OV_Macro() {
     site_->setmacro(nullptr);
 }
 
+// A type can outlive its module, but its type information cannot.
+void OV_Macro::detachTypeInfo() {
+    for (Interface* interfaceOfModule : {&maininterface, &eventinterface}) {
+        if (TypeInfoCache* cache = std::exchange(interfaceOfModule->typeinfo, nullptr)) cache->detach();
+    }
+    PtrArray<OV_Type> types;
+    if (parsing_) types.appendall(parsing_->types());
+    if (imp_) types.appendall(imp_->types);
+    if (type_) types.append(type_);
+    for (OV_Type* type : types) {
+        TypeInfoCache* cache = type->cachedtypeinfo();
+        type->cachetypeinfo(nullptr);
+        if (cache) cache->detach();
+    }
+}
+
 void OV_Macro::destroyCode() {
+    detachTypeInfo();
     OV_UnbindProcedures(*this);
     if (parsing_) {
         parsing_->release();

@@ -195,6 +195,7 @@ private:
     void recordUsedInstance(OV_Macroobject& instance);
     void leaveUsers();
     OV_* findUsedUncached(std::wstring_view name);
+    void detachTypeInfo();
     void destroyCode();
 
     static inline std::atomic<std::uint64_t> lastSerial_ = 0;

@@ -1,0 +1,9 @@
+Const Lines = "a" & vbCrLf & "b"
+Sub Main
+    Dim answer As VbMsgBoxResult
+    answer = VbMsgBoxResult.vbYes
+    Debug.Print Len(Lines) & "," & Asc(vbTab) & "," & Len(vbNullChar) & "," & Len(vbNullString) & "," & Hex(AscW(vbUTF16BOM))
+    Debug.Print answer & "," & vbInteger & "," & vbLong
+End Sub
+' expect: 4,9,1,0,FEFF
+' expect: 6,2,3
