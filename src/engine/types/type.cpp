@@ -5,17 +5,9 @@
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/types/type_table.h"
+#include "engine/links/typelib_link.h"
 
-namespace {
-
-GUID NewGuid() {
-    GUID guid;
-    return SUCCEEDED(CoCreateGuid(&guid)) ? guid : GUID_NULL;
-}
-
-} // namespace
-
-OV_Type::OV_Type(OV_CodeImp& unit) : OV_Type(unit, NewGuid()) {}
+OV_Type::OV_Type(OV_CodeImp& unit) : OV_Type(unit, OV_NewGuid()) {}
 
 OV_Type::OV_Type(OV_CodeImp& unit, const GUID& guid) : unit_(&unit), typeguid_(guid), typeguidactual_(guid) {
     unit.types().add(*this);

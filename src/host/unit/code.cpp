@@ -5,6 +5,7 @@
 #include "engine/core/thread_info.h"
 #include "engine/parser/parser.h"
 #include "engine/values/pure/numeric_types.h"
+#include "engine/links/typelib_link.h"
 #include "host/callback/default_callback.h"
 #include "host/handlers/invoke_state.h"
 #include "host/objects/basic_object.h"
@@ -17,11 +18,6 @@ namespace {
 
 std::atomic<std::uint32_t> lastUnitId = 0;
 
-GUID NewGuid() {
-    GUID guid{};
-    return SUCCEEDED(CoCreateGuid(&guid)) ? guid : GUID{};
-}
-
 template <class T, class... Arguments> ComPtr<T> MakeRequired(Arguments&&... arguments) {
     return ComPtr<T>::adopt(new T(std::forward<Arguments>(arguments)...));
 }
@@ -29,9 +25,10 @@ template <class T, class... Arguments> ComPtr<T> MakeRequired(Arguments&&... arg
 } // namespace
 
 OV_Code::OV_Code()
-    : id_(++lastUnitId), privateids_{NewGuid(), NewGuid(), NewGuid()}, link_(std::make_shared<UnitLink>(*this)),
-      classtype_(OwnTypeInfo(CLSID_CodeUnit)), basicobject_(MakeRequired<OV_BasicObject>(link_)),
-      errobject_(MakeRequired<OV_ErrObject>(link_)), defaultcallback_(MakeRequired<OV_CallBack>()) {
+    : id_(++lastUnitId), privateids_{OV_NewGuid(), OV_NewGuid(), OV_NewGuid()},
+      link_(std::make_shared<UnitLink>(*this)), classtype_(OwnTypeInfo(CLSID_CodeUnit)),
+      basicobject_(MakeRequired<OV_BasicObject>(link_)), errobject_(MakeRequired<OV_ErrObject>(link_)),
+      defaultcallback_(MakeRequired<OV_CallBack>()) {
     OA_NlsLock(TRUE);
     imp_.callback = defaultcallback_;
 }
@@ -63,7 +60,8 @@ void OV_Code::close() {
     nettried_ = true;
 
     const ApiEntryFrame frame(imp_);
-    while (popaction() || popcall()) {}
+    while (popaction() || popcall()) {
+    }
     imp_.close();
 }
 

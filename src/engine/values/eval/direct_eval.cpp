@@ -173,6 +173,10 @@ bool OV_EvalForDebugger(EvalScope& scope, std::wstring_view text, Access access)
     std::uint32_t kept = stack.count();
     ScopeExit drop([&] { stack.popto(kept); });
 
+    if (unit.isnet() && !unit.netavailable()) {
+        OV_RaiseError(Error::NetUnavailable);
+        return false;
+    }
     access = ParseStatementWord(parser, access);
     if (access == Access::Call) OV_PushText(unit, L"");
     if (access != Access::Call && parser.accept(Token::Dollar))

@@ -1,0 +1,169 @@
+#include "base/this_module.h"
+#include "host/support/probe_server.h"
+#include "host/support/test_host.h"
+
+namespace {
+
+using Call = ScriptedServer::Call;
+
+class LateBinding : public HostTest {
+protected:
+    // Runs `body` with errors trapped and the object in `o`. `Outcome` prints the error's number and clears it.
+    std::wstring run(ComPtr<IUnknown> object, const std::wstring& body, const std::wstring& declarations = L"") {
+        const ServedClass served(std::move(object));
+        return host.run(L"'#Language \"OVB-COM\"\n" + declarations +
+                        L"\nSub Outcome\nDebug.Print CStr(Err.Number)\nErr.Clear\nEnd Sub\n"
+                        L"Sub Main\nDim o As Object, x\nSet o = " +
+                        served.creation() + L"\nOn Error Resume Next\n" + body + L"\nEnd Sub\n");
+    }
+
+    TestHost host;
+    ComPtr<ScriptedServer> server = MakeComObject<ScriptedServer>();
+};
+
+ScriptedServer::Member Property(Variant& held) {
+    return [&held](const Call& call) {
+        if (call.flags & DISPATCH_PROPERTYPUT) return held.copyFrom(call.parameters.rgvarg[0]);
+        return VariantCopy(&call.result, &held);
+    };
+}
+
+TEST_F(LateBinding, PassesVariablesElementsAndEmbeddedArraysByReference) {
+    EXPECT_EQ(run(NewProbe(), LR"(
+        Dim n As Long, a(1) As Long, r As Row
+        n = 3: a(1) = 5: r.cells(0) = 1: r.cells(2) = 8
+        o.Twice n
+        o.Twice n + 0
+        o.Twice a(1)
+        Debug.Print TypeName(o) & " " & n & " " & a(1)
+        Debug.Print CStr(o.Total(r.cells))
+        Debug.Print CStr(r.cells(2))
+        Outcome)",
+                  L"Type Row\ncells(2) As Long\nEnd Type"),
+              L"Probe 6 10\n9\n0\n0\n");
+}
+
+TEST_F(LateBinding, NumbersTheMismatchedArgumentFromTheLeftUpToNine) {
+    server->add(L"Refuse", [](const Call& call) {
+        call.badArgument = call.parameters.rgvarg[call.parameters.cArgs - 1].iVal;
+        return DISP_E_TYPEMISMATCH;
+    });
+    EXPECT_EQ(run(server, LR"(
+        o.Refuse 1, 2, 3, 4: Outcome
+        o.Refuse 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12: Outcome
+        CallByName o, "Refuse", vbMethod, 0, 2: Outcome)"),
+              L"10083\n10080\n10082\n");
+}
+
+TEST_F(LateBinding, TurnsEveryFailureIntoOneError) {
+    server->add(L"Answer", [](const Call& call) { return call.parameters.rgvarg[0].lVal; });
+    server->add(L"Raise", [](const Call& call) {
+        call.exception.scode = call.parameters.rgvarg[0].lVal;
+        return DISP_E_EXCEPTION;
+    });
+    server->add(L"Defer", [](const Call& call) {
+        call.exception.pfnDeferredFillIn = [](EXCEPINFO* exception) {
+            exception->wCode = 1234;
+            exception->bstrSource = Bstr(L"Server").detach();
+            exception->bstrDescription = Bstr(L"Told late.").detach();
+            return S_OK;
+        };
+        return DISP_E_EXCEPTION;
+    });
+    EXPECT_EQ(run(server, LR"(
+        o.Answer 1&: Outcome
+        o.Answer &H8002000B: Outcome
+        o.Answer &H8002000A: Outcome
+        o.Raise &H8002000E: Outcome
+        o.Raise &H800A0006: Outcome
+        o.Raise 0&: Outcome
+        o.Defer
+        Debug.Print Err.Number & " " & Err.Source & " " & Err.Description)"),
+              L"10090\n10098\n10062\n10097\n6\n10090\n1234 Server Told late.\n");
+}
+
+TEST_F(LateBinding, FindsADefaultMemberByItsName) {
+    Variant held(7);
+    server->add(L"_DefaultProperty_", Property(held));
+    EXPECT_EQ(run(server, L"x = o: Debug.Print CStr(x)\no = 9&\nOutcome"), L"7\n0\n");
+    EXPECT_EQ(held.lVal, 9);
+}
+
+TEST_F(LateBinding, CompoundAssignmentKeepsTheTypeOfItsResult) {
+    Variant held(100000.5);
+    server->add(L"Amount", Property(held));
+    EXPECT_EQ(run(server, L"o.Amount += 1\nOutcome"), L"0\n");
+    EXPECT_EQ(held.vt, VT_R8);
+    EXPECT_EQ(held.dblVal, 100001.5);
+}
+
+TEST_F(LateBinding, HandsRefusedArgumentsOnToWhatTheMemberYields) {
+    const ComPtr<IDispatch> cell = NewProbe();
+    const auto cells = MakeComObject<ScriptedServer>();
+    cells->add(DISPID_VALUE, L"Item", [&](const Call& call) {
+        if (call.flags & DISPATCH_PROPERTYPUT) return DISP_E_TYPEMISMATCH;
+        call.result = Variant(cell.get()).detach();
+        return call.parameters.cArgs == 1 ? S_OK : DISP_E_BADPARAMCOUNT;
+    });
+    server->add(L"Cells", [&](const Call& call) {
+        if (call.parameters.cArgs != 0) return DISP_E_BADPARAMCOUNT;
+        call.result = Variant(static_cast<IDispatch*>(cells.get())).detach();
+        return S_OK;
+    });
+    EXPECT_EQ(run(server, L"o.Cells(3) = 42\nOutcome\nDebug.Print CStr(o.Cells(3).Level)\no.Cells 3\nOutcome"),
+              L"0\n42\n10097\n");
+}
+
+TEST_F(LateBinding, CallByNamePassesAnOmittedArgumentAsMissingAndNeedsAValueToAssign) {
+    std::vector<VARTYPE> types;
+    server->add(L"Take", [&](const Call& call) {
+        for (const VARIANT& argument : std::span(call.parameters.rgvarg, call.parameters.cArgs))
+            types.push_back(argument.vt);
+        return S_OK;
+    });
+    EXPECT_EQ(run(server, LR"(
+        CallByName o, "Take", vbMethod, 1.5, , "last": Outcome
+        CallByName o, "Take", vbLet: Outcome)"),
+              L"0\n10090\n");
+    EXPECT_EQ(types, (std::vector<VARTYPE>{VT_BSTR, VT_ERROR, VT_R8}));
+}
+
+class BrokenEnumerator final : public ComObject<IEnumVARIANT> {
+    STDMETHODIMP Next(ULONG, VARIANT*, ULONG*) override { return E_FAIL; }
+    STDMETHODIMP Skip(ULONG) override { return E_FAIL; }
+    STDMETHODIMP Reset() override { return E_FAIL; }
+    STDMETHODIMP Clone(IEnumVARIANT**) override { return E_FAIL; }
+};
+
+TEST_F(LateBinding, AFailingEnumeratorIsAnErrorAndNotTheEnd) {
+    server->add(DISPID_NEWENUM, L"_NewEnum", [](const Call& call) {
+        call.result = Variant(MakeComObject<BrokenEnumerator>()->unknown()).detach();
+        return S_OK;
+    });
+    EXPECT_EQ(run(server, L"On Error GoTo Failed\nFor Each x In o\nNext\nFailed:\nOutcome"), L"10090\n");
+}
+
+TEST_F(LateBinding, AClassWithoutIDispatchCannotBeCreated) {
+    const ServedClass served(MakeComObject<BrokenEnumerator>());
+    EXPECT_EQ(run(server, L"Set x = " + served.creation() + L"\nOutcome"), L"10090\n");
+}
+
+TEST_F(LateBinding, ATypedVariableHearsEventsAndReadsErrorInformation) {
+    EXPECT_EQ(run(NewProbe(), LR"(
+        Set p = o
+        p.Level = 4
+        p.Fail &H800A0006
+        Debug.Print Err.Number & " " & Err.Source & " " & Err.Description
+        Err.Clear
+        p.Fail &H80020005: Outcome
+        Set p = Nothing
+        o.Level = 5)",
+                  L"'#Reference {}" + ModulePath(nullptr) + LR"(
+        Dim WithEvents p As ProbeClass
+        Sub p_Changed(ByVal level As Long)
+            Debug.Print "changed " & level
+        End Sub)"),
+              L"changed 4\n6 Probe Asked to fail.\n10080\n");
+}
+
+} // namespace
