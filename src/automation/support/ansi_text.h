@@ -21,3 +21,13 @@ inline Bstr AllocateBytes(size_t count) {
     return Bstr::adopt(count <= UINT_MAX ? OA_SysAllocStringLenA(nullptr, static_cast<UINT>(count)) : nullptr);
 }
 inline BYTE* WritableBytes(const Bstr& text) { return reinterpret_cast<BYTE*>(text.get()); }
+
+// The ANSI string of the bytes that `produce` hands to its argument; null when memory runs out. It is run twice, first
+// to measure, so that a long text is allocated once and never copied.
+template <class Produce> BSTR CollectBytes(Produce produce) {
+    size_t count = 0;
+    produce([&](BYTE) { ++count; });
+    Bstr bytes = AllocateBytes(count);
+    if (BYTE* next = WritableBytes(bytes)) produce([&](BYTE byte) { *next++ = byte; });
+    return bytes.detach();
+}

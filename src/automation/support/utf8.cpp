@@ -37,15 +37,9 @@ template <class Emit> WORD Encode(std::wstring_view text, bool addMark, WORD wai
 BSTR OA_UTF8Encode(BSTR text, int addMark, int start, WORD* pendingSurrogate) {
     std::wstring_view piece = BstrView(text);
     piece.remove_prefix(std::min<size_t>(std::max(start, 0), piece.size()));
-    WORD waiting = pendingSurrogate ? *pendingSurrogate : 0;
-
-    size_t size = 0;
-    Encode(piece, addMark, waiting, [&](BYTE) { ++size; });
-    Bstr bytes = AllocateBytes(size);
-    if (!bytes) return nullptr;
-
-    BYTE* next = WritableBytes(bytes);
-    waiting = Encode(piece, addMark, waiting, [&](BYTE byte) { *next++ = byte; });
-    if (pendingSurrogate) *pendingSurrogate = waiting;
-    return bytes.detach();
+    const WORD carriedIn = pendingSurrogate ? *pendingSurrogate : 0;
+    WORD carriedOut = 0;
+    const BSTR bytes = CollectBytes([&](auto emit) { carriedOut = Encode(piece, addMark, carriedIn, emit); });
+    if (bytes && pendingSurrogate) *pendingSurrogate = carriedOut;
+    return bytes;
 }

@@ -43,7 +43,7 @@ public:
                                           "DoEvents CodeUnit*\n"
                                           "Notify CodeUnit*,Type%\n"
                                           "ReadMacro$(CodeUnit*,MacroName$)\n"
-                                          "Window&\n";
+                                          "Window&=\n";
 
     explicit OA_CallBack(HostFunctions host) : host_(std::move(host)) {}
 
@@ -65,7 +65,7 @@ public:
                                           "MapMacroName$(CodeUnit*,MacroName$,BaseName$)\n"
                                           "Notify CodeUnit*,Type%\n"
                                           "ReadMacro$(CodeUnit*,MacroName$)\n"
-                                          "Window&\n";
+                                          "Window&=\n";
 
     explicit OA_CallBack2(HostFunctions host) : host_(std::move(host)) {}
 
