@@ -1,0 +1,156 @@
+#include "builtins/routines/calendar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMonthsPerYear = 12;
+constexpr int kMonthsPerQuarter = 3;
+constexpr int kDaysPerWeek = 7;
+constexpr int kHoursPerDay = 24;
+constexpr int kMinutesPerHour = 60;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerDay = kHoursPerDay * kMinutesPerHour;
+constexpr int kSecondsPerDay = kMinutesPerDay * kSecondsPerMinute;
+constexpr double kHalfSecond = 0.5 / kSecondsPerDay;
+constexpr double kDaysPerYear = 365.2425;
+constexpr std::int64_t kDayZero = 693'959; // on the scale of DaysBefore
+
+// Whatever is too large, or no number, becomes a count that is still far outside the range of dates.
+std::int64_t Truncate(double number) {
+    constexpr double kFar = 1e9;
+    return static_cast<std::int64_t>(std::fabs(number) < kFar ? number : std::copysign(kFar, number));
+}
+
+constexpr std::int64_t FloorMod(std::int64_t number, int divisor) { return (number % divisor + divisor) % divisor; }
+
+constexpr bool IsLeap(std::int64_t year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
+
+constexpr std::int64_t DaysBefore(std::int64_t year) {
+    const std::int64_t past = year - 1;
+    return 365 * past + past / 4 - past / 100 + past / 400 + 366;
+}
+
+constexpr int DaysInMonth(int month, std::int64_t year) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return kDays[month - 1] + (month == 2 && IsLeap(year) ? 1 : 0);
+}
+
+std::int64_t DayOf(double date) { return Truncate(std::floor(date + kHalfSecond)); }
+
+// Day 0 was a Saturday.
+int WeekdayOf(std::int64_t day) { return static_cast<int>(FloorMod(day - 1, kDaysPerWeek)) + 1; }
+
+// The whole units of a day that have passed.
+int ClockOf(double date, int unitsPerDay) {
+    const double rounded = date + kHalfSecond;
+    return static_cast<int>(Truncate((rounded - std::floor(rounded)) * unitsPerDay));
+}
+
+struct CalendarDay {
+    explicit CalendarDay(double date) {
+        const std::int64_t count = DayOf(date) + kDayZero;
+        year = static_cast<int>((static_cast<double>(count) + 0.5) / kDaysPerYear);
+        if (count < DaysBefore(year))
+            --year;
+        else if (count >= DaysBefore(year + 1))
+            ++year;
+        day = dayOfYear = static_cast<int>(count - DaysBefore(year)) + 1;
+        while (month < kMonthsPerYear && day > DaysInMonth(month, year)) day -= DaysInMonth(month++, year);
+    }
+
+    int year;
+    int month = 1;
+    int day;
+    int dayOfYear;
+};
+
+int WeekOf(double date) {
+    const int daysPassed = CalendarDay(date).dayOfYear - 1;
+    return (WeekdayOf(DayOf(date) - daysPassed) - 1 + daysPassed) / kDaysPerWeek + 1;
+}
+
+double AddMonths(std::int64_t months, double date) {
+    const CalendarDay from(date);
+    const double timeOfDay = date - static_cast<double>(DayOf(date));
+    return MakeDate(from.year, from.month + months, from.day, ExtraDays::Clamp) + timeOfDay;
+}
+
+std::int64_t CountForwards(Interval interval, double from, double to) {
+    const auto change = [=](Interval part) -> std::int64_t { return DatePartOf(part, to) - DatePartOf(part, from); };
+    const auto count = [=](Interval larger) { return CountForwards(larger, from, to); };
+    switch (interval) {
+    case Interval::Year: return change(Interval::Year);
+    case Interval::Quarter: return 4 * change(Interval::Year) + change(Interval::Month) / kMonthsPerQuarter;
+    case Interval::Month: return kMonthsPerYear * change(Interval::Year) + change(Interval::Month);
+    case Interval::DayOfYear:
+    case Interval::Day: return DayOf(to) - DayOf(from);
+    case Interval::Weekday: return count(Interval::Day) / kDaysPerWeek;
+    case Interval::Week: return (count(Interval::Day) + WeekdayOf(DayOf(from)) - 1) / kDaysPerWeek;
+    case Interval::Hour: return count(Interval::Day) * kHoursPerDay + change(Interval::Hour);
+    case Interval::Minute: return count(Interval::Hour) * kMinutesPerHour + change(Interval::Minute);
+    case Interval::Second: break;
+    }
+    return count(Interval::Minute) * kSecondsPerMinute + change(Interval::Second);
+}
+
+} // namespace
+
+std::optional<Interval> ParseInterval(std::wstring_view text) {
+    constexpr std::wstring_view kNames[] = {L"yyyy", L"q", L"m", L"y", L"d", L"w", L"ww", L"h", L"n", L"s"};
+    const auto matches = [](wchar_t given, wchar_t lower) { return given == lower || given == lower - L'a' + L'A'; };
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+        if (std::ranges::equal(text, kNames[i], matches)) return static_cast<Interval>(i);
+    }
+    return {};
+}
+
+int DatePartOf(Interval part, double date) {
+    switch (part) {
+    case Interval::Year: return CalendarDay(date).year;
+    case Interval::Quarter: return (CalendarDay(date).month - 1) / kMonthsPerQuarter + 1;
+    case Interval::Month: return CalendarDay(date).month;
+    case Interval::DayOfYear: return CalendarDay(date).dayOfYear;
+    case Interval::Day: return CalendarDay(date).day;
+    case Interval::Weekday: return WeekdayOf(DayOf(date));
+    case Interval::Week: return WeekOf(date);
+    case Interval::Hour: return ClockOf(date, kHoursPerDay);
+    case Interval::Minute: return ClockOf(date, kMinutesPerDay) % kMinutesPerHour;
+    case Interval::Second: break;
+    }
+    return ClockOf(date, kSecondsPerDay) % kSecondsPerMinute;
+}
+
+double MakeDate(std::int64_t year, std::int64_t month, int day, ExtraDays extraDays) {
+    const int monthOfYear = static_cast<int>(FloorMod(month - 1, kMonthsPerYear)) + 1;
+    year += (month - monthOfYear) / kMonthsPerYear;
+    if (extraDays == ExtraDays::Clamp) day = std::clamp(day, 1, DaysInMonth(monthOfYear, year));
+    std::int64_t count = DaysBefore(year) + day - 1;
+    for (int earlier = 1; earlier < monthOfYear; ++earlier) count += DaysInMonth(earlier, year);
+    return static_cast<double>(count - kDayZero);
+}
+
+double MakeTime(double hours, double minutes, double seconds) {
+    return (hours * (kMinutesPerHour * kSecondsPerMinute) + minutes * kSecondsPerMinute + seconds) / kSecondsPerDay;
+}
+
+double AddInterval(Interval interval, double number, double date) {
+    switch (interval) {
+    case Interval::Year: return AddMonths(Truncate(number) * kMonthsPerYear, date);
+    case Interval::Quarter: return AddMonths(Truncate(number * kMonthsPerQuarter), date);
+    case Interval::Month: return AddMonths(Truncate(number), date);
+    case Interval::DayOfYear:
+    case Interval::Day:
+    case Interval::Weekday: return date + number;
+    case Interval::Week: return date + number * kDaysPerWeek;
+    case Interval::Hour: return date + MakeTime(number, 0, 0);
+    case Interval::Minute: return date + MakeTime(0, number, 0);
+    case Interval::Second: break;
+    }
+    return date + MakeTime(0, 0, number);
+}
+
+std::int64_t CountIntervals(Interval interval, double from, double to) {
+    return to < from ? -CountForwards(interval, to, from) : CountForwards(interval, from, to);
+}

@@ -1,0 +1,11 @@
+'#Language "OVB-COM"
+Sub Main
+    MacroRun "other.bas", "x y"                                 ' expect: other: x y
+    MacroRunThis "Debug.Print ""this"""                         ' expect: this
+    Debug.Print CStr(MacroCheckThis("GoTo nowhere").Number)     ' expect: 10560
+    Debug.Print CStr(MacroCheckThis("Beep") Is Nothing); " "; CStr(Err.Number) ' expect: True 0
+    Debug.Print CStr(ModuleLoad("other.bas", False).Answer)     ' expect: 42
+    On Error Resume Next
+    ModuleLoad "absent.bas", False
+    Debug.Print CStr(Err.Number)                                ' expect: 10013
+End Sub
