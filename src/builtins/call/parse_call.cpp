@@ -126,8 +126,7 @@ int OV_BuiltinBlock::parsecall(OV_Parse& parser, ExprList& arguments, Access acc
     return static_cast<int>(arguments.size());
 }
 
-OV_Op* OV_BuiltinBlock::parseargs(OV_Parse& parser, Access access, ExprList& arguments, int fixedCount,
-                                  bool hasSuffix) {
+OV_Op* OV_BuiltinBlock::parseargs(OV_Parse& parser, Access access, ExprList& arguments, int, bool hasSuffix) {
     // Without "$" a string routine yields a Variant, which is how it can pass Null on.
     const bool yieldsVariant = access == Access::Read && gettype() == TypeId::String && !hasSuffix && !parser.isnet();
     const bool isSound = !parser.unit().failed() && !parser.lineisbad() && !parser.errorignored();
@@ -137,6 +136,6 @@ OV_Op* OV_BuiltinBlock::parseargs(OV_Parse& parser, Access access, ExprList& arg
         if (OV_Op* constant = Fold(parser, *this, arguments, yieldsVariant ? TypeId::Variant : gettype()))
             return constant;
     }
-    return yieldsVariant ? OV_NewVariantFunctionFactorOp(parser, this, fixedCount, arguments)
-                         : OV_NewFunctionFactorOp(parser, this, fixedCount, arguments, access);
+    return yieldsVariant ? OV_NewVariantFunctionFactorOp(parser, this, arguments)
+                         : OV_NewFunctionFactorOp(parser, this, arguments, access);
 }

@@ -9,7 +9,6 @@
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/proc/user_block.h"
-#include "engine/values/runtime/variants.h"
 #include "engine/values/stack_helpers.h"
 
 namespace {
@@ -50,8 +49,8 @@ void StartModule(BuiltinCall& call, std::wstring_view name) {
 
 void TakeOverReport(const Errorreport& report, Errorstate& record) {
     record.code = report.errornumber;
-    record.text = OV_WStr::concat(report.errordesc, L"\r\n[", report.errorfile, L"#", std::to_wstring(report.errorlinenum),
-                                  L"] ", report.errorline);
+    record.text = OV_WStr::concat(report.errordesc, L"\r\n[", report.errorfile, L"#",
+                                  std::to_wstring(report.errorlinenum), L"] ", report.errorline);
     record.helpfile = report.errorhelpfile;
     record.context = report.errorhelpcontext;
 }
@@ -69,7 +68,7 @@ void CheckModule(BuiltinCall& call, std::wstring_view name) {
 }
 
 // The command leaves a reference on the module, which is not needed once the object holds it.
-void LoadModule(BuiltinCall& call, std::wstring_view name) {
+void LoadModuleObject(BuiltinCall& call, std::wstring_view name) {
     OV_CodeImp& unit = call.unit;
     const ModuleInstanceKind kind = call[1].getbool() ? ModuleInstanceKind::New : ModuleInstanceKind::Default;
     if (unit.macrocommand(ModuleCommand::LoadAsUsed, name, {}, ModuleReport::Raise) != Error::None) return;
@@ -97,9 +96,8 @@ const OV_Macro* VisibleModule(OV_CodeImp& unit) {
 // Eval(text [, depth])
 void OV_BuiltinEval(BuiltinCall& call) {
     if (!call.unit.evaluatevariant(OV_ValueToText(call[0]), call.int16or(1, 0), EvalKind::KeepErrors, true)) return;
-    Variant value = OV_PopVariant(call.unit);
-    OV_VariantUnref(value);
-    call.result().setvariant(value);
+    call.result().assignfrom(*call.unit.valuestack().top());
+    call.unit.valuestack().pop();
 }
 
 // Execute text [, depth]
@@ -116,8 +114,8 @@ void OV_BuiltinMacroRun(BuiltinCall& call) { WithNamedModule(call, StartModule);
 void OV_BuiltinMacroRunThis(BuiltinCall& call) { WithModuleOfText(call, StartModule); }
 void OV_BuiltinMacroCheck(BuiltinCall& call) { CheckModule(call, OV_ValueToText(call[0])); }
 void OV_BuiltinMacroCheckThis(BuiltinCall& call) { WithModuleOfText(call, CheckModule); }
-void OV_BuiltinModuleLoad(BuiltinCall& call) { WithNamedModule(call, LoadModule); }
-void OV_BuiltinModuleLoadThis(BuiltinCall& call) { WithModuleOfText(call, LoadModule); }
+void OV_BuiltinModuleLoad(BuiltinCall& call) { WithNamedModule(call, LoadModuleObject); }
+void OV_BuiltinModuleLoadThis(BuiltinCall& call) { WithModuleOfText(call, LoadModuleObject); }
 
 // Where the script runs
 

@@ -3,6 +3,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/services.h"
 #include "engine/core/thread_info.h"
+#include "engine/links/net_link.h"
+#include "engine/values/runtime/array_desc.h"
 #include "engine/values/runtime/monadic.h"
 #include "engine/values/runtime/variants.h"
 #include "engine/values/stack_helpers.h"
@@ -16,10 +18,10 @@ std::uint32_t SeedFrom(double number) {
     return std::fabs(number) < 0x1p63 ? static_cast<std::uint32_t>(static_cast<std::int64_t>(number)) : 0;
 }
 
-// The chosen argument is the call's own copy, so its content can be moved. An object stays an object.
+// An object stays an object. Any other temporary gives its content away.
 void StoreChoice(BuiltinCall& call, OV_Value& choice) {
     if (choice.isdispatch() || choice.isunknown())
-        call.result().setvariant(choice.getvariant());
+        call.result().assignfrom(choice);
     else
         call.result().assignwith(call.unit, choice, Access::Let);
 }
@@ -40,8 +42,9 @@ const void* PointerIn(OV_Value& value) {
 
 } // namespace
 
-// Array(...): the caller has gathered the arguments.
+// Array(...): the caller has gathered the arguments, and those that are variables by reference.
 void OV_BuiltinArray(OV_CodeImp& unit, OV_Value* argument, OV_Value& result) {
+    if (SAFEARRAY* elements = argument->getarray().array()) OV_UnrefElements(elements);
     result.assignwith(unit, *argument, Access::Let);
 }
 

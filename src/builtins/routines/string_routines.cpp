@@ -29,7 +29,8 @@ ValueText TextOf(OV_Value& value) { return {value, StrMode::Plain}; }
 
 // The texts of N arguments in a row. Those that hold no String are converted first: an object's default value may be
 // script code, which could change a string that is already being read in place.
-template <size_t N> std::array<std::optional<ValueText>, N> TextsOf(BuiltinCall& call, int first, StrMode mode = StrMode::Plain) {
+template <size_t N>
+std::array<std::optional<ValueText>, N> TextsOf(BuiltinCall& call, int first, StrMode mode = StrMode::Plain) {
     std::array<std::optional<ValueText>, N> texts;
     const std::span<OV_Value* const> values = call.arguments().subspan(first, N);
     for (size_t i = 0; i < N; ++i) {
@@ -155,7 +156,8 @@ void OV_BuiltinSplit(BuiltinCall& call) {
     StringArrayResult pieces({&bound, hasPieces ? 1U : 0U});
     if (!pieces) return;
     size_t position = 0;
-    if (hasPieces) ForEachPiece(text.view(), delimiter, cuts, [&](std::wstring_view piece) { pieces.set(position++, piece); });
+    if (hasPieces)
+        ForEachPiece(text.view(), delimiter, cuts, [&](std::wstring_view piece) { pieces.set(position++, piece); });
     pieces.moveto(call.unit, call.result());
 }
 
@@ -163,10 +165,19 @@ void OV_BuiltinSplit(BuiltinCall& call) {
 void OV_BuiltinJoin(BuiltinCall& call) {
     const Bstr delimiter = call.given(1) ? call[1].getstr(StrMode::Plain) : OV_NewBstr(kDefaultDelimiter);
     Bstr joined;
+    size_t capacity = 0;
+    const auto append = [&](BSTR text) {
+        const std::uint32_t bytes = BstrByteLength(text);
+        if (bytes == 0) return;
+        if (size_t{BstrByteLength(joined.get())} + bytes <= capacity)
+            AppendWithinCapacity(joined.get(), text, bytes);
+        else
+            capacity = OV_AppendBstr(*joined.address(), text, bytes);
+    };
     bool first = true;
     ForEachElementText(call.unit, call[0], [&](BSTR element) {
-        if (!std::exchange(first, false)) OV_AppendBstr(*joined.address(), delimiter.get());
-        OV_AppendBstr(*joined.address(), element);
+        if (!std::exchange(first, false)) append(delimiter.get());
+        append(element);
     });
     call.result().setstrtake(std::move(joined));
 }

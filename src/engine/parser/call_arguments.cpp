@@ -48,7 +48,8 @@ private:
 void ArgumentList::open(Access access) {
     if (parser_.at(Token::LeftParen)) {
         const bool takesArguments = fixedCount() > 0 || hasParamArray_;
-        enclosed_ = parser_.nextchar() == L')' || (takesArguments && (access != Access::Assign || callee_.isproperty()));
+        enclosed_ =
+            parser_.nextchar() == L')' || (takesArguments && (access != Access::Assign || callee_.isproperty()));
     }
     if (enclosed_) parser_.fetchtoken();
     open_ = enclosed_ || (IsLet(access) && argumentFollows());
@@ -157,8 +158,8 @@ int OV_Block::parsecall(OV_Parse& parser, ExprList& arguments, Access access) {
     return 1;
 }
 
-OV_Op* OV_Block::parseargs(OV_Parse& parser, Access access, ExprList& arguments, int fixedCount, bool) {
-    return OV_NewFunctionFactorOp(parser, this, fixedCount, arguments, access);
+OV_Op* OV_Block::parseargs(OV_Parse& parser, Access access, ExprList& arguments, int, bool) {
+    return OV_NewFunctionFactorOp(parser, this, arguments, access);
 }
 
 bool OV_Block::checkarg(OV_Parse& parser, int index, OV_Expr*& argument) const {

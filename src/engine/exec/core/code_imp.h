@@ -31,7 +31,6 @@
 
 class CodeArena;
 class CodeUnitHost;
-class DdeTransaction;
 class EvalScope;
 class OV_Entrypoints;
 class OV_Expr;
@@ -233,6 +232,8 @@ public:
     ComPtr<IDispatch> evaluateobject(std::wstring_view text, int depth, EvalKind kind = EvalKind::Default);
     // With `keepResult` a success leaves the value on the value stack.
     bool evaluatevariant(std::wstring_view text, int depth, EvalKind kind, bool keepResult);
+    // An assignment or a call, on behalf of the running program.
+    void executetext(std::wstring_view text, int depth);
     // The arguments are the topmost values, above a function's result slot; the call consumes them.
     bool callbyname(std::wstring_view name, int argumentCount, Access access, CallMode mode, HelpMaker maker = {});
     bool callprocedure(OV_Macroobject* instance, OV_UserBlock& procedure, int argumentCount, CallMode mode,
@@ -459,12 +460,11 @@ public:
     int initializeorterminatedepth = 0; // of initialisers and terminators that run synchronously
     int execblockedcount = 0;           // of other units' dialogs that keep this one from getting slices
     SyntaxCheck syntaxcheck = SyntaxCheck::Off;
-    EvalScope* evalscope = nullptr;               // the innermost evaluation
-    OV_UserBlockHelp* mainframe = nullptr;        // of the innermost host invocation
-    const OV_Extcall* extcall = nullptr;          // the innermost call into native code
-    DdeTransaction* pendingtransaction = nullptr; // what the running built-in routine waits for
-    ComPtr<IDispatch> callback;                   // the host's, or the code unit's default one
-    std::vector<int> heldwiths;                   // for each With value of the call frames, its With line
+    EvalScope* evalscope = nullptr;        // the innermost evaluation
+    OV_UserBlockHelp* mainframe = nullptr; // of the innermost host invocation
+    const OV_Extcall* extcall = nullptr;   // the innermost call into native code
+    ComPtr<IDispatch> callback;            // the host's, or the code unit's default one
+    std::vector<int> heldwiths;            // for each With value of the call frames, its With line
     TraceState trace;
     UnitOptions options;
     HostSettings settings;

@@ -7,6 +7,7 @@
 #include "engine/core/trace.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/core/crash_guard.h"
+#include "engine/parser/parser.h"
 #include "engine/values/eval/direct_eval.h"
 #include "engine/values/runtime/value_text.h"
 #include "engine/values/runtime/variants.h"
@@ -49,6 +50,17 @@ Bstr PopDisplayText(OV_CodeImp& unit) {
         DisplayValueText(*defaultValue, text);
     }
     return text.bstr();
+}
+
+// How the evaluator is to read a statement. It takes the words Call, Let and Set itself.
+Access AccessOfStatement(OV_CodeImp& unit, std::wstring_view text) {
+    ParseScope trial(unit, text, TextUser::None);
+    OV_Parse& parser = trial.parser();
+    if (parser.at(Token::Call)) return Access::Read;
+    if (parser.at(Token::Let) || parser.at(Token::Set)) return Access::Let;
+    parser.skipoperand();
+    if (parser.parsesuffix() && parser.at(Token::LeftParen)) parser.skipoperand();
+    return parser.compoundop() == Access::Call ? Access::Call : Access::Let;
 }
 
 } // namespace
@@ -118,6 +130,16 @@ bool OV_CodeImp::evaluatevariant(std::wstring_view text, int depth, EvalKind kin
     return succeeded;
 }
 
+void OV_CodeImp::executetext(std::wstring_view text, int depth) {
+    isolated([&] {
+        EvalScope scope = OpenScope(*this, depth, EvalKind::KeepErrors);
+        const std::uint32_t valuesBefore = valuestack_.count();
+        const bool succeeded = OV_EvalForDebugger(scope, text, AccessOfStatement(*this, text));
+        valuestack_.popto(valuesBefore);
+        return succeeded;
+    });
+}
+
 // "call ***" starts collecting the trace; with a text after it, it writes a dump that contains what was collected.
 void OV_CodeImp::tracecommand(std::wstring_view argument) {
     if (argument.empty()) {
@@ -130,8 +152,8 @@ void OV_CodeImp::tracecommand(std::wstring_view argument) {
     }
     userdump(kUserDumpReason, argument);
     if (executiontrace_) endexecutiontrace();
-    OV_DebugPrintLine(OV_WStr::concat(kUserDumpReason, L"(", argument, L") has been appended to this file:\r\n",
-                                      OV_DumpFileName()));
+    OV_DebugPrintLine(
+        OV_WStr::concat(kUserDumpReason, L"(", argument, L") has been appended to this file:\r\n", OV_DumpFileName()));
 }
 
 void OV_CodeImp::endexecutiontrace() {

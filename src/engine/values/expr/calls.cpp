@@ -68,7 +68,7 @@ void OV_RepeatArguments(OV_CodeImp& unit, std::uint32_t count) {
     }
 }
 
-OV_Op* OV_NewFunctionFactorOp(OV_Parse& parser, OV_Block* callee, int, const ExprList& arguments, Access access) {
+OV_Op* OV_NewFunctionFactorOp(OV_Parse& parser, OV_Block* callee, const ExprList& arguments, Access access) {
     const OV_UserBlock* procedure = callee->asuserblock();
     if (procedure && parser.macro() && !IsAccessible(*procedure, *parser.macro()))
         OV_RaiseError(Error::PropertyNotAccessible);
@@ -81,7 +81,7 @@ OV_Op* OV_NewFunctionFactorOp(OV_Parse& parser, OV_Block* callee, int, const Exp
     return arena.make<OV_OtherNFunctionFactorOp>(arena, callee, arguments, access, result);
 }
 
-OV_Op* OV_NewVariantFunctionFactorOp(OV_Parse& parser, OV_Block* callee, int, const ExprList& arguments) {
+OV_Op* OV_NewVariantFunctionFactorOp(OV_Parse& parser, OV_Block* callee, const ExprList& arguments) {
     return NewBuiltinCall(parser, callee, arguments, Access::Read, TypeId::Variant);
 }
 

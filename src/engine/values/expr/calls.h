@@ -134,11 +134,9 @@ private:
     bool dropdelegate(OV_CodeImp& unit) const;
 };
 
-// `fixedCount` is what OV_Block::parsecall answered.
-OV_Op* OV_NewFunctionFactorOp(OV_Parse& parser, OV_Block* callee, int fixedCount, const ExprList& arguments,
-                              Access access);
+OV_Op* OV_NewFunctionFactorOp(OV_Parse& parser, OV_Block* callee, const ExprList& arguments, Access access);
 // The reading of a built-in routine as a Variant.
-OV_Op* OV_NewVariantFunctionFactorOp(OV_Parse& parser, OV_Block* callee, int fixedCount, const ExprList& arguments);
+OV_Op* OV_NewVariantFunctionFactorOp(OV_Parse& parser, OV_Block* callee, const ExprList& arguments);
 
 // The part of a property that serves a storing access; null when it has none.
 OV_Block* OV_PutPart(OV_Block& property, Access access);
