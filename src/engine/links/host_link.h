@@ -89,7 +89,7 @@ void OV_HandlersDump(OV_Handlers* handlers, OV_DumpWriter& writer);
 // The mode of a sink that only dispatches events to their handlers.
 inline constexpr DISPID kSinkDispatchOnly = -1;
 
-// A sink with one reference; null when no handler is bound.
+// A sink with one reference; null for a null or empty collection.
 OV_Sinkdisp* OV_CreateSinkdisp(OV_Handlers* handlers, ITypeInfo* sourceType, DISPID mode);
 void OV_SinkdispRelease(OV_Sinkdisp* sink);
 // The instance in which the handlers run; null deactivates the sink.

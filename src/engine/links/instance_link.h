@@ -2,14 +2,13 @@
 #pragma once
 
 #include "base/com_object.h"
-#include "engine/core/type_id.h"
 
 #include <cstring>
-#include <string_view>
 
 class OV_CodeImp;
 class OV_Macro;
 class OV_Macroobject;
+class OV_Type;
 class OV_UserBlock;
 struct _Box;
 
@@ -21,9 +20,23 @@ enum class ModuleInstanceKind : int {
     New = 1, // of a further instance of the same module
 };
 
+// Answered for the unit's private id `engineobject`, and by a script delegate for `delegate` too.
+struct EngineObject : IDispatch {
+    // Null once the unit has gone.
+    virtual OV_CodeImp* codeimp() = 0;
+    // Null once the object has been cut loose.
+    virtual OV_Macroobject* macroobject() = 0;
+    // Null unless it is a delegate.
+    virtual OV_UserBlock* procedure() = 0;
+    // Where a delegate keeps what the managed helper has made for it.
+    virtual ComPtr<_Box>& netdelegates() = 0;
+};
+// It has no public id but that of IDispatch.
+__CRT_UUID_DECL(EngineObject, 0x00020400, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46)
+
 // What the engine may know of such an object. It is recognised by its function table, so that a script can call
 // another script's object without QueryInterface, a lock or IDispatch.
-class InstanceDispatch : public ComObject<IDispatch> {
+class InstanceDispatch : public ComObject<EngineObject> {
 public:
     // Null unless the object, which may be null, is one of this unit's. No reference is added.
     static InstanceDispatch* from(const OV_CodeImp& unit, IUnknown* object) {
@@ -32,10 +45,8 @@ public:
         return dispatch->unit_ == &unit ? dispatch : nullptr;
     }
 
-    // Null once the object is detached.
-    OV_Macroobject* instance() const { return instance_; }
-    // The procedure that a delegate stands for; null for any other object.
-    OV_UserBlock* key() const { return key_; }
+    OV_Macroobject* macroobject() final { return instance_; }
+    OV_UserBlock* procedure() final { return key_; }
 
 protected:
     InstanceDispatch(const OV_CodeImp& unit, OV_Macroobject& instance, OV_UserBlock* key)
@@ -61,17 +72,14 @@ private:
 
 // The instance behind an object of this unit that is no delegate; otherwise null.
 inline OV_Macroobject* OV_InstanceFromDisp(const OV_CodeImp& unit, IUnknown* object) {
-    const InstanceDispatch* dispatch = InstanceDispatch::from(unit, object);
-    return dispatch && !dispatch->key() ? dispatch->instance() : nullptr;
+    InstanceDispatch* dispatch = InstanceDispatch::from(unit, object);
+    return dispatch && !dispatch->procedure() ? dispatch->macroobject() : nullptr;
 }
 
 // Null on failure.
 ComPtr<IDispatch> OV_GetModuleInstance(OV_Macroobject& instance, ModuleInstanceKind kind, OV_UserBlock* key = nullptr);
 // Cuts such an object loose: it takes itself out of the instance's `macrodisp` or `delegates`, and lets go of it.
 void OV_DetachModuleInstance(IDispatch& dispatch);
-// The managed delegate for a script delegate, of a delegate type or for an event. It is kept with the script delegate.
-ComPtr<_Box> OV_DelegateNetBox(IDispatch& delegate, TypeId type);
-ComPtr<_Box> OV_DelegateEventBox(IDispatch& delegate, _Box* source, std::wstring_view event);
 // Releases the managed delegate that was made for a script delegate.
 void OV_DelegateNetRelease(IDispatch& delegate);
 
@@ -80,6 +88,9 @@ void OV_DelegateNetRelease(IDispatch& delegate);
 void OV_BindProcedure(OV_UserBlock& procedure);
 // The module's code is about to go.
 void OV_UnbindProcedures(OV_Macro& module);
+
+// The interface through which objects of a class raise their events; null when there is none.
+ComPtr<ITypeInfo> OV_ObjectTypeInfo(OV_CodeImp& unit, OV_Type& type);
 
 struct SinkHandler {
     OV_UserBlock* procedure = nullptr;

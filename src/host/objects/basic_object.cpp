@@ -1,6 +1,7 @@
 #include "host/objects/basic_object.h"
 
 #include "engine/core/strings.h"
+#include "host/handlers/exceptions.h"
 #include "host/unit/code.h"
 
 namespace {
@@ -36,7 +37,7 @@ HRESULT OV_BasicObject::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISP
     if (badArgument) *badArgument = static_cast<UINT>(-1);
     return GuardComMethod([&] {
         const ApiEntryLink entry(unit_);
-        if (!entry) return OV_Code::callfailed(exception);
+        if (!entry) return CallFailed(exception);
         if (entry.foreign()) return E_FAIL;
         if (!(flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET))) return DISP_E_TYPEMISMATCH;
         if (arguments->cNamedArgs != 0) return DISP_E_NONAMEDARGS;

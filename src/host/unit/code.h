@@ -61,6 +61,7 @@ public:
     IDispatch* errobject() const override { return errobject_.get(); }
     ComPtr<IDispatch> geterrobject(const Errorstate* record) override;
     bool geteventmode() const override { return eventmode_; }
+    bool getdesignmode() const { return designmode_; }
     bool getdesignmodevisible() const override { return designmodevisible_; }
     bool trystartnet() override;
     _NetUtil* getnetutil() override { return trystartnet() ? netutil_.get() : nullptr; }
@@ -81,6 +82,7 @@ public:
     // For any thread.
     void queueaction(std::wstring_view text, int requestId);
     void queuecall(IDispatch& sink, IDispatch& handler, const DISPPARAMS& arguments);
+    void queuedisposal(std::shared_ptr<void> object);
     // Each takes the links lock.
     std::optional<QueuedAction> popaction();
     std::optional<QueuedCall> popcall();
@@ -122,14 +124,10 @@ public:
     // ---- Implemented in host/debugger and host/handlers
     void doaction(std::wstring_view text, int requestId);
     void runqueuedcalls();
-    ComPtr<_Handler> createhandler(std::wstring_view text);
-    // `source` may be null; its default source interface names the events.
-    ComPtr<_Handlers> createhandlers(std::wstring_view text, IDispatch* source);
     // DISPID_UNKNOWN when the name is no built-in routine of the current dialect.
     DISPID builtinid(std::wstring_view name);
     HRESULT invokebuiltin(DISPID token, VARIANT* result, DISPPARAMS& arguments, EXCEPINFO* exception,
                           UINT* badArgument);
-    static HRESULT callfailed(EXCEPINFO* exception);
 
     // ---- IDispatch describes the unit by its class
     STDMETHODIMP GetTypeInfo(UINT index, LCID locale, ITypeInfo** result) override;

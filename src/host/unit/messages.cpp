@@ -58,6 +58,10 @@ void OV_Code::queuecall(IDispatch& sink, IDispatch& handler, const DISPPARAMS& a
     if (Push(calls_, std::move(call))) imp_.thread().posthandlers(id_);
 }
 
+void OV_Code::queuedisposal(std::shared_ptr<void> object) {
+    if (Push(calls_, QueuedCall{{}, {}, {}, {}, std::move(object)})) imp_.thread().posthandlers(id_);
+}
+
 std::optional<QueuedAction> OV_Code::popaction() { return Pop(actions_); }
 
 std::optional<QueuedCall> OV_Code::popcall() { return Pop(calls_); }

@@ -4,6 +4,7 @@
 #include "base/com_ptr.h"
 #include "base/variant.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,4 +20,5 @@ struct QueuedCall {
     ComPtr<IDispatch> handler;
     std::vector<Variant> arguments;
     std::vector<DISPID> namedids;
+    std::shared_ptr<void> orphan{}; // in place of an event: an object that only the unit's thread may destroy
 };

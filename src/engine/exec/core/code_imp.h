@@ -185,6 +185,7 @@ public:
     void reporttext(std::wstring_view text);
     void reporterror();
     void clearerrorreport();
+    Errorreport exchangeerrorreport(Errorreport report) { return std::exchange(errorreport_, std::move(report)); }
     bool erroroutputopen() const { return erroroutputopen_; }
     void openerroroutput() { erroroutputopen_ = true; }
     void closeerroroutput();

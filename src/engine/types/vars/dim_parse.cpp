@@ -1,6 +1,6 @@
 // Dim, Static and Const: from names, bounds and type clauses to variables.
 #include "engine/core/errors.h"
-#include "engine/links/com_link.h"
+#include "engine/links/instance_link.h"
 #include "engine/types/type.h"
 #include "engine/types/vars/const_var.h"
 #include "engine/types/vars/object_vars.h"
@@ -25,9 +25,7 @@ struct DeclaredType {
 // Type information for the events of a COM class; null when it has none.
 ComPtr<ITypeInfo> SourceTypeInfo(OV_CodeImp& unit, TypeId classType) {
     OV_Type* type = classType.iscomclass() ? classType.definedtype() : nullptr;
-    if (!type) return nullptr;
-    if (OV_Macro* module = type->getmacro()) return OV_MakeTypeInfo(unit, *module, type, TypeInfoKind::Coclass);
-    return type->externaltypeinfo();
+    return type ? OV_ObjectTypeInfo(unit, *type) : nullptr;
 }
 
 // The parts of one declaration line.
@@ -95,7 +93,8 @@ OV_Var* Declaration::declare(const DeclaredName& declared, DeclaredType declared
 
 OV_Var* Declaration::declareWithEvents(OV_Text* name, TypeId type) {
     ComPtr<ITypeInfo> source = SourceTypeInfo(parser_.unit(), type);
-    if (source || type.isnetclass()) return DeclareVar<WitheventsMacroVar>(parser_, name, type, scope_, std::move(source));
+    if (source || type.isnetclass())
+        return DeclareVar<WitheventsMacroVar>(parser_, name, type, scope_, std::move(source));
     OV_RaiseError(Error::ExpectingObjectType);
     return DeclareVar(parser_, name, type, scope_);
 }
@@ -143,7 +142,8 @@ OV_ConstVar* ParseConstant(OV_Parse& parser, Lookup mode, VarScope scope) {
 
     OV_ConstVar* constant = nullptr;
     if (IsConstantType(type)) {
-        constant = MakeConstVar(parser.arena(), parser.macro(), name, type ? type : TypeId::fromvariant(value), value, scope);
+        constant =
+            MakeConstVar(parser.arena(), parser.macro(), name, type ? type : TypeId::fromvariant(value), value, scope);
     }
     if (!constant) OV_RaiseError(Error::ExpectingConstType);
     return constant;

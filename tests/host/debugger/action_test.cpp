@@ -1,0 +1,105 @@
+#include "host/handlers/dispatch_client.h"
+#include "support/files.h"
+#include "support/scratch_folder.h"
+
+#include <thread>
+
+namespace {
+
+constexpr long kSpecialAttach = 17;
+constexpr long kRequest = 7;
+
+constexpr wchar_t kProgram[] = LR"(Sub Main
+    s = String(300, "a"): n = 1
+    n = n + 1
+    Inner n * 10
+    Debug.Print CStr(n)
+End Sub
+Sub Inner(ByVal k)
+    Debug.Print CStr(k)
+End Sub)";
+
+class ActionTest : public ModuleTest {
+protected:
+    ActionTest() { host->modules[L"m"] = kProgram; }
+
+    // The reply, if there is one.
+    std::wstring send(const std::wstring& text) {
+        host->actions.clear();
+        CU_ActionW(host.unit(), text.c_str(), kRequest);
+        return host->actions.empty() ? L"" : host->actions.back().text;
+    }
+    long line() { return CU_LineNum(host.unit()); }
+    void pauseAtLine3() {
+        send(L"break 3 1 \"m\"");
+        send(L"run \"m\"");
+    }
+};
+
+TEST_F(ActionTest, SetsClearsAndListsBreakpoints) {
+    EXPECT_EQ(send(L"BREAK 3 1 \"m\""), L"!break 3 1 \"m\"\r\nLineNum=3\r\nOnOff=1\r\n");
+    EXPECT_EQ(host->actions.back().id, -1);
+    EXPECT_TRUE(send(L"break \"m\" 5 0").ends_with(L"OnOff=1\r\n"));
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\nm|3|5\r\n");
+    EXPECT_EQ(host->actions.back().id, kRequest);
+    EXPECT_TRUE(send(L"break 5 \"m\"").ends_with(L"OnOff=-1\r\n"));
+    EXPECT_EQ(send(L"clearall"), L"!breaks");
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\n");
+    EXPECT_EQ(send(L"nonsense"), L"");
+}
+
+TEST_F(ActionTest, StepsThroughAProgram) {
+    pauseAtLine3();
+    ASSERT_EQ(line(), 3);
+    EXPECT_TRUE(send(L"?stack 5").starts_with(L"!stack 5\r\n1: [m|m|Main#  3] "));
+    EXPECT_NE(send(L"?state \"m\"").find(L"IsStopped=1\r\nDepth=1\r\nPaused=1\r\nRunning=1\r\n"), std::wstring::npos);
+    send(L"over");
+    EXPECT_EQ(line(), 4);
+    send(L"to 8 \"m\"");
+    EXPECT_EQ(line(), 8);
+    EXPECT_EQ(send(L"?watch\r\nk -> old\r\n1: n\r\nignored"), L"!watch\r\n2: k -> 20\r\n1: n -> 2\r\n");
+    send(L"out");
+    EXPECT_EQ(line(), 5);
+    send(L"jump 3");
+    send(L"into");
+    EXPECT_EQ(line(), 4);
+    send(L"run");
+    EXPECT_EQ(host->output, L"20\n30\n3\n");
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+}
+
+TEST_F(ActionTest, EvaluatesWithoutTouchingTheUnitsError) {
+    pauseAtLine3();
+    EXPECT_EQ(send(L"?get s"), L"!get s\r\nExpr=s\r\nValue=\"" + std::wstring(196, L'a') + L"...\r\n");
+    EXPECT_EQ(send(L"?let n=40"), L"!let n=40\r\n");
+    EXPECT_EQ(send(L"?geth {0,1} n"), L"!geth {0,1} n\r\nExpr=n\r\nValue=40\r\n");
+    EXPECT_TRUE(send(L"?call Inner(1 \\ 0)").starts_with(L"!call Inner(1 \\ 0)\r\nDesc="));
+    EXPECT_EQ(CU_ErrorNumber(host.unit()), 0);
+    send(L"end");
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+    EXPECT_EQ(host->output, L"");
+}
+
+TEST_F(ActionTest, RunsActionsOfAnotherThreadInOrder) {
+    CU_Special(host.unit(), kSpecialAttach, 1);
+    std::thread([&] {
+        for (long id = 0; id < 10; ++id) CU_ActionW(host.unit(), L"?loaded", id);
+    }).join();
+    EXPECT_TRUE(host->actions.empty());
+    PumpMessages();
+    ASSERT_EQ(host->actions.size(), 10u);
+    for (long id = 0; id < 10; ++id) EXPECT_EQ(host->actions[id].id, id);
+}
+
+TEST_F(ActionTest, ListsAFolderAndReadsAModule) {
+    const ScratchFolder folder;
+    for (const wchar_t* name : {L"a.BAS", L"b.txt", L"bas"}) WriteBytes(name, "");
+    CreateDirectoryW(L"sub", nullptr);
+    const std::wstring listing = send(L"?opendialog \"|bas|\"");
+    const auto has = [&](const wchar_t* text) { return listing.find(text) != std::wstring::npos; };
+    EXPECT_TRUE(has(L"\\a.BAS|") && has(L"\\sub\\\r\n") && listing.ends_with(L":\\\r\n")) << listing;
+    EXPECT_FALSE(has(L"b.txt") || has(L"\\bas|")) << listing;
+    EXPECT_EQ(send(L"?read \"m\""), L"!read \"m\"\r\nCaption=m\r\nData=" + std::wstring(kProgram));
+}
+
+} // namespace

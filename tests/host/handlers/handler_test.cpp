@@ -1,0 +1,168 @@
+#include "base/safe_array.h"
+#include "host/handlers/dispatch_client.h"
+#include "ovb/handlers.h"
+#include "ovb/library.h"
+
+#include <thread>
+
+namespace {
+
+constexpr wchar_t kArea[] = L"Function Area(ByVal X As Long) As Long";
+constexpr wchar_t kAreaCode[] = L"Function Area(ByVal X As Long) As Long\nArea = X * X\nEnd Function";
+
+class HandlerTest : public ModuleTest {
+protected:
+    ComPtr<IDispatch> create(const std::wstring& text) {
+        return ComPtr<_Handler>::adopt(CU_CreateHandlerW(host.unit(), text.c_str()));
+    }
+};
+
+std::wstring WithParameters(int count) {
+    std::wstring text = L"Sub Many(p0";
+    for (int i = 1; i < count; ++i) text += L", p" + std::to_wstring(i);
+    return text + L")";
+}
+
+TEST_F(HandlerTest, IsBoundWhileItsProcedureIsLoadedAndFailsOnceTheUnitIsGone) {
+    ComPtr<IDispatch> area = create(kArea);
+    ASSERT_TRUE(area);
+    const auto evaluate = [&] { return InvokeMember(area.get(), OVB_HANDLER_EVALUATE, {Variant(7)}); };
+    EXPECT_FALSE(CU_HandlerExists(area.get()));
+    EXPECT_EQ(evaluate().status, DISP_E_UNKNOWNNAME);
+
+    ASSERT_TRUE(load(kAreaCode));
+    EXPECT_TRUE(CU_HandlerExists(area.get()));
+    EXPECT_EQ(evaluate().text(), L"49");
+    EXPECT_EQ(InvokeMember(area.get(), OVB_HANDLER_START, {Variant(7)}).status, E_INVALIDARG);
+    EXPECT_FALSE(create(kArea)) << "The name is taken by now.";
+
+    ASSERT_TRUE(CU_UnloadW(host.unit(), L"m"));
+    EXPECT_FALSE(CU_HandlerExists(area.get()));
+
+    host.close();
+    EXPECT_EQ(evaluate().code, 10202);
+    EXPECT_FALSE(OV_FreeLibraryOkay());
+}
+
+TEST_F(HandlerTest, AProcedureThatDoesNotFitFailsTheLoad) {
+    const ComPtr<IDispatch> area = create(kArea);
+    const std::pair<const wchar_t*, long> cases[] = {
+        {L"Function Area(ByVal X As String) As Long\nEnd Function", 10081},
+        {L"Function Area(X As Long) As Long\nEnd Function", 10081},
+        {L"Function Area() As Long\nEnd Function", 10019},
+        {L"Function Area(ByVal X As Long) As Double\nEnd Function", 10080},
+        {L"Sub Area(ByVal X As Long)\nEnd Sub", 10080},
+    };
+    for (const auto& [source, number] : cases) {
+        EXPECT_FALSE(load(source)) << source;
+        EXPECT_EQ(CU_ErrorNumber(host.unit()), number) << source;
+    }
+}
+
+TEST_F(HandlerTest, ReadsPrototypesAndWritesThemBack) {
+    const std::pair<std::wstring, const wchar_t*> cases[] = {
+        {L"Sub Click", L"Public Sub Click()"},
+        {L"m|Function Area&(ByVal X As Long)", L"Private Function Area(ByVal X As Long) As Long"},
+        {L"Sub A(As Long, Next As String, Optional ByVal v)",
+         L"Public Sub A(ByRef Param1 As Long, ByRef Next_ As String, ByVal Optional v As Variant)"},
+        {L"Sub A(n As Long, ParamArray rest())", L"Public Sub A(n As Long, ParamArray rest() As Variant)"},
+        {L"Sub A(ByVal x As OLE_XPOS_PIXELS, ByVal y As OLE_YPOS_PIXELS) ' note",
+         L"Public Sub A(ByVal x As Single, ByVal y As Single)"},
+        {L"!Sub A(As Long)", nullptr},
+        {L"Sub A(Optional a, b)", nullptr},
+        {L"Sub A(Optional a As Long)", nullptr},
+        {L"Sub A(s As String * 3)", nullptr},
+        {L"Sub A(t As NoSuchType)", nullptr},
+        {L"Sub A(x As OLE_XPOS_PIXELS, y As Long)", nullptr},
+        {L"Sub A() more", nullptr},
+        {L"Property A", nullptr},
+        {WithParameters(31), nullptr},
+    };
+    for (const auto& [text, expected] : cases) {
+        const ComPtr<IDispatch> handler = create(text);
+        EXPECT_EQ(handler ? Take(CU_HandlerPrototypeW(handler.get())) : L"(none)", expected ? expected : L"(none)")
+            << text;
+    }
+    EXPECT_TRUE(create(WithParameters(30)));
+    EXPECT_TRUE(host->errors.empty());
+}
+
+TEST_F(HandlerTest, ArrayFormsWriteBackIntoTheElements) {
+    const ComPtr<IDispatch> add = create(L"Sub Add(ByVal a, ByVal b, total)");
+    ASSERT_TRUE(load(L"Sub Add(ByVal a, ByVal b, total)\ntotal = a + b\nEnd Sub"));
+    const auto callWith = [&](SAFEARRAY* array) {
+        Variant reference;
+        reference.vt = VT_BYREF | VT_ARRAY | VT_VARIANT;
+        reference.pparray = &array;
+        return InvokeMember(add.get(), OVB_HANDLER_CALL_PA, {reference}).status;
+    };
+
+    const SafeArray vector(SafeArrayCreateVector(VT_VARIANT, 0, 3));
+    const SafeArrayAccess<Variant> elements(vector.get());
+    elements[0] = Variant(2);
+    elements[1] = Variant(40);
+    EXPECT_EQ(callWith(vector.get()), S_OK);
+    EXPECT_EQ(elements[2].lVal, 42);
+
+    SAFEARRAYBOUND bounds[] = {{3, 0}, {1, 0}};
+    EXPECT_EQ(callWith(SafeArray(SafeArrayCreate(VT_VARIANT, 2, bounds)).get()), DISP_E_TYPEMISMATCH);
+}
+
+TEST_F(HandlerTest, AnErrorBecomesAnExceptionAndAnErrorHaltRefusesCalls) {
+    const ComPtr<IDispatch> fail = create(L"Sub Fail");
+    ASSERT_TRUE(load(L"Sub Fail\nErr.Raise 1234, \"s\", \"boom\"\nEnd Sub"));
+    const Outcome failed = InvokeMember(fail.get(), OVB_HANDLER_CALL);
+    EXPECT_EQ(failed.status, DISP_E_EXCEPTION);
+    EXPECT_EQ(failed.code, 1234);
+    EXPECT_NE(failed.description.find(L"boom"), std::wstring::npos);
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+
+    host.run(L"Sub Main\nErr.Raise 5\nEnd Sub");
+    EXPECT_EQ(InvokeMember(fail.get(), OVB_HANDLER_CALL).scode, static_cast<SCODE>(0x800A27D8));
+}
+
+TEST_F(HandlerTest, MayBeReleasedButNotCalledOnAnotherThread) {
+    ComPtr<IDispatch> area = create(kArea);
+    std::thread([&] {
+        EXPECT_EQ(InvokeMember(area.get(), OVB_HANDLER_EXISTS).status, E_FAIL);
+        area.reset();
+    }).join();
+    PumpMessages();
+    EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"")), L"");
+}
+
+TEST_F(HandlerTest, ACollectionComesFromMethodLines) {
+    const auto handlers = ComPtr<_Handlers>::adopt(CU_CreateHandlersW(
+        host.unit(), L"m|Button1_\r\nClick()\r\nBad(x As Nope)\r\nKey(ByVal code As Long)\r\n", nullptr));
+    ASSERT_TRUE(handlers);
+    short count = 0;
+    handlers->get_Count(&count);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"m|*")), L"Button1 ");
+    EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"m|button1_k")), L"Private Sub Button1_Key(ByVal code As Long)\r\n");
+
+    const auto key = ComPtr<IDispatch>::adopt(CU_HandlersIndex(handlers.get(), 1));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(Take(CU_HandlerProcNameW(key.get())), L"m|Button1_Key");
+    EXPECT_EQ(ComPtr<IDispatch>::adopt(CU_HandlersItem(handlers.get(), L"KEY")), key);
+    ComPtr<_Handler> none;
+    EXPECT_EQ(handlers->get_Index(-1, none.put()), DISP_E_BADINDEX);
+    EXPECT_EQ(handlers->get_Index(2, none.put()), DISP_E_BADINDEX);
+}
+
+TEST_F(HandlerTest, FireControlCallsByName) {
+    ASSERT_TRUE(load(kAreaCode));
+    const auto fire = ComPtr<IDispatch>::adopt(CU_Fire(host.unit(), VARIANT_FALSE));
+    EXPECT_TRUE(InvokeMember(fire.get(), OVB_FIRE_EVAL, {Variant(L"Area"), Variant(6)}).result.boolVal);
+    EXPECT_FALSE(CU_FireBusy(fire.get()));
+    EXPECT_TRUE(CU_FireSucceeded(fire.get()));
+    EXPECT_EQ(InvokeMember(fire.get(), OVB_FIRE_RESULT).text(), L"36");
+
+    const Outcome unknown = InvokeMember(fire.get(), OVB_FIRE_EVAL, {Variant(L"Nope")});
+    EXPECT_FALSE(unknown.result.boolVal);
+    EXPECT_EQ(unknown.code, 10018);
+    EXPECT_FALSE(CU_FireSucceeded(fire.get()));
+    EXPECT_EQ(InvokeMember(fire.get(), OVB_FIRE_CALL).status, DISP_E_BADPARAMCOUNT);
+}
+
+} // namespace

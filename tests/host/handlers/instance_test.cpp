@@ -1,0 +1,181 @@
+#include "base/type_desc.h"
+#include "host/handlers/dispatch_client.h"
+
+#include <thread>
+
+namespace {
+
+constexpr long kSpecialFreeze = 11;
+
+class InstanceTest : public ModuleTest {};
+
+// Writes down the events that it receives.
+class RecordingSink final : public DispatchObject<IDispatch> {
+public:
+    explicit RecordingSink(REFIID events) : events_(events) {}
+    STDMETHODIMP Invoke(DISPID event, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        received.push_back(event);
+        return S_OK;
+    }
+
+    std::vector<DISPID> received;
+
+private:
+    void* findInterface(REFIID iid) override {
+        return DispatchObject::findInterface(iid == events_ ? IID_IDispatch : iid);
+    }
+
+    IID events_;
+};
+
+// Stands before a script's object as a foreign source of its events, and keeps the sink so that a test can fire.
+class Interceptor final : public DispatchObject<IDispatch, IConnectionPointContainer, IConnectionPoint> {
+public:
+    explicit Interceptor(IDispatch* inner) : inner_(inner) {}
+
+    STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
+    STDMETHODIMP FindConnectionPoint(REFIID, IConnectionPoint** point) override {
+        return ComPtr<IConnectionPoint>(this).copyTo(point);
+    }
+    STDMETHODIMP GetConnectionInterface(IID*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer**) override { return E_NOTIMPL; }
+    STDMETHODIMP EnumConnections(IEnumConnections**) override { return E_NOTIMPL; }
+    STDMETHODIMP Advise(IUnknown* newSink, DWORD* cookie) override {
+        sink = QueryAs<IDispatch>(newSink);
+        *cookie = 1;
+        return S_OK;
+    }
+    STDMETHODIMP Unadvise(DWORD) override {
+        sink.reset();
+        return S_OK;
+    }
+
+    ComPtr<IDispatch> sink;
+
+private:
+    void* findInterface(REFIID iid) override {
+        return DispatchObject::findInterface(iid == classid() ? IID_IDispatch : iid);
+    }
+    GUID classid() const {
+        ComPtr<ITypeInfo> info;
+        inner_->GetTypeInfo(0, kEnglishUS, info.put());
+        const TypeAttr attributes(info.get());
+        return attributes ? attributes->guid : GUID_NULL;
+    }
+
+    ComPtr<IDispatch> inner_;
+};
+
+TEST_F(InstanceTest, BindsArgumentsToParameters) {
+    const ComPtr<IDispatch> module = instance(LR"(
+Function Minus(a, b)
+    Minus = a - b
+End Function
+Function Scaled(ByVal n As Long, Optional ByVal factor As Long = 10) As Long
+    Scaled = n * factor
+End Function
+Function Listed(first, ParamArray rest())
+    Listed = first & ":" & UBound(rest) & rest(0) & rest(UBound(rest))
+End Function
+Private Sub Secret
+End Sub)");
+    ASSERT_TRUE(module);
+    EXPECT_EQ(InvokeNamed(module.get(), L"Scaled", {Variant(4)}).text(), L"40");
+    EXPECT_EQ(InvokeNamed(module.get(), L"Listed", {Variant(1), Variant(L"a"), Variant(L"b"), Variant(L"c")}).text(),
+              L"1:2ac");
+
+    const Outcome tooFew = InvokeNamed(module.get(), L"Minus", {Variant(1)});
+    EXPECT_EQ(tooFew.status, DISP_E_PARAMNOTOPTIONAL);
+    EXPECT_EQ(tooFew.badArgument, 1u);
+    EXPECT_EQ(InvokeNamed(module.get(), L"Minus", {Variant(1), Variant(2), Variant(3)}).status, DISP_E_BADPARAMCOUNT);
+
+    DISPID ids[3];
+    ASSERT_EQ(FindIds(module.get(), {L"minus", L"a", L"b"}, ids), S_OK);
+    EXPECT_EQ(InvokeMember(module.get(), ids[0], {Variant(1), Variant(10)}, DISPATCH_METHOD, {ids[1], ids[2]}).text(),
+              L"9");
+    EXPECT_EQ(InvokeMember(module.get(), ids[0], {Variant(1), Variant(10)}, DISPATCH_METHOD, {ids[1]}).status,
+              E_INVALIDARG);
+    EXPECT_EQ(FindIds(module.get(), {L"Minus", L"c"}, ids), DISP_E_PARAMNOTFOUND);
+    EXPECT_EQ(FindIds(module.get(), {L"Secret"}, ids), DISP_E_MEMBERNOTFOUND);
+
+    EXPECT_EQ(ComPtr<IDispatch>::adopt(CU_MacroW(host.unit(), L"m", VARIANT_FALSE)), module);
+    EXPECT_FALSE(ComPtr<IDispatch>::adopt(CU_MacroW(host.unit(), L"m", VARIANT_TRUE)));
+}
+
+TEST_F(InstanceTest, HasPropertiesAndVariablesUntilItsUnitGoes) {
+    const ComPtr<IDispatch> object = instance(Class(L"C", LR"(
+Public Count As Long
+Property Let Twice(ByVal value As Long)
+    Count = value \ 2
+End Property
+Property Get Twice() As Long
+    Twice = Count * 2
+End Property)"),
+                                              true);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(InvokeNamed(object.get(), L"Count", {Variant(L"21")}, DISPATCH_PROPERTYPUT).status, S_OK);
+    EXPECT_EQ(InvokeNamed(object.get(), L"Twice").text(), L"42");
+    EXPECT_EQ(InvokeNamed(object.get(), L"Twice", {Variant(10)}, DISPATCH_PROPERTYPUT).status, S_OK);
+    EXPECT_EQ(InvokeNamed(object.get(), L"Count").text(), L"5");
+    EXPECT_EQ(InvokeNamed(object.get(), L"Count", {Variant(1)}).status, DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(InvokeNamed(object.get(), L"Count", {Variant(L"many")}, DISPATCH_PROPERTYPUT).code, 10080);
+
+    host.close();
+    EXPECT_EQ(InvokeMember(object.get(), 1).status, E_FAIL);
+}
+
+TEST_F(InstanceTest, RaisesItsEventsToAHostsSink) {
+    ComPtr<IDispatch> object =
+        instance(Class(L"C", L"Event One()\nEvent Two()\nSub Go\nRaiseEvent Two\nEnd Sub"), true);
+    ComPtr<IConnectionPointContainer> container = object.as<IConnectionPointContainer>();
+    ASSERT_TRUE(container);
+    EXPECT_TRUE(IsSameObject(container.get(), object.get()));
+    ComPtr<IConnectionPoint> point;
+    EXPECT_EQ(container->FindConnectionPoint(IID_IUnknown, point.put()), E_FAIL);
+    ComPtr<IEnumConnectionPoints> points;
+    ASSERT_EQ(container->EnumConnectionPoints(points.put()), S_OK);
+    ASSERT_EQ(points->Next(1, point.put(), nullptr), S_OK);
+
+    IID events;
+    point->GetConnectionInterface(&events);
+    const auto sink = MakeComObject<RecordingSink>(events);
+    DWORD cookie = 0;
+    ASSERT_EQ(point->Advise(sink.get(), &cookie), S_OK);
+    EXPECT_EQ(InvokeNamed(object.get(), L"Go").status, S_OK);
+    EXPECT_EQ(sink->received, std::vector<DISPID>{2});
+
+    container.reset();
+    object.reset();
+    EXPECT_EQ(point->Advise(sink.get(), &cookie), CONNECT_E_NOCONNECTION);
+}
+
+TEST_F(InstanceTest, AnEventFromAnotherThreadWaitsForTheMessageLoop) {
+    host->modules[L"source"] = Class(L"Source", L"Event Tick(ByVal n As Long)");
+    const ComPtr<IDispatch> listener = instance(Class(L"Listener", LR"('#Uses "source"
+Dim WithEvents clock As Source
+Function Sample() As Object
+    Set Sample = New Source
+End Function
+Sub Listen(ByVal o As Object)
+    Set clock = o
+End Sub
+Private Sub clock_Tick(ByVal n As Long)
+    Debug.Print CStr(n)
+End Sub)"),
+                                                true);
+    ASSERT_TRUE(listener);
+    const auto source = MakeComObject<Interceptor>(InvokeNamed(listener.get(), L"Sample").result.pdispVal);
+    ASSERT_EQ(InvokeNamed(listener.get(), L"Listen", {Variant(static_cast<IDispatch*>(source.get()))}).status, S_OK);
+    ASSERT_TRUE(source->sink);
+    const auto tick = [&](int n) { EXPECT_EQ(InvokeMember(source->sink.get(), 1, {Variant(n)}).status, S_OK); };
+
+    tick(1);
+    std::thread(tick, 2).join();
+    EXPECT_EQ(host->output, L"1\n");
+    PumpMessages();
+    CU_Special(host.unit(), kSpecialFreeze, 1);
+    tick(3);
+    EXPECT_EQ(host->output, L"1\n2\n");
+}
+
+} // namespace
