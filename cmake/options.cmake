@@ -19,8 +19,9 @@ add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-Wno-unused-parameter;-Wno-miss
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
 
 if(OVB_CHECKED)
+    # Alignment is not checked: the fields of a UserDialog's record are packed.
     add_compile_options(
-        "$<$<COMPILE_LANGUAGE:CXX>:-fsanitize=undefined;-fno-sanitize=vptr,function;-fsanitize-trap=undefined>")
+        "$<$<COMPILE_LANGUAGE:CXX>:-fsanitize=undefined;-fno-sanitize=vptr,function,alignment;-fsanitize-trap=undefined>")
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 

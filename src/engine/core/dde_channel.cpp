@@ -2,6 +2,7 @@
 
 #include "base/text_conversion.h"
 #include "engine/core/thread_info.h"
+#include "ovb/automation/language.h"
 
 #include <string>
 
@@ -10,12 +11,11 @@ namespace {
 // What DDEML hands over for a transaction that succeeded without data.
 const auto kSuccessWithoutData = reinterpret_cast<HDDEDATA>(TRUE);
 
-// The block's last character is its terminator.
+// Up to the first NUL, which a server may have left out.
 template <class Char> std::basic_string<Char> ReadText(HDDEDATA data) {
-    const DWORD length = DdeGetData(data, nullptr, 0, 0) / sizeof(Char);
-    std::basic_string<Char> text(length > 0 ? length - 1 : 0, Char{});
+    std::basic_string<Char> text(DdeGetData(data, nullptr, 0, 0) / sizeof(Char), Char{});
     DdeGetData(data, reinterpret_cast<BYTE*>(text.data()), static_cast<DWORD>(text.size() * sizeof(Char)), 0);
-    return text;
+    return text.substr(0, text.find(Char{}));
 }
 
 } // namespace
@@ -34,7 +34,8 @@ void DdeChannel::disconnect() {
     set(0, nullptr, nullptr);
 }
 
-DdeTransaction::DdeTransaction(DdeChannel& onChannel, DWORD transactionId) : channel(onChannel), id(transactionId) {
+DdeTransaction::DdeTransaction(DdeChannel& onChannel, DWORD transactionId)
+    : channel(onChannel), conversation(onChannel.conversation()), id(transactionId) {
     auto& pending = OV_GetThreadInfo().ddetransactions;
     pending.insert(pending.begin(), this);
 }
@@ -43,11 +44,13 @@ DdeTransaction::~DdeTransaction() {
     if (ThreadInfo* thread = OV_PeekThreadInfo()) std::erase(thread->ddetransactions, this);
 }
 
-void DdeTransaction::abandon() const { DdeAbandonTransaction(channel.instance(), channel.conversation(), id); }
+void DdeTransaction::abandon() const {
+    if (!result && channel.conversation() == conversation) DdeAbandonTransaction(channel.instance(), conversation, id);
+}
 
-DdeTransaction* OV_DdeFindTransaction(DWORD id) {
+DdeTransaction* OV_DdeFindTransaction(HCONV conversation, DWORD id) {
     for (DdeTransaction* transaction : OV_GetThreadInfo().ddetransactions) {
-        if (transaction->id == id) return transaction;
+        if (transaction->conversation == conversation && transaction->id == id) return transaction;
     }
     return nullptr;
 }
@@ -55,7 +58,8 @@ DdeTransaction* OV_DdeFindTransaction(DWORD id) {
 void OV_DdeTakeData(DdeTransaction& transaction, HDDEDATA data, UINT format) {
     transaction.result = data ? Error::None : Error::DdeFailed;
     if (!data || data == kSuccessWithoutData) return;
-    const std::wstring text = format == CF_UNICODETEXT ? ReadText<wchar_t>(data) : ToWide(ReadText<char>(data));
+    const std::wstring text =
+        format == CF_UNICODETEXT ? ReadText<wchar_t>(data) : ToWide(ReadText<char>(data), OA_NlsGetThreadACP());
     transaction.data = Bstr(std::wstring_view(text));
     if (!transaction.data) transaction.result = Error::OutOfMemory;
 }

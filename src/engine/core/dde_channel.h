@@ -32,14 +32,17 @@ public:
     DdeTransaction& operator=(const DdeTransaction&) = delete;
     ~DdeTransaction();
 
+    // Gives it up, unless it is complete or its conversation is over.
     void abandon() const;
 
     DdeChannel& channel;
+    HCONV conversation; // the channel may be closed and opened again meanwhile
     DWORD id;
     Bstr data;
     std::optional<Error> result; // none while pending
 };
 
-DdeTransaction* OV_DdeFindTransaction(DWORD id);
+// Each channel has its own DDEML instance, and so its own series of ids.
+DdeTransaction* OV_DdeFindTransaction(HCONV conversation, DWORD id);
 // Completes a transaction with what the server answered.
 void OV_DdeTakeData(DdeTransaction& transaction, HDDEDATA data, UINT format);

@@ -163,7 +163,9 @@ OV_Type* OV_Parse::findtype(std::wstring_view name) {
 }
 
 OV_Type* OV_Parse::finddeclaredtype(OV_Macro* scope, std::wstring_view name) {
-    if (!scope_.dialogs.empty() && OV_SameName(name, scope_.dialogs.back()->getname())) return scope_.dialogs.back();
+    for (std::size_t i = scope_.dialogs.size(); i-- > 0;) {
+        if (OV_SameName(name, scope_.dialogs[i]->getname())) return scope_.dialogs[i];
+    }
     return scope ? FindTypeFromModule(*scope, name) : nullptr;
 }
 

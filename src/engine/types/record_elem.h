@@ -10,7 +10,6 @@
 #include <span>
 
 class ArrayDesc;
-class OV_FieldUserRecElem;
 class OV_Stream;
 struct DeclaredBounds;
 
@@ -32,9 +31,6 @@ public:
     void* fieldaddress(OV_Value& record) const;
     // The record type of the field, or of its elements; else null.
     OV_RecDefType* recdef() const { return record_; }
-    virtual OV_FieldUserRecElem* asdlgfield() { return nullptr; }
-    // For such a field, the id of its control.
-    virtual int dlgfieldid() const { return 0; }
     // Whether reading the field creates its object.
     virtual bool isautonew() const { return false; }
     // An array of the field's element type in that slot.

@@ -9,7 +9,6 @@
 
 class OV_DefType;
 class OV_DelegateObjectType;
-class OV_DialogDef;
 class OV_Expr;
 class OV_ExtObjectType;
 class OV_RecDefType;
@@ -55,7 +54,6 @@ public:
     virtual OV_RecDefType* asrecdeftype() { return nullptr; }
     virtual OV_ExtObjectType* asexttype() { return nullptr; }
     virtual OV_DelegateObjectType* delegateinfo() { return nullptr; }
-    virtual OV_DialogDef* dialogdef() { return nullptr; }
     virtual bool isenum() const { return false; }
     virtual bool ishidden() const { return false; }
     virtual bool issystem() const { return false; }

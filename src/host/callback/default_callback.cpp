@@ -1,5 +1,6 @@
 #include "host/callback/default_callback.h"
 
+#include "builtins/dialogs/dialog_boxes.h"
 #include "engine/core/errors.h"
 #include "engine/core/window_services.h"
 #include "engine/core/thread_info.h"
@@ -29,8 +30,10 @@ template <class Work> HRESULT InUnit(_CodeUnit* object, Work work) {
 }
 
 void ShowBox(const std::wstring& text, const wchar_t* caption) {
-    OV_CodeImp* unit = OV_CurrentCodeImp();
-    OV_MessageBox(unit ? OV_ModalOwnerWindow(*unit) : nullptr, text.c_str(), caption, MB_OK | MB_TASKMODAL);
+    if (OV_CodeImp* unit = OV_CurrentCodeImp())
+        OV_ShowMessageBox(*unit, text.c_str(), caption, MB_TASKMODAL, nullptr);
+    else
+        OV_MessageBox(nullptr, text.c_str(), caption, MB_TASKMODAL);
 }
 
 } // namespace

@@ -13,7 +13,9 @@ TEST(ThreadInfo, RndFollowsItsFixedSequenceAndCanRepeat) {
 
 TEST(ThreadInfo, OffersTheLowestFreeDdeChannel) {
     ThreadInfo thread;
-    const auto occupy = [&thread](int number) { thread.ddechannel(number)->set(0, reinterpret_cast<HCONV>(1), nullptr); };
+    const auto occupy = [&thread](int number) {
+        thread.ddechannel(number)->set(0, reinterpret_cast<HCONV>(1), nullptr);
+    };
     EXPECT_EQ(thread.ddechannel(0), nullptr);
     EXPECT_EQ(thread.ddechannel(11), nullptr);
     occupy(1);
@@ -27,13 +29,13 @@ TEST(ThreadInfo, ADdeTransactionIsFoundWhileItLivesAndTakesItsResult) {
     DdeChannel channel;
     {
         DdeTransaction transaction(channel, 7);
-        EXPECT_EQ(OV_DdeFindTransaction(7), &transaction);
+        EXPECT_EQ(OV_DdeFindTransaction(channel.conversation(), 7), &transaction);
         OV_DdeTakeData(transaction, nullptr, CF_TEXT);
         EXPECT_EQ(transaction.result, Error::DdeFailed);
         OV_DdeTakeData(transaction, reinterpret_cast<HDDEDATA>(1), CF_TEXT);
         EXPECT_EQ(transaction.result, Error::None);
     }
-    EXPECT_EQ(OV_DdeFindTransaction(7), nullptr);
+    EXPECT_EQ(OV_DdeFindTransaction(channel.conversation(), 7), nullptr);
 }
 
 } // namespace

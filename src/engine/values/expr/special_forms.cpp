@@ -226,20 +226,6 @@ bool OV_EraseFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
 
 // User dialogs
 
-OV_RecElem* OV_FindDialogField(const OV_Var& dialog, int id) {
-    OV_DefType& record = *dialog.gettype().definedtype()->asdeftype();
-    for (int index = 0; index < record.countelems(); ++index) {
-        auto* field = static_cast<OV_RecElem*>(record.elemat(index));
-        if (field->asdlgfield() && field->dlgfieldid() == id) return field;
-    }
-    return nullptr;
-}
-
-OV_Value* OV_PushDialogField(OV_CodeImp& unit, OV_Var& dialog, const OV_RecElem& field) {
-    auto* data = static_cast<std::byte*>(dialog.getvalue(unit)->getdataptr());
-    return MakeRefValue(unit, data + field.offset(), field.gettype());
-}
-
 bool OV_DialogFactorOp::start(OV_CodeImp& unit) {
     const DialogMode mode = getaccess() == Access::Read ? DialogMode::Function : DialogMode::Call;
     return OV_StartDialog(unit, *dialog_->asdlgvar(), defaultButton_, mode);

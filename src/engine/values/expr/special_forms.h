@@ -176,10 +176,6 @@ public:
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
 };
 
-// The field of a UserDialog variable that belongs to a control; null when there is none.
-OV_RecElem* OV_FindDialogField(const OV_Var& dialog, int id);
-OV_Value* OV_PushDialogField(OV_CodeImp& unit, OV_Var& dialog, const OV_RecElem& field);
-
 // Dialog(variable[, default button])
 class OV_DialogFactorOp final : public OV_AccessFactorOp {
 public:
