@@ -4,6 +4,7 @@
 #include "engine/core/thread_info.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/links/com_link.h"
+#include "engine/links/typelib_link.h"
 #include "interop/com/object_services.h"
 #include "ovb/automation.h"
 
@@ -34,4 +35,8 @@ std::wstring OV_ObjectTypeName(IDispatch* object) {
             return std::wstring(instance->getname());
     }
     return OV_DispTypeName(OV_DispatchTypeInfo(object).get());
+}
+
+std::wstring OV_TypeInfoQualifiedName(ITypeInfo* info) {
+    return OV_TypeLibName(OV_ContainingTypeLib(info).get()) + L'.' + OV_TypeInfoMemberName(info, MEMBERID_NIL);
 }
