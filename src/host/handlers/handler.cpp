@@ -3,6 +3,7 @@
 #include "base/safe_array.h"
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"
+#include "engine/core/trace.h"
 #include "engine/exec/extensions/prototype_registry.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/exec/modules/macrosite.h"
@@ -11,7 +12,6 @@
 #include "engine/types/proc/user_block.h"
 #include "engine/values/eval/direct_eval.h"
 #include "host/handlers/exceptions.h"
-#include "host/handlers/handler_trace.h"
 #include "ovb/automation.h"
 #include "ovb/handlers.h"
 
@@ -108,13 +108,15 @@ bool OV_Handler::ismoduleloaded() const {
 void OV_Handler::bind(OV_UserBlock& procedure) {
     if (procedure_) return;
     procedure_ = &procedure;
-    TraceHandler(link_->peek()->imp(), HandlerEvent::Connect, this, prototype_->getname());
+    if (const OV_TraceScope* trace = link_->peek()->imp().trace.scope)
+        trace->handler(TraceEvent::Connect, this, prototype_->getname());
 }
 
 void OV_Handler::unbind() {
     procedure_ = nullptr;
     netconnections_.clear();
-    TraceHandler(link_->peek()->imp(), HandlerEvent::Disconnect, this, prototype_->getname());
+    if (const OV_TraceScope* trace = link_->peek()->imp().trace.scope)
+        trace->handler(TraceEvent::Disconnect, this, prototype_->getname());
 }
 
 HRESULT OV_Handler::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
@@ -225,7 +227,7 @@ HRESULT OV_Handler::starthandler(OV_Code& unit, const DispatchCall& call) {
     if (unit.ispaused()) return ErrorException(Error::Busy, call.exception);
 
     const RunStatus status = unit.runcommand(Command::None);
-    if (trace.enabled()) TraceArguments(imp, TraceLine::Detail, target, call);
+    if (trace.enabled()) OV_TraceArguments(imp, TraceLine::Detail, target, call.arguments);
     const HRESULT pushed = PushDetachedCall(imp, instance_, target, call);
     return FAILED(pushed) ? pushed : unit.runcall(stepinto_, CallRunFor(status), nullptr);
 }

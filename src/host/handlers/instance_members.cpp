@@ -1,6 +1,7 @@
 #include "host/handlers/instance_members.h"
 
 #include "base/scope_exit.h"
+#include "engine/core/trace.h"
 #include "engine/exec/extensions/def_ext.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/types/native/handler_block.h"
@@ -11,12 +12,12 @@
 #include "engine/values/runtime/variants.h"
 #include "engine/values/stack_helpers.h"
 #include "host/handlers/exceptions.h"
-#include "host/handlers/handler_trace.h"
 #include "host/handlers/script_call.h"
 
 namespace {
 
 constexpr DISPID kDelegateInvoke = 0x10000;
+constexpr int kAssignedValue = -1; // in place of a parameter's index
 
 OV_* FindMember(OV_Macroobject& instance, std::wstring_view name) {
     if (OV_* member = instance.findcallable(name)) {
@@ -101,7 +102,7 @@ private:
 
     void assign(OV_Var& variable, const VarContext& context) {
         VARIANT& newValue = *call_.arguments.rgvarg;
-        if (unit_.trace.scope) OV_TraceArgument(unit_, TraceLine::Detail, L"NewValue", newValue);
+        if (unit_.trace.scope) OV_TraceArgument(unit_, TraceLine::Detail, nullptr, kAssignedValue, newValue);
         OV_PushArgVariant(unit_, &newValue, variable.gettype(), false);
         OV_Value* target = unit_.failed() ? nullptr : variable.getvaluein(context, true);
         if (target) target->assignwith(unit_, *unit_.valuestack().top(), WantsSet(call_) ? Access::Set : Access::Let);
@@ -124,7 +125,7 @@ private:
         work();
         if (unit_.failed()) return CurrentException(unit_, call_.exception);
         state_.succeeded = true;
-        if (trace.enabled() && !put_) OV_TraceArgument(unit_, TraceLine::Result, L"Result", state_.result);
+        if (trace.enabled() && !put_) OV_TraceArgument(unit_, TraceLine::Result, nullptr, 0, state_.result);
         return S_OK;
     }
 

@@ -1,8 +1,9 @@
 #include "host/handlers/prototype.h"
 
+#include "base/memory_guard.h"
+#include "engine/core/trace.h"
 #include "engine/exec/extensions/prototype_registry.h"
 #include "engine/types/proc/user_block.h"
-#include "host/handlers/handler_trace.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ Error OV_Entrypoint::mismatchof(const OV_UserBlock& procedure) const {
 OV_Prototype::OV_Prototype(OV_Handler& handler, SharedEntrypoint entrypoint, std::wstring_view name, PrototypeKind kind)
     : handler_(handler), entrypoint_(std::move(entrypoint)), name_(name), kind_(kind) {
     ExtensionHolder& holder = *entrypoint_->holder;
-    TraceHandler(holder.codeimp(), HandlerEvent::Add, &handler_, name_);
+    if (const OV_TraceScope* trace = holder.codeimp().trace.scope) trace->handler(TraceEvent::Add, &handler_, name_);
     holder.prototypes().addprototype(*this);
     holder.codeimp().postprototypeschanged();
 }
@@ -62,7 +63,8 @@ OV_Prototype::~OV_Prototype() {
     ExtensionHolder& holder = *entrypoint_->holder;
     holder.prototypes().removeprototype(*this);
     holder.codeimp().postprototypeschanged();
-    GuardExport([&] { TraceHandler(holder.codeimp(), HandlerEvent::Remove, &handler_, name_); });
+    if (const OV_TraceScope* trace = holder.codeimp().trace.scope)
+        GuardExport([&] { trace->handler(TraceEvent::Remove, &handler_, name_); });
 }
 
 ExtensionList OV_Prototype::list() const {

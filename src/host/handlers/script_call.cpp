@@ -3,6 +3,7 @@
 #include "base/excep_info.h"
 #include "base/safe_array.h"
 #include "engine/core/thread_info.h"
+#include "engine/core/trace.h"
 #include "engine/exec/core/help.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/types/proc/user_block.h"
@@ -12,7 +13,6 @@
 #include "engine/values/runtime/value_bridge.h"
 #include "engine/values/stack_helpers.h"
 #include "host/handlers/exceptions.h"
-#include "host/handlers/handler_trace.h"
 
 namespace {
 
@@ -202,7 +202,7 @@ HRESULT InvokeUserBlock(OV_Macroobject* instance, OV_UserBlock& procedure, const
     OV_CodeImp& unit = state.unit.imp();
     const RunStatus status = unit.command(Command::None);
     const bool traced = unit.trace.scope != nullptr;
-    if (traced) TraceArguments(unit, TraceLine::Detail, procedure, call);
+    if (traced) OV_TraceArguments(unit, TraceLine::Detail, procedure, call.arguments);
 
     ArgumentBinding binding(procedure, call);
     if (const HRESULT bound = binding.bind(); FAILED(bound)) return bound;
@@ -214,8 +214,8 @@ HRESULT InvokeUserBlock(OV_Macroobject* instance, OV_UserBlock& procedure, const
         state.unit.runcall(false, manner == CallManner::StepInto ? CallRun::StepInto : CallRunFor(status), &state);
 
     if (traced && state.hresult == S_OK) {
-        TraceArguments(unit, TraceLine::Result, procedure, call);
-        if (call.result && procedure.hasresult()) OV_TraceArgument(unit, TraceLine::Result, L"Result", state.result);
+        OV_TraceArguments(unit, TraceLine::Result, procedure, call.arguments);
+        if (call.result && procedure.hasresult()) OV_TraceArgument(unit, TraceLine::Result, nullptr, 0, state.result);
     }
     return state.hresult;
 }

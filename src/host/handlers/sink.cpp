@@ -6,7 +6,6 @@
 #include "engine/links/net_link.h"
 #include "engine/links/typelib_link.h"
 #include "engine/types/proc/user_block.h"
-#include "host/handlers/handler_trace.h"
 #include "host/handlers/ole_position.h"
 #include "interop/com/object_services.h"
 
@@ -20,10 +19,14 @@ void OV_Sinkdisp::setsourcetype(ITypeInfo* type) {
     sourceid_ = OV_TypeInfoGuid(type);
 }
 
+void OV_Sinkdisp::trace(TraceEvent what, std::optional<std::int32_t> handlerCount) const {
+    const OV_Code* unit = handlers_->link()->peek();
+    if (unit && unit->imp().trace.scope) unit->imp().trace.scope->sink(what, this, handlerCount);
+}
+
 void OV_Sinkdisp::setactive(OV_Macroobject* instance) {
-    OV_Code* unit = handlers_->link()->peek();
-    if (std::exchange(instance_, instance) == instance || !unit) return;
-    TraceSink(unit->imp(), instance ? HandlerEvent::Connect : HandlerEvent::Disconnect, this, handlers_.get());
+    if (std::exchange(instance_, instance) == instance) return;
+    trace(instance ? TraceEvent::Connect : TraceEvent::Disconnect, static_cast<std::int32_t>(handlers_->count()));
 }
 
 bool OV_Sinkdisp::connect(IUnknown* source, IUnknown* netSource) {
@@ -38,7 +41,7 @@ bool OV_Sinkdisp::connect(IUnknown* source, IUnknown* netSource) {
     } else if (!advise(entry.unit().imp(), source)) {
         return false;
     }
-    TraceSink(entry.unit().imp(), HandlerEvent::Advise, this);
+    trace(TraceEvent::Advise);
     return true;
 }
 
@@ -65,7 +68,7 @@ void OV_Sinkdisp::disconnect() {
     source_ = nullptr;
     advised_ = false;
     if (const ComPtr<IConnectionPoint> point = std::move(point_)) {
-        if (OV_Code* unit = handlers_->link()->peek()) TraceSink(unit->imp(), HandlerEvent::Unadvise, this);
+        trace(TraceEvent::Unadvise);
         OV_Unadvise(point.get(), std::exchange(cookie_, 0));
     }
     if (const ComPtr<_Box> source = std::move(netsource_)) handlers_->neteventhandlers(netinstance_, *source, false);

@@ -2,6 +2,7 @@
 // connects it, keeps the source alive meanwhile, and disconnects it before letting go.
 #pragma once
 
+#include "engine/core/trace.h"
 #include "engine/links/instance_link.h"
 #include "host/handlers/handlers.h"
 
@@ -29,6 +30,7 @@ public:
 private:
     void* findInterface(REFIID iid) override;
     void setsourcetype(ITypeInfo* type);
+    void trace(TraceEvent what, std::optional<std::int32_t> handlerCount = {}) const;
     bool advise(OV_CodeImp& unit, IUnknown* source);
     SinkHandler targetof(const OV_Handler& handler) const;
     HRESULT raiseevent(OV_Code& unit, OV_Handler& handler, const DispatchCall& call);
