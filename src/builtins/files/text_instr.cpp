@@ -117,7 +117,7 @@ OV_Instr* OV_InputInstr::parse(OV_Parse& parser, Token keyword) {
     operands.filenumber(FileOperandParser::Pound::Required);
     parser.expect(Token::Comma);
     do {
-        OV_Op* target = parser.parsequalifiedref(Access::Assign);
+        OV_Op* target = parser.parsequalifiedref(Access::Let);
         if (!target || IsAggregate(target->gettype())) {
             OV_RaiseError(Error::ExpectingSimpleVar);
             return nullptr;

@@ -79,7 +79,7 @@ void RecordingCallback::doEvents() {
 
 BSTR RecordingCallback::readModule(const std::wstring& name) {
     if (const auto found = modules.find(name); found != modules.end()) return Bstr(found->second).detach();
-    BSTR text = CB_ReadMacroW(default_.get(), unit_, name.c_str());
-    if (text || moduleFolder.empty()) return text;
+    Bstr text = Bstr::adopt(CB_ReadMacroW(default_.get(), unit_, name.c_str()));
+    if (!text.empty() || moduleFolder.empty()) return text.detach();
     return CB_ReadMacroW(default_.get(), unit_, (moduleFolder + L'\\' + name).c_str());
 }
