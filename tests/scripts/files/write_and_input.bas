@@ -22,7 +22,7 @@ Sub Main
         Debug.Print TypeName(v(i)); ":"; v(i)
     Next
     ' expect: String:a"b,c
-    ' expect: Integer: 5
+    ' expect: Long: 5
     ' expect: Boolean:True
     ' expect: Null:Null
     ' expect: Date:3/5/2024
