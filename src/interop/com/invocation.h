@@ -73,6 +73,8 @@ public:
     // `result` is Empty, or null when none is wanted.
     HRESULT invoke(DISPID member, WORD flags, VARIANT* result) {
         const OV_DispExtcall record(unit_, object_.get(), member, parameters_, access_);
+        // A store has no result, and some servers refuse to be asked for one.
+        if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) result = nullptr;
         return object_->Invoke(member, IID_NULL, kInvokeLocale, flags, &parameters_, result, &exception, &badArgument);
     }
     // Raises the error that stands for what invoke() answered.

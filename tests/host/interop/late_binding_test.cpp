@@ -11,10 +11,12 @@ protected:
     // Runs `body` with errors trapped and the object in `o`. `Outcome` prints the error's number and clears it.
     std::wstring run(ComPtr<IUnknown> object, const std::wstring& body, const std::wstring& declarations = L"") {
         const ServedClass served(std::move(object));
-        return host.run(L"'#Language \"OVB-COM\"\n" + declarations +
-                        L"\nSub Outcome\nDebug.Print CStr(Err.Number)\nErr.Clear\nEnd Sub\n"
-                        L"Sub Main\nDim o As Object, x\nSet o = " +
-                        served.creation() + L"\nOn Error Resume Next\n" + body + L"\nEnd Sub\n");
+        const std::wstring output = host.run(declarations +
+                                             L"\nSub Outcome\nDebug.Print CStr(Err.Number)\nErr.Clear\nEnd Sub\n"
+                                             L"Sub Main\nDim o As Object, x\nSet o = " +
+                                             served.creation() + L"\nOn Error Resume Next\n" + body + L"\nEnd Sub\n");
+        for (const ReportedError& error : host->errors) ADD_FAILURE() << testing::PrintToString(error.description);
+        return output;
     }
 
     TestHost host;
@@ -49,9 +51,12 @@ TEST_F(LateBinding, NumbersTheMismatchedArgumentFromTheLeftUpToNine) {
         return DISP_E_TYPEMISMATCH;
     });
     EXPECT_EQ(run(server, LR"(
-        o.Refuse 1, 2, 3, 4: Outcome
-        o.Refuse 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12: Outcome
-        CallByName o, "Refuse", vbMethod, 0, 2: Outcome)"),
+        o.Refuse 1, 2, 3, 4
+        Outcome
+        o.Refuse 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12
+        Outcome
+        CallByName o, "Refuse", vbMethod, 0, 2
+        Outcome)"),
               L"10083\n10080\n10082\n");
 }
 
@@ -71,12 +76,18 @@ TEST_F(LateBinding, TurnsEveryFailureIntoOneError) {
         return DISP_E_EXCEPTION;
     });
     EXPECT_EQ(run(server, LR"(
-        o.Answer 1&: Outcome
-        o.Answer &H8002000B: Outcome
-        o.Answer &H8002000A: Outcome
-        o.Raise &H8002000E: Outcome
-        o.Raise &H800A0006: Outcome
-        o.Raise 0&: Outcome
+        o.Answer 1&
+        Outcome
+        o.Answer &H8002000B
+        Outcome
+        o.Answer &H8002000A
+        Outcome
+        o.Raise &H8002000E
+        Outcome
+        o.Raise &H800A0006
+        Outcome
+        o.Raise 0&
+        Outcome
         o.Defer
         Debug.Print Err.Number & " " & Err.Source & " " & Err.Description)"),
               L"10090\n10098\n10062\n10097\n6\n10090\n1234 Server Told late.\n");
@@ -85,7 +96,7 @@ TEST_F(LateBinding, TurnsEveryFailureIntoOneError) {
 TEST_F(LateBinding, FindsADefaultMemberByItsName) {
     Variant held(7);
     server->add(L"_DefaultProperty_", Property(held));
-    EXPECT_EQ(run(server, L"x = o: Debug.Print CStr(x)\no = 9&\nOutcome"), L"7\n0\n");
+    EXPECT_EQ(run(server, L"x = o\nDebug.Print CStr(x)\no = 9&\nOutcome"), L"7\n0\n");
     EXPECT_EQ(held.lVal, 9);
 }
 
@@ -122,8 +133,10 @@ TEST_F(LateBinding, CallByNamePassesAnOmittedArgumentAsMissingAndNeedsAValueToAs
         return S_OK;
     });
     EXPECT_EQ(run(server, LR"(
-        CallByName o, "Take", vbMethod, 1.5, , "last": Outcome
-        CallByName o, "Take", vbLet: Outcome)"),
+        CallByName o, "Take", vbMethod, 1.5, , "last"
+        Outcome
+        CallByName o, "Take", vbLet
+        Outcome)"),
               L"0\n10090\n");
     EXPECT_EQ(types, (std::vector<VARTYPE>{VT_BSTR, VT_ERROR, VT_R8}));
 }
@@ -155,7 +168,8 @@ TEST_F(LateBinding, ATypedVariableHearsEventsAndReadsErrorInformation) {
         p.Fail &H800A0006
         Debug.Print Err.Number & " " & Err.Source & " " & Err.Description
         Err.Clear
-        p.Fail &H80020005: Outcome
+        p.Fail &H80020005
+        Outcome
         Set p = Nothing
         o.Level = 5)",
                   L"'#Reference {}" + ModulePath(nullptr) + LR"(

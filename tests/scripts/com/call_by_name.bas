@@ -18,7 +18,10 @@ Sub Main
     Debug.Print CStr(total)                                 ' expect: 15
 
     On Error Resume Next
-    x = CallByName(d, "Count", vbMethod): Outcome           ' expect: 10090
-    CallByName d, "Nope", vbMethod: Outcome                 ' expect: 10091
-    CallByName none, "Add", vbMethod: Outcome               ' expect: 10094
+    x = CallByName(d, "Count", vbMethod)
+    Outcome     ' expect: 10090
+    CallByName d, "Nope", vbMethod
+    Outcome     ' expect: 10091
+    CallByName none, "Add", vbMethod
+    Outcome     ' expect: 10094
 End Sub

@@ -51,12 +51,14 @@ OV_Op* ParseAssignment(OV_Parse& parser, OV_Op& target, Access access) {
     }
     TypeId type = target.gettypeinfo(access == Access::Set);
     if (!type && parser.isnet()) type = target.gettypeinfo(true);
+    // What the default member of a plain Object takes is known only at run time.
+    if (type == TypeId::Object && access != Access::Set && !parser.isnet()) type = TypeId::Variant;
     if (!type) {
         OV_RaiseError(access == Access::Set ? Error::NotAnObject : Error::InvalidLetSyntax);
         return &target;
     }
-    OV_Expr* value =
-        IsCompound(access) ? ParseCompoundValue(parser, type, access) : ParseAssignedValue(parser, target, type, access);
+    OV_Expr* value = IsCompound(access) ? ParseCompoundValue(parser, type, access)
+                                        : ParseAssignedValue(parser, target, type, access);
     return OV_NewAssignOp(parser, &target, value);
 }
 
