@@ -15,7 +15,9 @@ constexpr CLSID kLoaderClass = {0x97E9FEBC, 0x6A82, 0x4AEA, {0x9F, 0x58, 0xB9, 0
 // The helper is built in, so no assembly is ever read.
 class Loader final : public ShimObject<_ComUtil2> {
 public:
-    STDMETHODIMP get_Version(BSTR* result) override { return Answer(result, [] { return kStandInVersion; }); }
+    STDMETHODIMP get_Version(BSTR* result) override {
+        return Answer(result, [] { return kStandInVersion; });
+    }
     STDMETHODIMP CreateNetUtil(BSTR, IDispatch** result) override { return Answer(result, NewNetUtil); }
     STDMETHODIMP LoadNetUtilAssembly(SAFEARRAY**) override { return S_OK; }
 };
@@ -37,11 +39,11 @@ public:
 
 } // namespace
 
-extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID classId, REFIID iid, void** result) {
+STDAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** result) {
     if (!result) return E_POINTER;
     *result = nullptr;
     if (classId != kLoaderClass) return CLASS_E_CLASSNOTAVAILABLE;
     return GuardComMethod([&] { return NewComObject<LoaderFactory>()->QueryInterface(iid, result); });
 }
 
-extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllCanUnloadNow() { return LiveComObject::count() == 0 ? S_OK : S_FALSE; }
+STDAPI DllCanUnloadNow() { return LiveComObject::count() == 0 ? S_OK : S_FALSE; }

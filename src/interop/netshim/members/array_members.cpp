@@ -67,13 +67,14 @@ NetValue Sort(const Call& call) {
     const Range keys(call, hasItems ? 2 : 1);
     std::vector<int> order(keys.values.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, Precedes, [&](int index) -> const NetValue& { return keys.values[index]; });
+    std::ranges::sort(order, Precedes, [&](int index) -> const NetValue& { return keys.values[index]; });
 
     for (const NetValue& sorted : call.arguments.first(hasItems ? 2 : 1)) {
         NetArray& array = ArrayIn(sorted);
         const std::vector<NetValue> before = array.values();
         CheckRange(keys.start, static_cast<int>(order.size()), before.size());
-        for (int index = 0; index < std::ssize(order); ++index) array.setAt(keys.start + index, before[keys.start + order[index]]);
+        for (int index = 0; index < std::ssize(order); ++index)
+            array.setAt(keys.start + index, before[keys.start + order[index]]);
     }
     return {};
 }
@@ -118,7 +119,8 @@ NetValue CopyTo(const Call& call) {
 NetValue Resize(const Call& call) {
     const LONG length = call.integer(1);
     CheckRange(0, length, INT_MAX);
-    call[0] = call[0].isNothing() ? NetArray::create(ClassOf(ClassId::Object), {&length, 1}) : ArrayIn(call[0]).resized({&length, 1});
+    call[0] = call[0].isNothing() ? NetArray::create(ClassOf(ClassId::Object), {&length, 1})
+                                  : ArrayIn(call[0]).resized({&length, 1});
     return {};
 }
 
@@ -142,7 +144,8 @@ constexpr Member kMembers[] = {
     Method(L"GetLength", 1, 1, OfDimension<&NetArray::length>),
     Method(L"GetLowerBound", 1, 1, OfDimension<&NetArray::lowerBound>),
     Method(L"GetUpperBound", 1, 1, OfDimension<&NetArray::upperBound>),
-    Method(L"GetValue", 1, Member::kAny, [](const Call& call) { return InvokeOnValue(call.self, {}, Use::Get, call.arguments); }),
+    Method(L"GetValue", 1, Member::kAny,
+           [](const Call& call) { return InvokeOnValue(call.self, {}, Use::Get, call.arguments); }),
 
     Shared(L"BinarySearch", 2, 2, BinarySearch),
     Shared(L"Clear", 3, 3, Clear),

@@ -18,6 +18,8 @@ bool Holds(BinaryOp relation, const VARIANT& left, const VARIANT& right) {
     return ValueOrThrow(ComputeBinary(Language::Net, relation, left, right, OnOverflow::Fail)).boolVal;
 }
 
+bool IsNaN(const NetValue& value) { return value.isNumber() && std::isnan(ToDouble(value)); }
+
 std::wstring DateText(const NetValue& date) {
     Variant text = date.data();
     if (const Error error = ChangeScalarType(text, VT_BSTR, CurrentLocale()); error != Error::None) Throw(error);
@@ -72,7 +74,8 @@ VARIANT ToNumber(const NetValue& value, VARTYPE type) {
     if (value.isNothing()) return ZeroVariant(type);
     if (value.isText()) return ValueOrThrow(ParseNumber(value.data().bstrVal, type, CurrentLocale()));
     if (type == VT_DATE ? !value.is(ClassId::DateTime) : !value.isNumber()) Throw(Error::TypeMismatch);
-    return value.data().vt == type ? value.data() : ValueOrThrow(ConvertNumber(value.data(), type));
+    if (value.data().vt == type) return value.data();
+    return ValueOrThrow(ConvertNumber(value.data(), type));
 }
 
 std::wstring ToText(const NetValue& value) {
@@ -102,7 +105,8 @@ bool IsSameReference(const NetValue& left, const NetValue& right) {
     if (left.comObject()) return IsSameObject(left.comObject(), right.comObject());
     // Equal texts count as one object, and so do the objects of one type.
     if (left.is(ClassId::String)) return left.text() == right.text();
-    if (const auto* type = left.object<NetTypeObject>()) return type->fullName == right.object<NetTypeObject>()->fullName;
+    if (const auto* type = left.object<NetTypeObject>())
+        return type->fullName == right.object<NetTypeObject>()->fullName;
     return left.object() ? left.object() == right.object() : left.isNothing() || left.isReference();
 }
 
@@ -118,10 +122,12 @@ int CompareValues(const NetValue& left, const NetValue& right) {
     if (left.isText() && right.isText())
         return CompareTexts(left.text(), right.text(), {.ordinal = left.is(ClassId::Char)});
     if (left.is(ClassId::Boolean) && right.is(ClassId::Boolean)) return ToBool(left) - ToBool(right);
-    const bool comparable = left.isNumber() ? right.isNumber() : left.type() == right.type() && IsNumberType(left.data().vt);
+    const bool comparable =
+        left.isNumber() ? right.isNumber() : left.type() == right.type() && IsNumberType(left.data().vt);
     if (!comparable) {
         Throw(Error::InvalidArgument, L"Can't compare '" + TypeNameOf(left, Naming::Basic) + L"' with '" +
                                           TypeNameOf(right, Naming::Basic) + L"'.");
     }
+    if (IsNaN(left) || IsNaN(right)) return IsNaN(right) - IsNaN(left);
     return Holds(BinaryOp::Gt, left.data(), right.data()) - Holds(BinaryOp::Lt, left.data(), right.data());
 }

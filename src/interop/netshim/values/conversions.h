@@ -23,5 +23,5 @@ wchar_t ToChar(const NetValue& value);
 bool IsSameReference(const NetValue& left, const NetValue& right);
 // As Object.Equals: values of different types differ.
 bool AreEqual(const NetValue& left, const NetValue& right);
-// As CompareTo: -1, 0 or 1, with Nothing first and texts in the order of the locale.
+// As CompareTo: -1, 0 or 1, with Nothing and NaN first and texts in the order of the locale.
 int CompareValues(const NetValue& left, const NetValue& right);

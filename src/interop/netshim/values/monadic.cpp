@@ -36,7 +36,8 @@ std::optional<ClassId> ConversionTarget(UnaryOp op) {
 }
 
 VARIANT AsNumber(const NetValue& value) {
-    return value.isNumber() ? value.data() : ToNumber(value, value.isNothing() ? VT_I4 : VT_R8);
+    if (value.isNumber()) return value.data();
+    return ToNumber(value, value.isNothing() ? VT_I4 : VT_R8);
 }
 
 NetValue Arithmetic(UnaryOp op, const NetValue& operand) {
