@@ -157,7 +157,9 @@ HDDEDATA CALLBACK OV_DdeCallBack(UINT type, UINT format, HCONV conversation, HSZ
     if (type != XTYP_XACT_COMPLETE && type != XTYP_ERROR) return nullptr;
     GuardExport([&] {
         DdeTransaction* transaction = OV_DdeFindTransaction(conversation, static_cast<DWORD>(data1));
-        if (transaction) OV_DdeTakeData(*transaction, type == XTYP_ERROR ? nullptr : data, format);
+        // A server may acknowledge a request on top of answering it: the first completion counts.
+        if (transaction && !transaction->result)
+            OV_DdeTakeData(*transaction, type == XTYP_ERROR ? nullptr : data, format);
     });
     return nullptr;
 }

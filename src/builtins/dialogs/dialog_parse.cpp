@@ -50,7 +50,8 @@ bool ParseSizeAndTitle(OV_Parse& parser, DialogHeader& header) {
     header.hasposition = !third->gettype().accepts(TypeId::String);
     if (header.hasposition) {
         if (!third->gettype().accepts(TypeId::Int16)) OV_RaiseError(Error::TypeMismatch);
-        parser.parsebuiltinargs(header.arguments, L",%");
+        if (!parser.accept(Token::Comma)) OV_RaiseError(Error::ExpectingComma);
+        parser.parsebuiltinargs(header.arguments, L"%");
         if (!parser.accept(Token::Comma)) return false;
         if (parser.at(Token::Dot)) return true;
         parser.parsebuiltinargs(header.arguments, L"$");

@@ -119,14 +119,14 @@ void OV_BuiltinModuleLoadThis(BuiltinCall& call) { WithModuleOfText(call, LoadMo
 
 // Where the script runs
 
-// Only the root of a drive keeps its backslash.
+// Only the root of a drive keeps its separator.
 void OV_BuiltinMacroDir(BuiltinCall& call) {
     const OV_Macro* module = VisibleModule(call.unit);
     const std::wstring file = module ? call.unit.mapmacroname(module->qualifiedname()) : std::wstring();
-    const size_t backslash = file.rfind(L'\\');
-    if (backslash == file.npos) return OV_RaiseError(Error::DirectoryNotFound);
-    const bool isRoot = backslash > 0 && file[backslash - 1] == L':';
-    OV_SetValueText(call.result(), {file.data(), isRoot ? backslash + 1 : backslash});
+    const size_t separator = file.find_last_of(L"\\/");
+    if (separator == file.npos) return OV_RaiseError(Error::DirectoryNotFound);
+    const bool isRoot = separator > 0 && file[separator - 1] == L':';
+    OV_SetValueText(call.result(), {file.data(), isRoot ? separator + 1 : separator});
 }
 
 // CallersLine([depth])

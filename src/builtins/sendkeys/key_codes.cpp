@@ -114,12 +114,22 @@ std::wstring_view NameIn(std::span<const NamedKey> table, KeyCode code) {
     return found == table.end() ? std::wstring_view() : found->name;
 }
 
+bool Types(KeyCode code, wchar_t character) {
+    constexpr UINT kKeepDeadKeyState = 4;
+    const UINT key = code & kKeyMask;
+    std::array<BYTE, kKeyMask + 1> state{};
+    if (code & kWithShift) state[VK_SHIFT] = kKeyIsDown;
+    wchar_t typed[2] = {};
+    const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    return ToUnicode(key, scan, state.data(), typed, std::size(typed), kKeepDeadKeyState) == 1 && typed[0] == character;
+}
+
 // What the key types with Shift; 0 when that is no Latin-1 character.
 wchar_t ShiftedCharacter(BYTE key) {
     static const auto table = [] {
         std::array<wchar_t, kKeyMask + 1> shifted{};
-        for (wchar_t character = 0; character <= 0xFF; ++character) {
-            const KeyCode scan = static_cast<WORD>(VkKeyScanW(character));
+        for (wchar_t character = L' '; character <= 0xFF; ++character) {
+            const KeyCode scan = KeyCodeFromCharacter(character).value_or(0);
             if ((scan & ~kKeyMask) == kWithShift) shifted[scan & kKeyMask] = character;
         }
         return shifted;
@@ -141,6 +151,15 @@ wchar_t CharacterOf(KeyCode code) {
 std::optional<KeyCode> KeyCodeFromName(std::wstring_view name) {
     for (const NamedKey& key : SendKeyNames) {
         if (OV_SameName(key.name, name)) return key.code;
+    }
+    return std::nullopt;
+}
+
+// A layout that has a character on two keys may name the one without a virtual key; the other is then found by trying.
+std::optional<KeyCode> KeyCodeFromCharacter(wchar_t character) {
+    if (const SHORT scan = VkKeyScanW(character); scan != -1) return scan & (kKeyMask | kModifierMask);
+    for (KeyCode code = 1; code <= (kWithShift | kKeyMask); ++code) {
+        if (Types(code, character)) return code;
     }
     return std::nullopt;
 }

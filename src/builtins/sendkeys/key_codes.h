@@ -21,7 +21,12 @@ inline constexpr KeyCode kMousePress = 0x1000;
 inline constexpr KeyCode kMouseRelease = 0x2000;
 inline constexpr KeyCode kMouseSecondClick = 0x4000;
 
+// In an entry of the system's keyboard state.
+inline constexpr BYTE kKeyIsDown = 0x80;
+
 // What a name in braces stands for.
 std::optional<KeyCode> KeyCodeFromName(std::wstring_view name);
+// The key and the modifiers that type the character on the thread's keyboard layout.
+std::optional<KeyCode> KeyCodeFromCharacter(wchar_t character);
 // The code in the notation of SendKeys.
 std::wstring KeyCodeText(KeyCode code);

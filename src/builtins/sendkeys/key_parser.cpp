@@ -70,9 +70,8 @@ private:
     }
 
     KeyCode keyFor(wchar_t character, KeyCode modifiers) {
-        const SHORT scan = VkKeyScanW(character);
-        if (scan == -1) fail(Error::InvalidKeyName);
-        const KeyCode code = scan & (kKeyMask | kModifierMask);
+        const KeyCode code = KeyCodeFromCharacter(character).value_or(0);
+        if (code == 0) fail(Error::InvalidKeyName);
         if (modifiers & (kWithCtrl | kWithAlt)) return (code & ~kWithShift) | modifiers;
         return (code | modifiers) ^ (capsLock_ && IsLetter(character) ? kWithShift : 0);
     }

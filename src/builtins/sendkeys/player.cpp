@@ -19,7 +19,6 @@ namespace {
 constexpr UINT kDefaultDoubleClickTime = 550;
 constexpr UINT kDoubleClickMargin = 250;
 constexpr UINT kLongestInputPause = 10;
-constexpr BYTE kKeyIsDown = 0x80;
 constexpr std::int64_t kAbsoluteRange = 0x10000;
 
 // The milliseconds to let pass before the event.

@@ -44,8 +44,14 @@ DdeTransaction::~DdeTransaction() {
     if (ThreadInfo* thread = OV_PeekThreadInfo()) std::erase(thread->ddetransactions, this);
 }
 
+// Not every DDEML knows a transaction by the id that it gave out, and one that stays queued takes the next one's answer.
+// So the last of a conversation abandons them all.
 void DdeTransaction::abandon() const {
-    if (!result && channel.conversation() == conversation) DdeAbandonTransaction(channel.instance(), conversation, id);
+    constexpr DWORD kAllTransactions = 0;
+    const ThreadInfo* thread = OV_PeekThreadInfo();
+    if (!thread || channel.conversation() != conversation) return;
+    const bool isLast = std::ranges::count(thread->ddetransactions, conversation, &DdeTransaction::conversation) == 1;
+    DdeAbandonTransaction(channel.instance(), conversation, isLast ? kAllTransactions : id);
 }
 
 DdeTransaction* OV_DdeFindTransaction(HCONV conversation, DWORD id) {

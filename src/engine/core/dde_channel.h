@@ -32,7 +32,7 @@ public:
     DdeTransaction& operator=(const DdeTransaction&) = delete;
     ~DdeTransaction();
 
-    // Gives it up, unless it is complete or its conversation is over.
+    // Has the system forget it, complete or not.
     void abandon() const;
 
     DdeChannel& channel;
