@@ -102,7 +102,8 @@ public:
     ItemEvent classify(const DlgWindow& dialog, int id, WORD notification) const override;
     void enable(const DlgWindow& dialog, bool enabled) const override;
     void show(const DlgWindow& dialog, bool visible) const override;
-    int focusid(const DlgWindow& dialog) const override { return firstid() + std::max(checked(dialog), 0); }
+    // No control while none is checked: the focus would check it.
+    int focusid(const DlgWindow& dialog) const override { return firstid() + checked(dialog); }
     std::wstring gettext(const DlgWindow& dialog) const override;
     void settext(const DlgWindow& dialog, const std::wstring& text) const override;
     Variant getvalue(const DlgWindow& dialog) const override { return Variant(static_cast<short>(checked(dialog))); }

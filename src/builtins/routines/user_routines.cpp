@@ -27,7 +27,9 @@ private:
 UINT MessageBoxStyle(UINT buttons) {
     constexpr UINT kHighWord = 0xFFFF0000, kModalBits = 0x1800;
     constexpr UINT kDefaultField = 0x300, kIconField = 0x70, kButtonField = 0x7;
-    const auto upTo = [buttons](UINT field, UINT highest) { return (buttons & field) <= highest ? buttons & field : 0; };
+    const auto upTo = [buttons](UINT field, UINT highest) {
+        return (buttons & field) <= highest ? buttons & field : 0;
+    };
     return (buttons & kHighWord) | (buttons & kModalBits ? MB_SYSTEMMODAL : 0) | upTo(kDefaultField, MB_DEFBUTTON3) |
            upTo(kIconField, MB_ICONINFORMATION) | upTo(kButtonField, MB_RETRYCANCEL);
 }
@@ -82,12 +84,13 @@ void OV_BuiltinMsgBox(BuiltinCall& call) {
 // InputBox(prompt [, title [, default [, x [, y [, font]]]]])
 void OV_BuiltinInputBox(BuiltinCall& call) {
     const TextArgument prompt(call, 0), title(call, 1), text(call, 2), font(call, 5);
-    const std::optional<std::wstring> edited = OV_ShowInputBox(call.unit, {.prompt = prompt.orelse(L""),
-                                                                           .title = title.orelse(nullptr),
-                                                                           .text = text.orelse(L""),
-                                                                           .x = call.int16or(3, InputBoxRequest::kCentred),
-                                                                           .y = call.int16or(4, InputBoxRequest::kCentred),
-                                                                           .font = font.orelse(nullptr)});
+    const std::optional<std::wstring> edited =
+        OV_ShowInputBox(call.unit, {.prompt = prompt.orelse(L""),
+                                    .title = title.orelse(nullptr),
+                                    .text = text.orelse(L""),
+                                    .x = call.int16or(3, InputBoxRequest::kCentred),
+                                    .y = call.int16or(4, InputBoxRequest::kCentred),
+                                    .font = font.orelse(nullptr)});
     if (!edited) return call.repeat();
     OV_SetValueText(call.result(), *edited);
 }
@@ -106,7 +109,7 @@ void OV_BuiltinGetFilePath(BuiltinCall& call) {
     path.resize(kPathCapacity);
 
     OPENFILENAMEW request{};
-    request.lStructSize = OPENFILENAME_SIZE_VERSION_400W;
+    request.lStructSize = offsetof(OPENFILENAMEW, pvReserved); // the form that every Windows knows
     request.lpstrFilter = filter.filter.c_str();
     request.nFilterIndex = 1;
     request.lpstrFile = path.data();

@@ -34,6 +34,7 @@ private:
 
     static DWORD WINAPI serve(void* server) {
         instance_ = 0;
+        ResetEvent(mayGoOn.get());
         DdeInitializeA(&instance_, answer, APPCLASS_STANDARD | CBF_SKIP_ALLNOTIFICATIONS, 0);
         DdeNameService(instance_, DdeCreateStringHandleA(instance_, name().c_str(), CP_WINANSI), nullptr, DNS_REGISTER);
         PostThreadMessageW(GetCurrentThreadId(), kReportReady, 0, 0);

@@ -40,7 +40,8 @@ TEST_F(BoxesTest, AnInputBoxGivesItsTextOnlyForOk) {
 }
 
 TEST_F(BoxesTest, EndingTheScriptClosesABox) {
-    for (const std::wstring box : {LR"(MsgBox("Sure?", 4, "Ask"))", LR"(InputBox("Name?", "Ask"))"}) {
+    for (const std::wstring box :
+         {LR"(MsgBox("Sure?", 4, "Ask"))", LR"(InputBox("Name?", "Ask"))", LR"(GetFilePath("", "txt", "", "Ask"))"}) {
         user.in(L"Ask", [&](HWND) { CU_HaltAll(host.unit()); });
         EXPECT_EQ(print(box), L"") << box;
         EXPECT_TRUE(CU_IsIdle(host.unit()));

@@ -90,6 +90,17 @@ TEST_F(UserDialogTest, TheFirstButtonPressedDecidesAndCancelStoresNothing) {
     EXPECT_EQ(host.run(kForm + kLoggingHandler), L"Check 2 1\nCancel 2 2\n0  0 0 0\n");
 }
 
+TEST_F(UserDialogTest, AHostCanHaveListsAnswerPositionsInsteadOfIndexes) {
+    ASSERT_TRUE(CU_AddExtensionW(host.unit(), L"$Feature DlgValueIsListIndex 1", nullptr));
+    EXPECT_EQ(host.run(kForm + LR"(Function Handler(item$, action%, value%) As Boolean
+        If action <> 1 Then Exit Function
+        Debug.Print DlgText("List")
+        DlgText "List", "b"
+        DlgEnd 1
+    End Function)"),
+              L"a\n1  0 1 0\n");
+}
+
 TEST_F(UserDialogTest, ClosesWithoutADialogFunction) {
     const auto close = [](HWND dialog) { PostMessageW(GetParent(dialog), WM_CLOSE, 0, 0); };
     const auto enter = [](HWND dialog) { PostMessageW(dialog, WM_KEYDOWN, VK_RETURN, 0); };
