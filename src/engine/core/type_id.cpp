@@ -294,7 +294,8 @@ bool TypeId::isvariantable() const {
 }
 
 bool TypeId::iscreatable() const {
-    if (isarray()) return currentlanguage() == Language::Net;
+    // These three have constructors in the managed helper.
+    if (isarray() || *this == String || *this == Date || *this == Decimal) return currentlanguage() == Language::Net;
     OV_Type* type = iscomclass() || ismanaged() ? definedtype() : nullptr;
     return type && type->iscreatable();
 }

@@ -87,7 +87,18 @@ std::optional<bool> TryOtherReadings(OV_CodeImp& unit, const MemberCall& call, H
     return std::nullopt;
 }
 
+// Offered both kinds of store, a server may choose the one by reference and then find that it has none.
+bool LacksStoreByReference(const OV_CodeImp& unit, const MemberCall& call, Invocation& invocation, HRESULT status) {
+    if (!unit.isnet() || !IsLet(call.access)) return false;
+    return (status == DISP_E_EXCEPTION ? invocation.exception.scode : status) == E_NOTIMPL;
+}
+
 [[gnu::cold]] bool Recover(OV_CodeImp& unit, const MemberCall& call, Invocation& invocation, HRESULT status) {
+    if (LacksStoreByReference(unit, call, invocation, status)) {
+        invocation.exception.clear();
+        status = invocation.invoke(call.member, DISPATCH_PROPERTYPUT, nullptr);
+        if (status == S_OK) return true;
+    }
     if (call.attempt == Attempt::Quiet) {
         if (status == DISP_E_EXCEPTION) invocation.exception.fillIn();
         return false;

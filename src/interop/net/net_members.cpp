@@ -2,6 +2,8 @@
 
 #include "base/scope_exit.h"
 #include "engine/links/net_link.h"
+#include "engine/values/factories.h"
+#include "engine/values/runtime/arrays.h"
 #include "engine/values/runtime/variants.h"
 #include "engine/values/stack_helpers.h"
 #include "interop/net/helper.h"
@@ -29,6 +31,19 @@ SafeArray OV_NameArray(Names names) {
     const SafeArrayAccess<BSTR> texts(array.get());
     for (std::size_t index = 0; index < texts.size(); ++index) texts[index] = OV_NewBstr(names[index]).detach();
     return array;
+}
+
+// An array of fixed size cannot be replaced, but the member may have changed its elements.
+void StoreBack(OV_CodeImp& unit, OV_Value& argument, _Box* box) {
+    if (argument.gettypeid().isfixedarray() && !argument.isboxed()) {
+        OV_Value& changed = *OV_PushNewOfType(unit, argument.gettypeid().withrank(TypeId::kAnyRank));
+        changed.setboxed(box);
+        if (!unit.failed() && !OV_ArrayOverwrite(argument.getarray(), changed.getarray()))
+            OV_RaiseError(Error::ExpectingDynamicArray);
+        unit.valuestack().pop();
+    } else {
+        argument.setboxed(box);
+    }
 }
 
 // One call, whose arguments are the topmost values of the stack. `assigned`, if any, goes before them.
@@ -69,7 +84,7 @@ private:
         if (slots.size() != first_ + count_) return;
         for (std::uint32_t index = 0; index < count_; ++index) {
             OV_Value& value = argument(index);
-            if (value.isbyref() && !value.istemparray()) value.setboxed(slots[first_ + index]);
+            if (value.isbyref() && !value.istemparray()) StoreBack(unit_, value, slots[first_ + index]);
         }
     }
 

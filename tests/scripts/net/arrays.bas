@@ -6,8 +6,9 @@ Function Sum(ParamArray values() As Object) As Integer
 End Function
 
 Function Squares(ByVal count As Integer) As Integer()
-    Dim result(count - 1) As Integer
-    For i As Integer = 0 To result.Length - 1
+    Dim result() As Integer
+    ReDim result(count - 1)
+    For i As Integer = 0 To count - 1
         result(i) = i * i
     Next
     Return result

@@ -18,6 +18,9 @@ Sub Main
     typed.Name = "one"
     Debug.Print(o.Name & " " & (o Is typed))                                ' expect: one True
 
+    Dim text As Object = "abc"
+    Debug.Print(CallByName(text, "Length", vbGet) & Eval("text.ToUpper()"))     ' expect: 3ABC
+
     Dim wide As Int64 = Integer.MaxValue
     Debug.Print(CStr(wide + 1))                                             ' expect: 2147483648
     Dim wrong As Exception = DirectCast(o, Exception)                       ' error: (10080)

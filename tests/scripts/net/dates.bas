@@ -1,4 +1,8 @@
 '#Language "OVB.NET"
+Function Twice(ByVal span As TimeSpan) As TimeSpan
+    Return span + span
+End Function
+
 Sub Main
     Dim start As Date = #1/31/2024 1:05:09 PM#
     Debug.Print(start.Year & " " & start.DayOfYear & " " & start.Hour & " " & start.DayOfWeek.ToString()) ' expect: 2024 31 13 Wednesday
@@ -12,6 +16,8 @@ Sub Main
     span += New TimeSpan(0, 45, 0)
     finish -= span
     Debug.Print(finish.ToString("s"))                                       ' expect: 2024-01-31T12:20:09
+
+    Debug.Print((start + Twice(TimeSpan.FromDays(1))).Day & " " & (#1/3/2020# - #1/1/2020#).Days) ' expect: 2 2
 
     Dim unset As TimeSpan
     Debug.Print(unset.ToString() & " " & TimeSpan.Parse("-1:02:03.5").TotalSeconds) ' expect: 00:00:00 -3723.5

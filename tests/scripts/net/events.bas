@@ -17,7 +17,7 @@ Sub Report(ByVal newName As String, ByRef cancel As Boolean)
     cancel = newName = "bad"
 End Sub
 
-Sub watched_Renamed(ByVal newName As String, ByRef cancel As Boolean)
+Sub Watch(ByVal newName As String, ByRef cancel As Boolean) Handles watched.Renamed
     Debug.Print("watched " & newName)
 End Sub
 
@@ -28,6 +28,8 @@ End Sub
 Sub Main
     Dim op As Operation = AddressOf Add
     Debug.Print(op.Invoke(1, 2) & " " & Apply(AddressOf Add)) ' expect: 3 7
+    Dim held As Object = op
+    Debug.Print(held.Invoke(5, 6))          ' expect: 11
     Dim handler As New EventHandler(AddressOf Greet)
     handler.Invoke("afar", EventArgs.Empty) ' expect: from afar
 

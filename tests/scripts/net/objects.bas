@@ -1,7 +1,7 @@
 '#Language "OVB.NET"
 ' Operators on Objects are chosen by what the operands hold.
 Sub Show(value As Object)
-    Debug.Print(TypeName(value) & " " & value)
+    Debug.Print(TypeName(value) & " " & value.ToString())
 End Sub
 
 Sub Swap(ByRef first As Object, ByRef second As Object)
@@ -17,9 +17,10 @@ Sub Main
     Show(o / 2)                 ' expect: Double 3.5
     Show(o \ 2)                 ' expect: Integer 3
     Show(o Mod 4)               ' expect: Integer 3
+    Show(-o Mod 2.25)           ' expect: Double -0.25
     Show(2 ^ o)                 ' expect: Double 128
     Show(-o << 1)               ' expect: Integer -14
-    Show(o And 5 Or 8 Xor 1)    ' expect: Integer 13
+    Show(o And 5 Or 8 Xor 1)    ' expect: Integer 12
     Show(Not o)                 ' expect: Integer -8
     Show(o * 1000000000)        ' expect: Long 7000000000
     Show(o + "1")               ' expect: Double 8

@@ -10,17 +10,21 @@ Sub Main
 
     Dim list As String = "a,b,,c"
     Dim parts() As String = list.Split(",")
-    Debug.Print(parts.Length & " " & String.Join("+", parts) & " " & list.Split(",")(1)) ' expect: 4 a+b++c b
+    Debug.Print(UBound(parts) + 1 & " " & String.Join("+", parts) & " " & list.Split(",")(1)) ' expect: 4 a+b++c b
     Debug.Print(String.Join("+", list.Split(",", StringSplitOptions.RemoveEmptyEntries)) & " " & list.Split(",", 2)(1)) ' expect: a+b+c b,,c
     Debug.Print(String.Format("{0,-4}|{1,6:F2}|{{{0}}}", "ab", 3.14159))        ' expect: ab  |  3.14|{ab}
     Debug.Print(String.Concat("a", 1, True) & String.Empty & String.IsNullOrEmpty("")) ' expect: a1TrueTrue
     Debug.Print(String.Compare("a", "B") & " " & String.Compare("a", "A", True) & " " & s.Equals("x")) ' expect: -1 0 False
 
-    Dim letters() As Char = s.ToCharArray()
+    Dim letters() As Char = s
     Array.Reverse(letters)
     Debug.Print(New String(letters) & New String("!", 2))                       ' expect: dlroW ,olleH!!
+    Dim separators(1) As Char
+    separators(0) = ","c
+    separators(1) = "W"c
+    Debug.Print(s.Split(separators)(2))                                         ' expect: orld
     Dim capitals As Integer
-    For Each c As Char In s
+    For Each c As Char In s.ToCharArray()
         If Char.IsUpper(c) Then capitals += 1
     Next
     Debug.Print(capitals & " " & Char.IsDigit("7") & " " & Char.ToUpper(letters(0))) ' expect: 2 True D

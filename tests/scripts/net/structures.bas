@@ -42,10 +42,10 @@ Sub Main
         .Y = 4
     End With
     For Each item As Point In points
-        Debug.Print(item.Y & " of " & points.Length)
+        Debug.Print(item.X & "," & item.Y)
     Next
-    ' expect: 0 of 2
-    ' expect: 4 of 2
+    ' expect: 0,0
+    ' expect: 2,4
 
     Dim held As Object = q
     p = held

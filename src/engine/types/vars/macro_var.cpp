@@ -59,11 +59,11 @@ void OV_MacroVar::constructvalue(const VarContext& context) {
     if (std::byte* where = addressin(context)) buildvalue(where);
 }
 
-// A .NET structure is never Nothing.
+// A .NET structure is never Nothing. A parameter has its argument by now.
 void OV_MacroVar::postconstruct(const VarContext& context) {
     OV_Value* value = getvaluein(context, true);
     OV_Type* type = needspostconstruct() ? gettype().definedtype() : nullptr;
-    if (value && type) value->setboxed(OV_QueryBox(type->create().get()));
+    if (value && type && value->isnothing()) value->setboxed(OV_QueryBox(type->create().get()));
 }
 
 void OV_MacroVar::destructvalue(const VarContext& context) {

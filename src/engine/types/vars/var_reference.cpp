@@ -46,7 +46,8 @@ OV_Var* DeclareImplicitly(OV_Parse& parser) {
     return DeclareVar(parser, name, suffix ? suffix : context->deftype(name->getname().front()), VarScope::Local);
 }
 
-// <name> As <type>. Loops one after another may each declare the same variable.
+// <name> As <type>. Loops one after another may each declare the same variable, and each Catch may give the name a new
+// variable of its own exception type.
 OV_Var* DeclareInPlace(OV_Parse& parser, TypeId& declared) {
     OV_Var* existing = parser.findvariable(Lookup::Local);
     const OV_Text* name = existing ? nullptr : parser.declarename(Lookup::Local, Error::ExpectingVarName);
@@ -56,7 +57,12 @@ OV_Var* DeclareInPlace(OV_Parse& parser, TypeId& declared) {
     if (!declared) return Refuse(parser, Error::ExpectingScalarVar);
     if (!existing) return DeclareVar(parser, name, declared, VarScope::Local);
     if (existing->isconstant()) return Refuse(parser, Error::ExpectingVarName);
-    if (existing->gettype() != declared) OV_RaiseError(Error::VarTypeDiffers);
+    if (existing->gettype() == declared) return existing;
+    if (existing->scope() == VarScope::Local && existing->gettype().isnetclass() && declared.isnetclass()) {
+        parser.scope().names.remove(existing);
+        return DeclareVar(parser, parser.maketext(existing->getname()), declared, VarScope::Local);
+    }
+    OV_RaiseError(Error::VarTypeDiffers);
     return existing;
 }
 

@@ -24,6 +24,12 @@ bool Fail(Error error) {
     return false;
 }
 
+// A delegate belongs to an instance too, but Invoke is a member of its own.
+bool InvokesDelegate(OV_CodeImp& unit, IDispatch* object, std::wstring_view member) {
+    OV_UserBlock* procedure = nullptr;
+    return OV_SameName(member, L"Invoke") && OV_DelegateFromDisp(unit, object, procedure);
+}
+
 } // namespace
 
 OV_DispOp::OV_DispOp(CodeArena& arena, const OV_* name, const ExprList& arguments, Access access, TypeId result)
@@ -87,7 +93,7 @@ bool OV_DispOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
 bool OV_DispOp::startonobject(OV_CodeImp& unit, ComPtr<IDispatch> object) {
     if (unit.failed()) return false;
     if (OV_Macroobject* instance = object ? OV_MacroobjectFromDisp(unit, object.get()) : nullptr;
-        instance && instance->varsallocated())
+        instance && instance->varsallocated() && !InvokesDelegate(unit, object.get(), membername()))
         return startoninstance(unit, std::move(object), *instance);
     return OV_StartOwned(*new (unit) OV_DispOpHelp(*this, std::move(object)), unit);
 }

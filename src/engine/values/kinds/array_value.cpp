@@ -1,3 +1,5 @@
+#include "engine/links/net_link.h"
+#include "engine/values/stack_helpers.h"
 #include "engine/values/kinds/array_value.h"
 
 #include "engine/values/factories.h"
@@ -85,10 +87,27 @@ void AnyArrayValue::setarray(const ArrayDesc& array) {
     OV_ArrayAssign(target, array);
 }
 
+// No VARIANT can hold an array of Char, so that goes to the helper and back as a String.
+ComPtr<_Box> AnyArrayValue::getboxed() {
+    if (descriptor().element() != TypeId::Char) return TypedValue::getboxed();
+    const ComPtr<_Box> text = OV_VariantGetBoxed(Variant(getstr(StrMode::Plain)));
+    return OV_BoxCast(text.get(), CastKind::CType, TypeId::Char.withrank(-1));
+}
+
+void AnyArrayValue::setboxed(ComPtr<_Box> box) {
+    if (OV_BoxIsNothing(box.get())) {
+        if (requiredynamic()) erase();
+        return;
+    }
+    if (descriptor().element() == TypeId::Char) box = OV_BoxCast(box.get(), CastKind::CType, TypeId::String);
+    if (!OV_ErrorIsPending()) assignvariant(OV_BoxGetValue(box.get()));
+}
+
 void AnyArrayValue::assignto(OV_Value& target) { target.setarray(descriptor()); }
 
 void AnyArrayValue::assignfrom(OV_Value& source) {
-    if (source.isboxed() || source.isdispatch()) return assignvariant(source.getvariant());
+    if (source.isboxed()) return setboxed(source.getboxed());
+    if (source.isdispatch()) return assignvariant(source.getvariant());
     if (source.storedvartype() == VT_BSTR) return setstrtake(source.getstr(StrMode::Plain));
     if (const ArrayDesc array = source.getarray()) setarray(array);
 }

@@ -21,6 +21,8 @@ public:
 
     Bstr getstr(StrMode mode) override;
     ArrayDesc getarray() override;
+    ComPtr<_Box> getboxed() override;
+    void setboxed(ComPtr<_Box> box) override;
     void setstrtake(Bstr text) override;
     void setarray(const ArrayDesc& array) override;
 

@@ -142,10 +142,16 @@ bool BoxValue::iserror(OV_CodeImp&) { return OV_BoxIsError(getboxed().get()); }
 bool BoxValue::ismissing() { return OV_BoxIsMissing(getboxed().get()); }
 bool BoxValue::isnegative() { return OV_IsVariantNegative(getvariant()); }
 bool BoxValue::isnumeric() { return OV_VariantIsNumeric(getvariant()); }
-bool BoxValue::istypeof(TypeId type) { return OV_BoxIsAVT(getboxed().get(), type); }
+
 bool BoxValue::isdispatch() { return OV_BoxIsComObject(getboxed().get()); }
 bool BoxValue::isnothing() { return OV_BoxIsNothing(getboxed().get()); }
 bool BoxValue::isreference() { return OV_BoxIsReference(getboxed().get()); }
+
+// The helper knows nothing of the classes and Structures that scripts and type libraries declare.
+bool BoxValue::istypeof(TypeId type) {
+    if (type.iscomclass() || type.isrecord()) return OV_VariantIsOfType(getvariant(), type);
+    return OV_BoxIsAVT(getboxed().get(), type);
+}
 
 void BoxValue::text(OV_WStrBuf& out, PrintMode mode) {
     RenderStringLiteral(out, OV_BoxToString(getboxed().get()).view(), mode);

@@ -1,5 +1,6 @@
 // The operators whose left or only operand is a typed number. Unlike those on Variants, they overflow instead of
 // widening.
+#include "engine/links/net_link.h"
 #include "engine/values/kinds/num_value.h"
 #include "engine/values/operation.h"
 #include "engine/values/pure/arithmetic.h"
@@ -36,6 +37,23 @@ template <class Num> void Relate(OV_CodeImp& unit, OV_Value& leftValue, BinaryOp
         OV_DeliverNumber<BoolNum>(unit, target, OV_BoolOp(op, left, right) != VARIANT_FALSE);
     else
         OV_DeliverNumber<BoolNum>(unit, target, OV_Compare(op, left, right));
+}
+
+bool MayInvolveTimeSpan(BinaryOp op, OV_Value& right) {
+    if (right.gettypeid() == TypeId::Date) return op == BinaryOp::Sub;
+    return right.isboxed();
+}
+
+// Only the helper knows time spans.
+void DateArithmetic(OV_CodeImp& unit, OV_Value& left, BinaryOp op, OV_Value* target) {
+    const ComPtr<_Box> right = OV_PopBoxed(unit);
+    ComPtr<_Box> result = OV_BoxExecDyadicOp(left.getboxed().get(), op, right.get());
+    if (!target) {
+        unit.valuestack().pop();
+        OV_PushBoxed(unit, std::move(result));
+    } else if (!unit.failed()) {
+        target->setboxed(std::move(result));
+    }
 }
 
 // The type that a conversion function converts to; "no type" for any other operator.
@@ -99,12 +117,8 @@ void OV_NumValue::dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool c
     }
     OV_Value& right = *unit.valuestack().top();
     const TypeId rightType = right.gettypeid();
-    if (rightType == TypeId::TimeSpan && isdate() && (op == BinaryOp::Add || op == BinaryOp::Sub)) {
-        OV_DatNumValue shifted;
-        shifted.assignop(unit, op, *this, right);
-        unit.valuestack().pop();
-        return OV_DeliverNumber<DatNum>(unit, target, shifted.number());
-    }
+    if ((op == BinaryOp::Add || op == BinaryOp::Sub) && unit.isnet() && isdate() && MayInvolveTimeSpan(op, right))
+        return DateArithmetic(unit, *this, op, target);
     if (rightType.isvariantlike()) return OV_Value::dyadic(unit, op, target, currentModule);
 
     const VARTYPE type = OperatorResultType(unit.language(), op, declvartype(), right.declvartype());

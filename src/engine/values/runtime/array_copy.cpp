@@ -22,10 +22,7 @@ template <class Action> void ForEachPair(SAFEARRAY& first, SAFEARRAY& second, Ac
     for (size_t i = 0; i < count; ++i) action(OV_ArrayElementAt(first, i), OV_ArrayElementAt(second, i));
 }
 
-// Fills the empty slot of `copy`.
-bool CopyInto(const ArrayDesc& copy, const ArrayDesc& source) {
-    if (!source.array()) return true;
-    if (OV_StackExhausted() || !RedimArray(copy, {.bounds = source.bounds(), .copied = true})) return false;
+void CopyElements(const ArrayDesc& copy, const ArrayDesc& source) {
     SAFEARRAY& to = *copy.array();
     SAFEARRAY& from = *source.array();
     const TypeId element = source.element();
@@ -36,6 +33,13 @@ bool CopyInto(const ArrayDesc& copy, const ArrayDesc& source) {
     } else {
         ForEachPair(to, from, [&](void* target, void* value) { element.assign(target, value); });
     }
+}
+
+// Fills the empty slot of `copy`.
+bool CopyInto(const ArrayDesc& copy, const ArrayDesc& source) {
+    if (!source.array()) return true;
+    if (OV_StackExhausted() || !RedimArray(copy, {.bounds = source.bounds(), .copied = true})) return false;
+    CopyElements(copy, source);
     return true;
 }
 
@@ -110,6 +114,13 @@ bool HoldsText(const ArrayDesc& array) {
 } // namespace
 
 bool OV_ArrayAssign(ArrayDesc& target, const ArrayDesc& source) { return Assign(target, source, false); }
+
+bool OV_ArrayOverwrite(const ArrayDesc& target, const ArrayDesc& source) {
+    if (!target.array() || !source.array() || target.bounds() != source.bounds()) return false;
+    if (!ElementsAgree(target.element(), source.element())) return false;
+    CopyElements(target, source);
+    return true;
+}
 
 bool OV_ArrayMove(ArrayDesc& target, const ArrayDesc& source) { return Assign(target, source, IsMovable(source)); }
 

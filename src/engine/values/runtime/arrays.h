@@ -30,6 +30,8 @@ void OV_VariantErase(VARIANT& value);
 // The target, which must be dynamic, becomes a copy of the source; managed arrays are shared. A target whose elements
 // are "any record" takes over the source's record type.
 bool OV_ArrayAssign(ArrayDesc& target, const ArrayDesc& source);
+// Replaces the elements and keeps the array. False, without an error, unless the two agree in bounds and element type.
+bool OV_ArrayOverwrite(const ArrayDesc& target, const ArrayDesc& source);
 // The same from a temporary, whose array is taken instead of copied when that is possible.
 bool OV_ArrayMove(ArrayDesc& target, const ArrayDesc& source);
 // A VT_ARRAY with a copy of the array, which may be unallocated. TypeMismatch for elements that a VARIANT cannot hold.

@@ -51,16 +51,29 @@ std::vector<ComPtr<ITypeInfo>> SourceInterfaces(IUnknown& object) {
     return found;
 }
 
+// The description of a script's events lists them, but looks up no names.
+DISPID EventId(ITypeInfo* events, std::wstring_view name) {
+    const TypeAttr attributes(events);
+    if (!attributes || attributes->typekind != TKIND_DISPATCH) return DISPID_UNKNOWN;
+    for (UINT index = 0; index < attributes->cFuncs; ++index) {
+        const FuncDesc event(events, index);
+        Bstr own;
+        if (event && SUCCEEDED(events->GetDocumentation(event->memid, own.put(), nullptr, nullptr, nullptr)) &&
+            SameName(own.view(), name)) {
+            return event->memid;
+        }
+    }
+    return DISPID_UNKNOWN;
+}
+
 FoundEvent FindEvent(const NetValue& source, std::wstring_view name) {
     if (source.isNothing()) Throw(Error::ObjectIsNothing);
     if (const auto container = QueryAs<IConnectionPointContainer>(source.comObject())) {
-        Bstr text(name);
         for (const ComPtr<ITypeInfo>& info : SourceInterfaces(*source.comObject())) {
             const TypeAttr attributes(info.get());
-            DISPID member = DISPID_UNKNOWN;
-            ComPtr<IConnectionPoint> point;
-            if (attributes && attributes->typekind == TKIND_DISPATCH &&
-                SUCCEEDED(info->GetIDsOfNames(text.address(), 1, &member)) &&
+            const DISPID member = EventId(info.get(), name);
+ ComPtr<IConnectionPoint> point;
+            if (member != DISPID_UNKNOWN &&
                 SUCCEEDED(container->FindConnectionPoint(attributes->guid, point.put()))) {
                 return {{QueryAs<IUnknown>(source.comObject()).get(), attributes->guid, member}, point};
             }

@@ -26,15 +26,23 @@ double UncheckedResult(BinaryOp op, double left, double right) {
     case BinaryOp::Sub: return left - right;
     case BinaryOp::Mul: return left * right;
     case BinaryOp::Div: return left / right;
-    case BinaryOp::Mod: return std::fmod(left, right);
+    
     default: return std::pow(left, right);
     }
+}
+
+// The engine's own Mod drops the fraction of a remainder.
+NetValue FractionalRemainder(const NetValue& left, const NetValue& right, VARTYPE type) {
+    if (type != VT_DECIMAL) return Convert(std::fmod(ToDouble(left), ToDouble(right)), *FindBuiltinClass(type));
+    const NetValue times = ApplyMonadic(UnaryOp::Fix, ApplyDyadic(BinaryOp::Div, left, right));
+    return ApplyDyadic(BinaryOp::Sub, left, ApplyDyadic(BinaryOp::Mul, times, right));
 }
 
 NetValue Arithmetic(BinaryOp op, const NetValue& left, const NetValue& right) {
     const VARIANT first = NumberOperand(op, left, right);
     const VARIANT second = NumberOperand(op, right, left);
     const VARTYPE type = OperatorResultType(Language::Net, op, first.vt, second.vt);
+    if (op == BinaryOp::Mod && !IsIntegerType(type)) return FractionalRemainder(left, right, type);
     const bool widest = type == VT_I8 || type == VT_UI8;
     const Checked<VARIANT> result = ComputeBinary(Language::Net, op, first, second, widest ? OnOverflow::Fail : OnOverflow::Widen);
     if (result.ok()) return NetValue::from(result.value);

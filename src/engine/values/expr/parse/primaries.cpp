@@ -117,7 +117,7 @@ OV_Op* OV_Parse::parsenew(TypeId type, OV_Var* target) {
         expect(Token::LeftBrace);
         return parsearrayliteral(type);
     }
-    if (!type.ismanaged() || ClassModuleOf(type)) {
+    if (type.iscomobject() || ClassModuleOf(type)) {
         if (isnet() && accept(Token::LeftParen)) expect(Token::RightParen);
         return OV_NewNewFactorOp(*this, type);
     }

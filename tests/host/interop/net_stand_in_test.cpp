@@ -1,0 +1,149 @@
+#include "base/com_result.h"
+#include "host/support/test_host.h"
+#include "ovb/library.h"
+
+namespace {
+
+constexpr CLSID kLoaderClass = {0x97E9FEBC, 0x6A82, 0x4AEA, {0x9F, 0x58, 0xB9, 0x4A, 0x09, 0x97, 0x09, 0x98}};
+
+template <class Function> Function ShimExport(const char* name) {
+    static const HMODULE library = LoadLibraryW(L"ovb9_netshim.dll");
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+bool StandInIsIdle() { return ShimExport<LPFNCANUNLOADNOW>("DllCanUnloadNow")() == S_OK; }
+
+ComPtr<_NetUtil> NewHelper() {
+    ComPtr<IClassFactory> factory;
+    ComPtr<_ComUtil2> loader;
+    ComPtr<IDispatch> helper;
+    ShimExport<LPFNGETCLASSOBJECT>("DllGetClassObject")(kLoaderClass, IID_IClassFactory, factory.putVoid());
+    factory->CreateInstance(nullptr, __uuidof(_ComUtil2), loader.putVoid());
+    loader->CreateNetUtil(nullptr, helper.put());
+    return helper.as<_NetUtil>();
+}
+
+// Answers the two questions of the start, and nothing else.
+class ClaimingHelper final : public DispatchObject<_NetUtil> {
+public:
+    ClaimingHelper(std::wstring version, bool compatible) : version_(std::move(version)), compatible_(compatible) {}
+
+    STDMETHODIMP get_Version(BSTR* result) override { return StoreResult(*result, version_); }
+    STDMETHODIMP CompatibilityCheck(BSTR, VARIANT_BOOL* result) override { return StoreResult(*result, compatible_); }
+
+#define UNANSWERED(name, ...)                                                                                          \
+    STDMETHODIMP name(__VA_ARGS__) override { return E_NOTIMPL; }
+    UNANSWERED(AttachCallback, ComCallback*)
+    UNANSWERED(CreateBox, _Box**)
+    UNANSWERED(CreateCOMException, LONG, BSTR, BSTR, BSTR, LONG, _Box**)
+    UNANSWERED(CreateNetContext, _NetContext*, _NetContext**)
+    UNANSWERED(CookieFromVT, LONG, LONGLONG*)
+    UNANSWERED(NetTypeFromVT, LONG, _Box**)
+    UNANSWERED(NetTypeName, LONG, BSTR*)
+    UNANSWERED(NetTypeResolve, _NetContext*, BSTR, _NetType**, LONG*)
+    UNANSWERED(RaiseError, _Box*)
+    UNANSWERED(BoxCast, _Box*, short, LONG, _Box**)
+    UNANSWERED(BoxIsAVT, _Box*, LONG, VARIANT_BOOL*)
+    UNANSWERED(NetTypeIsAVT, _NetType*, LONG, VARIANT_BOOL*)
+    UNANSWERED(BoxInvokeMember, _Box*, LONG, BSTR, short, SAFEARRAY**, SAFEARRAY*, _Box**, _Box**)
+    UNANSWERED(Validate, LONG, BSTR, short, SAFEARRAY*, SAFEARRAY*, LONG*)
+    UNANSWERED(GAC, BSTR, BSTR*)
+    UNANSWERED(GetAssemblyName, BSTR, BSTR*)
+    UNANSWERED(LoadAssembly, BSTR, IDispatch**)
+    UNANSWERED(LoadAssemblyFile, BSTR, IDispatch**)
+    UNANSWERED(ReferenceMatch, BSTR, BSTR, VARIANT_BOOL*)
+    UNANSWERED(ReferenceBetter, BSTR, BSTR, VARIANT_BOOL*)
+    UNANSWERED(RedimArray, _Box**, LONG, SAFEARRAY*, _Box**)
+    UNANSWERED(AddRemoveHandler, _Box*, BSTR, _Box*, VARIANT_BOOL)
+    UNANSWERED(ManageNetDelegates, _Box**, LONG, LONGLONG, _Box**)
+    UNANSWERED(ManageNetDelegates2, _Box**, _Box*, BSTR, LONGLONG, _Box**)
+    UNANSWERED(ReleaseNetDelegates, _Box*)
+    UNANSWERED(BoxFormat, _Box*, BSTR, BSTR*)
+    UNANSWERED(Cleanup)
+#undef UNANSWERED
+
+private:
+    std::wstring version_;
+    bool compatible_;
+};
+
+using NetHelper = HostTest;
+
+TEST_F(NetHelper, MustBeRecentEnoughAndCompatible) {
+    const std::tuple<const wchar_t*, bool, bool> cases[] = {
+        {L"2.9.30.53", true, true}, {L"2.9.29.999", true, false}, {L"2.9.30.53", false, false}};
+    for (const auto& [version, compatible, accepted] : cases) {
+        SCOPED_TRACE(testing::PrintToString(version));
+        const auto helper = MakeComObject<ClaimingHelper>(version, compatible);
+        TestHost host(helper->unknown());
+        EXPECT_EQ(CU_Special(host.unit(), OVB_SPECIAL_GET_NET_AVAILABLE, 0) != 0, accepted);
+        EXPECT_TRUE(host->errors.empty());
+        if (accepted) host.close();
+        EXPECT_EQ(helper->referenceCount(), 1u);
+    }
+}
+
+TEST_F(NetHelper, WithoutOneTheDefaultDialectIsRefusedToo) {
+    TestHost host;
+    host.run(L"Sub Main\nDebug.Print Format$(0, \"$Feature Default=OVB.NET On\")\nEnd Sub");
+    ASSERT_TRUE(host->errors.empty());
+    EXPECT_EQ(host.run(L"Sub Main\nDebug.Print \"ran\"\nEnd Sub"), L"");
+    ASSERT_EQ(host->errors.size(), 1u);
+    EXPECT_EQ(host->errors[0].number, 10644);
+}
+
+TEST_F(NetHelper, CanBeHandedInAndNoBoxOutlivesTheUnit) {
+    TestHost host(NewHelper().get());
+    EXPECT_EQ(host.run(LR"('#Language "OVB.NET"
+Dim kept() As Object = {New Exception("kept"), TimeSpan.Zero}
+Sub Handle(ByVal sender As Object, ByVal e As EventArgs)
+End Sub
+Sub Main
+    Static handler As New EventHandler(AddressOf Handle)
+    Debug.Print(kept(0).Message)
+    Try
+        Throw kept(0)
+    Finally
+        Debug.Print("finally")
+    End Try
+End Sub)"),
+              L"kept\nfinally\n");
+    EXPECT_FALSE(StandInIsIdle());
+    host.close();
+    EXPECT_TRUE(StandInIsIdle());
+}
+
+TEST_F(NetHelper, ListsTheNamesThatItKnows) {
+    constexpr long kNamespaces = 1, kTypes = 2, kMembers = 3, kShared = 256;
+    const NetStandIn standIn;
+    const TestHost host;
+    const auto names = [&](long flags, const wchar_t* prefix, const wchar_t* imports = L"") {
+        return L"\n" + Take(CU_MacroNetNamesW(host.unit(), L"", flags, prefix, imports));
+    };
+    constexpr auto kAbsent = std::wstring::npos;
+    EXPECT_NE(names(kNamespaces, L"").find(L"\nSystem O\r\n"), kAbsent);
+    EXPECT_NE(names(kTypes, L"System").find(L"\nTimeSpan J\r\n"), kAbsent);
+    EXPECT_EQ(names(kTypes, L"").find(L"\nIOException H\r\n"), kAbsent);
+    EXPECT_NE(names(kTypes, L"", L"System.IO\r\n").find(L"\nIOException H\r\n"), kAbsent);
+    EXPECT_NE(names(kMembers, L"String").find(L"\nLength B\r\n"), kAbsent);
+    EXPECT_EQ(names(kMembers | kShared, L"String").find(L"\nLength B\r\n"), kAbsent);
+}
+
+TEST_F(NetHelper, AnswersByNameAndRefusesOtherAssemblies) {
+    const ComPtr<_NetUtil> helper = NewHelper();
+    Bstr name(L"LoadAssembly");
+    DISPID member = DISPID_UNKNOWN;
+    ASSERT_EQ(helper->GetIDsOfNames(IID_NULL, name.address(), 1, 0, &member), S_OK);
+    EXPECT_EQ(member, 18);
+
+    ComPtr<IDispatch> assembly;
+    EXPECT_EQ(helper->LoadAssembly(Bstr(L"mscorlib, Version=2.0.0.0").get(), assembly.put()), S_OK);
+    EXPECT_TRUE(FAILED(helper->LoadAssembly(Bstr(L"System.Xml").get(), assembly.put())));
+    ComPtr<IErrorInfo> error;
+    ASSERT_EQ(GetErrorInfo(0, error.put()), S_OK);
+    Bstr description;
+    error->GetDescription(description.put());
+    EXPECT_NE(description.view().find(L"System.Xml"), std::wstring_view::npos);
+}
+
+} // namespace
