@@ -1,6 +1,6 @@
 #include "base/com_result.h"
+#include "host/support/probe_server.h"
 #include "host/support/test_host.h"
-#include "ovb/library.h"
 
 namespace {
 
@@ -83,13 +83,30 @@ TEST_F(NetHelper, MustBeRecentEnoughAndCompatible) {
     }
 }
 
-TEST_F(NetHelper, WithoutOneTheDefaultDialectIsRefusedToo) {
-    TestHost host;
-    host.run(L"Sub Main\nDebug.Print Format$(0, \"$Feature Default=OVB.NET On\")\nEnd Sub");
-    ASSERT_TRUE(host->errors.empty());
-    EXPECT_EQ(host.run(L"Sub Main\nDebug.Print \"ran\"\nEnd Sub"), L"");
-    ASSERT_EQ(host->errors.size(), 1u);
-    EXPECT_EQ(host->errors[0].number, 10644);
+TEST_F(NetHelper, IsNeededToMakeTheDialectTheDefault) {
+    for (const bool available : {false, true}) {
+        TestHost host(available ? NewHelper().get() : nullptr);
+        host.run(L"Sub Main\nDebug.Print Format$(0, \"$Feature Default=OVB.NET On\")\nEnd Sub");
+        EXPECT_EQ(host.run(L"Sub Main\nDim n As Integer\nDebug.Print CStr(Len(n))\nEnd Sub"), available ? L"4\n" : L"2\n");
+    }
+}
+
+TEST_F(NetHelper, ConnectsHandlersToAComServer) {
+    const ServedClass probe(NewProbe());
+    TestHost host(NewHelper().get());
+    EXPECT_EQ(host.run(LR"('#Language "OVB.NET"
+Sub Report(ByVal level As Integer)
+    Debug.Print("changed " & level)
+End Sub
+Sub Main
+    Dim probe As Object = )" + probe.creation() + LR"(
+    AddHandler probe.Changed, AddressOf Report
+    probe.Level = 4
+    RemoveHandler probe.Changed, AddressOf Report
+    probe.Level = 5
+End Sub)"),
+              L"changed 4\n");
+    EXPECT_TRUE(host->errors.empty());
 }
 
 TEST_F(NetHelper, CanBeHandedInAndNoBoxOutlivesTheUnit) {
