@@ -87,7 +87,8 @@ TEST_F(NetHelper, IsNeededToMakeTheDialectTheDefault) {
     for (const bool available : {false, true}) {
         TestHost host(available ? NewHelper().get() : nullptr);
         host.run(L"Sub Main\nDebug.Print Format$(0, \"$Feature Default=OVB.NET On\")\nEnd Sub");
-        EXPECT_EQ(host.run(L"Sub Main\nDim n As Integer\nDebug.Print CStr(Len(n))\nEnd Sub"), available ? L"4\n" : L"2\n");
+        EXPECT_EQ(host.run(L"Sub Main\nDim n As Integer\nDebug.Print CStr(VarType(n))\nEnd Sub"),
+                  available ? L"3\n" : L"2\n");
     }
 }
 
@@ -99,7 +100,8 @@ Sub Report(ByVal level As Integer)
     Debug.Print("changed " & level)
 End Sub
 Sub Main
-    Dim probe As Object = )" + probe.creation() + LR"(
+    Dim probe As Object = )" +
+                       probe.creation() + LR"(
     AddHandler probe.Changed, AddressOf Report
     probe.Level = 4
     RemoveHandler probe.Changed, AddressOf Report
