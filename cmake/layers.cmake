@@ -27,28 +27,45 @@ add_library(ovb_pch OBJECT ${OVB_EMPTY_SOURCE})
 target_link_libraries(ovb_pch PRIVATE ovb_internal)
 target_precompile_headers(ovb_pch PRIVATE ${OVB_PRECOMPILED_HEADERS})
 
+# From the engine up, nearly every file needs these, and they take most of its compile time.
+set(engine_headers
+    core/errors.h core/thread_info.h exec/core/code_imp.h exec/modules/macroobject.h exec/modules/project.h
+    parser/parser.h parser/parsing.h types/proc/call_frame.h types/type.h values/expr/expr.h values/factories.h
+    values/runtime/variants.h values/stack_helpers.h)
+list(TRANSFORM engine_headers PREPEND ${PROJECT_SOURCE_DIR}/src/engine/)
+add_library(ovb_engine_pch OBJECT ${OVB_EMPTY_SOURCE})
+target_link_libraries(ovb_engine_pch PRIVATE ovb_internal)
+target_precompile_headers(ovb_engine_pch PRIVATE ${OVB_PRECOMPILED_HEADERS} ${engine_headers})
+add_dependencies(ovb_engine_pch ovb_generated)
+
 # Sets `variable` to the sources in and below `folder`.
 function(ovb_find_sources variable folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.S)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Compiles `target` as code of the engine.
+# ovb_compile_as_engine(<target> [<precompiled headers>]) compiles the target as code of the DLL.
 function(ovb_compile_as_engine target)
     target_link_libraries(${target} PRIVATE ovb_internal)
-    target_precompile_headers(${target} REUSE_FROM ovb_pch)
+    set(precompiled ${ARGN} ovb_pch)
+    list(GET precompiled 0 precompiled)
+    target_precompile_headers(${target} REUSE_FROM ${precompiled})
     add_dependencies(${target} ovb_generated)
 endfunction()
 
-# ovb_add_layer(<target> [EXCLUDE <sub-folder>]) makes the current folder a layer.
+# ovb_add_layer(<target> [USES_ENGINE] [EXCLUDE <sub-folder>]) makes the current folder a layer.
 function(ovb_add_layer target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" EXCLUDE "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg USES_ENGINE EXCLUDE "")
     ovb_find_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
     if(arg_EXCLUDE)
         ovb_find_sources(excluded ${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXCLUDE})
         list(REMOVE_ITEM sources ${excluded})
     endif()
     add_library(${target} OBJECT ${sources} ${OVB_EMPTY_SOURCE})
-    ovb_compile_as_engine(${target})
+    if(arg_USES_ENGINE)
+        ovb_compile_as_engine(${target} ovb_engine_pch)
+    else()
+        ovb_compile_as_engine(${target})
+    endif()
     target_sources(ovb_objects INTERFACE $<TARGET_OBJECTS:${target}>)
 endfunction()

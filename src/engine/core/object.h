@@ -100,6 +100,8 @@ public:
     virtual void dump(OV_DumpWriter& writer) {}
 };
 
+// Starts the object at a stage of its own, as if it had come that far already.
+bool OV_StartAt(OV_& object, OV_CodeImp& unit, std::int32_t stage);
 // Starts the object with a first stage of ExecFrame::kResumable.
 bool OV_StartResumable(OV_& object, OV_CodeImp& unit);
 

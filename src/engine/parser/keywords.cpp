@@ -14,7 +14,7 @@ constexpr std::wstring_view kKeywordTable[kTokenCount] = {
 
 constexpr std::size_t kLongestWord = 31;
 
-constexpr int NumberOf(Token token) { return static_cast<int>(token); }
+constexpr int CodeOf(Token token) { return static_cast<int>(token); }
 constexpr bool IsMarker(int token) { return kKeywordTable[token].starts_with(L'_'); }
 
 // Keywords are ASCII.
@@ -22,10 +22,10 @@ constexpr wchar_t UpperAscii(wchar_t c) { return c >= L'a' && c <= L'z' ? static
 
 } // namespace
 
-const wchar_t* OV_TokenText(Token token) { return kKeywordTable[NumberOf(token)].data(); }
+const wchar_t* OV_TokenText(Token token) { return kKeywordTable[CodeOf(token)].data(); }
 
 constexpr void KeywordIndex::add(Range range) {
-    for (int token = NumberOf(range.after) + 1; token < NumberOf(range.before); ++token) {
+    for (int token = CodeOf(range.after) + 1; token < CodeOf(range.before); ++token) {
         if (IsMarker(token)) continue;
         const std::wstring_view text = kKeywordTable[token];
         wchar_t upper[kLongestWord] = {};
@@ -65,7 +65,7 @@ Token KeywordIndex::lookup(std::wstring_view word) const {
 
 bool KeywordIndex::contains(Token token) const {
     const auto within = [token](Range range) { return range.after < token && token < range.before; };
-    return (within(reserved_) || within(known_)) && !IsMarker(NumberOf(token));
+    return (within(reserved_) || within(known_)) && !IsMarker(CodeOf(token));
 }
 
 Token OV_KeywordIdAny(std::wstring_view word) {
@@ -84,7 +84,7 @@ void KeywordSettings::assign(std::wstring_view words) {
         words.remove_prefix(std::min(word.size() + 1, words.size()));
         const bool unreserve = word.starts_with(L'~');
         const Token token = OV_KeywordIdAny(word.substr(unreserve ? 1 : 0));
-        if (token != Token::Identifier) (unreserve ? unreserved_ : blocked_).set(NumberOf(token));
+        if (token != Token::Identifier) (unreserve ? unreserved_ : blocked_).set(CodeOf(token));
     }
 }
 
@@ -105,7 +105,7 @@ Token OV_KeywordId(const KeywordSettings& settings, Language language, std::wstr
 void OV_ListKeywords(const KeywordSettings& settings, Language language, std::wstring& list, Token after,
                      Token before) {
     const KeywordIndex& index = KeywordIndex::forlanguage(language);
-    for (int number = NumberOf(after) + 1; number < NumberOf(before); ++number) {
+    for (int number = CodeOf(after) + 1; number < CodeOf(before); ++number) {
         const auto token = static_cast<Token>(number);
         if (index.contains(token) && !settings.isblocked(token) && !settings.isunreserved(token))
             list.append(kKeywordTable[number]) += L' ';

@@ -47,6 +47,9 @@ class TypeTable;
 struct ErrorLocation;
 struct ExtensionName;
 enum class Access : int;
+namespace fast {
+struct Replay;
+}
 enum class ExtTypeKind : int;
 
 // In which dialect a text is evaluated where no call frame decides it.
@@ -466,6 +469,7 @@ public:
     const OV_Extcall* extcall = nullptr;   // the innermost call into native code
     ComPtr<IDispatch> callback;            // the host's, or the code unit's default one
     std::vector<int> heldwiths;            // for each With value of the call frames, its With line
+    fast::Replay* replay = nullptr; // while a statement that fell back from fast code starts again
     TraceState trace;
     UnitOptions options;
     HostSettings settings;

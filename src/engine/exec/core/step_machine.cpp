@@ -31,18 +31,18 @@ public:
 
 constinit OV_Pause pauseMarker;
 
-bool StartAt(OV_& object, OV_CodeImp& unit, std::int32_t stage) {
+} // namespace
+
+bool OV_StartAt(OV_& object, OV_CodeImp& unit, std::int32_t stage) {
     ExecFrame frame{&object, stage};
     if (object.execute(unit, frame)) return true;
     unit.pendingstack().push(frame);
     return false;
 }
 
-} // namespace
+bool OV_::start(OV_CodeImp& unit) { return OV_StartAt(*this, unit, ExecFrame::kFresh); }
 
-bool OV_::start(OV_CodeImp& unit) { return StartAt(*this, unit, ExecFrame::kFresh); }
-
-bool OV_StartResumable(OV_& object, OV_CodeImp& unit) { return StartAt(object, unit, ExecFrame::kResumable); }
+bool OV_StartResumable(OV_& object, OV_CodeImp& unit) { return OV_StartAt(object, unit, ExecFrame::kResumable); }
 
 void OV_::pause(OV_CodeImp& unit) { unit.execstack().push({&pauseMarker, OV_Pause::kWaiting}); }
 

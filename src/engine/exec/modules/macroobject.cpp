@@ -89,7 +89,8 @@ bool OV_Macroobject::allocatevars() {
     if (varsAllocated_) return true;
     if (!module_.imp()) return false;
     const VarLayout& layout = module_.imp()->layout;
-    storage_ = OV_AllocVarStorage(layout.size());
+    // Fast code knows where a standard module's variables lie, so they never move.
+    if (!storage_) storage_ = OV_AllocVarStorage(layout.size());
     if (!storage_ && layout.size() > 0) {
         OV_RaiseError(Error::OutOfMemory);
         return false;

@@ -50,10 +50,10 @@ void OV_CommentStmt::text(OV_WStrBuf& out) const {
 
 OV_BreakStmt::OV_BreakStmt(OV_Stmt& statement, OV_UserBlock& procedure, std::uint32_t line)
     : WrapperStmt(statement), procedure_(procedure), line_(line) {
-    procedure_.replacestatement(procedure_.indexofline(line_), *this);
+    procedure_.setbreakpoint(procedure_.indexofline(line_), *this);
 }
 
-OV_BreakStmt::~OV_BreakStmt() { procedure_.replacestatement(procedure_.indexofline(line_), statement()); }
+OV_BreakStmt::~OV_BreakStmt() { procedure_.clearbreakpoint(procedure_.indexofline(line_), statement()); }
 
 bool OV_BreakStmt::start(OV_CodeImp& unit) { return OV_StartOwned(*new (unit) OV_BreakHelp(statement()), unit); }
 

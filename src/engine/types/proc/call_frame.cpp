@@ -2,12 +2,12 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"
+#include "engine/exec/fast/machine.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/types/proc/trap_record.h"
 
 namespace {
 
-constexpr int kDeepestCall = 32766;
 
 // The stages of a call frame.
 constexpr std::int32_t kQueued = 1;
@@ -44,7 +44,8 @@ OV_UserBlockHelp* OV_UserBlock::makehelp(OV_CodeImp& unit, OV_Macroobject* insta
     // The first reference initialises the instance, which runs code: no half-built frame may be current then.
     instance = HoldInstance(unit, module_, instance);
 
-    void* memory = unit.helps().tryallocate(sizeof(OV_UserBlockHelp) + framesize() + body_.trapdepth * sizeof(TrapRecord));
+    translate();
+    void* memory = unit.helps().tryallocate(callsize_);
     const bool hasStorage = memory != nullptr;
     if (!hasStorage) [[unlikely]] {
         OV_RaiseError(Error::OutOfMemory);
@@ -53,7 +54,7 @@ OV_UserBlockHelp* OV_UserBlock::makehelp(OV_CodeImp& unit, OV_Macroobject* insta
     auto* call = ::new (memory) OV_UserBlockHelp(unit, *this, instance, kind, first);
     if (hasStorage && instance) call->buildstorage();
 
-    if (++unit.stackdepth > kDeepestCall) OV_RaiseError(Error::Overflow);
+    if (++unit.stackdepth > OV_UserBlockHelp::kDeepestCall) OV_RaiseError(Error::Overflow);
     unit.pendingstack().push({call, kind > FrameKind::Call ? kQueued : kRunning});
     unit.pendingstack().push({&endOfCall, ExecFrame::kFinished});
     return call;
@@ -90,9 +91,11 @@ bool OV_UserBlockHelp::execute(OV_CodeImp& unit, ExecFrame& frame) {
         frame.stage = kRunning;
         if (!begin()) return false;
     }
+    if (awaited_ && !fast::Machine::resume(unit, *this)) return false;
     while (next_ <= block_.lastindex() && unit.stopcheck()) {
         if (!stepnext()) return false;
     }
+    if (next_ <= block_.lastindex() && fast::Machine::admits(unit, *this) && !fast::Machine::run(unit, *this)) return false;
     while (next_ <= block_.lastindex()) {
         if (!startnext()) return false;
     }
@@ -134,10 +137,14 @@ void OV_UserBlockHelp::leave(OV_CodeImp& unit, const ExecFrame& frame) {
     if (kind_ > FrameKind::Call && instance_) [[unlikely]]
         finishinstance(frame.stage == ExecFrame::kFinished);
 
+    if (kind_ != FrameKind::SharedArguments) unit.valuestack().popto(stackbase_ - stackedargs());
+    dismantle();
+}
+
+void OV_UserBlockHelp::dismantle() {
+    OV_CodeImp& unit = unit_;
     unit.popmacroobject();
     unit.setcurrentframe(previous_);
-    if (kind_ != FrameKind::SharedArguments) unit.valuestack().popto(stackbase_ - block_.argcount());
-
     // The last reference may take the module, and so this frame's procedure, with it.
     OV_Macroobject* instance = instance_;
     const Language language = savedlanguage_;
@@ -146,9 +153,17 @@ void OV_UserBlockHelp::leave(OV_CodeImp& unit, const ExecFrame& frame) {
     unit.setlanguage(language);
 }
 
+void OV_UserBlockHelp::pushrunning() {
+    unit_.execstack().push({&endOfCall, ExecFrame::kFinished});
+    unit_.execstack().push({this, kRunning});
+}
+
+void OV_UserBlockHelp::abandoncall() { fast::Machine::abandon(*this); }
+
 // Hands the result to the caller, and lets go of everything else.
 void OV_UserBlockHelp::releasestorage() {
     onerror_ = nullptr;
+    if (awaited_) abandoncall();
     if (trapdepth_ > 0) settrapdepth(0);
     if (withdepth_ > 0) dropwiths();
     ValueStack& stack = unit_.valuestack();
@@ -156,7 +171,9 @@ void OV_UserBlockHelp::releasestorage() {
     if (!hasstorage_) return;
 
     const VarContext context{unit_, instance_, storage()};
-    if (OV_Var* result = block_.resultvar()) {
+    if (kind_ == FrameKind::Direct) {
+        fast::Machine::deliver(*this);
+    } else if (OV_Var* result = block_.resultvar()) {
         result->getvaluein(context)->assignto(*stack.at(stackbase_ - block_.argcount() - 1));
     }
     block_.body().layout.destruct(context);
@@ -186,8 +203,9 @@ void OV_UserBlockHelp::dump(OV_DumpWriter& writer) {
     writer.field(L"this").appendpointer(this);
     writer.field(L"Macroobject").appendpointer(instance_);
     std::vector<OV_Value*> arguments;
-    for (int i = block_.argcount(); i > 0; --i) arguments.push_back(unit_.valuestack().at(stackbase_ - i));
-    if (block_.takesvalue()) std::ranges::rotate(arguments, arguments.begin() + 1);
-    block_.dumpargs(writer, arguments);
+    if (hasstorage_) {
+        for (OV_Var* parameter : block_.args()) arguments.push_back(parameter->getvaluein(varcontext(), true));
+        block_.dumpargs(writer, arguments);
+    }
     text(writer.field(L"*line"));
 }

@@ -16,9 +16,15 @@ class JumpInstr;
 class OV_Macroobject;
 class OV_OnerrorInstr;
 struct TrapRecord;
+namespace fast {
+class Machine;
+struct Op;
+} // namespace fast
 
 class OV_UserBlockHelp final : public OV_Help {
 public:
+    static constexpr int kDeepestCall = 32766;
+
     OV_UserBlock& block() const { return block_; }
     OV_Macroobject* instance() const { return instance_; }
     // The caller's frame, or null.
@@ -42,7 +48,10 @@ public:
     // The program counter.
     StmtIndex current() const { return current_; }
     StmtIndex next() const { return next_; }
-    void setpc(StmtIndex index) { current_ = next_ = index; }
+    void setpc(StmtIndex index) {
+        current_ = next_ = index;
+        if (awaited_) [[unlikely]] abandoncall();
+    }
     void advancepc() { ++next_; }
     OV_Stmt* statementat(StmtIndex index) const { return block_.statementat(index); }
     int currentline() const { return block_.lineofindex(current_); }
@@ -81,6 +90,8 @@ public:
     void dropwithsinside(const OV_JumpStmt& block);
     // The value of that With line; null, with the error raised, when it is not held. Only for the current frame.
     OV_Value* withobject(StmtIndex opener) const;
+    // The same without the error.
+    OV_Value* heldwith(StmtIndex opener) const;
     // The value held last, or null.
     OV_Value* innermostwith() const;
 
@@ -94,10 +105,15 @@ public:
 
 private:
     friend class OV_UserBlock;
+    friend class fast::Machine;
 
     OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, OV_Macroobject* instance, FrameKind kind,
                      OV_UserBlock* nextBlock);
 
+    void pushrunning();
+    void dismantle();
+    void abandoncall();
+    std::uint32_t stackedargs() const { return kind_ == FrameKind::Direct ? 0 : block_.argcount(); }
     void buildstorage();
     void releasestorage();
     void finishinstance(bool returned);
@@ -123,6 +139,7 @@ private:
     const OV_OnerrorInstr* onerror_ = nullptr;
     OV_Help* receiver_ = nullptr;
     std::unique_ptr<OV_> dialogtemplate_;
+    const fast::Op* awaited_ = nullptr; // the direct call that this frame waits for
     std::uint32_t stackbase_;
     StmtIndex current_ = 0;
     StmtIndex next_ = 0;

@@ -47,10 +47,15 @@ void OV_UserBlockHelp::dropwithsinside(const OV_JumpStmt& block) {
     while (withdepth_ > 0 && block.encloses(unit_.heldwiths.back())) setwithdepth(withdepth_ - 1);
 }
 
+OV_Value* OV_UserBlockHelp::heldwith(StmtIndex opener) const {
+    const std::uint32_t depth = depthofwith(opener);
+    return depth > 0 ? unit_.valuestack().at(stackbase_ + depth - 1) : nullptr;
+}
+
 OV_Value* OV_UserBlockHelp::withobject(StmtIndex opener) const {
-    if (const std::uint32_t depth = depthofwith(opener)) return unit_.valuestack().at(stackbase_ + depth - 1);
-    OV_RaiseError(Error::WrongWith);
-    return nullptr;
+    OV_Value* held = heldwith(opener);
+    if (!held) OV_RaiseError(Error::WrongWith);
+    return held;
 }
 
 OV_Value* OV_UserBlockHelp::innermostwith() const {

@@ -1,6 +1,9 @@
 #include "engine/types/proc/user_block.h"
 
 #include "engine/core/dump_writer.h"
+#include "engine/exec/fast/program.h"
+#include "engine/types/proc/call_frame.h"
+#include "engine/types/proc/trap_record.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/parser/keywords.h"
@@ -169,4 +172,25 @@ int OV_NonameSubUserBlock::lineofindex(int index) const { return lines_[std::cla
 int OV_NonameSubUserBlock::indexofline(int line) const {
     if (line < lines_.front() || line > lines_.back()) return kNoStatement;
     return static_cast<int>(std::ranges::lower_bound(lines_, line) - lines_.begin());
+}
+
+OV_UserBlock::~OV_UserBlock() = default;
+
+std::uint32_t OV_UserBlock::registeroffset() const { return framesize() + body_.trapdepth * sizeof(TrapRecord); }
+
+void OV_UserBlock::translatebody() {
+    translation_ = fast::Translate(*this);
+    if (breakpoints_ == 0) fastcode_ = translation_.get();
+    callsize_ = sizeof(OV_UserBlockHelp) + registeroffset() + (translation_ ? translation_->registerBytes : 0);
+}
+
+void OV_UserBlock::setbreakpoint(StmtIndex index, OV_Stmt& breakpoint) {
+    body_.statements.set(index, &breakpoint);
+    ++breakpoints_;
+    fastcode_ = nullptr;
+}
+
+void OV_UserBlock::clearbreakpoint(StmtIndex index, OV_Stmt& statement) {
+    body_.statements.set(index, &statement);
+    if (--breakpoints_ == 0) fastcode_ = translation_.get();
 }

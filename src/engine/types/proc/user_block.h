@@ -12,6 +12,9 @@
 #include "engine/types/vars/var_layout.h"
 
 class OV_UserBlockHelp;
+namespace fast {
+struct Program;
+}
 
 enum class ProcedureKind {
     Sub,
@@ -40,6 +43,7 @@ struct ProcedureTraits {
 const ProcedureTraits& TraitsOf(ProcedureKind kind);
 
 enum class FrameKind : std::int8_t {
+    Direct = -2, // made by fast code: nothing of it is on the value stack
     SharedArguments = -1, // as Call, but the arguments stay on the value stack for the next callee
     Call = 0,
     Main = 1,       // the Main of a started module
@@ -75,6 +79,7 @@ struct OV_Userbody {
 class OV_UserBlock : public OV_Block {
 public:
     OV_UserBlock(OV_Macro& module, const ProcedureHeader& header);
+    ~OV_UserBlock() override;
 
     // Sub, Function, Property, ReadOnly or WriteOnly, up to the End line: the BlockParser of all five.
     static OV_Block* parse(OV_Parse& parser, const BlockHeader& header, PassState& state);
@@ -109,8 +114,20 @@ public:
     int helpcontext() const { return body_.helpcontext; }
 
     OV_Stmt* statementatline(int line) const { return statementat(indexofline(line)); }
-    // For breakpoints.
-    void replacestatement(StmtIndex index, OV_Stmt& statement) { body_.statements.set(index, &statement); }
+    // A procedure with a breakpoint runs with the general nodes alone.
+    void setbreakpoint(StmtIndex index, OV_Stmt& breakpoint);
+    void clearbreakpoint(StmtIndex index, OV_Stmt& statement);
+
+    // Makes the fast code, before the first call. From then on a call takes callsize() bytes: its frame, the
+    // variables, the trap records and, from registeroffset() in the storage, the registers.
+    void translate() {
+        if (callsize_ == 0) [[unlikely]] translatebody();
+    }
+    std::uint32_t callsize() const { return callsize_; }
+    std::uint32_t registeroffset() const;
+    const fast::Program& translation() const { return *translation_; }
+    // Null while the procedure must run with the general nodes.
+    const fast::Program* fastcode() const { return fastcode_; }
     // A parameter, local or static of that name.
     OV_Var* findlocal(std::wstring_view name) const;
 
@@ -163,6 +180,7 @@ private:
     void linkparts(OV_UserBlock& first);
     void recordpart(OV_UserBlock& part);
     void finishbody(OV_Parse& parser);
+    void translatebody();
     void sectiontext(OV_WStrBuf& out) const;
 
     OV_Macro& module_;
@@ -170,6 +188,10 @@ private:
     ProcedureHeader header_;
     OV_Userbody body_;
     OV_Var* resultvar_ = nullptr;
+    std::unique_ptr<fast::Program> translation_;
+    const fast::Program* fastcode_ = nullptr;
+    std::uint32_t callsize_ = 0;
+    std::uint32_t breakpoints_ = 0;
     OV_UserBlock* getpart_ = nullptr;
     OV_UserBlock* letpart_ = nullptr;
     OV_UserBlock* setpart_ = nullptr;

@@ -105,3 +105,9 @@ void OV_ByrefArgMacroVar::decltext(OV_WStrBuf& out) const {
     gettype().unparserank(out.append(getname()));
     gettype().unparse(out.append(L" As "));
 }
+
+const void* OV_ByrefArgMacroVar::copyclass() const {
+    std::vector<std::uint64_t> copy(storagesize() / sizeof(std::uint64_t) + 1);
+    buildvalue(reinterpret_cast<std::byte*>(copy.data()));
+    return reinterpret_cast<const void*>(copy.front());
+}

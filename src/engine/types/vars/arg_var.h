@@ -66,6 +66,8 @@ public:
     bool needsdestruct() const override { return !isreferenceonly() && OV_ArgMacroVar::needsdestruct(); }
     void destructvalue(const VarContext& context) override;
     void decltext(OV_WStrBuf& out) const override;
+    // The function table of the copy. For a number, a String or a Variant, that and zeros are an empty value.
+    const void* copyclass() const;
 
 private:
     ByrefSlot* slotin(const VarContext& context) const { return reinterpret_cast<ByrefSlot*>(addressin(context)); }

@@ -1,5 +1,6 @@
 #include "engine/values/expr/assignment.h"
 
+#include "engine/exec/fast/replay.h"
 #include "engine/parser/keywords.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
@@ -7,6 +8,8 @@
 #include "engine/values/expr/special_forms.h"
 #include "engine/values/operator_table.h"
 #include "engine/values/stack_helpers.h"
+
+bool OV_AssignOp::start(OV_CodeImp& unit) { return fast::Replayed(unit, *this) || OV_::start(unit); }
 
 bool OV_AssignOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!OV_RunOperand(unit, frame, *value_)) return false;

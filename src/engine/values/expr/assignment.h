@@ -13,6 +13,7 @@ public:
     NodeKind nodekind() const override { return NodeKind::Binary; }
     TypeId gettypeinfo(bool forSet) const override { return target_->gettypeinfo(forSet); }
     OV_Instr* makeassigninstr(OV_Parse& parser, OV_Instr& general) override;
+    bool start(OV_CodeImp& unit) override;
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
     void text(OV_WStrBuf& out) const override;
 

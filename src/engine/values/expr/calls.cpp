@@ -1,6 +1,7 @@
 #include "engine/values/expr/calls.h"
 
 #include "engine/core/errors.h"
+#include "engine/exec/fast/replay.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/links/builtin_link.h"
 #include "engine/links/com_link.h"
@@ -151,6 +152,8 @@ bool OV_BuiltinNFunctionFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
 }
 
 // Procedures
+
+bool OV_OtherNFunctionFactorOp::start(OV_CodeImp& unit) { return fast::Replayed(unit, *this) || OV_::start(unit); }
 
 bool OV_NFunctionFactorOp::updatesproperty() const { return IsCompound(getaccess()) && !callee()->hasresult(); }
 

@@ -110,6 +110,8 @@ private:
 class OV_OtherNFunctionFactorOp final : public OV_NFunctionFactorOp {
 public:
     using OV_NFunctionFactorOp::OV_NFunctionFactorOp;
+
+    bool start(OV_CodeImp& unit) override;
 };
 
 // A member of an early-bound COM object, which is on top of the stack when the node starts.

@@ -1,6 +1,7 @@
 #include "engine/values/expr/qualified.h"
 
 #include "engine/core/errors.h"
+#include "engine/exec/fast/replay.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/links/com_link.h"
 #include "engine/links/instance_link.h"
@@ -118,6 +119,8 @@ private:
 
 OV_MacrodispFactorOp::OV_MacrodispFactorOp(OV_Expr* object, OV_Macro* module, OV_Op* member)
     : QualifiedFactor(member), object_(object), module_(module), isVariable_(member->evalkind() == Yields::Storage) {}
+
+bool OV_MacrodispFactorOp::start(OV_CodeImp& unit) { return fast::Replayed(unit, *this) || OV_::start(unit); }
 
 bool OV_MacrodispFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!OV_RunOperand(unit, frame, *object_)) return false;

@@ -55,6 +55,7 @@ public:
     OV_Macro* module() const { return module_; }
 
     void keepreference() override { keepsReference_ = true; }
+    bool start(OV_CodeImp& unit) override;
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
     void text(OV_WStrBuf& out) const override;
 

@@ -31,7 +31,6 @@ public:
     void displaytext(OV_WStrBuf& out) override { text(out, PrintMode::write()); }
     void text(OV_WStrBuf& out, PrintMode mode) override;
 
-protected:
     // `bytes` may be the string's own.
     virtual void appendbytes(const void* bytes, std::uint32_t count) = 0;
 

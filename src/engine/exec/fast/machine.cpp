@@ -1,0 +1,229 @@
+#include "engine/exec/fast/machine.h"
+
+#include "base/scope_exit.h"
+#include "base/variant.h"
+#include "engine/core/strings.h"
+#include "engine/exec/fast/call_site.h"
+#include "engine/exec/fast/ops/variant_access.h"
+#include "engine/exec/fast/replay.h"
+#include "engine/exec/modules/macroobject.h"
+#include "engine/types/vars/arg_var.h"
+#include "engine/values/factories.h"
+#include "engine/values/kinds/str_value.h"
+#include "engine/values/stack_helpers.h"
+
+namespace fast {
+
+// The made calls that the general statement has still to meet.
+struct Replay {
+    OV_UserBlockHelp& call;
+    std::span<const MadeCall> remaining;
+};
+
+namespace {
+
+template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy(to, from, sizeof(T)); }
+
+// Each width has its own move: reading more than was just written would stall the processor.
+[[gnu::always_inline]] inline void CopyNumber(VARTYPE type, std::byte* to, const std::byte* from) {
+    switch (type) {
+    case VT_I4:
+    case VT_R4: return Copy<std::int32_t>(to, from);
+    case VT_BOOL:
+    case VT_I2: return Copy<std::int16_t>(to, from);
+    case VT_UI1: return Copy<std::int8_t>(to, from);
+    default: return Copy<std::int64_t>(to, from);
+    }
+}
+
+void BindOwning(const Binding& binding, std::byte* value, const std::byte* from) {
+    if (binding.kind == Binding::Kind::Object) {
+        return reinterpret_cast<OV_Value*>(value)->setdisp(*reinterpret_cast<IDispatch* const*>(from));
+    }
+    reinterpret_cast<OV_Value*>(value)->setstrtake(OV_NewBstr(reinterpret_cast<const Text*>(from)->view()));
+}
+
+[[gnu::always_inline]] inline void Bind(const Binding& binding, std::byte* storage, Frame caller) {
+    std::byte* value = storage + binding.parameter;
+    std::byte* from = binding.from.in(caller);
+    auto* slot = reinterpret_cast<ByrefSlot*>(value);
+    if (binding.copyClass) {
+        value = slot->local();
+        std::memcpy(value, &binding.copyClass, sizeof binding.copyClass);
+        *slot = {reinterpret_cast<OV_Value*>(value), value + kDatumOffset, true};
+    }
+    std::byte* datum = value + kDatumOffset;
+    if (binding.kind == Binding::Kind::Number4) [[likely]] return Copy<std::int32_t>(datum, from);
+    switch (binding.kind) {
+    case Binding::Kind::Number1: return Copy<std::int8_t>(datum, from);
+    case Binding::Kind::Number2: return Copy<std::int16_t>(datum, from);
+    case Binding::Kind::Number8: return Copy<std::int64_t>(datum, from);
+    case Binding::Kind::Variant: return CopyPlain(*reinterpret_cast<VARIANT*>(datum), *reinterpret_cast<VARIANT*>(from));
+    case Binding::Kind::Variable: *slot = {reinterpret_cast<OV_Value*>(from), from + binding.datumOffset, true}; return;
+    case Binding::Kind::Forwarded: *slot = *reinterpret_cast<ByrefSlot*>(from); return;
+    default: return BindOwning(binding, value, from);
+    }
+}
+
+bool OwnsNothing(OV_UserBlockHelp& call) {
+    const Program& program = call.block().translation();
+    const Frame frame(call.storage());
+    return !program.hasOtherOwners &&
+           std::ranges::all_of(program.variants, [&](Address variant) { return IsPlain(frame.at<VARIANT>(variant).vt); });
+}
+
+void PointAtInstance(const Program& program, OV_UserBlockHelp& call) {
+    Frame(call.storage()).at<std::byte*>(program.instanceRegister) = call.instance()->storage();
+}
+
+} // namespace
+
+bool Machine::admits(OV_CodeImp& unit, OV_UserBlockHelp& call) {
+    const Program* program = call.block().fastcode();
+    // Below the debugger's target depth a callee might have to stop, even when this frame is a hidden one.
+    if (!program || !call.hasstorage_ || unit.stackdepth < unit.state.targetstackdepth) return false;
+    const Frame frame(call.storage());
+    return std::ranges::all_of(program->references, [&](Address pointer) { return frame.at<void*>(pointer) != nullptr; });
+}
+
+bool Machine::run(OV_CodeImp& unit, OV_UserBlockHelp& call) {
+    const Program& program = *call.block().fastcode();
+    PointAtInstance(program, call);
+    Machine machine(unit, call);
+    const Op* first = program.entries[call.next_];
+    return first->run(first, Frame(call.storage()), machine);
+}
+
+bool Machine::resume(OV_CodeImp& unit, OV_UserBlockHelp& call) {
+    return fallback(unit, call, *std::exchange(call.awaited_, nullptr)->as<CallSite>().afterwards);
+}
+
+// Falling back
+
+bool Machine::fallback(OV_CodeImp& unit, OV_UserBlockHelp& call, const Fallback& rest) {
+    locate(call, rest.line);
+    Replay replay{call, rest.made};
+    const ScopedValue replaying(unit.replay, rest.made.empty() ? nullptr : &replay);
+    const bool finished = rest.stage == ExecFrame::kFresh ? rest.object->start(unit)
+                                                          : OV_StartAt(*rest.object, unit, rest.stage);
+    return finished && unit.pending() == 0 && !unit.polldue();
+}
+
+bool TakeMadeCall(OV_CodeImp& unit, const OV_& node) {
+    Replay& replay = *unit.replay;
+    // A call that AndAlso or OrElse skipped is on the list too, and is skipped again.
+    const auto made = std::ranges::find(replay.remaining, &node, &MadeCall::node);
+    if (made == replay.remaining.end() || unit.currentframe() != &replay.call) return false;
+    const Frame frame(replay.call.storage());
+    if (made->result == VT_VARIANT) {
+        OV_PushVariant(unit, Variant::adopt(frame.at<VARIANT>(made->resultRegister)));
+    } else if (made->result != VT_EMPTY) {
+        OV_Value& result = *OV_PushNewOfType(unit, TypeId::fromvartype(made->result));
+        CopyNumber(made->result, static_cast<std::byte*>(result.getdataptr()), &frame.at<std::byte>(made->resultRegister));
+    }
+    replay.remaining = {made + 1, replay.remaining.end()};
+    return true;
+}
+
+bool Machine::general(const Op* op, Frame frame, Machine& machine) {
+    OV_UserBlockHelp& call = machine.current();
+    if (!fallback(machine.unit_, call, op->as<Fallback>())) return false;
+    // The host may have set a breakpoint meanwhile.
+    const Program* program = call.block_.fastcode();
+    if (!program) [[unlikely]] return false;
+    const Op* next = program->entries[call.next_];
+    [[clang::musttail]] return next->run(next, frame, machine);
+}
+
+// Direct calls
+
+// Null, with nothing changed, when the call must be made the general way.
+[[gnu::always_inline]] inline OV_UserBlockHelp* Machine::enter(const Op& op, Frame frame) {
+    const auto& site = op.as<CallSite>();
+    OV_UserBlockHelp& caller = current();
+    OV_UserBlock& procedure = *site.callee;
+    OV_Macroobject* instance = site.receiver == CallSite::Receiver::Fixed ? site.instance
+                               : site.receiver == CallSite::Receiver::Own ? caller.instance_
+                                                                          : frame.at<OV_Macroobject*>(site.instanceRegister);
+    if (pollmarked() || unit_.stackdepth >= OV_UserBlockHelp::kDeepestCall || !instance->isheld()) return nullptr;
+    procedure.translate();
+    void* memory = unit_.helps().tryallocate(procedure.callsize());
+    if (!memory) return nullptr;
+
+    const MadeCall& made = site.afterwards->made.back();
+    if (made.result == VT_VARIANT) frame.at<VARIANT>(made.resultRegister).vt = VT_EMPTY;
+    locate(caller, site.afterwards->line);
+    caller.awaited_ = &op;
+    instance->execaddref();
+    auto* callee = ::new (memory) OV_UserBlockHelp(unit_, procedure, instance, FrameKind::Direct, nullptr);
+    ++unit_.stackdepth;
+    callee->pushrunning();
+
+    const VarContext context{unit_, instance, callee->storage()};
+    const VarLayout& layout = procedure.body().layout;
+    layout.prepare(context, callee->storage());
+    callee->hasstorage_ = true;
+    for (const Binding& binding : site.bindings) Bind(binding, callee->storage(), frame);
+    layout.construct(context);
+    return callee;
+}
+
+bool Machine::call(const Op* op, Frame frame, Machine& machine) {
+    OV_UserBlockHelp* callee = machine.enter(*op, frame);
+    if (!callee) [[unlikely]] {
+        [[clang::musttail]] return FallBack(op, frame, machine);
+    }
+    const Program* program = callee->block_.fastcode();
+    if (!program || machine.unit_.pending()) [[unlikely]] return false;
+    PointAtInstance(*program, *callee);
+    const Op* first = program->ops.data();
+    [[clang::musttail]] return first->run(first, Frame(callee->storage()), machine);
+}
+
+[[gnu::always_inline]] inline void DeliverResult(const Op& call, OV_UserBlockHelp& callee) {
+    const MadeCall& made = call.as<CallSite>().afterwards->made.back();
+    if (made.result == VT_EMPTY) return;
+    std::byte* result = callee.storage() + static_cast<const OV_MacroVar*>(callee.block().resultvar())->offset() + kDatumOffset;
+    std::byte* destination = &Frame(callee.previous()->storage()).at<std::byte>(made.resultRegister);
+    if (made.result != VT_VARIANT) return CopyNumber(made.result, destination, result);
+    MoveVariant(*reinterpret_cast<VARIANT*>(destination), *reinterpret_cast<VARIANT*>(result));
+}
+
+void Machine::deliver(OV_UserBlockHelp& callee) {
+    if (const Op* call = callee.previous_->awaited_) DeliverResult(*call, callee);
+}
+
+void Machine::abandon(OV_UserBlockHelp& call) {
+    const MadeCall& made = std::exchange(call.awaited_, nullptr)->as<CallSite>().afterwards->made.back();
+    if (made.result == VT_VARIANT) Variant::adopt(Frame(call.storage()).at<VARIANT>(made.resultRegister));
+}
+
+// Ends the current frame, which a direct call made. Answers that call; null when the step machine must take over.
+[[gnu::always_inline]] inline const Op* Machine::leave() {
+    OV_UserBlockHelp& callee = current();
+    OV_UserBlockHelp& caller = *callee.previous_;
+    const Op* call = caller.awaited_;
+    const ExecFrame frame = unit_.execstack().pop();
+    if (callee.trapdepth_ == 0 && callee.withdepth_ == 0 && OwnsNothing(callee)) [[likely]] {
+        DeliverResult(*call, callee);
+        callee.dismantle();
+    } else {
+        callee.leave(unit_, frame);
+    }
+    unit_.execstack().pop(); // the mark of the call's end
+    --unit_.stackdepth;
+    if (unit_.pending() || !caller.block_.fastcode()) [[unlikely]] return nullptr;
+    caller.awaited_ = nullptr;
+    return call;
+}
+
+bool Machine::end(const Op* op, Frame, Machine& machine) {
+    OV_UserBlockHelp& ending = machine.current();
+    locate(ending, static_cast<StmtIndex>(op->number));
+    if (&ending == &machine.entry_) return true;
+    const Op* call = machine.leave();
+    if (!call) [[unlikely]] return false;
+    [[clang::musttail]] return call[1].run(call + 1, Frame(machine.current().storage()), machine);
+}
+
+} // namespace fast

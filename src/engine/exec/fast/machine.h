@@ -1,0 +1,123 @@
+// Runs fast code. One machine serves a step of the step machine, and follows direct calls and their returns without
+// going back to it. The frames that it makes are ordinary call frames on the exec stack, so it can stop at any
+// statement and leave the rest, errors and the debugger included, to the step machine.
+#pragma once
+
+#include "engine/exec/fast/program.h"
+#include "engine/types/proc/call_frame.h"
+
+namespace fast {
+
+class Machine {
+public:
+    // Whether the frame's next statements may run as fast code.
+    static bool admits(OV_CodeImp& unit, OV_UserBlockHelp& call);
+    // Runs the frame from its next statement. True when the procedure has ended.
+    static bool run(OV_CodeImp& unit, OV_UserBlockHelp& call);
+    // Goes on with a statement whose direct call has returned through the step machine. False when it waits.
+    static bool resume(OV_CodeImp& unit, OV_UserBlockHelp& call);
+    // Hands the result of a direct call to the frame that awaits it.
+    static void deliver(OV_UserBlockHelp& callee);
+    // The frame is not going to use the result that it awaited.
+    static void abandon(OV_UserBlockHelp& call);
+
+    // The handlers that move between statements and frames.
+    static bool general(const Op* op, Frame frame, Machine& machine);
+    static bool call(const Op* op, Frame frame, Machine& machine);
+    static bool end(const Op* op, Frame frame, Machine& machine);
+
+    OV_CodeImp& unit() const { return unit_; }
+    OV_UserBlockHelp& current() const { return *unit_.currentframe(); }
+    bool pollmarked() const { return unit_.pollmark() != PollMark::None; }
+    // Before an operation that may raise an error or run a terminator: makes its line the frame's current one.
+    void locate(const Op& op) const { locate(current(), op.fallback->as<Fallback>().line); }
+
+private:
+    Machine(OV_CodeImp& unit, OV_UserBlockHelp& entry) : unit_(unit), entry_(entry) {}
+
+    static void locate(OV_UserBlockHelp& call, StmtIndex line) {
+        call.current_ = line;
+        call.next_ = line + 1;
+    }
+    static bool fallback(OV_CodeImp& unit, OV_UserBlockHelp& call, const Fallback& rest);
+    OV_UserBlockHelp* enter(const Op& op, Frame frame);
+    const Op* leave();
+
+    OV_CodeImp& unit_;
+    OV_UserBlockHelp& entry_;
+};
+
+// An operation that either does its work, or declines and changes nothing.
+using Step = bool (*)(const Op& op, Frame frame, Machine& machine);
+
+inline bool FallBack(const Op* op, Frame frame, Machine& machine) {
+    [[clang::musttail]] return op->fallback->run(op->fallback, frame, machine);
+}
+
+// The handler of a step. What the step declines goes to a handler of its own, so that the ordinary case calls nothing
+// and saves no register.
+template <Step kStep, Handler kOtherwise = FallBack>
+[[gnu::noinline]] bool Run(const Op* op, Frame frame, Machine& machine) {
+    if (!kStep(*op, frame, machine)) [[unlikely]] {
+        [[clang::musttail]] return kOtherwise(op, frame, machine);
+    }
+    [[clang::musttail]] return op[1].run(op + 1, frame, machine);
+}
+
+// The same for a step that may leave an error or a command pending.
+template <Step kStep> bool RunAndCheck(const Op* op, Frame frame, Machine& machine) {
+    if (!kStep(*op, frame, machine)) [[unlikely]] {
+        [[clang::musttail]] return FallBack(op, frame, machine);
+    }
+    if (machine.unit().pending()) [[unlikely]] return false;
+    [[clang::musttail]] return op[1].run(op + 1, frame, machine);
+}
+
+enum class Verdict { No, Yes, Declined };
+constexpr Verdict VerdictOf(bool yes) { return yes ? Verdict::Yes : Verdict::No; }
+using Test = Verdict (*)(const Op& op, Frame frame, Machine& machine);
+
+// Jumps to the operation's target when the test answers `kWhen`.
+template <Test kTest, bool kWhen, Handler kOtherwise = FallBack>
+[[gnu::noinline]] bool Branch(const Op* op, Frame frame, Machine& machine) {
+    const Verdict verdict = kTest(*op, frame, machine);
+    if (verdict == Verdict::Declined) [[unlikely]] {
+        [[clang::musttail]] return kOtherwise(op, frame, machine);
+    }
+    if (verdict == VerdictOf(kWhen)) {
+        // Keeps this a real branch: as a conditional move, the next operation could not start before the test is done.
+        asm volatile("");
+        [[clang::musttail]] return op->target->run(op->target, frame, machine);
+    }
+    [[clang::musttail]] return op[1].run(op + 1, frame, machine);
+}
+
+// The answer of a test as a Boolean.
+template <Test kTest> bool StoreVerdict(const Op& op, Frame frame, Machine& machine) {
+    const Verdict verdict = kTest(op, frame, machine);
+    if (verdict == Verdict::Declined) return false;
+    frame.at<VARIANT_BOOL>(op.to) = verdict == Verdict::Yes ? VARIANT_TRUE : VARIANT_FALSE;
+    return true;
+}
+
+// The three uses of a test.
+struct TestHandlers {
+    Handler jumpIfFalse = nullptr;
+    Handler jumpIfTrue = nullptr;
+    Handler store = nullptr;
+
+    explicit operator bool() const { return store != nullptr; }
+};
+
+template <Test kTest> constexpr TestHandlers HandlersOf() {
+    return {Branch<kTest, false>, Branch<kTest, true>, Run<StoreVerdict<kTest>>};
+}
+
+// With a slower test for what the first declines.
+template <Test kTest, Test kSlow> constexpr TestHandlers HandlersOf() {
+    constexpr TestHandlers slow = HandlersOf<kSlow>();
+    return {Branch<kTest, false, slow.jumpIfFalse>, Branch<kTest, true, slow.jumpIfTrue>,
+            Run<StoreVerdict<kTest>, slow.store>};
+}
+
+} // namespace fast

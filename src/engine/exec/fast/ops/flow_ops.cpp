@@ -1,0 +1,104 @@
+#include "engine/exec/fast/ops/ops.h"
+#include "engine/exec/fast/ops/ordinary_result.h"
+#include "engine/exec/fast/ops/variant_access.h"
+#include "engine/exec/modules/macroobject.h"
+#include "engine/links/instance_link.h"
+
+namespace fast {
+namespace {
+
+Verdict Always(const Op&, Frame, Machine&) { return Verdict::Yes; }
+
+Verdict UnlessPolling(const Op&, Frame, Machine& machine) { return machine.pollmarked() ? Verdict::Declined : Verdict::Yes; }
+
+bool RequireNoError(const Op&, Frame, Machine& machine) {
+    return machine.current().resumeindex() == kNoStatement && machine.unit().errorstate().isclear();
+}
+
+// For loops. Each test answers whether the body runs.
+
+template <class T, class Limit> bool IsWithin(T counter, Limit limit, T step) {
+    return step < 0 ? !(counter < limit) : !(counter > limit);
+}
+
+template <class T, bool kHasStep, bool kAdvance> Verdict Count(const Op& op, Frame frame, Machine& machine) {
+    T& counter = frame.at<T>(op.to);
+    const T step = kHasStep ? frame.at<T>(op.right) : T{1};
+    if constexpr (kAdvance) {
+        const Checked<T> next = OrdinaryResult<BinaryOp::Add>(counter, step);
+        if (!next.ok() || machine.pollmarked()) return Verdict::Declined;
+        counter = next.value;
+    }
+    return VerdictOf(IsWithin(counter, frame.at<T>(op.left), step));
+}
+
+template <bool kHasStep, bool kAdvance> Verdict CountVariant(const Op& op, Frame frame, Machine& machine) {
+    auto& counter = frame.at<VARIANT>(op.to);
+    const auto& limit = frame.at<VARIANT>(op.left);
+    if (counter.vt != VT_I4 || (limit.vt != VT_I4 && limit.vt != VT_R8)) return Verdict::Declined;
+    if (kHasStep && frame.at<VARIANT>(op.right).vt != VT_I4) return Verdict::Declined;
+    const std::int32_t step = kHasStep ? frame.at<VARIANT>(op.right).lVal : 1;
+    std::int32_t count = counter.lVal;
+    if constexpr (kAdvance) {
+        if (__builtin_add_overflow(count, step, &count) || machine.pollmarked()) return Verdict::Declined;
+        SetNumber<VT_I4>(counter, count);
+    }
+    return VerdictOf(limit.vt == VT_I4 ? IsWithin(count, limit.lVal, step) : IsWithin(count, limit.dblVal, step));
+}
+
+// Entering jumps when the body does not run, stepping on when it does.
+template <bool kAdvance> Handler ForOp(VARTYPE type, bool hasStep) {
+    return Choose<false, true>(hasStep, [&]<bool kHasStep>() -> Handler {
+        if (type == VT_VARIANT) return Branch<CountVariant<kHasStep, kAdvance>, kAdvance>;
+        return Choose<VT_UI1, VT_I2, VT_I4, VT_I8, VT_R4, VT_R8>(type, []<VARTYPE Type>() -> Handler {
+            return Branch<Count<NumberOf<Type>, kHasStep, kAdvance>, kAdvance>;
+        });
+    });
+}
+
+// Objects
+
+bool With(const Op& op, Frame frame, Machine& machine) {
+    OV_Value* held = machine.current().heldwith(static_cast<StmtIndex>(op.number));
+    if (held) frame.at<void*>(op.to) = held->getdataptr();
+    return held != nullptr;
+}
+
+template <bool kStorage> bool Instance(const Op& op, Frame frame, Machine& machine) {
+    OV_Macroobject* instance = OV_InstanceFromDisp(machine.unit(), frame.at<IDispatch*>(op.left));
+    if (!instance || &instance->macro() != op.data || !instance->varsallocated()) return false;
+    frame.at<void*>(op.to) = kStorage ? static_cast<void*>(instance->storage()) : instance;
+    return true;
+}
+
+Verdict IsNothing(const Op& op, Frame frame, Machine&) { return VerdictOf(frame.at<IDispatch*>(op.left) == nullptr); }
+
+bool SetObject(const Op& op, Frame frame, Machine& machine) {
+    machine.locate(op);
+    reinterpret_cast<OV_Value*>(op.as<Place>().in(frame))->setdisp(frame.at<IDispatch*>(op.left));
+    return true;
+}
+
+} // namespace
+
+Handler JumpOp() { return Branch<Always, true>; }
+
+Handler JumpBackOp() { return Branch<UnlessPolling, true>; }
+
+Handler RequireNoErrorOp() { return Run<RequireNoError>; }
+
+Handler ForEntryOp(VARTYPE type, bool hasStep) { return ForOp<false>(type, hasStep); }
+
+Handler ForNextOp(VARTYPE type, bool hasStep) { return ForOp<true>(type, hasStep); }
+
+Handler WithOp() { return Run<With>; }
+
+Handler InstanceOp() { return Run<Instance<false>>; }
+
+Handler InstanceStorageOp() { return Run<Instance<true>>; }
+
+TestHandlers IsNothingOp() { return HandlersOf<IsNothing>(); }
+
+Handler SetObjectOp() { return RunAndCheck<SetObject>; }
+
+} // namespace fast

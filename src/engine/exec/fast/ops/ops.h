@@ -1,0 +1,153 @@
+// The handlers of fast code, as the translator asks for them. Each function answers null for a combination that has
+// none. Unless a comment says otherwise, an operation reads `left` and `right` and writes `to`.
+#pragma once
+
+#include "engine/exec/fast/machine.h"
+#include "engine/values/operators.h"
+#include "engine/values/pure/numeric_types.h"
+
+namespace fast {
+
+constexpr bool IsFastNumber(VARTYPE type) {
+    return type == VT_BOOL || type == VT_UI1 || type == VT_I2 || type == VT_I4 || type == VT_I8 || type == VT_R4 ||
+           type == VT_R8 || type == VT_CY || type == VT_DATE;
+}
+
+inline std::uint32_t NumberSize(VARTYPE type) {
+    return VisitNumberType(type, []<VARTYPE Type>() -> std::uint32_t { return sizeof(NumberOf<Type>); });
+}
+
+// Calls `visitor.template operator()<value>()` for the one of the listed values that equals `value`; for any other the
+// result is empty.
+template <auto kFirst, auto... kOthers, class Value, class Visitor> auto Choose(Value value, Visitor visitor) {
+    using Result = decltype(visitor.template operator()<kFirst>());
+    if (value == static_cast<Value>(kFirst)) return visitor.template operator()<kFirst>();
+    if constexpr (sizeof...(kOthers) == 0) {
+        return Result{};
+    } else {
+        return Choose<kOthers...>(value, visitor);
+    }
+}
+
+template <class Visitor> auto ChooseNumber(VARTYPE type, Visitor visitor) {
+    return Choose<VT_BOOL, VT_UI1, VT_I2, VT_I4, VT_I8, VT_R4, VT_R8, VT_CY, VT_DATE>(type, visitor);
+}
+
+template <class Visitor> auto ChooseComparison(BinaryOp op, Visitor visitor) {
+    using enum BinaryOp;
+    return Choose<Lt, Le, Gt, Ge, Eq, Ne>(op, visitor);
+}
+
+// An operation that makes a value, and the one that does the same straight into a variable. They differ for a Variant,
+// whose variable may own something.
+struct Producer {
+    Handler intoRegister = nullptr;
+    Handler intoVariable = nullptr;
+
+    Producer() = default;
+    Producer(Handler both) : intoRegister(both), intoVariable(both) {}
+    Producer(Handler toRegister, Handler toVariable) : intoRegister(toRegister), intoVariable(toVariable) {}
+    explicit operator bool() const { return intoRegister != nullptr; }
+};
+
+// Typed numbers: number_ops.cpp
+
+Handler ConvertOp(VARTYPE to, VARTYPE from);
+Handler ArithmeticOp(BinaryOp op, VARTYPE type);
+// The result has the operand's type. Sgn gives an Int32.
+Handler UnaryNumberOp(UnaryOp op, VARTYPE type);
+TestHandlers CompareOp(BinaryOp op, VARTYPE type);
+TestHandlers IsTrueOp();
+
+// Variants, by the rules of the COM dialects: variant_ops.cpp
+
+Producer BoxOp(VARTYPE from);
+Handler UnboxOp(VARTYPE to);
+Producer VariantArithmeticOp(BinaryOp op);
+// `number` is the operator.
+Producer VariantUnaryOp();
+TestHandlers VariantCompareOp(BinaryOp op);
+TestHandlers VariantIsTrueOp();
+// Copies a plain value. Into a variable it copies a string too.
+Producer VariantCopyOp();
+// The same into the variable that lies `number` bytes behind the pointer `to`.
+Handler VariantStoreOp();
+// Declines unless `left` is plain.
+Handler RequirePlainOp();
+
+// Loads, stores and arrays: memory_ops.cpp. A size is 1, 2, 4, 8, or sizeof(VARIANT) for a Variant's type and value.
+
+Handler CopyOp(std::uint32_t size);
+// From, or to, the place `number` bytes behind a pointer.
+Handler LoadOp(std::uint32_t size);
+Handler StoreOp(std::uint32_t size);
+
+// How `left` leads to a SAFEARRAY.
+enum class ArraySource { Direct, Indirect, InVariant };
+enum class ElementUse { Point, Load, Store };
+// The indexes are `right` and `third`. Store reads `to`.
+Handler ElementOp(ArraySource source, std::size_t dimensions, ElementUse use, std::uint32_t size = 0);
+// Points at an element of an array with the indexes that `data`, a span of addresses, lists.
+Handler ElementOfManyOp(ArraySource source);
+// The dimension, from 1, is `right`.
+Handler BoundOp(ArraySource source, bool upper);
+
+// An array of one dimension that lies inside a record.
+struct InlineArray {
+    Place elements;
+    std::int32_t lower;
+    std::uint32_t count;
+    std::uint32_t stride;
+};
+Handler InlineElementOp();
+
+// Text: text_ops.cpp. A text that is made, rather than found, lies behind its Text in the register.
+
+inline constexpr std::uint32_t kMadeTextSize = sizeof(Text) + 24 * sizeof(wchar_t);
+
+Handler TextOfStringOp();
+// `lenient` is for "&", which also takes Empty and whole numbers.
+Handler TextOfVariantOp(bool lenient);
+Handler TextOfIntegerOp(VARTYPE type);
+// Len, Asc, AscW, Chr and ChrW.
+Handler UnaryTextOp(UnaryOp op);
+// `right` is the start, from 1, and `third` the length.
+Handler MidOp();
+Handler RightOp();
+// The start is `third`.
+Handler InStrOp();
+TestHandlers TextCompareOp(BinaryOp op);
+
+// The assignment of texts, joined, to a variable.
+struct TextStore {
+    enum class Target : std::uint8_t { Value, Bstr, Variant };
+
+    Target target;
+    Place place;
+    std::span<const Address> pieces;
+};
+Handler TextStoreOp();
+
+// Jumps, loops and objects: flow_ops.cpp
+
+Handler JumpOp();
+// Declines when a poll is due, so that no loop keeps the host waiting.
+Handler JumpBackOp();
+// Declines unless leaving the procedure would have no error to clear.
+Handler RequireNoErrorOp();
+
+// The counter is `to`, the limit `left` and the step `right`. The first jumps when there is nothing to do, the second
+// steps on and jumps unless the loop is over.
+Handler ForEntryOp(VARTYPE type, bool hasStep);
+Handler ForNextOp(VARTYPE type, bool hasStep);
+
+// Points at the data of the With block that opens at statement `number`.
+Handler WithOp();
+// The instance of the module `data` that the object `left` stands for, or that instance's variables.
+Handler InstanceOp();
+Handler InstanceStorageOp();
+TestHandlers IsNothingOp();
+// Sets the value object at the Place `data` to the object `left`.
+Handler SetObjectOp();
+
+} // namespace fast

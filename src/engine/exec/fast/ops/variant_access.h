@@ -1,0 +1,48 @@
+// Variants as fast code reads and writes them. A register never owns what its VARIANT holds.
+#pragma once
+
+#include "engine/values/pure/numeric_types.h"
+
+#include <cstring>
+#include <optional>
+
+namespace fast {
+
+// Whether the VARIANT owns nothing, refers to nothing, and is whole in its type and eight bytes.
+constexpr bool IsPlain(VARTYPE type) {
+    constexpr std::uint32_t kPlain = 1 << VT_EMPTY | 1 << VT_NULL | 1 << VT_I2 | 1 << VT_I4 | 1 << VT_R4 | 1 << VT_R8 |
+                                     1 << VT_CY | 1 << VT_DATE | 1 << VT_BOOL | 1 << VT_I1 | 1 << VT_UI1 | 1 << VT_UI2 |
+                                     1 << VT_UI4 | 1 << VT_I8 | 1 << VT_UI8;
+    return type < 32 && (kPlain >> type & 1);
+}
+
+inline void CopyPlain(VARIANT& to, const VARIANT& from) {
+    to.vt = from.vt;
+    to.llVal = from.llVal;
+}
+
+// `to` owns nothing before, `from` nothing afterwards.
+inline void MoveVariant(VARIANT& to, VARIANT& from) {
+    if (IsPlain(from.vt)) return CopyPlain(to, from);
+    to = from;
+    from.vt = VT_EMPTY;
+}
+
+// Writes all eight bytes, so that CopyPlain finds them in one store.
+template <VARTYPE Type> void SetNumber(VARIANT& to, NumberOf<Type> number) {
+    std::int64_t bits = 0;
+    std::memcpy(&bits, &number, sizeof number);
+    to.vt = Type;
+    to.llVal = bits;
+}
+
+// The plain number that a VARIANT holds, or refers to as a ByRef parameter does.
+inline std::optional<VARIANT> PlainNumber(const VARIANT& value) {
+    const auto type = static_cast<VARTYPE>(value.vt & ~VT_BYREF);
+    if (!IsPlain(type) || !IsNumberType(type)) return std::nullopt;
+    return VisitNumberType(type, [&]<VARTYPE Type>() {
+        return NumberVariant<Type>(value.vt == type ? NumberIn<Type>(value) : *static_cast<NumberOf<Type>*>(value.byref));
+    });
+}
+
+} // namespace fast

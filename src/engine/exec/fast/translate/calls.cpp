@@ -1,0 +1,128 @@
+// Direct calls of script procedures.
+#include "engine/exec/fast/translate/expressions.h"
+#include "engine/exec/modules/macroobject.h"
+#include "engine/types/vars/arg_var.h"
+#include "engine/values/expr/calls.h"
+#include "engine/values/kinds/record_value.h"
+
+namespace fast {
+
+using Kind = Operand::Kind;
+using Role = Operand::Role;
+
+namespace {
+
+Binding::Kind NumberBinding(VARTYPE type) {
+    switch (NumberSize(type)) {
+    case 1: return Binding::Kind::Number1;
+    case 2: return Binding::Kind::Number2;
+    case 4: return Binding::Kind::Number4;
+    default: return Binding::Kind::Number8;
+    }
+}
+
+} // namespace
+
+// `assigned` is the value of a Property Let.
+Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, OV_Expr* assigned) {
+    OV_UserBlock* callee = dynamic_cast<OV_OtherNFunctionFactorOp*>(&node) ? node.callee()->asuserblock() : nullptr;
+    if (!callee || readShared_ || callee->takesvalue() != (assigned != nullptr)) return refuse();
+    if (std::cmp_not_equal(node.arguments().size() + (assigned ? 1 : 0), callee->argcount())) return refuse();
+    const std::size_t localsBefore = localsRead_.size();
+    const std::size_t callsBefore = code_.made().size();
+    const auto parameter = [&](std::size_t index) -> auto& { return static_cast<const OV_MacroVar&>(*callee->args()[index]); };
+
+    std::vector<Binding> bindings;
+    if (assigned) bindings.push_back(bind(parameter(callee->argcount() - 1), *assigned, localsBefore));
+    CallSite site{callee, CallSite::Receiver::Own};
+    if (receiver.object) {
+        site.receiver = CallSite::Receiver::InRegister;
+        site.instanceRegister = instanceof(receiver, InstanceOp());
+        // Nothing holds the instance until its frame does.
+        forbidcalls();
+    } else if (!callee->module().isclasslike()) {
+        site.receiver = CallSite::Receiver::Fixed;
+        site.instance = callee->module().defaultinstance();
+    } else if (&callee->module() != &module_) {
+        return refuse();
+    }
+    for (std::size_t i = 0; i < node.arguments().size(); ++i) {
+        bindings.push_back(bind(parameter(i), *node.arguments()[i], localsBefore));
+    }
+    site.bindings = code_.keep(bindings);
+
+    Operand result;
+    MadeCall made{receiver.node, VT_EMPTY, 0};
+    if (node.getaccess() == Access::Read) {
+        made.resultRegister = code_.newregister(sizeof(VARIANT));
+        result = classify(callee->gettype(), callee->module().language(), {.place = {made.resultRegister}});
+        if (!result.is(Kind::Number) && !result.is(Kind::Variant)) return refuse();
+        made.result = result.is(Kind::Number) ? result.number : VARTYPE{VT_VARIANT};
+    } else if (node.getaccess() != Access::Call && !assigned) {
+        return refuse();
+    }
+    CallSite* kept = code_.keep(site);
+    code_.emit(Machine::call).data = kept;
+    kept->afterwards = &code_.addmade(callsBefore, made);
+    // A result that owns something goes to the general statement at once.
+    if (result.is(Kind::Variant)) code_.emit(RequirePlainOp(), 0, made.resultRegister);
+
+    // The arguments are never evaluated again.
+    localsRead_.resize(localsBefore);
+    readShared_ = false;
+    return result;
+}
+
+Binding Expressions::bind(const OV_MacroVar& parameter, OV_Expr& expression, std::size_t localsReadBefore) {
+    const Operand wanted = classify(parameter.gettype(), parameter.getmacro()->language(), {});
+    const Operand argument = locate(expression);
+    if (parameter.argmode() == ArgMode::ParamArray) code_.refuse();
+    // An argument that may be Missing could take the default.
+    if (parameter.argdefault() && argument.is(Kind::Variant)) code_.refuse();
+    if (parameter.argpassing() == Passing::ByVal || argument.role == Role::Temporary) {
+        return bindvalue(parameter, wanted, argument);
+    }
+    const auto readBefore = std::span(localsRead_).first(localsReadBefore);
+    if (std::ranges::find(readBefore, argument.variable) != readBefore.end()) code_.refuse();
+    return bindreference(parameter, wanted, argument);
+}
+
+// An element or a field must have its array locked, which is the general call's business.
+Binding Expressions::bindreference(const OV_MacroVar& parameter, const Operand& wanted, const Operand& argument) {
+    if (argument.role != Role::Variable || argument.kind != wanted.kind || !wanted.type.compatible(argument.type)) {
+        code_.refuse();
+        return {};
+    }
+    if (argument.variable->varkind() == VarKind::ByRef) {
+        return {Binding::Kind::Forwarded, parameter.offset(), {InFrame(argument.variable->offset())}};
+    }
+    const std::int32_t datumOffset = argument.is(Kind::Record) ? sizeof(OV_VarTypeValue) : kDatumOffset;
+    return {Binding::Kind::Variable, parameter.offset(), argument.valueObject, datumOffset};
+}
+
+Binding Expressions::bindvalue(const OV_MacroVar& parameter, const Operand& wanted, const Operand& argument) {
+    Binding binding{.parameter = parameter.offset()};
+    if (wanted.is(Kind::Number)) {
+        binding.kind = NumberBinding(wanted.number);
+        binding.from = convert(argument, wanted.number).place;
+    } else if (wanted.is(Kind::String) || (wanted.is(Kind::Variant) && argument.istext())) {
+        binding.kind = Binding::Kind::Text;
+        binding.from = {singletext(argument)};
+    } else if (wanted.is(Kind::Variant)) {
+        binding.kind = Binding::Kind::Variant;
+        binding.from = box(argument).place;
+        if (argument.is(Kind::Variant)) code_.emit(RequirePlainOp(), 0, binding.from.at);
+    } else if (wanted.is(Kind::Object) && argument.type == wanted.type && parameter.argpassing() == Passing::ByVal) {
+        binding.kind = Binding::Kind::Object;
+        binding.from = read(argument).place;
+    } else {
+        code_.refuse();
+        return binding;
+    }
+    if (parameter.argpassing() == Passing::ByRef) {
+        binding.copyClass = static_cast<const OV_ByrefArgMacroVar&>(parameter).copyclass();
+    }
+    return binding;
+}
+
+} // namespace fast

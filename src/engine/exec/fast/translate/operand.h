@@ -1,0 +1,55 @@
+// What the translator knows of a value: what it is, and where it will lie when the code runs.
+#pragma once
+
+#include "engine/exec/fast/program.h"
+
+#include <optional>
+
+class OV_MacroVar;
+class OV_RecElem;
+
+namespace fast {
+
+struct Operand {
+    enum class Kind : std::uint8_t {
+        Refused,
+        Number,
+        Variant,
+        String, // a BSTR
+        Text,   // views, to be joined
+        Array,  // a SAFEARRAY pointer
+        InlineArray,
+        Record,
+        Object,
+    };
+    enum class Role : std::uint8_t {
+        Temporary,
+        Variable, // a whole one, with a value object
+        Part,     // an element or a field
+    };
+
+    Kind kind = Kind::Refused;
+    VARTYPE number = VT_EMPTY;
+    // Of an array, a record or an object.
+    TypeId type;
+    Place place;
+    Role role = Role::Temporary;
+    // For Role::Variable.
+    Place valueObject;
+    // The variable that it lies in, if it is known. Shared data can be changed by any procedure that is called.
+    const OV_MacroVar* variable = nullptr;
+    bool shared = false;
+    const OV_RecElem* field = nullptr; // of an InlineArray
+    std::optional<VARIANT> constant;   // of a constant number
+    std::vector<Address> pieces;       // of a Text
+
+    bool is(Kind other) const { return kind == other; }
+    bool isnumber(VARTYPE other) const { return kind == Kind::Number && number == other; }
+    bool istext() const { return kind == Kind::String || kind == Kind::Text; }
+
+    static Operand ofnumber(VARTYPE type, Address at) { return {Kind::Number, type, {}, {at}}; }
+    static Operand ofvariant(Address at) { return {Kind::Variant, VT_EMPTY, {}, {at}}; }
+    static Operand oftext(Address at) { return {.kind = Kind::Text, .pieces = {at}}; }
+};
+
+} // namespace fast
