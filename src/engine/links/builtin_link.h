@@ -27,7 +27,3 @@ void OV_CallSimpleBuiltin(OV_CodeImp& unit, OV_Block& routine, OV_Value* argumen
 // slot for a result is on top of the value stack, and is dropped unless the call is read.
 bool OV_RunBuiltinCall(OV_CodeImp& unit, ExecFrame& frame, OV_Block& routine, const FrozenExprs& arguments,
                        Access access);
-// Calls the routine to its end. The arguments, not yet coerced, are the topmost values, above the slot for a result, and
-// are popped. Each parameter has one, Missing when it was left out; Array has one array, and Choose and CallByName have
-// as many further values as the caller gave.
-void OV_CallBuiltin(OV_CodeImp& unit, OV_Block& routine, int argumentCount);

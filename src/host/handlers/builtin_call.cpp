@@ -1,8 +1,8 @@
 // The built-in routines for COM callers of the Basic object.
 #include "base/safe_array.h"
 #include "base/scope_exit.h"
+#include "builtins/call/builtin_block.h"
 #include "engine/core/errors.h"
-#include "engine/links/builtin_link.h"
 #include "engine/parser/registry.h"
 #include "engine/values/eval/direct_eval.h"
 #include "engine/values/factories.h"
@@ -13,14 +13,9 @@
 
 namespace {
 
-OV_Block* FindRoutine(const OV_CodeImp& unit, DISPID token) {
+const OV_BuiltinBlock* FindRoutine(const OV_CodeImp& unit, DISPID token) {
     if (token < 0 || static_cast<std::size_t>(token) >= kTokenCount) return nullptr;
-    return BuiltinRegistry::findroutine(unit.language(), static_cast<Token>(token));
-}
-
-// These read as many further arguments as they are given.
-bool TakesVariableList(const OV_Block& routine) {
-    return routine.token() == Token::Choose || routine.token() == Token::CallByName;
+    return static_cast<OV_BuiltinBlock*>(BuiltinRegistry::findroutine(unit.language(), static_cast<Token>(token)));
 }
 
 HRESULT PackArguments(const DispatchCall& call, Variant& packed) {
@@ -34,26 +29,23 @@ HRESULT PackArguments(const DispatchCall& call, Variant& packed) {
     return S_OK;
 }
 
-// Answers how many values that made.
-int PushArguments(OV_CodeImp& unit, const OV_Block& routine, const DispatchCall& call) {
-    int count = 0;
-    for (; count < static_cast<int>(call.arguments.cArgs); ++count)
-        OV_PushArgVariant(unit, &call.argument(count), TypeId::Variant, false);
-    for (; count < routine.argcount(); ++count) {
-        const ArgMode mode = routine.argisoptional(count);
-        if (mode == ArgMode::Required) OV_RaiseError(Error::WrongParameterCount);
-        if (mode != ArgMode::Optional || TakesVariableList(routine)) break;
-        OV_PushMissing(unit);
+void PushArguments(OV_CodeImp& unit, const OV_BuiltinBlock& routine, const DispatchCall& call) {
+    const auto count = static_cast<int>(call.arguments.cArgs);
+    if (count < routine.argcount() && routine.argisoptional(count) == ArgMode::Required)
+        return OV_RaiseError(Error::WrongParameterCount);
+    for (int index = 0; index < count && !unit.failed(); ++index) {
+        OV_PushArgVariant(unit, &call.argument(index), TypeId::Variant, false);
+        if (!unit.failed()) routine.coerce(unit, index);
     }
-    return count;
 }
 
-HRESULT CallRoutine(OV_CodeImp& unit, OV_Block& routine, const DispatchCall& call) {
+HRESULT CallRoutine(OV_CodeImp& unit, const OV_BuiltinBlock& routine, const DispatchCall& call) {
     const EvalScope scope(unit, 0, std::nullopt, EvalMode::ClearReportOnEntry);
     const ScopeExit cleanUp([&unit, before = unit.valuestack().count()] { unit.valuestack().popto(before); });
     if (routine.hasresult()) OV_PushNewOfType(unit, routine.gettype());
-    const int count = PushArguments(unit, routine, call);
-    if (!unit.failed()) OV_CallBuiltin(unit, routine, count);
+    PushArguments(unit, routine, call);
+    if (!unit.failed())
+        routine.callbuiltin(unit, static_cast<int>(call.arguments.cArgs), call.result ? Access::Read : Access::Call);
     if (unit.failed()) return CurrentException(unit, call.exception);
     return call.result ? GiveResult(OV_PopVariantBoxed(unit), call.result) : S_OK;
 }
@@ -67,14 +59,14 @@ DISPID OV_Code::builtinid(std::wstring_view name) {
 
 HRESULT OV_Code::invokebuiltin(DISPID token, VARIANT* result, DISPPARAMS& arguments, EXCEPINFO* exception,
                                UINT* badArgument) {
-    OV_Block* routine = FindRoutine(imp_, token);
+    const OV_BuiltinBlock* routine = FindRoutine(imp_, token);
     if (!routine) return DISP_E_MEMBERNOTFOUND;
     if (result && !routine->hasresult()) return DISP_E_TYPEMISMATCH;
     if (result) VariantInit(result);
 
     const DispatchCall call{DISPATCH_METHOD, arguments, result, exception, badArgument};
-    if (routine->token() != Token::Array) {
-        const bool tooMany = static_cast<int>(arguments.cArgs) > routine->argcount() && !TakesVariableList(*routine);
+    if (!routine->hasparamarray()) {
+        const bool tooMany = static_cast<int>(arguments.cArgs) > routine->argcount();
         return tooMany ? DISP_E_BADPARAMCOUNT : CallRoutine(imp_, *routine, call);
     }
     Variant packed;
