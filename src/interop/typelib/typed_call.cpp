@@ -51,12 +51,16 @@ public:
         if (access_ == Access::Call && (member_.variable || member_.function->invkind != INVOKE_FUNC)) {
             return Refuse(Error::CannotCallProperty);
         }
-        if (member_.variable) {
-            return arguments.empty() ? resultType(&member_.variable->elemdescVar.tdesc)
-                                     : Refuse(Error::WrongParameterCount);
-        }
+        if (member_.variable) return arguments.empty() ? memberType() : Refuse(Error::WrongParameterCount);
         const CallShape shape(*member_.function);
         if (const Error error = checkArguments(shape, arguments); error != Error::None) return Refuse(error);
+        return memberType();
+    }
+
+    // What the member yields or, for a put, takes.
+    TypeId memberType() const {
+        if (member_.variable) return resultType(&member_.variable->elemdescVar.tdesc);
+        const CallShape shape(*member_.function);
         return resultType(shape.assigned() ? shape.assigned() : shape.result);
     }
 
@@ -111,6 +115,14 @@ private:
 };
 
 } // namespace
+
+TypeId OV_DefaultMemberType(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* dispatchType) {
+    std::wstring name = OV_TypeInfoMemberName(dispatchType, DISPID_VALUE);
+    if (name.empty()) name = L"_DefaultProperty_";
+    const auto binder = ComPtr<ITypeComp>::adopt(OA_GetComp(dispatchType));
+    const BoundMember member = binder ? Bind(*binder, name, Access::Read) : BoundMember();
+    return member ? TypedCall(unit, site, member, std::move(name), Access::Read).memberType() : TypeId();
+}
 
 TypeId OV_CheckTypedCall(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* dispatchType, ITypeComp* binder,
                          DISPID member, std::wstring_view name, Access access, std::span<OV_Expr* const> arguments,
