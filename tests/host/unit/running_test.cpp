@@ -51,7 +51,7 @@ TEST_F(RunningTest, HiddenCodeIsTriedAgainUntilItLoads) {
     CU_HiddenCodePutW(unit, L"Function Two(\r\n");
     EXPECT_FALSE(CU_LoadHiddenCode(unit));
     EXPECT_FALSE(CU_LoadHiddenCode(unit));
-    EXPECT_NE(Take(CU_EvaluateW(unit, L"{SIMPLE}1+1", 0)).find(L'2'), std::wstring::npos);
+    EXPECT_NE(Take(CU_EvaluateW(unit, L"{Simple}1+1", 0)).find(L'2'), std::wstring::npos);
     CU_HiddenCodePutW(unit, L"Function Two\r\nTwo = 2\r\nEnd Function");
     EXPECT_TRUE(CU_RunThisW(unit, L"Debug.Print CStr(Two)"));
     EXPECT_EQ(host->output, L"2\n");

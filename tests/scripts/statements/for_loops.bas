@@ -27,7 +27,8 @@ Sub Main
     For x = 1 To 2 Step 0.5
         s = s & (x * 10) & ";"
     Next
-    For v = "1" To 2
+    v = "1"
+    For v = v To 2
         s = s & v
     Next
     For i = 1 To 0

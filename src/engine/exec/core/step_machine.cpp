@@ -50,13 +50,14 @@ void OV_::pause(OV_CodeImp& unit) { unit.execstack().push({&pauseMarker, OV_Paus
 [[gnu::always_inline]] inline void OV_CodeImp::runtopframe() {
     const std::uint32_t index = execstack_.count() - 1;
     ExecFrame frame = execstack_.top();
+    const OV_* resumed = frame.object; // a statement may hand the frame to another
     bool finished = false;
     try {
         finished = frame.stage == ExecFrame::kFinished || frame.object->execute(*this, frame);
     } catch (const std::bad_alloc&) {
         noteoutofmemory();
     }
-    if (index < execstack_.count() && execstack_.at(index).object == frame.object) [[likely]] {
+    if (index < execstack_.count() && execstack_.at(index).object == resumed) [[likely]] {
         if (finished) {
             index + 1 == execstack_.count() ? execstack_.pop() : execstack_.remove(index);
             frame.object->leave(*this, frame);
@@ -68,7 +69,8 @@ void OV_::pause(OV_CodeImp& unit) { unit.execstack().push({&pauseMarker, OV_Paus
 }
 
 [[gnu::always_inline]] inline OV_CodeImp::StepResult OV_CodeImp::step(Activity activity) {
-    if (pending_) [[unlikely]] handlepending();
+    if (pending_) [[unlikely]]
+        handlepending();
     if (!state.canstep() || execstack_.empty()) return StepResult::NotRunning;
 
     state.execactive = activity;
@@ -80,13 +82,15 @@ void OV_::pause(OV_CodeImp& unit) { unit.execstack().push({&pauseMarker, OV_Paus
         handlepending();
         result = StepResult::Interrupted;
     }
-    if (pollmark() != PollMark::None) [[unlikely]] servepoll();
+    if (pollmark() != PollMark::None) [[unlikely]]
+        servepoll();
     return state.canstep() ? result : StepResult::NotRunning;
 }
 
 template <class Condition> void OV_CodeImp::stepwhile(const wchar_t* loopName, Condition condition) {
     CrashGuard::run(*this, loopName, {}, [&] {
-        while (condition() && step(Activity::Step) != StepResult::NotRunning) {}
+        while (condition() && step(Activity::Step) != StepResult::NotRunning) {
+        }
     });
 }
 
