@@ -39,7 +39,7 @@ TEST_F(Extensions, AnObjectGoesByItsNameAndAGlobalOneByItsPrefix) {
 
 TEST_F(Extensions, TheDefaultFormBringsConstantsAndTheTypesThatMembersYield) {
     ASSERT_TRUE(add(L"", Create(L"Scripting.FileSystemObject").get()));
-    EXPECT_EQ(run(L"Dim f As Folder: Set f = GetFolder(\"C:\\windows\")\r\nDebug.Print LCase(f.Name) & ForAppending"),
+    EXPECT_EQ(run(L"Dim f As Folder\r\nSet f = GetFolder(\"C:\\windows\")\r\nDebug.Print LCase(f.Name) & ForAppending"),
               L"windows8\n");
 }
 

@@ -2,7 +2,7 @@ Const Lines = "a" & vbCrLf & "b"
 Sub Main
     Dim answer As VbMsgBoxResult
     answer = VbMsgBoxResult.vbYes
-    Debug.Print Len(Lines) & "," & Asc(vbTab) & "," & Len(vbNullChar) & "," & Len(vbNullString) & "," & Hex(AscW(vbUTF16BOM))
+    Debug.Print Len(Lines) & "," & Asc(vbTab) & "," & Len(vbNullChar) & "," & Len(vbNullString) & "," & Hex(AscW(vbUTF16BOM) And 65535)
     Debug.Print answer & "," & vbInteger & "," & vbLong
 End Sub
 ' expect: 4,9,1,0,FEFF
