@@ -83,6 +83,23 @@ OV_Value* PushAsInterface(OV_CodeImp& unit, IUnknown* object, TypeId type, bool 
     return OV_PushObject(unit, std::move(converted), type);
 }
 
+// A Variant that refers to a variable of a class. The callee can store any object through it, so the variable is brought
+// back to its own interface when this is popped, or to Nothing.
+class ClassReference : public OV_VariantValue {
+public:
+    ClassReference(IDispatch** slot, TypeId type) : slot_(slot), type_(type) {
+        variant().vt = VT_BYREF | VT_DISPATCH;
+        variant().ppdispVal = slot;
+    }
+    ~ClassReference() override {
+        if (*slot_) ComPtr<IDispatch>::adopt(std::exchange(*slot_, QueryAs<IDispatch>(*slot_, type_.guid()).detach()));
+    }
+
+private:
+    IDispatch** slot_;
+    TypeId type_;
+};
+
 // One argument on its way to one parameter.
 class Coercion {
 public:
@@ -123,11 +140,13 @@ OV_Value* Coercion::run() {
     if (parameter_.isarray()) return toArray(value);
     if (parameter_.isrecord()) return AcceptIf(unit_, IsSameRecord(ContentType(value), parameter_));
     if (value.isrecord()) {
+        if (parameter_ == TypeId::NetObject) return ToBox(unit_, parameter_, true);
         if (!parameter_.isvariant() || !OV_RecordInfoAvailable) return Refuse(unit_);
         return ToVariant(unit_, false);
     }
     if (isLeftOut(value)) return fromMissing();
-    if (value.holding() == Holding::Owned && (value.getvariantptr() || value.getboxedref())) return fromTemporary(value);
+    if (value.holding() == Holding::Owned && (value.getvariantptr() || value.getboxedref()))
+        return fromTemporary(value);
     if (!byValue_ && !value.iscodeconstant()) return fromVariable(value);
     return OV_PushByValue(unit_, parameter_, byValue_);
 }
@@ -204,6 +223,12 @@ OV_Value* Coercion::fromVariable(OV_Value& value) {
         unit_.valuestack().pop();
         return OV_PushValue<StorageValue<OV_ByrefVariantValue>>(unit_, std::move(storage), slot);
     }
+    if (const TypeId type = value.gettypeid(); parameter_.isvariant() && type.iscomclass() && value.isbyref()) {
+        auto** slot = static_cast<IDispatch**>(value.getdataptr());
+        OV_Storage storage = OV_Storage::takefrom(value);
+        unit_.valuestack().pop();
+        return OV_PushValue<StorageValue<ClassReference>>(unit_, std::move(storage), slot, type);
+    }
     if (VARIANT* held = parameter_ == TypeId::NetObject ? value.getvariantptr() : nullptr) {
         Variant reference = OV_ReferenceTo(*held);
         OV_Storage storage = OV_Storage::takefrom(value);
@@ -242,7 +267,8 @@ OV_Value* OV_PushByValue(OV_CodeImp& unit, TypeId type, bool detach) {
 
 OV_Value* OV_PushByValue(OV_CodeImp& unit, bool detach) { return OV_PushByValue(unit, Top(unit).gettypeid(), detach); }
 
-OV_Value* OV_CoerceArg(OV_CodeImp& unit, TypeId parameter, bool byValue, OptionalMode optional, OV_Value* defaultValue) {
+OV_Value* OV_CoerceArg(OV_CodeImp& unit, TypeId parameter, bool byValue, OptionalMode optional,
+                       OV_Value* defaultValue) {
     if (!parameter) return &Top(unit);
     return Coercion(unit, parameter.resolvealias(unit.language()), byValue, optional, defaultValue).run();
 }

@@ -31,60 +31,62 @@ const std::wstring kNet = L"'#Language \"OVB.NET\"\n";
 
 TEST_F(CompileErrors, ModuleLines) {
     ExpectRefused(kCom, {
-        {10564, 1, L"Option Base 2"},
-        {10564, 2, L"Option Base 1\nOption Base 1"},
-        {10564, 2, L"Option Compare Text\nOption Compare Text"},
-        {10564, 2, L"Dim a\n'#Language \"OVB-COM\""},
-        {10501, 1, L"DefInt A-Zed"},
-        {10502, 1, L"DefInt C-A"},
-        {10503, 2, L"DefInt A-C\nDefStr b"},
-        {10504, 1, L"Friend Dim a"},
-        {10586, 1, L"a = 1"},
-        {10586, 1, L"#If True Then"},
-        {10576, 1, L"<Marked> Dim a"},
-        {10902, 1, L"Class Inner\nEnd Class"},
-        {10640, 2, L"Public a\nAttribute a.VB_VarUserMemId = 0"},
-    });
+                            {10564, 1, L"Option Base 2"},
+                            {10564, 2, L"Option Base 1\nOption Base 1"},
+                            {10564, 2, L"Option Compare Text\nOption Compare Text"},
+                            {10564, 2, L"Dim a\n'#Language \"OVB-COM\""},
+                            {10501, 1, L"DefInt A-Zed"},
+                            {10502, 1, L"DefInt C-A"},
+                            {10503, 2, L"DefInt A-C\nDefStr b"},
+                            {10504, 1, L"Friend Dim a"},
+                            {10586, 1, L"a = 1"},
+                            {10586, 1, L"#If True Then"},
+                            {10576, 1, L"<Marked> Dim a"},
+                            {10902, 1, L"Class Inner\nEnd Class"},
+                            {10640, 2, L"Public a\nAttribute a.VB_VarUserMemId = 0"},
+                        });
 }
 
 TEST_F(CompileErrors, Declarations) {
     ExpectRefused(kCom, {
-        {10504, 1, L"Dim Return"},
-        {10519, 1, L"Dim a, A"},
-        {10506, 1, L"Dim a(3 To 1)"},
-        {10505, 2, L"Dim a(1,1,1,1,1,1,1)\nDim b(1,1,1,1,1,1,1,1)"},
-        {10605, 1, L"Dim s As String * 0"},
-        {10606, 1, L"Dim a As Unheard"},
-        {10092, 1, L"Dim a As New Object"},
-        {10630, 1, L"Dim WithEvents a As Object"},
-        {10615, 1, L"Const c As Object = Nothing"},
-        {10062, 1, L"Const c As Integer = 40000"},
-        {10080, 1, L"Const c = 12U"},
-        {10543, 3, L"Dim n As Long\nSub P\nFor n% = 1 To 2\nNext\nEnd Sub"},
-        {10608, 3, L"Option Explicit\nSub P\nFor i = 1 To 2\nNext\nEnd Sub"},
-        {10508, 3, L"Sub P\nSelect Case 1\nCase Is And 2\nEnd Select\nEnd Sub"},
-    });
+                            {10504, 1, L"Dim Return"},
+                            {10519, 1, L"Dim a, A"},
+                            {10506, 1, L"Dim a(3 To 1)"},
+                            {10505, 2, L"Dim a(1,1,1,1,1,1,1)\nDim b(1,1,1,1,1,1,1,1)"},
+                            {10605, 1, L"Dim s As String * 0"},
+                            {10606, 1, L"Dim a As Unheard"},
+                            {10092, 1, L"Dim a As New Object"},
+                            {10630, 1, L"Dim WithEvents a As Object"},
+                            {10615, 1, L"Const c As Object = Nothing"},
+                            {10615, 1, L"Const c As String * 3 = \"a\""},
+                            {10062, 1, L"Const c As Integer = 40000"},
+                            {10080, 1, L"Const c = 12U"},
+                            {10543, 3, L"Dim n As Long\nSub P\nFor n% = 1 To 2\nNext\nEnd Sub"},
+                            {10608, 3, L"Option Explicit\nSub P\nFor i = 1 To 2\nNext\nEnd Sub"},
+                            {10508, 3, L"Sub P\nSelect Case 1\nCase Is And 2\nEnd Select\nEnd Sub"},
+                        });
 }
 
 TEST_F(CompileErrors, Arguments) {
-    ExpectRefused(kCom + L"Sub Three(a, b, Optional c)\nEnd Sub\nSub P\n", {
-        {10019, 1, L"Three 1, 2, 3, 4\nEnd Sub"},
-        {10539, 1, L"Three 1, , 3\nEnd Sub"},
-        {10627, 1, L"Three 1\nEnd Sub"},
-        {10627, 1, L"Three , 2\nEnd Sub"},
-        {10629, 1, L"Three 1, b:=2, a:=3\nEnd Sub"},
-    });
+    ExpectRefused(kCom + L"Sub Three(a, b, Optional c)\nEnd Sub\nSub P\n",
+                  {
+                      {10019, 1, L"Three 1, 2, 3, 4\nEnd Sub"},
+                      {10539, 1, L"Three 1, , 3\nEnd Sub"},
+                      {10627, 1, L"Three 1\nEnd Sub"},
+                      {10627, 1, L"Three , 2\nEnd Sub"},
+                      {10629, 1, L"Three 1, b:=2, a:=3\nEnd Sub"},
+                  });
 }
 
 TEST_F(CompileErrors, NetDialect) {
     const NetStandIn net;
     ExpectRefused(kNet, {
-        {10564, 1, L"Option Base 1"},
-        {10026, 1, L"Dim a(1 To 5) As Integer"},
-        {10519, 1, L"Dim a, a As Integer"},
-        {10519, 2, L"Imports Words = System.Text\nImports Words = System.IO"},
-        {10608, 2, L"Sub P\nFor i = 1 To 2\nNext\nEnd Sub"},
-    });
+                            {10564, 1, L"Option Base 1"},
+                            {10026, 1, L"Dim a(1 To 5) As Integer"},
+                            {10519, 1, L"Dim a, a As Integer"},
+                            {10519, 2, L"Imports Words = System.Text\nImports Words = System.IO"},
+                            {10608, 2, L"Sub P\nFor i = 1 To 2\nNext\nEnd Sub"},
+                        });
 }
 
 TEST_F(CompileErrors, ClassModules) {

@@ -5,7 +5,6 @@ End Sub
 
 Sub Forward(s As String)
     Append s
-    Append (s)
 End Sub
 
 ' The argument is a temporary, which the first assignment must not empty.

@@ -5,6 +5,7 @@ Declare Function SetEnvironmentVariable Lib "kernel32" (ByVal n As String, ByVal
 Declare Function GetEnvironmentVariable Lib "kernel32" (ByVal n As String, ByVal buffer As String, ByVal size As Long) As Long
 Declare Sub UpperAnsi Lib "user32" Alias "CharUpperA" (ByVal s As String)
 Declare Sub UpperWide Lib "user32" Alias "CharUpper" (ByVal s As String)
+Declare Function GetModuleHandle Lib "kernel32" (ByVal n As String) As PortInt
 Const Quiet = "quiet"
 
 Sub Main
@@ -22,4 +23,15 @@ Sub Main
     UpperAnsi Quiet
     UpperWide Quiet
     Debug.Print buffer & " " & Quiet                                   ' expect: QUIET quiet
+
+    Dim padded As String * 4, held
+    padded = "ab"
+    held = "cd"
+    UpperWide padded
+    UpperWide held
+    Debug.Print padded & held                                          ' expect: AB  CD
+
+    ' Only a null pointer names the program itself.
+    Debug.Print GetModuleHandle(vbNullString) <> 0                     ' expect: True
+    Debug.Print GetModuleHandle("") <> 0                               ' expect: False
 End Sub

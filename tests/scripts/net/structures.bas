@@ -27,6 +27,10 @@ Function Moved(ByVal p As Point, Optional ByVal by As Integer = 1) As Point
     Return p
 End Function
 
+Function XOf(ByVal boxed As Object) As Object
+    Return boxed.X
+End Function
+
 Sub Main
     Dim p As Point
     p.X = 1
@@ -50,6 +54,10 @@ Sub Main
     Dim held As Object = q
     p = held
     Debug.Print(TypeName(held) & " " & held.X & " " & p.X) ' expect: Point 2 2
+
+    p.X = 7
+    held = p
+    Debug.Print(XOf(held) & XOf(q))         ' expect: 72
 
     Doubled += 4
     Dim shade As Colour = Colour.Green

@@ -37,6 +37,12 @@ EntryPoint FindEntry(HMODULE library, std::wstring_view name, std::wstring_view 
 
 bool HasAnsiForm(TypeId type) { return type.element().isstring() || type.element().isrecord(); }
 
+// vbNullString, the one constant that has no BSTR.
+bool IsNullString(const OV_Value& value) {
+    const BSTR* text = value.iscodeconstant() ? value.peekstr() : nullptr;
+    return text && !*text;
+}
+
 // The arguments of one call. Their ANSI forms are copied back into the values when this goes.
 class DeclareArguments {
 public:
@@ -44,6 +50,7 @@ public:
 
     void add(const OV_Arg& parameter, OV_Value& argument) {
         const TypeId type = parameter.type;
+        if (type == TypeId::String && parameter.isbyval() && IsNullString(argument)) return frame_.addaddress(nullptr);
         const bool word = OV_FitsOneWord(type);
         if (word && !parameter.isbyval() && !OV_IsByrefCompatible(argument, type, true))
             return OV_RaiseError(Error::TypeMismatch);

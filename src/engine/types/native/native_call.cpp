@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/values/factories.h"
+#include "engine/values/kinds/str_value.h"
 #include "engine/values/runtime/variants.h"
 #include "ovb/library.h"
 
@@ -38,6 +39,16 @@ std::uint64_t Widen(VARTYPE type, const void* data) {
     default: return Read<std::uint64_t>(data);
     }
 }
+
+// The BSTR that stands in for a fixed-length string, which takes the text back when this is popped.
+class FixedStringProxy : public OV_StrValue {
+public:
+    explicit FixedStringProxy(OV_Value& fixed) : OV_StrValue(fixed.getstr(StrMode::Plain)), fixed_(fixed) {}
+    ~FixedStringProxy() override { fixed_.setstrtake(takestr(StrMode::Plain)); }
+
+private:
+    OV_Value& fixed_;
+};
 
 } // namespace
 
@@ -89,7 +100,11 @@ void* OV_NativeArgAddress(OV_Value& value, TypeId parameter) {
 }
 
 OV_Value& OV_NativeArgValue(OV_CodeImp& unit, OV_Value& value, TypeId parameter, bool byValue) {
-    if (byValue && parameter.isscalar() && !parameter.compatible(value.gettypeid())) {
+    if (parameter == TypeId::String && value.gettypeid().isfixedstring())
+        return *OV_PushValue<FixedStringProxy>(unit, value);
+    // A Variant lends its own BSTR, since the callee may fill it.
+    const bool holdsText = parameter == TypeId::String && value.peekstr();
+    if (byValue && parameter.isscalar() && !holdsText && !parameter.compatible(value.gettypeid())) {
         value.makeref(unit);
         return *OV_PushByValue(unit, parameter, true);
     }

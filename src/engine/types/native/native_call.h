@@ -57,5 +57,5 @@ bool OV_FitsOneWord(TypeId type);
 void* OV_NativeArgAddress(OV_Value& value, TypeId parameter);
 
 // The argument in the form in which its address may be handed out: the value itself, or a temporary on top of the stack
-// when it is a constant of the compiled code, or is passed by value and not of the parameter's type.
+// when it is a constant of the compiled code, a fixed-length string, or passed by value and not of the parameter's type.
 OV_Value& OV_NativeArgValue(OV_CodeImp& unit, OV_Value& value, TypeId parameter, bool byValue);

@@ -25,7 +25,8 @@ OV_Value* NewConstantValue(CodeArena& arena, TypeId type, bool net, const VARIAN
         return arena.make<ConstantValue<OV_BoxedValue>>(OV_VariantGetBoxed(value), TypeId::NetObject);
     }
     if (type == TypeId::Variant || type == TypeId::Object || type == TypeId::Empty || type == TypeId::Null) {
-        return arena.make<ConstantValue<OV_VariantValue>>(OV_VariantCopyInd(value));
+        const bool nullString = value.vt == VT_BSTR && !value.bstrVal;
+        return arena.make<ConstantValue<OV_VariantValue>>(nullString ? Variant(Bstr()) : OV_VariantCopyInd(value));
     }
     return nullptr;
 }

@@ -128,14 +128,23 @@ OV_Construct* Declaration::parseInitializer(OV_Var& variable, bool asNew) {
 }
 
 bool IsConstantType(TypeId type) {
-    if (type == TypeId::Variant) return true;
+    if (type == TypeId::Variant || type == TypeId::Char) return true;
     return !type.isvariantlike() && !type.ismanaged() && !type.isfixedstring() && !type.isrecord();
+}
+
+// Told from the tokens, since the length would run on into the "=" and the value.
+bool AtFixedStringClause(OV_Parse& parser) {
+    const Scanner::Position start = parser.position();
+    const bool found = parser.accept(Token::As) && parser.accept(Token::String) && parser.at(Token::Multiply);
+    parser.rewind(start);
+    return found;
 }
 
 // <name> [<type character> | As <type>] "=" <constant expression>
 OV_ConstVar* ParseConstant(OV_Parse& parser, Lookup mode, VarScope scope) {
     const OV_Text* name = parser.declarename(mode, Error::ExpectingConstantName);
     TypeId type = parser.parsesuffix();
+    if (AtFixedStringClause(parser)) OV_RaiseError(Error::ExpectingConstType);
     if (!type) type = parser.parsedecltype(0, TypeClause::Plain);
     parser.expect(Token::Equal);
     const Variant value = parser.evalconst();

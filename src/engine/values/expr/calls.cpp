@@ -259,14 +259,10 @@ bool OV_ExtNFunctionFactorOp::prepare(OV_CodeImp& unit) {
     if (unit.failed() || !OV_NFunctionFactorOp::prepare(unit)) return false;
     if (variable)
         stack.push(variable);
-    else
-        OV_PushObject(unit, std::move(object), type.iscomobject() ? type : TypeId::Object);
-    return true;
-}
-
-bool OV_ExtNFunctionFactorOp::argdone(OV_CodeImp& unit, ExecFrame& frame) {
-    OV_NFunctionFactorOp::argdone(unit, frame);
-    if (unit.valuestack().top()->gettypeid().isfixedstring()) OV_PushStr(unit, OV_PopStr(unit));
+    else if (type.iscomclass())
+        OV_PushObject(unit, std::move(object), type);
+    else // Nothing vouches for the function table of an object that came in a Variant.
+        OV_PushVariant(unit, Variant(object.get()));
     return true;
 }
 

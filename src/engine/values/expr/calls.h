@@ -118,7 +118,6 @@ public:
 class OV_ExtNFunctionFactorOp final : public OV_NFunctionFactorOp {
 public:
     using OV_NFunctionFactorOp::OV_NFunctionFactorOp;
-    bool argdone(OV_CodeImp& unit, ExecFrame& frame) override;
 
 private:
     bool prepare(OV_CodeImp& unit) override;

@@ -26,7 +26,8 @@ void RecordValue::setrecord(const RecordRef& record) { OV_RecordAssign(getrecord
 
 void RecordValue::assignto(OV_Value& target) {
     const TypeId type = target.gettypeid();
-    if (type.isvariant() || type == TypeId::AnyRecord) return target.setrecord(getrecord());
+    if (type.isvariant() || type == TypeId::NetObject || type == TypeId::AnyRecord)
+        return target.setrecord(getrecord());
     if (type != type_ && !(type.isrecord() && type.recdef() == type_.recdef()))
         return OV_RaiseError(Error::TypeMismatch);
     if (target.getdataptr() != getdataptr()) type_.assign(target.getdataptr(), getdataptr());

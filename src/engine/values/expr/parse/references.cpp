@@ -1,5 +1,6 @@
 // What the first name of a reference stands for.
 
+#include "engine/values/expr/constants.h"
 #include "engine/values/expr/parse/references.h"
 
 #include "engine/core/errors.h"
@@ -99,7 +100,8 @@ bool ReferenceParser::parseunknownname() {
             return parsemodule(*instance);
         return parsetypemember();
     }
-    if (isstatement() && parser_.nextchar() == L'(' && BuiltinRegistry::findunaryop(parser_.language(), parser_.token()))
+    if (isstatement() && parser_.nextchar() == L'(' &&
+        BuiltinRegistry::findunaryop(parser_.language(), parser_.token()))
         return refuse(Error::InvalidInstruction);
     OV_Var* implicit = parser_.parsevarref();
     return implicit && append(OV_NewVarFactorOp(parser_, implicit));
@@ -171,6 +173,8 @@ bool ReferenceParser::parseexternal(const ExtensionName& found, std::wstring_vie
     OV_& entity = *found.entity;
     if (entity.symbolkind() == SymbolKind::Extension) return parseextension(found, member);
     if (OV_Value* constant = entity.constvalue()) {
+        // A copy would turn vbNullString into an empty string, which a DLL can tell from it.
+        if (const BSTR* text = constant->peekstr(); text && !*text) return append(parser_.make<OV_StrFactorOp>(Bstr()));
         OV_Op* node = OV_NewConstFactorOp(parser_, constant->getvariant());
         return node ? append(node) : refuse(Error::TypeMismatch);
     }
