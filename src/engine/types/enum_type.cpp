@@ -10,12 +10,12 @@
 void OV_EnumElem::pushvalue(OV_CodeImp& unit) { unit.valuestack().push(&value_); }
 
 void OV_EnumElem::decltext(OV_WStrBuf& out) const {
-    if (gettype()) out.append(L" = ").appendnumber(number());
+    if (gettype()) OV_Int32NumValue(number()).displaytext(out.append(L" = "));
 }
 
 OV_* ConstantCache::add(std::wstring_view name, const VARIANT& value, OV_Macro* owner) {
-    OV_ConstVar* constant = MakeConstVar(arena_, owner, OV_Text::create(arena_, name), TypeId::fromvariant(value),
-                                         value, VarScope::Public);
+    OV_ConstVar* constant =
+        MakeConstVar(arena_, owner, OV_Text::create(arena_, name), TypeId::fromvariant(value), value, VarScope::Public);
     if (constant) constants_.append(constant);
     return constant;
 }

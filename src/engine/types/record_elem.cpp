@@ -6,6 +6,7 @@
 #include "engine/types/record_type.h"
 #include "engine/values/factories.h"
 #include "engine/values/runtime/arrays.h"
+#include "engine/values/runtime/variants.h"
 #include "engine/values/runtime/file_forms.h"
 
 namespace {
@@ -13,6 +14,15 @@ namespace {
 template <class Byte> Byte* Advance(Byte* base, std::size_t bytes) {
     using Raw = std::conditional_t<std::is_const_v<Byte>, const std::byte, std::byte>;
     return static_cast<Raw*>(base) + bytes;
+}
+
+// A record parameter may be bound to a Variant, and that can be given another value while the call lasts.
+bool HoldsField(const VARIANT& held, const OV_RecElem& field) {
+    const TypeId type = OV_VariantTypeId(held);
+    if (!type.isrecord()) return false;
+    if (type != TypeId::AnyRecord) return type.recdef()->indexofelem(&field) >= 0;
+    ULONG size = 0;
+    return SUCCEEDED(OV_VariantRecordInfo(held)->GetSize(&size)) && field.offset() + field.size() <= size;
 }
 
 } // namespace
@@ -34,7 +44,14 @@ OV_RecElem::~OV_RecElem() = default;
 void* OV_RecElem::fieldaddress(OV_Value& record) const { return Advance(record.getdataptr(), offset_); }
 
 void OV_RecElem::pushvalue(OV_CodeImp& unit) const {
-    OV_PushField(unit, fieldaddress(*unit.valuestack().top()), {gettype(), lbounds(), ubounds()});
+    OV_Value& record = *unit.valuestack().top();
+    if (const VARIANT* held = record.getvariantptr(); held && !HoldsField(*held, *this)) [[unlikely]] {
+        OV_RaiseError(Error::TypeMismatch);
+        unit.valuestack().pop();
+        OV_PushNewOfType(unit, gettype());
+        return;
+    }
+    OV_PushField(unit, fieldaddress(record), {gettype(), lbounds(), ubounds()});
 }
 
 // These serve a scalar field, and one element of a fixed-size array.

@@ -67,6 +67,36 @@ TEST_F(CompileErrors, Declarations) {
                         });
 }
 
+TEST_F(CompileErrors, TypesAndEnums) {
+    ExpectRefused(kCom, {
+                            {10596, 1, L"Type 5\na\nEnd Type"},
+                            {10597, 4, L"Type T\na\nEnd Type\nEnum T\nb\nEnd Enum"},
+                            {10592, 2, L"Type T\n5\nEnd Type"},
+                            {10092, 2, L"Type T\na As New Object\nEnd Type"},
+                            {10595, 2, L"Type T\na(2000000000, 2000000000, 2000000000) As Byte\nEnd Type"},
+                            {10519, 3, L"Dim a\nEnum E\na\nEnd Enum"},
+                            {10632, 6, L"Type T\na(9000000) As Byte\nEnd Type\nSub P\nDim a As T, b As T\nEnd Sub"},
+                        });
+}
+
+TEST_F(CompileErrors, ProcedureHeaders) {
+    ExpectRefused(
+        kCom, {
+                  {10519, 1, L"Sub P(p)\nEnd Sub"},
+                  {10626, 1, L"Sub P(ParamArray a() As Long)\nEnd Sub"},
+                  {10080, 1, L"Sub P(Optional a As Long = \"x\")\nEnd Sub"},
+                  {10515, 1, L"Function P() As String * 3\nEnd Function"},
+                  {10512, 1, L"Property Let P(Optional a)\nEnd Property"},
+                  {10510, 1, L"Property Set P(a As Long)\nEnd Property"},
+                  {10519, 3, L"Property Get P()\nEnd Property\nProperty Get P()\nEnd Property"},
+                  {10611, 3,
+                   L"Property Get P(Optional i = 1)\nEnd Property\nProperty Let P(Optional i = 2, a)\nEnd Property"},
+                  {10520, 1, L"Declare Sub P Lib x ()"},
+                  {10521, 1, L"Declare Sub P Lib \"x\" Alias y ()"},
+                  {10514, 1, L"Declare Sub P Lib \"x\" (a As String * 2)"},
+              });
+}
+
 TEST_F(CompileErrors, Arguments) {
     ExpectRefused(kCom + L"Sub Three(a, b, Optional c)\nEnd Sub\nSub P\n",
                   {
@@ -97,6 +127,8 @@ TEST_F(CompileErrors, ClassModules) {
         {10596, L"VERSION 1.0 CLASS\nAttribute VB_Name = \"a b\"\n"},
         {10635, named + L"Public Const c = 1\n"},
         {10635, named + L"Public s As String * 5\n"},
+        {10635, named + L"Declare Sub P Lib \"x\" ()\n"},
+        {10638, named + L"Private Type T\ns As String * 3\nEnd Type\nSub P(x As T)\nEnd Sub\n"},
     };
     for (const auto& [number, source] : cases) {
         TestHost host;
