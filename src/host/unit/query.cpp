@@ -3,6 +3,7 @@
 #include "base/this_module.h"
 #include "engine/core/strings.h"
 #include "engine/core/process_services.h"
+#include "engine/types/proc/call_frame.h"
 #include "host/handlers/factories.h"
 #include "host/unit/code.h"
 #include "interop/startup.h"
@@ -137,9 +138,10 @@ void OV_Code::querygetstack(_Result& result, std::span<const VARIANT> arguments)
         count = std::min(count, limit.lVal);
     }
     OV_ResultPutLong(result, L"Depth", imp_.stackdepth);
-    for (int level = 0; level < count; ++level) {
+    const OV_UserBlockHelp* call = imp_.currentframe();
+    for (int level = 0; call && level < count; ++level, call = call->previous()) {
         // "[" module "|" ...
-        std::wstring frame = imp_.frametext(level);
+        std::wstring frame = imp_.frametext(*call);
         const std::size_t bar = frame.find(L'|');
         if (!frame.starts_with(L'[') || bar == frame.npos) continue;
         if (frame[1] == L'?') frame.replace(1, bar - 1, imp_.getmacrocaption(frame.substr(1, bar - 1)));

@@ -270,6 +270,7 @@ public:
     std::wstring modulename() const;
     std::wstring stacktext(int depth = -1);
     std::wstring frametext(int depth);
+    std::wstring frametext(const OV_UserBlockHelp& frame);
     std::wstring currentframetext() { return frametext(0); }
     const std::wstring& helpfile();
     void sethelpfile(std::wstring_view name);
@@ -469,7 +470,7 @@ public:
     const OV_Extcall* extcall = nullptr;   // the innermost call into native code
     ComPtr<IDispatch> callback;            // the host's, or the code unit's default one
     std::vector<int> heldwiths;            // for each With value of the call frames, its With line
-    fast::Replay* replay = nullptr; // while a statement that fell back from fast code starts again
+    fast::Replay* replay = nullptr;        // while a statement that fell back from fast code starts again
     TraceState trace;
     UnitOptions options;
     HostSettings settings;

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kLongestStackText = 100;
 
-void AppendFrameText(OV_CodeImp& unit, const OV_UserBlockHelp& frame, OV_WStrBuf& text) {
-    const ScopeExit restore([&unit, saved = unit.language()] { unit.setlanguage(saved); });
-    unit.setlanguage(frame.block().module().language());
-    frame.text(text);
-}
-
 // The path up to the last `mark` in its file name, or else up to its extension.
 std::wstring_view StemOf(std::wstring_view path, wchar_t mark) {
     const std::size_t fileName = path.rfind(L'\\') + 1;
@@ -57,8 +51,7 @@ std::wstring OV_CodeImp::stacktext(int depth) {
     OV_WStrBuf text;
     const OV_UserBlockHelp* frame = currentframe_;
     for (int level = 1; frame && level <= depth; ++level, frame = frame->previous()) {
-        AppendFrameText(*this, *frame, text.appendnumber(level).append(L": "));
-        text.append(L"\r\n");
+        text.appendnumber(level).append(L": ").append(frametext(*frame)).append(L"\r\n");
     }
     return text;
 }
@@ -67,8 +60,14 @@ std::wstring OV_CodeImp::frametext(int depth) {
     if (depth < 0) depth += stackdepth;
     const OV_UserBlockHelp* frame = depth < 0 ? nullptr : currentframe_;
     for (; frame && depth > 0; --depth) frame = frame->previous();
+    return frame ? frametext(*frame) : std::wstring();
+}
+
+std::wstring OV_CodeImp::frametext(const OV_UserBlockHelp& frame) {
+    const ScopeExit restore([this, saved = language()] { setlanguage(saved); });
+    setlanguage(frame.block().module().language());
     OV_WStrBuf text;
-    if (frame) AppendFrameText(*this, *frame, text);
+    frame.text(text);
     return text;
 }
 

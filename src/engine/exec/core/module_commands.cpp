@@ -140,7 +140,7 @@ private:
 
     ModuleResult destroy(OV_Macro* module, ModuleResult use) {
         if (use != ModuleResult::Done && use != ModuleResult::NotFound) return use;
-        delete module;
+        if (module) module->destroy();
         return ModuleResult::Unloaded;
     }
 
@@ -262,7 +262,8 @@ void OV_CodeImp::reportmoduleerror(Error error, std::wstring_view name) {
     } else if (errorreport_.errordesc.empty()) {
         openerroroutput();
         const ScopeExit closeOutput([this] { closeerroroutput(); });
-        setparseerror(error, OV_WStr::concat(OV_ErrorText(error), L" ", name), name, {}, 0, Errorreport::kUnknownOffset);
+        setparseerror(error, OV_WStr::concat(OV_ErrorText(error), L" ", name), name, {}, 0,
+                      Errorreport::kUnknownOffset);
     }
     if (!state.isactive()) notify(Notification::Errors);
 }

@@ -8,17 +8,7 @@
 #include "engine/exec/modules/macrosite.h"
 #include "engine/exec/modules/project.h"
 #include "engine/exec/modules/project_scope.h"
-
-namespace {
-
-std::wstring_view TakeLine(std::wstring_view& text) {
-    const std::wstring_view line = text.substr(0, text.find_first_of(L"\r\n"));
-    text.remove_prefix(line.size());
-    text.remove_prefix(text.starts_with(L"\r\n") ? 2 : !text.empty());
-    return line;
-}
-
-} // namespace
+#include "engine/exec/modules/uses_lines.h"
 
 std::optional<std::wstring_view> OV_ReferenceText(std::wstring_view line) {
     constexpr std::wstring_view kPrefix = L"'#Reference ";

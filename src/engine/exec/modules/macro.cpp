@@ -42,20 +42,29 @@ OV_Macro::OV_Macro(OV_CodeImp& unit, OV_Project& project, std::wstring_view name
     site_->setmacro(this);
 }
 
-OV_Macro::~OV_Macro() {
+void OV_Macro::destroy() {
     const ProjectScope scope(unit_, project_);
     const OV_TraceScope trace(unit_, L"Destroy", site_.get());
-    // Nothing below may delete the module a second time.
+    // Nothing from here on may end the module a second time.
     refcount_ = instanceRefcount_ = 1;
     loaded_ = false;
+    life_ = Life::Ending;
 
-    // Terminators may still run here, and they may call into this module: its code goes only afterwards.
+    // Terminators may still run here, and they may call into this module.
     if (defaultInstance_) defaultInstance_->freevars();
     endOwnedInstances();
-    leaveUsers();
-    delete std::exchange(defaultInstance_, nullptr);
-    destroyCode();
+    if (defaultInstance_) defaultInstance_->disconnect();
+    OV_UnbindProcedures(*this);
+    unit_.thread().ddedisconnectall(this);
+    breakpoints_.clear();
 
+    leaveProject();
+    life_ = Life::Ended;
+    deleteUnseenCode();
+}
+
+void OV_Macro::leaveProject() {
+    leaveUsers();
     unit_.dropstart(*this);
     project_.removemacro(*this);
     releaseOwned();
@@ -64,7 +73,20 @@ OV_Macro::~OV_Macro() {
     if (instanceKind_ == InstanceKind::Object) unit_.parsemacroproperties(*this, std::nullopt);
     unit_.setmacroreferences(project_, site_.get(), {});
     project_.macrodestroyed(*this);
-    site_->setmacro(nullptr);
+    if (site_->getmacro() == this) site_->setmacro(nullptr);
+}
+
+OV_Macro::~OV_Macro() {
+    delete std::exchange(defaultInstance_, nullptr);
+    detachTypeInfo();
+    if (parsing_) parsing_->release();
+    parsing_.reset();
+    imp_ = nullptr;
+    arena_.clear();
+    if (type_) {
+        type_->forgetmacro();
+        type_->release();
+    }
 }
 
 // A type can outlive its module, but its type information cannot.
@@ -80,24 +102,6 @@ void OV_Macro::detachTypeInfo() {
         TypeInfoCache* cache = type->cachedtypeinfo();
         type->cachetypeinfo(nullptr);
         if (cache) cache->detach();
-    }
-}
-
-void OV_Macro::destroyCode() {
-    detachTypeInfo();
-    OV_UnbindProcedures(*this);
-    if (parsing_) {
-        parsing_->release();
-        parsing_.reset();
-    } else {
-        unit_.thread().ddedisconnectall(this);
-    }
-    breakpoints_.clear();
-    imp_ = nullptr;
-    arena_.clear();
-    if (OV_MacroObjectType* type = std::exchange(type_, nullptr)) {
-        type->forgetmacro();
-        type->release();
     }
 }
 
@@ -136,7 +140,13 @@ bool OV_Macro::admitnet() {
     return true;
 }
 
-void OV_Macro::endcompile() { parsing_.reset(); }
+void OV_Macro::endcompile() {
+    for (OV_Macro* used : neighbours()) see(*used);
+    if (!project_.isdefault()) {
+        for (OV_Macro* member : project_.macros()) see(*member);
+    }
+    parsing_.reset();
+}
 
 bool OV_Macro::markloaded() {
     if (loaded_) return true;

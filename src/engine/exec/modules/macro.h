@@ -2,7 +2,8 @@
 // relations with other modules; OV_MacroImp, the root of its code arena, is what compiling it produced.
 //
 // A module that started a load (a compile root) owns one reference on every module of its uses closure, so
-// modules that use each other in a ring hold no references among themselves.
+// modules that use each other in a ring hold no references among themselves. A module can therefore end while
+// another, whose code is bound to its own, goes on: its code then stays behind, and refuses to run.
 #pragma once
 
 #include <atomic>
@@ -52,7 +53,6 @@ public:
     // The first reference belongs to the creator.
     OV_Macro(OV_CodeImp& unit, OV_Project& project, std::wstring_view name, OV_WStr text, bool eventMode,
              MacroKind kind);
-    ~OV_Macro() override;
 
     std::wstring_view getname() const override { return name_; }
     TypeId gettype() const override;
@@ -113,11 +113,14 @@ public:
     Interface maininterface;
     Interface eventinterface;
 
-    // Lifetime. The module is deleted when it has neither a reference nor the loaded mark.
+    // Lifetime. The module ends when it has neither a reference nor the loaded mark.
     void addref() { ++refcount_; }
     void release() {
-        if (--refcount_ == 0 && !loaded_) delete this;
+        if (--refcount_ == 0 && !loaded_) destroy();
     }
+    // Ends the module now, whoever holds it.
+    void destroy();
+    bool hasended() const { return life_ == Life::Ended; }
     // For ComPtr.
     void AddRef() { addref(); }
     void Release() { release(); }
@@ -146,7 +149,6 @@ public:
     // Owns `module` and all that it uses.
     void own(OV_Macro& module);
     void collectowned() { ownUsesOf(*this); }
-    void freeallvars();
     OV_WStr usestext() const;
 
     // Lookups. They answer from the compile context while there is one.
@@ -185,6 +187,13 @@ public:
     void endcompile();
 
 private:
+    enum class Life : std::uint8_t { Alive, Ending, Ended };
+
+    ~OV_Macro() override;
+    void leaveProject();
+    void see(OV_Macro& module);
+    void deleteUnseenCode();
+    bool isOwnedByResident() const;
     void ownUsesOf(const OV_Macro& module);
     std::vector<OV_Macro*> neighbours() const;
     void becomeLoadedKind();
@@ -196,7 +205,6 @@ private:
     void leaveUsers();
     OV_* findUsedUncached(std::wstring_view name);
     void detachTypeInfo();
-    void destroyCode();
 
     static inline std::atomic<std::uint64_t> lastSerial_ = 0;
 
@@ -215,6 +223,7 @@ private:
 
     PtrArray<OV_Macro> owned_;
     PtrArray<OV_Macro> referenced_;
+    PtrArray<OV_Macro> seen_; // the modules that its code may be bound to
     PtrArray<OV_Macro> uses_;
     PtrArray<OV_Macroobject> usedInstances_;
     NameCache usedNames_{NameCache::Misses::Keep};
@@ -223,7 +232,9 @@ private:
     std::uint32_t refcount_ = 1;
     std::uint32_t instanceRefcount_ = 0;
     std::uint32_t ownedRefcount_ = 0; // how many AutoUnload roots own it
+    std::uint32_t seenCount_ = 0;     // how many modules have seen it
     std::uint16_t beginNesting_ = 0;
+    Life life_ = Life::Alive;
     MacroKind kind_;
     InstanceKind instanceKind_ = InstanceKind::Standard;
     Language language_;

@@ -42,7 +42,33 @@ void OV_Macro::leaveUsers() {
     }
 }
 
+void OV_Macro::see(OV_Macro& module) {
+    if (&module == this || seen_.contains(&module)) return;
+    seen_.append(&module);
+    ++module.seenCount_;
+}
+
+// Deletes this module and the ended ones that it has seen, except those that a module outside that group can reach.
+void OV_Macro::deleteUnseenCode() {
+    PtrArray<OV_Macro> group{this};
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        for (OV_Macro* seen : group[i]->seen_) {
+            --seen->seenCount_;
+            if (seen->hasended() && !group.contains(seen)) group.append(seen);
+        }
+    }
+    const auto findSeen = [&] {
+        return std::ranges::find_if(group, [](auto* ended) { return ended->seenCount_ > 0; });
+    };
+    for (auto kept = findSeen(); kept != group.end(); kept = findSeen()) {
+        for (OV_Macro* seen : (*kept)->seen_) ++seen->seenCount_;
+        group.remove(*kept);
+    }
+    for (OV_Macro* unseen : group) delete unseen;
+}
+
 void OV_Macro::adduse(OV_Macro& found) {
+    see(found);
     if (&found == this || found.kind_ != MacroKind::Loaded || !found.project_.isdefault()) return;
     if (!found.usable) usable = false;
     // A root that is still being compiled has no instance to hold; it owns this module instead.
@@ -73,8 +99,18 @@ void OV_Macro::endOwnedInstances() {
     if (kind_ != MacroKind::AutoUnload) return;
     for (std::size_t i = owned_.size(); i-- > 0;) {
         OV_Macro& module = *owned_[i];
-        if (--module.ownedRefcount_ == 0 && module.kind_ == MacroKind::Used) project_.endinstances(&module);
+        if (--module.ownedRefcount_ == 0 && module.kind_ == MacroKind::Used && !module.isOwnedByResident()) {
+            project_.endinstances(&module);
+        }
     }
+}
+
+// A module that stays after the run still relies on this one's variables and objects.
+bool OV_Macro::isOwnedByResident() const {
+    return std::ranges::any_of(project_.macros(), [this](const OV_Macro* owner) {
+        const bool stays = owner->kind_ == MacroKind::Loaded || owner->kind_ == MacroKind::LoadedInstance;
+        return stays && owner->owned_.contains(this);
+    });
 }
 
 void OV_Macro::releaseOwned() {
@@ -95,13 +131,4 @@ void OV_Macro::releaseReferenced() {
 
 void OV_Macro::releaseOwnedIfUnheld() {
     if (kind_ == MacroKind::Used && !loaded_ && instanceRefcount_ == 0) releaseOwned();
-}
-
-void OV_Macro::freeallvars() {
-    for (std::size_t i = 0; i < owned_.size(); ++i) {
-        // A module that is loaded, or that another run uses as well, keeps its variables.
-        OV_Macro& module = *owned_[i];
-        if (!module.defaultInstance_->isshared()) module.defaultInstance_->freevars();
-    }
-    defaultInstance_->freevars();
 }

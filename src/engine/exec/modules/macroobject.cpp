@@ -71,7 +71,7 @@ OV_Macroobject::~OV_Macroobject() {
 }
 
 OV_Macroobject* OV_Macroobject::create(OV_Macro& module, std::wstring_view hostName) {
-    if (!module.isclasslike() || !module.imp()) return nullptr;
+    if (!module.isclasslike() || !module.imp() || module.hasended()) return nullptr;
     auto instance = std::make_unique<OV_Macroobject>(module);
     if (!instance->allocatevars()) return nullptr;
     const InstanceExtensions& original = module.defaultinstance()->exts;

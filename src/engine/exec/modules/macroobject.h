@@ -72,8 +72,6 @@ public:
     bool execaddrefmacro();
     void execreleasemacro();
     bool isheld() const { return execRefcount_ > 0; }
-    // More than one holder has an execution reference.
-    bool isshared() const { return execRefcount_ > 1; }
     // Holds the default instances of the modules that the module owns, until the instance is terminated.
     bool lockowned();
     InitResult initialize(Initialize how);

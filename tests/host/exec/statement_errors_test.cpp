@@ -1,0 +1,56 @@
+// The statements that do not compile.
+#include "host/exec/exec_test.h"
+
+namespace {
+
+using StatementErrors = ExecTest;
+
+TEST_F(StatementErrors, EachHasItsNumber) {
+    const std::wstring heading = L"'#Language \"OVB-COM\"\nType Rec\nx As Long\nEnd Type\nSub P\n"
+                                 L"Dim n As Long, s As String, r As Rec, a(3) As Long, d() As Long, o As Object\n";
+    const std::pair<int, const wchar_t*> cases[] = {
+        {10588, L"While n\nEnd While"},
+        {10588, L"Select Case n\nEnd Select"},
+        {10589, L"Select Case n\nn = 1\nCase 1\nEnd Select"},
+        {10519, L"x:\nx:"},
+        {10575, L"GoTo 10"},
+        {10575, L"Resume"},
+        {10560, L"If n Then On Error GoTo nowhere"},
+        {10576, L"For n = 1 To 2: Next"},
+        {10576, L"Dim b: b = 1"},
+        {10576, L"Else"},
+        {10576, L"For n = 1 To 2\nFor j = 1 To 2\nNext j, n"},
+        {10564, L"n = 1: If n Then"},
+        {10564, L"Return 1"},
+        {10564, L"Attribute P.VB_HelpID = n"},
+        {10080, L"If s Then Beep"},
+        {10080, L"With n\nEnd With"},
+        {10080, L"For n = 1 To s\nNext"},
+        {10590, L"For s = 1 To 2\nNext"},
+        {10590, L"For o = 1 To 2\nNext"},
+        {10556, L"For Each a In d\nNext"},
+        {10586, L"Exit For"},
+        {10586, L"Exit Function"},
+        {10586, L"Let n"},
+        {10586, L"Debug.Write 1"},
+        {10563, L"LSet a = s"},
+        {10557, L"RSet r = r"},
+        {10571, L"LSet n = s"},
+        {10573, L"LSet r = s"},
+        {10618, L"ReDim a(4)"},
+        {10543, L"ReDim d(4) As String"},
+        {10542, L"Erase n"},
+        {10561, L"Dialog n"},
+        {10546, L"Debug.Print r"},
+        {10556, L"Mid(a, 1) = s"},
+        {10557, L"Mid(n, 1) = s"},
+        {10643, L"RaiseEvent Unheard"},
+    };
+    for (const auto& [number, lines] : cases) {
+        source[L"m"] = heading + lines + L"\nEnd Sub";
+        EXPECT_FALSE(CU_SyntaxCheckW(unit, L"m")) << lines;
+        EXPECT_EQ(reported().substr(0, 5), std::to_wstring(number)) << lines;
+    }
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+'#Language "OVB-COM"
+Public Ended As Long
+Public Refusing As Boolean
