@@ -79,6 +79,10 @@ private:
     Variant(VARTYPE type, Typed) : VARIANT{} { vt = type; }
 
     HRESULT release() {
+        if (vt == VT_BSTR) {
+            Bstr::adopt(detach().bstrVal);
+            return S_OK;
+        }
         // The system would empty a record's fields but never free the record.
         if (vt == VT_RECORD && pRecInfo && pvRecord) {
             const VARIANT record = detach();

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "ovb/automation.h"
+#include "base/recycler.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -44,7 +45,11 @@ void TellUser() {
 
 } // namespace
 
-void* OV_TryAllocate(std::size_t size) noexcept { return IsPlannedFailure() ? nullptr : std::malloc(size ? size : 1); }
+void* OV_TryAllocate(std::size_t size) noexcept {
+    if (IsPlannedFailure()) return nullptr;
+    void* recycled = Recycler::takeBlock(size);
+    return recycled ? recycled : std::malloc(Recycler::blockSize(size));
+}
 
 bool OV_InitReserve() {
     OV_FreeReserve();
@@ -95,5 +100,7 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return 
 
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t size) noexcept {
+    if (memory && !Recycler::keepBlock(memory, size)) std::free(memory);
+}
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }

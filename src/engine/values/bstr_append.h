@@ -6,14 +6,12 @@
 #pragma once
 
 #include "base/platform.h"
+#include "base/bstr.h"
 
 #include <cstdint>
 #include <cstring>
 
-// SysStringByteLen, without the call.
-inline std::uint32_t BstrByteLength(const OLECHAR* text) {
-    return text ? reinterpret_cast<const std::uint32_t*>(text)[-1] : 0;
-}
+
 
 // Appends to a BSTR whose block is known to have the room.
 inline void AppendWithinCapacity(BSTR text, const void* bytes, std::uint32_t count) {

@@ -31,6 +31,17 @@ public:
 
 private:
     void TestBody() override {
+        run();
+#ifndef NDEBUG
+        if (HasFailure()) return;
+        SCOPED_TRACE("with the general nodes alone");
+        SetEnvironmentVariableW(L"OVB_GENERAL_NODES_ONLY", L"1");
+        run();
+        SetEnvironmentVariableW(L"OVB_GENERAL_NODES_ONLY", nullptr);
+#endif
+    }
+
+    void run() const {
         const ScratchFolder scratch;
         const NetStandIn standIn;
         TestHost host;

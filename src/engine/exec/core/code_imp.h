@@ -128,12 +128,11 @@ public:
     // The current module instance, or null.
     OV_Macroobject* macroobject() const { return macroobject_; }
     void pushmacroobject(OV_Macroobject* instance) {
-        outermacroobjects_.push_back(macroobject_);
+        outermacroobjects_.push(macroobject_);
         macroobject_ = instance;
     }
     void popmacroobject() {
-        macroobject_ = outermacroobjects_.back();
-        outermacroobjects_.pop_back();
+        macroobject_ = outermacroobjects_.pop();
     }
     // Whose storage holds the module's variables: the current instance, or the default one of a standard module.
     OV_Macroobject* instancefor(const OV_Macro& module) const;
@@ -456,7 +455,7 @@ private:
     HelpPool helps_;
     ExecStack execstack_;
     ExecStack pendingstack_;
-    std::vector<OV_Macroobject*> outermacroobjects_; // what was current before each push
+    PodStack<OV_Macroobject*> outermacroobjects_; // what was current before each push
 
 public:
     // State that the other layers read and write directly.

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "base/pod_stack.h"
 
 #include <cstdint>
-#include <vector>
+
 
 class OV_DumpWriter;
 
@@ -14,15 +15,11 @@ public:
     std::uint32_t count() const { return static_cast<std::uint32_t>(frames_.size()); }
     bool empty() const { return frames_.empty(); }
     // A push moves the frames: never hold a reference across anything that can run Basic code.
-    ExecFrame& top() { return frames_.back(); }
-    ExecFrame& at(std::uint32_t index) { return frames_[index]; }
+    ExecFrame& top() { return frames_.top(); }
+    ExecFrame& at(std::uint32_t index) { return frames_.items()[index]; }
 
-    void push(const ExecFrame& frame) { frames_.push_back(frame); }
-    ExecFrame pop() {
-        const ExecFrame frame = frames_.back();
-        frames_.pop_back();
-        return frame;
-    }
+    [[gnu::always_inline]] void push(ExecFrame frame) { frames_.push(frame); }
+    ExecFrame pop() { return frames_.pop(); }
     ExecFrame remove(std::uint32_t index);
 
     // Gives back the storage of an empty stack that has grown large.
@@ -30,5 +27,5 @@ public:
     void dump(OV_DumpWriter& section) const;
 
 private:
-    std::vector<ExecFrame> frames_;
+    PodStack<ExecFrame> frames_;
 };

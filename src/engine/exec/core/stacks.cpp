@@ -37,19 +37,20 @@ void ValueStack::underflow() {
 }
 
 ExecFrame ExecStack::remove(std::uint32_t index) {
-    const ExecFrame frame = frames_[index];
-    frames_.erase(frames_.begin() + index);
-    return frame;
+    const std::span<ExecFrame> moved = frames_.items().subspan(index);
+ std::ranges::rotate(moved, moved.begin() + 1);
+ return pop();
 }
 
 void ExecStack::trim() {
-    if (empty() && frames_.capacity() > kKeptCapacity) frames_ = std::vector<ExecFrame>();
+    frames_.trim(kKeptCapacity);
 }
 
 void ExecStack::dump(OV_DumpWriter& section) const {
     if (empty()) section.field(L"name").append(L"(none)");
     int depth = 0;
-    for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
+    const std::span<ExecFrame> frames = frames_.items();
+for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
         OV_DumpWriter entry(section, L"Depth");
         entry.field(L"name").appendnumber(depth++);
         frame->object->text(entry.field(L"obj"));

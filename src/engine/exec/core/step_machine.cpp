@@ -8,6 +8,7 @@
 #include "engine/links/dialog_link.h"
 #include "engine/links/host_link.h"
 #include "engine/types/proc/call_frame.h"
+#include "base/recycler.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ void OV_::pause(OV_CodeImp& unit) { unit.execstack().push({&pauseMarker, OV_Paus
 }
 
 template <class Condition> void OV_CodeImp::stepwhile(const wchar_t* loopName, Condition condition) {
-    CrashGuard::run(*this, loopName, {}, [&] {
+    const Recycler::Scope recycling;
+ CrashGuard::run(*this, loopName, {}, [&] {
         while (condition() && step(Activity::Step) != StepResult::NotRunning) {
         }
     });
@@ -124,7 +126,8 @@ void OV_CodeImp::executesingle() {
 OV_CodeImp::StepResult OV_CodeImp::executeslice() {
     const std::uint32_t deadline = static_cast<std::uint32_t>(OV_TickCount()) + kSliceMilliseconds;
     StepResult result = StepResult::NotRunning;
-    CrashGuard::run(*this, L"OV_CodeImp::executeslice", {}, [&] {
+    const Recycler::Scope recycling;
+ CrashGuard::run(*this, L"OV_CodeImp::executeslice", {}, [&] {
         do result = step(Activity::SliceStep);
         while (result == StepResult::Continue && OV_TickCount(deadline) < 0);
     });

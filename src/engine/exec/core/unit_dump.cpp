@@ -73,7 +73,7 @@ void UnitDump::valuestack(OV_DumpWriter& section) const {
 
 void UnitDump::macroobjectstack(OV_DumpWriter& section) const {
     // Each push saved the instance before it, so the first entry is none of the stack's.
-    const std::vector<OV_Macroobject*>& outer = unit_.outermacroobjects_;
+    const std::span outer = unit_.outermacroobjects_.items();
     if (outer.empty()) return MarkEmpty(section);
     for (std::size_t depth = 0; depth < outer.size(); ++depth) {
         OV_DumpWriter instance(section, L"Depth");

@@ -4,6 +4,7 @@
 #include "engine/exec/fast/program.h"
 
 class OV_Macroobject;
+class OV_Value;
 
 namespace fast {
 
@@ -14,11 +15,12 @@ struct Binding {
         Number2,
         Number4,
         Number8,
-        Variant, // one that owns nothing
+        Variant, // a plain one, a string or an object
         Text, // for a String or a Variant
         Object,
         Variable,  // by reference: the caller's value object
         Forwarded, // by reference: what the caller's own ByRef parameter refers to
+ Part, // by reference: an element or a field
     };
 
     Kind kind;
@@ -28,6 +30,10 @@ struct Binding {
     std::int32_t datumOffset = 0;
     // For a value that a ByRef parameter gets as a copy: the function table of the copy's class.
     const void* copyClass = nullptr;
+    // For Part: builds the value object that refers to the datum, in a register of the caller's.
+    OV_Value* (*refer)(void* memory, void* datum, TypeId type) = nullptr;
+    Address referenceRegister = 0;
+    TypeId type = {};
 };
 
 struct CallSite {
@@ -38,6 +44,10 @@ struct CallSite {
     OV_Macroobject* instance = nullptr; // for Fixed
     Address instanceRegister = 0;
     std::span<const Binding> bindings;
+    // The arrays that arguments refer into. They are locked during the call.
+    std::span<const Address> lockedArrays;
+    StmtIndex line = 0;
+    MadeCall made = {};
     // How the statement goes on the general way once the call has returned; its last made call is this one.
     const Fallback* afterwards = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "engine/values/factories.h"
 #include "engine/values/kinds/str_value.h"
 #include "engine/values/stack_helpers.h"
+#include "engine/values/runtime/bstrs.h"
 
 namespace fast {
 
@@ -36,7 +37,12 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
     }
 }
 
-void BindOwning(const Binding& binding, std::byte* value, const std::byte* from) {
+[[gnu::noinline]] void BindOwning(const Binding& binding, std::byte* value, const std::byte* from) {
+    if (binding.kind == Binding::Kind::Variant) {
+        const auto& given = *reinterpret_cast<const VARIANT*>(from);
+        Variant copy = given.vt == VT_BSTR ? Variant(OV_DupBstr(given.bstrVal)) : Variant(given.pdispVal);
+        return MoveVariant(*reinterpret_cast<VARIANT*>(value + kDatumOffset), copy);
+    }
     if (binding.kind == Binding::Kind::Object) {
         return reinterpret_cast<OV_Value*>(value)->setdisp(*reinterpret_cast<IDispatch* const*>(from));
     }
@@ -58,18 +64,62 @@ void BindOwning(const Binding& binding, std::byte* value, const std::byte* from)
     case Binding::Kind::Number1: return Copy<std::int8_t>(datum, from);
     case Binding::Kind::Number2: return Copy<std::int16_t>(datum, from);
     case Binding::Kind::Number8: return Copy<std::int64_t>(datum, from);
-    case Binding::Kind::Variant: return CopyPlain(*reinterpret_cast<VARIANT*>(datum), *reinterpret_cast<VARIANT*>(from));
+    case Binding::Kind::Part: *slot = {binding.refer(&caller.at<std::byte>(binding.referenceRegister), from, binding.type), from, true}; return;
+    case Binding::Kind::Variant:
+        if (!IsPlain(reinterpret_cast<VARIANT*>(from)->vt)) return BindOwning(binding, value, from);
+        return CopyPlain(*reinterpret_cast<VARIANT*>(datum), *reinterpret_cast<VARIANT*>(from));
     case Binding::Kind::Variable: *slot = {reinterpret_cast<OV_Value*>(from), from + binding.datumOffset, true}; return;
     case Binding::Kind::Forwarded: *slot = *reinterpret_cast<ByrefSlot*>(from); return;
     default: return BindOwning(binding, value, from);
     }
 }
 
-bool OwnsNothing(OV_UserBlockHelp& call) {
-    const Program& program = call.block().translation();
-    const Frame frame(call.storage());
-    return !program.hasOtherOwners &&
-           std::ranges::all_of(program.variants, [&](Address variant) { return IsPlain(frame.at<VARIANT>(variant).vt); });
+[[gnu::always_inline]] inline bool OwnsNothing(const Program& program, Frame frame) {
+    for (const Address variant : program.variants) {
+        if (!IsPlain(frame.at<VARIANT>(variant).vt)) return false;
+    }
+    return !program.hasOtherOwners;
+}
+
+// For a few words, the library's memcpy costs more than the copying.
+[[gnu::always_inline]] inline void CopyWords(std::byte* to, std::span<const std::byte> from) {
+    for (std::size_t done = 0; done < from.size(); done += sizeof(std::int64_t)) {
+        Copy<std::int64_t>(to + done, from.data() + done);
+        asm volatile("");
+    }
+}
+
+[[gnu::noinline]] void MoveResult(VARTYPE type, VARIANT& to, std::byte* result) {
+    auto& value = *reinterpret_cast<OV_Value*>(result);
+    if (type == VT_BSTR) {
+        auto& string = static_cast<OV_VarStrValue&>(value);
+        to.bstrVal = string.bstr() ? std::exchange(*string.expose(), nullptr) : OV_AllocBstr(0).detach();
+    } else {
+        to.pdispVal = std::exchange(*static_cast<IDispatch**>(value.getdataptr()), nullptr);
+    }
+    to.vt = type;
+}
+
+// Hands the callee's result over, and lets go of the arrays that it had references into.
+[[gnu::always_inline]] inline void FinishCall(const CallSite& site, OV_UserBlockHelp& callee, Frame caller) {
+    for (const Address array : site.lockedArrays) --caller.at<SAFEARRAY*>(array)->cLocks;
+    std::byte* result = callee.storage() + callee.block().translation().resultOffset;
+    auto& destination = caller.at<VARIANT>(site.made.resultRegister);
+    switch (site.made.result) {
+    case VT_EMPTY: return;
+    case VT_VARIANT: return MoveVariant(destination, *reinterpret_cast<VARIANT*>(result + kDatumOffset));
+    case VT_BSTR:
+    case VT_DISPATCH: return MoveResult(site.made.result, destination, result);
+    default: return CopyNumber(site.made.result, reinterpret_cast<std::byte*>(&destination), result + kDatumOffset);
+    }
+}
+
+void PushResult(OV_CodeImp& unit, const MadeCall& made, Variant& result) {
+    switch (made.result) {
+    case VT_BSTR: OV_PushStr(unit, Bstr::adopt(result.detach().bstrVal)); break;
+    case VT_DISPATCH: OV_PushObject(unit, ComPtr<IDispatch>::adopt(result.detach().pdispVal), made.objectType); break;
+    default: OV_PushVariant(unit, std::move(result));
+    }
 }
 
 void PointAtInstance(const Program& program, OV_UserBlockHelp& call) {
@@ -115,8 +165,9 @@ bool TakeMadeCall(OV_CodeImp& unit, const OV_& node) {
     const auto made = std::ranges::find(replay.remaining, &node, &MadeCall::node);
     if (made == replay.remaining.end() || unit.currentframe() != &replay.call) return false;
     const Frame frame(replay.call.storage());
-    if (made->result == VT_VARIANT) {
-        OV_PushVariant(unit, Variant::adopt(frame.at<VARIANT>(made->resultRegister)));
+    if (made->mayown()) {
+        Variant result = Variant::adopt(frame.at<VARIANT>(made->resultRegister));
+        PushResult(unit, *made, result);
     } else if (made->result != VT_EMPTY) {
         OV_Value& result = *OV_PushNewOfType(unit, TypeId::fromvartype(made->result));
         CopyNumber(made->result, static_cast<std::byte*>(result.getdataptr()), &frame.at<std::byte>(made->resultRegister));
@@ -150,21 +201,25 @@ bool Machine::general(const Op* op, Frame frame, Machine& machine) {
     void* memory = unit_.helps().tryallocate(procedure.callsize());
     if (!memory) return nullptr;
 
-    const MadeCall& made = site.afterwards->made.back();
-    if (made.result == VT_VARIANT) frame.at<VARIANT>(made.resultRegister).vt = VT_EMPTY;
-    locate(caller, site.afterwards->line);
+    if (site.made.mayown()) frame.at<VARIANT>(site.made.resultRegister).vt = VT_EMPTY;
+    for (const Address array : site.lockedArrays) ++frame.at<SAFEARRAY*>(array)->cLocks;
+    locate(caller, site.line);
     caller.awaited_ = &op;
     instance->execaddref();
     auto* callee = ::new (memory) OV_UserBlockHelp(unit_, procedure, instance, FrameKind::Direct, nullptr);
     ++unit_.stackdepth;
     callee->pushrunning();
 
-    const VarContext context{unit_, instance, callee->storage()};
+    const auto& image = procedure.translation().image;
     const VarLayout& layout = procedure.body().layout;
-    layout.prepare(context, callee->storage());
+    if (image) [[likely]] {
+        CopyWords(callee->storage(), *image);
+    } else {
+        layout.prepare({unit_, instance, callee->storage()}, callee->storage());
+    }
     callee->hasstorage_ = true;
     for (const Binding& binding : site.bindings) Bind(binding, callee->storage(), frame);
-    layout.construct(context);
+    if (!image) layout.construct({unit_, instance, callee->storage()});
     return callee;
 }
 
@@ -180,22 +235,14 @@ bool Machine::call(const Op* op, Frame frame, Machine& machine) {
     [[clang::musttail]] return first->run(first, Frame(callee->storage()), machine);
 }
 
-[[gnu::always_inline]] inline void DeliverResult(const Op& call, OV_UserBlockHelp& callee) {
-    const MadeCall& made = call.as<CallSite>().afterwards->made.back();
-    if (made.result == VT_EMPTY) return;
-    std::byte* result = callee.storage() + static_cast<const OV_MacroVar*>(callee.block().resultvar())->offset() + kDatumOffset;
-    std::byte* destination = &Frame(callee.previous()->storage()).at<std::byte>(made.resultRegister);
-    if (made.result != VT_VARIANT) return CopyNumber(made.result, destination, result);
-    MoveVariant(*reinterpret_cast<VARIANT*>(destination), *reinterpret_cast<VARIANT*>(result));
-}
-
 void Machine::deliver(OV_UserBlockHelp& callee) {
-    if (const Op* call = callee.previous_->awaited_) DeliverResult(*call, callee);
+    OV_UserBlockHelp& caller = *callee.previous_;
+    if (caller.awaited_) FinishCall(caller.awaited_->as<CallSite>(), callee, Frame(caller.storage()));
 }
 
 void Machine::abandon(OV_UserBlockHelp& call) {
-    const MadeCall& made = std::exchange(call.awaited_, nullptr)->as<CallSite>().afterwards->made.back();
-    if (made.result == VT_VARIANT) Variant::adopt(Frame(call.storage()).at<VARIANT>(made.resultRegister));
+    const MadeCall& made = std::exchange(call.awaited_, nullptr)->as<CallSite>().made;
+    if (made.mayown()) Variant::adopt(Frame(call.storage()).at<VARIANT>(made.resultRegister));
 }
 
 // Ends the current frame, which a direct call made. Answers that call; null when the step machine must take over.
@@ -203,12 +250,12 @@ void Machine::abandon(OV_UserBlockHelp& call) {
     OV_UserBlockHelp& callee = current();
     OV_UserBlockHelp& caller = *callee.previous_;
     const Op* call = caller.awaited_;
-    const ExecFrame frame = unit_.execstack().pop();
-    if (callee.trapdepth_ == 0 && callee.withdepth_ == 0 && OwnsNothing(callee)) [[likely]] {
-        DeliverResult(*call, callee);
+    unit_.execstack().pop();
+    if (callee.trapdepth_ == 0 && callee.withdepth_ == 0 && OwnsNothing(callee.block_.translation(), Frame(callee.storage()))) [[likely]] {
+        FinishCall(call->as<CallSite>(), callee, Frame(caller.storage()));
         callee.dismantle();
     } else {
-        callee.leave(unit_, frame);
+        callee.leave(unit_, {&callee, ExecFrame::kFinished});
     }
     unit_.execstack().pop(); // the mark of the call's end
     --unit_.stackdepth;

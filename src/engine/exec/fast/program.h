@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -91,8 +92,13 @@ struct Op {
 // A call that a statement has made before it falls back.
 struct MadeCall {
     const OV_* node;
-    VARTYPE result; // VT_EMPTY when the statement does not use one
+    // VT_EMPTY when the statement does not use one. A VT_VARIANT, VT_BSTR or VT_DISPATCH lies in the register as a
+    // VARIANT, which owns its content until the next operation or the general statement takes it.
+    VARTYPE result;
     Address resultRegister;
+    TypeId objectType = {};
+
+    bool mayown() const { return result == VT_VARIANT || result == VT_BSTR || result == VT_DISPATCH; }
 };
 
 // How the rest of a line is run with the general nodes.
@@ -112,6 +118,9 @@ struct Program {
     // The frame's Variants. While they are plain, and no other variable can own anything, its end has nothing to release.
     std::vector<Address> variants;
     bool hasOtherOwners = false;
+    // The variables of a new frame, when they are a few words that need nothing but copying.
+    std::optional<std::span<const std::byte>> image;
+    std::uint32_t resultOffset = 0; // of the result variable's value object
     // The registers follow the frame's variables and trap records. The first points at the instance's variables.
     Address instanceRegister = 0;
     std::uint32_t registerBytes = 0;

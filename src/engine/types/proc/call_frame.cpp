@@ -60,7 +60,8 @@ OV_UserBlockHelp* OV_UserBlock::makehelp(OV_CodeImp& unit, OV_Macroobject* insta
     return call;
 }
 
-OV_UserBlockHelp::OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, OV_Macroobject* instance, FrameKind kind,
+// This, dismantle and pushrunning are most of a direct call.
+[[gnu::always_inline]] OV_UserBlockHelp::OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, OV_Macroobject* instance, FrameKind kind,
                                    OV_UserBlock* nextBlock)
     : unit_(unit), block_(block), instance_(instance), previous_(unit.currentframe()), nextblock_(nextBlock),
       stackbase_(unit.valuestack().count()), savedlanguage_(unit.language()), kind_(kind) {
@@ -141,7 +142,7 @@ void OV_UserBlockHelp::leave(OV_CodeImp& unit, const ExecFrame& frame) {
     dismantle();
 }
 
-void OV_UserBlockHelp::dismantle() {
+[[gnu::always_inline]] void OV_UserBlockHelp::dismantle() {
     OV_CodeImp& unit = unit_;
     unit.popmacroobject();
     unit.setcurrentframe(previous_);
@@ -153,7 +154,7 @@ void OV_UserBlockHelp::dismantle() {
     unit.setlanguage(language);
 }
 
-void OV_UserBlockHelp::pushrunning() {
+[[gnu::always_inline]] void OV_UserBlockHelp::pushrunning() {
     unit_.execstack().push({&endOfCall, ExecFrame::kFinished});
     unit_.execstack().push({this, kRunning});
 }

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,9 +46,10 @@ public:
         }
     }
 
-    // Nothing but prepare() has anything to do, and that only copies.
-    bool istrivial() const {
-        return builtParameters_.empty() && built_.empty() && postConstructed_.empty() && destructed_.empty();
+    // The whole of a new block, when copying it is all that prepare() and construct() do; otherwise nothing.
+    std::optional<std::span<const std::byte>> wholeimage() const {
+        if (!builtParameters_.empty() || !built_.empty() || !postConstructed_.empty()) return std::nullopt;
+        return image_;
     }
 
 private:

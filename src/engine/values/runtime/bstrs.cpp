@@ -23,7 +23,7 @@ Bstr OV_NewByteBstr(const void* bytes, size_t count) {
     return RaiseIfNull(count <= kMaxBytes ? Bstr::fromBytes(bytes, static_cast<UINT>(count)) : Bstr());
 }
 
-Bstr OV_DupBstr(BSTR text) { return OV_NewByteBstr(text, SysStringByteLen(text)); }
+Bstr OV_DupBstr(BSTR text) { return OV_NewByteBstr(text, BstrByteLength(text)); }
 
 Bstr OV_BstrFromAnsi(std::string_view text) { return OV_NewBstr(ToWide(text, OA_NlsGetThreadACP())); }
 

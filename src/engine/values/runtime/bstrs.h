@@ -19,10 +19,10 @@ Bstr OV_BstrFromAnsi(std::string_view text);
 Bstr OV_AnsiFromText(std::wstring_view text);
 
 inline std::string_view OV_BstrBytes(BSTR text) {
-    return {text ? reinterpret_cast<const char*>(text) : "", SysStringByteLen(text)};
+    return {text ? reinterpret_cast<const char*>(text) : "", BstrByteLength(text)};
 }
 
-inline bool OV_IsEmptyText(BSTR text) { return SysStringByteLen(text) == 0; }
+inline bool OV_IsEmptyText(BSTR text) { return BstrByteLength(text) == 0; }
 
 // Joins bytes, so that byte strings of odd length survive.
 Bstr OV_Concat(BSTR left, BSTR right);

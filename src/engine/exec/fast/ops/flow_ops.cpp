@@ -3,6 +3,7 @@
 #include "engine/exec/fast/ops/variant_access.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/links/instance_link.h"
+#include "engine/values/kinds/str_value.h"
 
 namespace fast {
 namespace {
@@ -71,11 +72,34 @@ template <bool kStorage> bool Instance(const Op& op, Frame frame, Machine& machi
     return true;
 }
 
-Verdict IsNothing(const Op& op, Frame frame, Machine&) { return VerdictOf(frame.at<IDispatch*>(op.left) == nullptr); }
+Verdict IsSameObject(const Op& op, Frame frame, Machine&) { return VerdictOf(frame.at<IDispatch*>(op.left) == frame.at<IDispatch*>(op.right)); }
 
 bool SetObject(const Op& op, Frame frame, Machine& machine) {
     machine.locate(op);
     reinterpret_cast<OV_Value*>(op.as<Place>().in(frame))->setdisp(frame.at<IDispatch*>(op.left));
+    return true;
+}
+
+// The old object's terminator must find the slot already changed.
+void Replace(IDispatch*& slot, IDispatch* counted) { ComPtr<IDispatch>::adopt(std::exchange(slot, counted)); }
+
+bool StoreObject(const Op& op, Frame frame, Machine& machine) {
+    machine.locate(op);
+    IDispatch* object = frame.at<IDispatch*>(op.left);
+    Replace(*reinterpret_cast<IDispatch**>(op.as<Place>().in(frame)), ComPtr(object).detach());
+    return true;
+}
+
+bool TakeObject(const Op& op, Frame frame, Machine& machine) {
+    machine.locate(op);
+    auto& variable = *reinterpret_cast<OV_Value*>(op.as<Place>().in(frame));
+    Replace(*static_cast<IDispatch**>(variable.getdataptr()), frame.at<VARIANT>(op.left).pdispVal);
+    return true;
+}
+
+bool TakeString(const Op& op, Frame frame, Machine&) {
+    auto& variable = *reinterpret_cast<OV_Value*>(op.as<Place>().in(frame));
+    variable.setstrtake(Bstr::adopt(frame.at<VARIANT>(op.left).bstrVal));
     return true;
 }
 
@@ -97,8 +121,11 @@ Handler InstanceOp() { return Run<Instance<false>>; }
 
 Handler InstanceStorageOp() { return Run<Instance<true>>; }
 
-TestHandlers IsNothingOp() { return HandlersOf<IsNothing>(); }
+TestHandlers IsSameObjectOp() { return HandlersOf<IsSameObject>(); }
 
 Handler SetObjectOp() { return RunAndCheck<SetObject>; }
+Handler StoreObjectOp() { return RunAndCheck<StoreObject>; }
+Handler TakeObjectOp() { return RunAndCheck<TakeObject>; }
+Handler TakeStringOp() { return Run<TakeString>; }
 
 } // namespace fast

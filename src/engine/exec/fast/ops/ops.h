@@ -74,6 +74,8 @@ Producer VariantCopyOp();
 Handler VariantStoreOp();
 // Declines unless `left` is plain.
 Handler RequirePlainOp();
+// Declines unless `left` is plain, a string or an object.
+Handler RequireSimpleOp();
 
 // Loads, stores and arrays: memory_ops.cpp. A size is 1, 2, 4, 8, or sizeof(VARIANT) for a Variant's type and value.
 
@@ -146,8 +148,14 @@ Handler WithOp();
 // The instance of the module `data` that the object `left` stands for, or that instance's variables.
 Handler InstanceOp();
 Handler InstanceStorageOp();
-TestHandlers IsNothingOp();
+// For objects that are the same exactly when their pointers are.
+TestHandlers IsSameObjectOp();
 // Sets the value object at the Place `data` to the object `left`.
 Handler SetObjectOp();
+// Stores the object `left`, which is of the right type, at the Place `data`.
+Handler StoreObjectOp();
+// Moves a call's result `left` into the value object at the Place `data`. An object is of the right type.
+Handler TakeStringOp();
+Handler TakeObjectOp();
 
 } // namespace fast

@@ -151,13 +151,18 @@ bool Assign(const Op& op, Frame frame, Machine&) { return AssignAny(frame.at<VAR
 VARIANT& Pointee(const Op& op, Frame frame) { return *reinterpret_cast<VARIANT*>(frame.at<std::byte*>(op.to) + op.number); }
 
 bool Store(const Op& op, Frame frame, Machine&) {
-    VARIANT& to = Pointee(op, frame);
+ VARIANT& to = Pointee(op, frame);
     return IsPlain(to.vt) && CopyPlainTo(to, frame.at<VARIANT>(op.left));
 }
 
 bool StoreAny(const Op& op, Frame frame, Machine&) { return AssignAny(Pointee(op, frame), frame.at<VARIANT>(op.left)); }
 
 bool RequirePlain(const Op& op, Frame frame, Machine&) { return IsPlain(frame.at<VARIANT>(op.left).vt); }
+
+bool RequireSimple(const Op& op, Frame frame, Machine&) {
+    const VARTYPE type = frame.at<VARIANT>(op.left).vt;
+    return IsPlain(type) || type == VT_BSTR || type == VT_DISPATCH;
+}
 
 } // namespace
 
@@ -188,5 +193,6 @@ Producer VariantCopyOp() { return {Run<Copy, Run<CopyReferred>>, Run<IntoVariabl
 Handler VariantStoreOp() { return Run<Store, Run<StoreAny>>; }
 
 Handler RequirePlainOp() { return Run<RequirePlain>; }
+Handler RequireSimpleOp() { return Run<RequireSimple>; }
 
 } // namespace fast

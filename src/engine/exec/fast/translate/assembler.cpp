@@ -24,19 +24,19 @@ void Assembler::bind(Label label) {
 }
 
 void Assembler::begin(const Fallback& rest) {
-    begunAt_ = lastBound_ = ops_.size();
-    begunFallback_ = fallbacks_.size();
+    keptOps_ = lastBound_ = ops_.size();
+    keptFallback_ = fallbacks_.size();
     fallbacks_.push_back(keep(rest));
     made_.clear();
     nextRegister_ = sizeof(void*); // behind the instance's register
-    refused_ = false;
+    refused_ = jumped_ = false;
 }
 
 bool Assembler::commit() {
     if (!refused_) return true;
-    ops_.resize(begunAt_);
-    links_.resize(begunAt_);
-    fallbacks_.resize(begunFallback_ + 1);
+    ops_.resize(keptOps_);
+    links_.resize(keptOps_);
+    fallbacks_.resize(keptFallback_ + 1);
     emit(Machine::general).data = fallbacks_.back();
     return false;
 }
@@ -46,6 +46,10 @@ const Fallback& Assembler::addmade(std::size_t first, const MadeCall& call) {
     made_.push_back(call);
     Fallback rest = *fallbacks_.back();
     rest.made = keep(made_);
+    if (!refused_ && !jumped_) {
+        keptOps_ = ops_.size();
+        keptFallback_ = fallbacks_.size();
+    }
     return *fallbacks_.emplace_back(keep(rest));
 }
 
@@ -70,6 +74,7 @@ Op& Assembler::emit(Handler run, Address to, Address left, Address right) {
 void Assembler::emitjump(Handler run, Label target, Address to, Address left, Address right) {
     emit(run, to, left, right);
     links_.back().target = target;
+ jumped_ = true;
 }
 
 Address Assembler::produce(Producer producer, std::uint32_t size, Address left, Address right, Address third) {

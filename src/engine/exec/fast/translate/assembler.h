@@ -23,10 +23,12 @@ public:
     // Begins code whose operations decline to `rest`. The registers of the code before it are free again.
     void begin(const Fallback& rest);
     void refuse() { refused_ = true; }
-    // Replaces everything since begin() by the fallback when any of it was refused. False then.
+    // When anything since begin() was refused, replaces it by the fallback, and answers false. Calls that came before
+ // the refusal stay.
     bool commit();
 
-    // The calls made so far, which a fallback must not repeat.
+    StmtIndex line() const { return fallbacks_.back()->line; }
+ // The calls made so far, which a fallback must not repeat.
     const std::vector<MadeCall>& made() const { return made_; }
     // A call has been made, in whose arguments were all calls from position `first` on. Answers the new fallback.
     const Fallback& addmade(std::size_t first, const MadeCall& call);
@@ -67,11 +69,13 @@ private:
     std::vector<MadeCall> made_;
     std::uint32_t firstRegister_;
     std::uint32_t nextRegister_ = 0;
-    std::size_t begunAt_ = 0;
-    std::size_t begunFallback_ = 0;
+    // What a refusal leaves in place.
+ std::size_t keptOps_ = 0;
+ std::size_t keptFallback_ = 0;
     std::size_t lastBound_ = 0;
     Handler intoVariable_ = nullptr;
     bool refused_ = false;
+ bool jumped_ = false;
 };
 
 } // namespace fast

@@ -29,7 +29,13 @@ void Expressions::assign(OV_AssignOp& assignment) {
     }
 
     // The value comes first, and is ready before the target's element is found.
+    auto* single = dynamic_cast<OV_OpExpr*>(assignment.value());
+    assignedValue_ = single ? single->node() : assignment.value();
     const Operand given = access == Access::Set ? read(locate(*assignment.value())) : evaluate(*assignment.value());
+    if (given.is(Kind::Result)) {
+        forbidcalls();
+        return takeresult(locate(target), given, access);
+    }
     const Operand value = IsLet(access) ? prepare(given, target.gettype()) : given;
     use(value);
     forbidcalls();
@@ -108,8 +114,23 @@ void Expressions::assigntext(const Operand& target, const Operand& value) {
 }
 
 void Expressions::assignobject(const Operand& target, const Operand& value) {
-    if (!target.is(Kind::Object) || !value.is(Kind::Object) || target.role != Role::Variable) return code_.refuse();
-    code_.emit(SetObjectOp(), 0, value.place.at).data = code_.keep(target.valueObject);
+    if (!target.is(Kind::Object) || !value.is(Kind::Object)) return code_.refuse();
+    if (target.valueObject.at != 0) {
+        code_.emit(SetObjectOp(), 0, value.place.at).data = code_.keep(target.valueObject);
+    } else if (!value.type || value.type == target.type) {
+        code_.emit(StoreObjectOp(), 0, value.place.at).data = code_.keep(target.place);
+    } else {
+        code_.refuse();
+    }
+}
+
+// A ByRef parameter may stand for anything, such as a WithEvents variable or a fixed-length string.
+void Expressions::takeresult(const Operand& target, const Operand& result, Access access) {
+    const bool fits = target.is(Kind::String) ? IsLet(access) : target.is(Kind::Object) && access == Access::Set;
+    if (!fits || target.type != result.type || target.valueObject.at == 0 || target.variable->varkind() != VarKind::Plain) {
+        return code_.refuse();
+    }
+    code_.emit(target.is(Kind::String) ? TakeStringOp() : TakeObjectOp(), 0, result.place.at).data = code_.keep(target.valueObject);
 }
 
 } // namespace fast

@@ -4,6 +4,9 @@
 #include "engine/types/vars/arg_var.h"
 #include "engine/values/expr/calls.h"
 #include "engine/values/kinds/record_value.h"
+#include "engine/values/kinds/num_value.h"
+#include "engine/values/kinds/str_value.h"
+#include "engine/values/kinds/variant_value.h"
 
 namespace fast {
 
@@ -21,6 +24,34 @@ Binding::Kind NumberBinding(VARTYPE type) {
     }
 }
 
+using Referrer = decltype(Binding::refer);
+constexpr std::uint32_t kReferenceSize = std::max(sizeof(OV_VarVariantValue), sizeof(OV_TypeValue));
+
+template <class Value> OV_Value* Refer(void* memory, void* datum, TypeId) {
+    static_assert(sizeof(Value) <= kReferenceSize);
+    return ::new (memory) Value(datum);
+}
+
+OV_Value* ReferToRecord(void* memory, void* datum, TypeId type) { return ::new (memory) OV_TypeValue(datum, type); }
+
+OV_Value* ReferToVariant(void* memory, void* datum, TypeId) {
+    auto* reference = ::new (memory) OV_VarVariantValue();
+    reference->variant().vt = kVariantReference;
+    reference->variant().byref = datum;
+    return reference;
+}
+
+Referrer ReferrerFor(const Operand& part) {
+    Referrer number = nullptr;
+    switch (part.kind) {
+    case Kind::Number: VisitNumberType(part.type, [&]<class Num>(Num) { number = Refer<RefNumValue<Num>>; }); return number;
+    case Kind::String: return Refer<OV_StrrefValue>;
+    case Kind::Variant: return ReferToVariant;
+    case Kind::Record: return ReferToRecord;
+    default: return nullptr;
+    }
+}
+
 } // namespace
 
 // `assigned` is the value of a Property Let.
@@ -33,7 +64,8 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     const auto parameter = [&](std::size_t index) -> auto& { return static_cast<const OV_MacroVar&>(*callee->args()[index]); };
 
     std::vector<Binding> bindings;
-    if (assigned) bindings.push_back(bind(parameter(callee->argcount() - 1), *assigned, localsBefore));
+ std::vector<Address> lockedArrays;
+    if (assigned) bindings.push_back(bind(parameter(callee->argcount() - 1), *assigned, localsBefore, lockedArrays));
     CallSite site{callee, CallSite::Receiver::Own};
     if (receiver.object) {
         site.receiver = CallSite::Receiver::InRegister;
@@ -47,24 +79,35 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
         return refuse();
     }
     for (std::size_t i = 0; i < node.arguments().size(); ++i) {
-        bindings.push_back(bind(parameter(i), *node.arguments()[i], localsBefore));
+        bindings.push_back(bind(parameter(i), *node.arguments()[i], localsBefore, lockedArrays));
     }
     site.bindings = code_.keep(bindings);
+ site.lockedArrays = code_.keep(lockedArrays);
+ site.line = code_.line();
 
     Operand result;
     MadeCall made{receiver.node, VT_EMPTY, 0};
     if (node.getaccess() == Access::Read) {
         made.resultRegister = code_.newregister(sizeof(VARIANT));
         result = classify(callee->gettype(), callee->module().language(), {.place = {made.resultRegister}});
-        if (!result.is(Kind::Number) && !result.is(Kind::Variant)) return refuse();
-        made.result = result.is(Kind::Number) ? result.number : VARTYPE{VT_VARIANT};
+        switch (result.kind) {
+        case Kind::Number: made.result = result.number; break;
+        case Kind::Variant: made.result = VT_VARIANT; break;
+        case Kind::String: made.result = VT_BSTR; break;
+        case Kind::Object: made.result = VT_DISPATCH; break;
+        default: return refuse();
+        }
+        made.objectType = result.type;
+        if (result.is(Kind::String) || result.is(Kind::Object)) result.kind = Kind::Result;
     } else if (node.getaccess() != Access::Call && !assigned) {
         return refuse();
     }
-    CallSite* kept = code_.keep(site);
+    site.made = made;
+ CallSite* kept = code_.keep(site);
     code_.emit(Machine::call).data = kept;
     kept->afterwards = &code_.addmade(callsBefore, made);
-    // A result that owns something goes to the general statement at once.
+    // A result that owns something goes to the general statement at once, unless it is the whole of what is assigned.
+    if (result.is(Kind::Result) && receiver.node != assignedValue_) return refuse();
     if (result.is(Kind::Variant)) code_.emit(RequirePlainOp(), 0, made.resultRegister);
 
     // The arguments are never evaluated again.
@@ -73,7 +116,7 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     return result;
 }
 
-Binding Expressions::bind(const OV_MacroVar& parameter, OV_Expr& expression, std::size_t localsReadBefore) {
+Binding Expressions::bind(const OV_MacroVar& parameter, OV_Expr& expression, std::size_t localsReadBefore, std::vector<Address>& lockedArrays) {
     const Operand wanted = classify(parameter.gettype(), parameter.getmacro()->language(), {});
     const Operand argument = locate(expression);
     if (parameter.argmode() == ArgMode::ParamArray) code_.refuse();
@@ -84,15 +127,24 @@ Binding Expressions::bind(const OV_MacroVar& parameter, OV_Expr& expression, std
     }
     const auto readBefore = std::span(localsRead_).first(localsReadBefore);
     if (std::ranges::find(readBefore, argument.variable) != readBefore.end()) code_.refuse();
-    return bindreference(parameter, wanted, argument);
+    if (argument.kind != wanted.kind || !wanted.type.compatible(argument.type)) code_.refuse();
+    return argument.role == Role::Part ? bindpart(parameter, argument, lockedArrays) : bindvariable(parameter, argument);
 }
 
-// An element or a field must have its array locked, which is the general call's business.
-Binding Expressions::bindreference(const OV_MacroVar& parameter, const Operand& wanted, const Operand& argument) {
-    if (argument.role != Role::Variable || argument.kind != wanted.kind || !wanted.type.compatible(argument.type)) {
-        code_.refuse();
-        return {};
+Binding Expressions::bindpart(const OV_MacroVar& parameter, const Operand& argument, std::vector<Address>& lockedArrays) {
+    const Referrer refer = ReferrerFor(argument);
+    if (!refer || !argument.referable) code_.refuse();
+    if (argument.array) {
+        const Place& slot = *argument.array;
+        lockedArrays.push_back(code_.produce(slot.indirect ? LoadOp(sizeof(void*)) : CopyOp(sizeof(void*)), sizeof(void*), slot.at, 0, slot.offset));
     }
+    // Nothing holds it in place until the call begins.
+    forbidcalls();
+    return {.kind = Binding::Kind::Part, .parameter = parameter.offset(), .from = argument.place, .refer = refer,
+            .referenceRegister = code_.newregister(kReferenceSize), .type = argument.type};
+}
+
+Binding Expressions::bindvariable(const OV_MacroVar& parameter, const Operand& argument) {
     if (argument.variable->varkind() == VarKind::ByRef) {
         return {Binding::Kind::Forwarded, parameter.offset(), {InFrame(argument.variable->offset())}};
     }
@@ -111,7 +163,7 @@ Binding Expressions::bindvalue(const OV_MacroVar& parameter, const Operand& want
     } else if (wanted.is(Kind::Variant)) {
         binding.kind = Binding::Kind::Variant;
         binding.from = box(argument).place;
-        if (argument.is(Kind::Variant)) code_.emit(RequirePlainOp(), 0, binding.from.at);
+        if (argument.is(Kind::Variant)) code_.emit(RequireSimpleOp(), 0, binding.from.at);
     } else if (wanted.is(Kind::Object) && argument.type == wanted.type && parameter.argpassing() == Passing::ByVal) {
         binding.kind = Binding::Kind::Object;
         binding.from = read(argument).place;

@@ -21,7 +21,8 @@ struct Operand {
         InlineArray,
         Record,
         Object,
-    };
+ Result, // the string or object that a call has returned, which must be taken at once
+ };
     enum class Role : std::uint8_t {
         Temporary,
         Variable, // a whole one, with a value object
@@ -39,6 +40,10 @@ struct Operand {
     // The variable that it lies in, if it is known. Shared data can be changed by any procedure that is called.
     const OV_MacroVar* variable = nullptr;
     bool shared = false;
+    // For Role::Part: whether it stays in place during a call, once `array`, if there is one, is locked.
+    bool referable = false;
+    std::optional<Place> array;
+
     const OV_RecElem* field = nullptr; // of an InlineArray
     std::optional<VARIANT> constant;   // of a constant number
     std::vector<Address> pieces;       // of a Text

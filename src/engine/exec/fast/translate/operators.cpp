@@ -25,6 +25,8 @@ std::optional<BinaryOp> BinaryOpOf(const OV_Op& node) {
 // The type in which numbers of a type are computed.
 constexpr VARTYPE Representation(VARTYPE type) { return type == VT_BOOL ? VARTYPE{VT_I2} : type == VT_DATE ? VARTYPE{VT_R8} : type; }
 
+bool IsScriptClass(TypeId type) { return type.iscomclass() && type.definedtype()->getmacro(); }
+
 bool IsConversion(UnaryOp op) {
     using enum UnaryOp;
     constexpr UnaryOp kConversions[] = {CBool, CByte, CShort, CInt, CLng, CHuge, CSng, CDbl, CCur, CDate};
@@ -161,9 +163,10 @@ Operand Expressions::direct(OV_Expr& expression) {
 
 Expressions::Comparison Expressions::compare(BinaryOp op, const Operand& left, const Operand& right) {
     if (op == BinaryOp::Is) {
-        // Only the constant Nothing is an object without a type.
-        if (!left.is(Kind::Object) || !right.is(Kind::Object) || right.type) return {};
-        return {IsNothingOp(), read(left).place.at};
+        if (!left.is(Kind::Object) || !right.is(Kind::Object)) return {};
+        // Only the constant Nothing is an object without a type. A foreign object may have many pointers.
+        if (right.type && (left.type != right.type || !IsScriptClass(right.type))) return {};
+        return {IsSameObjectOp(), read(left).place.at, read(right).place.at};
     }
     if (left.istext() || right.istext()) {
         if (module_.optioncompare == OptionCompare::Text) return {};

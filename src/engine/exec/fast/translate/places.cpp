@@ -250,6 +250,8 @@ Operand Expressions::field(const Operand& record, const OV_RecElem& member) {
     if (member.offset() % member.alignment() != 0) return refuse();
     Operand where{.role = Role::Part, .variable = record.variable, .shared = record.shared};
     where.place = record.place.plus(static_cast<std::int32_t>(member.offset()));
+ where.referable = record.role == Role::Variable || record.referable;
+ where.array = record.array;
     // A field at the start of an element is not the element.
     lastElement_ = {};
     where = classify(member.gettype(), language_, where);
@@ -287,7 +289,9 @@ Operand Expressions::element(const Operand& array, std::span<OV_Expr* const> ind
         code_.emit(ElementOfManyOp(source), pointer, address).data = code_.keep(code_.keep(at));
     }
     const bool inVariant = array.is(Kind::Variant);
-    const Operand where{.place = {pointer, true}, .role = Role::Part, .variable = array.variable, .shared = array.shared};
+    Operand where{.place = {pointer, true}, .role = Role::Part, .variable = array.variable, .shared = array.shared};
+    where.referable = array.is(Kind::Array) && array.role == Role::Variable;
+    where.array = array.place;
     return classify(inVariant ? TypeId::Variant : array.type.element(), language_, where);
 }
 

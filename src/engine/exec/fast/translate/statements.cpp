@@ -249,6 +249,10 @@ private:
 
 // What the machine must know of the frame's variables.
 void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
+    constexpr std::uint32_t kLargestImage = 256;
+    if (procedure.framesize() <= kLargestImage) program.image = procedure.body().layout.wholeimage();
+    if (const OV_Var* result = procedure.resultvar()) program.resultOffset = static_cast<const OV_MacroVar*>(result)->offset();
+
     const bool hasVariants = procedure.module().language() != Language::Net;
     for (const std::span<OV_Var* const> variables : {procedure.args().items(), procedure.body().locals.items()}) {
         for (const OV_Var* variable : variables) {
@@ -270,7 +274,7 @@ void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
 
 // The tests compare the two ways of running.
 bool GeneralNodesOnly() {
-#ifdef OVB_CHECKED
+#ifndef NDEBUG
     return GetEnvironmentVariableW(L"OVB_GENERAL_NODES_ONLY", nullptr, 0) != 0;
 #else
     return false;
