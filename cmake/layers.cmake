@@ -44,6 +44,20 @@ function(ovb_find_sources variable folder)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Compiles the target's C++ files folder by folder, which takes a fraction of the time. So within a folder, names in
+# anonymous namespaces must differ.
+function(ovb_compile_by_folder target)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "[.]cpp$")
+    foreach(source ${sources})
+        cmake_path(GET source PARENT_PATH folder)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # ovb_compile_as_engine(<target> [<precompiled headers>]) compiles the target as code of the DLL.
 function(ovb_compile_as_engine target)
     target_link_libraries(${target} PRIVATE ovb_internal)
@@ -51,6 +65,7 @@ function(ovb_compile_as_engine target)
     list(GET precompiled 0 precompiled)
     target_precompile_headers(${target} REUSE_FROM ${precompiled})
     add_dependencies(${target} ovb_generated)
+    ovb_compile_by_folder(${target})
 endfunction()
 
 # ovb_add_layer(<target> [USES_ENGINE] [EXCLUDE <sub-folder>]) makes the current folder a layer.
@@ -61,7 +76,7 @@ function(ovb_add_layer target)
         ovb_find_sources(excluded ${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXCLUDE})
         list(REMOVE_ITEM sources ${excluded})
     endif()
-    add_library(${target} OBJECT ${sources} ${OVB_EMPTY_SOURCE})
+    add_library(${target} OBJECT ${sources})
     if(arg_USES_ENGINE)
         ovb_compile_as_engine(${target} ovb_engine_pch)
     else()

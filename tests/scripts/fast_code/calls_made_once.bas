@@ -22,7 +22,7 @@ Function Fails() As Long
     Err.Raise 1000
 End Function
 
-Sub Report(ByVal result As String)
+Sub Report(ByVal result)
     Debug.Print result & " [" & trail & "] " & Err.Description
     trail = ""
     Err.Clear

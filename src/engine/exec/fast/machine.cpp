@@ -103,10 +103,10 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
 // Hands the callee's result over, and lets go of the arrays that it had references into.
 [[gnu::always_inline]] inline void FinishCall(const CallSite& site, OV_UserBlockHelp& callee, Frame caller) {
     for (const Address array : site.lockedArrays) --caller.at<SAFEARRAY*>(array)->cLocks;
+    if (site.made.result == VT_EMPTY) return;
     std::byte* result = callee.storage() + callee.block().translation().resultOffset;
     auto& destination = caller.at<VARIANT>(site.made.resultRegister);
     switch (site.made.result) {
-    case VT_EMPTY: return;
     case VT_VARIANT: return MoveVariant(destination, *reinterpret_cast<VARIANT*>(result + kDatumOffset));
     case VT_BSTR:
     case VT_DISPATCH: return MoveResult(site.made.result, destination, result);
