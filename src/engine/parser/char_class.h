@@ -38,3 +38,6 @@ inline constexpr std::array<CharClass, 128> kCharClassTable = [] {
 }();
 
 constexpr const CharClass& OV_CharClass(wchar_t c) { return c < 128 ? kCharClassTable[c] : kLetterClass; }
+
+constexpr bool IsLineBreak(wchar_t c) { return c == L'\r' || c == L'\n'; }
+constexpr bool EndsLine(wchar_t c) { return c == 0 || IsLineBreak(c); }

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
-constexpr bool IsLineBreak(wchar_t c) { return c == L'\r' || c == L'\n'; }
-constexpr bool EndsLine(wchar_t c) { return c == 0 || IsLineBreak(c); }
 
 } // namespace
 

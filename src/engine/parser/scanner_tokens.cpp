@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr bool EndsLine(wchar_t c) { return c == 0 || c == L'\r' || c == L'\n'; }
 constexpr bool IsDigit(wchar_t c) { return OV_CharClass(c).isDigit; }
 constexpr bool ContinuesName(wchar_t c) { return OV_CharClass(c).continuesName; }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr NamedMember kMembers[] = {
+constexpr NamedMember kHandlerMembers[] = {
     {L"Exists", OVB_HANDLER_EXISTS},
     {L"Call", OVB_HANDLER_CALL},
     {L"Evaluate", OVB_HANDLER_EVALUATE},
@@ -120,7 +120,7 @@ void OV_Handler::unbind() {
 }
 
 HRESULT OV_Handler::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
-    return IdsFromTable(kMembers, DISP_E_UNKNOWNNAME, iid, names, count, ids);
+    return IdsFromTable(kHandlerMembers, DISP_E_UNKNOWNNAME, iid, names, count, ids);
 }
 
 HRESULT OV_Handler::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* arguments, VARIANT* result,

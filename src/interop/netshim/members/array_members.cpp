@@ -135,7 +135,7 @@ template <int (NetArray::*Measure)(int) const> NetValue OfDimension(const Call& 
     return (ArrayIn(call.self).*Measure)(call.integer(0));
 }
 
-constexpr Member kMembers[] = {
+constexpr Member kArrayMembers[] = {
     Property(L"Length", [](const Call& call) { return ArrayIn(call.self).size(); }),
     Property(L"LongLength", [](const Call& call) { return std::int64_t{ArrayIn(call.self).size()}; }),
     Property(L"Rank", [](const Call& call) { return ArrayIn(call.self).rank(); }),
@@ -159,4 +159,4 @@ constexpr Member kMembers[] = {
 
 } // namespace
 
-std::span<const Member> ArrayMembers() { return kMembers; }
+std::span<const Member> ArrayMembers() { return kArrayMembers; }

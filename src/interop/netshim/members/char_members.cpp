@@ -29,7 +29,7 @@ NetValue NumericValue(const Call& call) {
 
 NetValue ReadChar(const NetClass&, std::wstring_view text) { return text.size() == 1 ? text.front() : NetValue(); }
 
-constexpr Member kMembers[] = {
+constexpr Member kCharMembers[] = {
     kParse<ReadChar>,
     kTryParse<ReadChar>,
     Constant(L"MaxValue", [](const Call&) { return L'\xFFFF'; }),
@@ -53,4 +53,4 @@ constexpr Member kMembers[] = {
 
 } // namespace
 
-std::span<const Member> CharMembers() { return kMembers; }
+std::span<const Member> CharMembers() { return kCharMembers; }

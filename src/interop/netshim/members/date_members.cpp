@@ -59,7 +59,7 @@ template <int Months> NetValue AddMonths(const Call& call) {
 
 template <wchar_t Letter> NetValue Formatted(const Call& call) { return FormatDate(Ticks(call), std::wstring(1, Letter)); }
 
-constexpr Member kMembers[] = {
+constexpr Member kDateMembers[] = {
     Property(L"Date", [](const Call& call) { return Midnight(Ticks(call)); }),
     Property(L"Day", Part<&DateParts::day>),
     Property(L"DayOfWeek", [](const Call& call) { return Convert(Part<&DateParts::dayOfWeek>(call), ClassOf(ClassId::DayOfWeek)); }),
@@ -110,5 +110,5 @@ constexpr Member kDays[] = {
 
 } // namespace
 
-std::span<const Member> DateMembers() { return kMembers; }
+std::span<const Member> DateMembers() { return kDateMembers; }
 std::span<const Member> DayOfWeekMembers() { return kDays; }

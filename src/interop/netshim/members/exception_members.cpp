@@ -7,7 +7,7 @@ NetException& Details(const NetValue& exception) { return *exception.object<NetE
 
 // New ([message [, inner]]). An ArgumentException takes the parameter's name after the message; the two that derive from
 // it take that name first.
-NetValue Construct(const Call& call) {
+NetValue ConstructException(const Call& call) {
     std::vector<NetValue> texts(call.arguments.begin(), call.arguments.end());
     NetValue inner;
     if (texts.size() > 1 && !texts.back().isText()) {
@@ -42,8 +42,8 @@ template <std::wstring NetException::* Field> constexpr Member TextProperty(std:
         [](const Call& call, const NetValue& value) { Details(call.self).*Field = ToText(value); });
 }
 
-constexpr Member kMembers[] = {
-    Shared(kConstructor, 0, 3, Construct),
+constexpr Member kExceptionMembers[] = {
+    Shared(kConstructor, 0, 3, ConstructException),
     Property(L"ErrorCode", ResultCode),
     Method(L"GetBaseException", 0, 0, Innermost),
     TextProperty<&NetException::helpFile>(L"HelpLink"),
@@ -58,4 +58,4 @@ constexpr Member kMembers[] = {
 
 } // namespace
 
-std::span<const Member> ExceptionMembers() { return kMembers; }
+std::span<const Member> ExceptionMembers() { return kExceptionMembers; }

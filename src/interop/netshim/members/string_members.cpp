@@ -60,9 +60,9 @@ struct Search {
     std::wstring folded;
 };
 
-NetValue IndexOf(const Call& call) { return Search(call).forwards([](Text text, Text sought) { return text.find(sought); }); }
+NetValue TextIndexOf(const Call& call) { return Search(call).forwards([](Text text, Text sought) { return text.find(sought); }); }
 NetValue IndexOfAny(const Call& call) { return Search(call).forwards([](Text text, Text any) { return text.find_first_of(any); }); }
-NetValue LastIndexOf(const Call& call) { return Search(call).backwards([](Text text, Text sought) { return text.rfind(sought); }); }
+NetValue TextLastIndexOf(const Call& call) { return Search(call).backwards([](Text text, Text sought) { return text.rfind(sought); }); }
 NetValue LastIndexOfAny(const Call& call) { return Search(call).backwards([](Text text, Text any) { return text.find_last_of(any); }); }
 
 NetValue StartsWith(const Call& call) {
@@ -181,7 +181,7 @@ NetValue Compare(const Call& original) {
     return CompareTexts(call.text(0), call.text(1), how);
 }
 
-NetValue Equals(const Call& original) {
+NetValue TextEquals(const Call& original) {
     Call call = original;
     const TextComparison how = TakeComparison(call);
     const NetValue& other = call.count() > 1 ? call[1] : call.self;
@@ -190,7 +190,7 @@ NetValue Equals(const Call& original) {
 }
 
 // (character, count) or (characters [, start, count])
-NetValue Construct(const Call& call) {
+NetValue ConstructString(const Call& call) {
     if (call.count() == 2) {
         CheckRange(0, call.integer(1), INT_MAX);
         return std::wstring(call.integer(1), ToChar(call[0]));
@@ -201,17 +201,17 @@ NetValue Construct(const Call& call) {
 NetValue ToUpper(const Call& call) { return UpperCase(call.self.text()); }
 NetValue ToLower(const Call& call) { return LowerCase(call.self.text()); }
 
-constexpr Member kMembers[] = {
+constexpr Member kStringMembers[] = {
     Property(L"Length", [](const Call& call) { return LengthOf(call.self.text()); }),
     Method(L"Chars", 1, 1, Chars),
     Method(L"Clone", 0, 0, [](const Call& call) { return call.self; }),
     Method(L"CompareTo", 1, 1, CompareToArgument),
-    Method(L"Contains", 1, 2, [](const Call& call) { return ToInt32(IndexOf(call)) >= 0; }),
+    Method(L"Contains", 1, 2, [](const Call& call) { return ToInt32(TextIndexOf(call)) >= 0; }),
     Method(L"EndsWith", 1, 2, EndsWith),
-    Method(L"IndexOf", 1, 4, IndexOf),
+    Method(L"IndexOf", 1, 4, TextIndexOf),
     Method(L"IndexOfAny", 1, 3, IndexOfAny),
     Method(L"Insert", 2, 2, Insert),
-    Method(L"LastIndexOf", 1, 4, LastIndexOf),
+    Method(L"LastIndexOf", 1, 4, TextLastIndexOf),
     Method(L"LastIndexOfAny", 1, 3, LastIndexOfAny),
     Method(L"PadLeft", 1, 2, Pad<1>),
     Method(L"PadRight", 1, 2, Pad<-1>),
@@ -229,13 +229,13 @@ constexpr Member kMembers[] = {
     Method(L"TrimEnd", 0, Member::kAny, Trimmed<TrimEnd>),
     Method(L"TrimStart", 0, Member::kAny, Trimmed<TrimStart>),
 
-    Shared(kConstructor, 1, 3, Construct),
+    Shared(kConstructor, 1, 3, ConstructString),
     Constant(L"Empty", [](const Call&) { return L""; }),
     Shared(L"Compare", 2, 3, Compare),
     Shared(L"CompareOrdinal", 2, 2, [](const Call& call) { return CompareTexts(call.text(0), call.text(1)); }),
     Shared(L"Concat", 0, Member::kAny, [](const Call& call) { return Joined({}, call.rest(0)); }),
     Shared(L"Copy", 1, 1, [](const Call& call) { return call.text(0); }),
-    Shared(L"Equals", 1, 3, Equals),
+    Shared(L"Equals", 1, 3, TextEquals),
     Shared(L"Format", 1, Member::kAny, [](const Call& call) { return FormatComposite(call.text(0), call.rest(1)); }),
     Shared(L"IsNullOrEmpty", 1, 1, [](const Call& call) { return call.text(0).empty(); }),
     Shared(L"IsNullOrWhiteSpace", 1, 1, [](const Call& call) { return Trim(call.text(0)).empty(); }),
@@ -258,6 +258,6 @@ constexpr Member kSplitOptions[] = {
 
 } // namespace
 
-std::span<const Member> StringMembers() { return kMembers; }
+std::span<const Member> StringMembers() { return kStringMembers; }
 std::span<const Member> StringComparisonMembers() { return kComparisons; }
 std::span<const Member> StringSplitOptionsMembers() { return kSplitOptions; }

@@ -9,7 +9,7 @@ constexpr std::int64_t kUnits[] = {kTicksPerDay, kTicksPerHour, kTicksPerMinute,
 using TickLimits = std::numeric_limits<std::int64_t>;
 
 // (ticks), (hours, minutes, seconds) or (days, hours, minutes, seconds [, milliseconds])
-NetValue Construct(const Call& call) {
+NetValue ConstructTimeSpan(const Call& call) {
     if (call.count() == 1) return NetValue::timeSpan(ToInt64(call[0]));
     if (call.count() == 2) Throw(Error::AutomationParameterCount);
     const std::size_t firstUnit = call.count() == 3 ? 1 : 0;
@@ -63,7 +63,7 @@ template <std::int64_t Ticks> NetValue Number(const Call&) { return Ticks; }
 
 NetValue Negate(const Call& call) { return ApplyMonadic(UnaryOp::Neg, call.self); }
 
-constexpr Member kMembers[] = {
+constexpr Member kTimeSpanMembers[] = {
     Property(L"Days", [](const Call& call) { return static_cast<int>(call.self.ticks() / kTicksPerDay); }),
     Property(L"Hours", Part<kTicksPerHour, kTicksPerDay>),
     Property(L"Milliseconds", Part<kTicksPerMillisecond, kTicksPerSecond>),
@@ -81,7 +81,7 @@ constexpr Member kMembers[] = {
     Method(L"Negate", 0, 0, Negate),
     Method(L"Subtract", 1, 1, [](const Call& call) { return ApplyDyadic(BinaryOp::Sub, call.self, call[0]); }),
 
-    Shared(kConstructor, 1, 5, Construct),
+    Shared(kConstructor, 1, 5, ConstructTimeSpan),
     kParse<ReadTimeSpan>,
     kTryParse<ReadTimeSpan>,
     Constant(L"MaxValue", Fixed<TickLimits::max()>),
@@ -98,9 +98,9 @@ constexpr Member kMembers[] = {
     Shared(L"FromMilliseconds", 1, 1, From<kTicksPerMillisecond>),
     Shared(L"FromMinutes", 1, 1, From<kTicksPerMinute>),
     Shared(L"FromSeconds", 1, 1, From<kTicksPerSecond>),
-    Shared(L"FromTicks", 1, 1, Construct),
+    Shared(L"FromTicks", 1, 1, ConstructTimeSpan),
 };
 
 } // namespace
 
-std::span<const Member> TimeSpanMembers() { return kMembers; }
+std::span<const Member> TimeSpanMembers() { return kTimeSpanMembers; }

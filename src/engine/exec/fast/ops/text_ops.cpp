@@ -110,7 +110,7 @@ bool InStr(const Op& op, Frame frame, Machine&) {
     return true;
 }
 
-template <BinaryOp kOp> Verdict Compare(const Op& op, Frame frame, Machine&) {
+template <BinaryOp kOp> Verdict CompareTexts(const Op& op, Frame frame, Machine&) {
     const auto& left = frame.at<Text>(op.left);
     const auto& right = frame.at<Text>(op.right);
     if constexpr (kOp == BinaryOp::Eq || kOp == BinaryOp::Ne) {
@@ -235,7 +235,7 @@ Handler RightOp() { return Run<Right>; }
 Handler InStrOp() { return Run<InStr>; }
 
 TestHandlers TextCompareOp(BinaryOp op) {
-    return ChooseComparison(op, []<BinaryOp kOp>() { return HandlersOf<Compare<kOp>>(); });
+    return ChooseComparison(op, []<BinaryOp kOp>() { return HandlersOf<CompareTexts<kOp>>(); });
 }
 
 Handler TextStoreOp() { return RunAndCheck<StoreText>; }

@@ -56,7 +56,7 @@ template <VARTYPE To> bool UnboxAny(const Op& op, Frame frame, Machine&) {
     return result.ok();
 }
 
-template <BinaryOp kOp> bool Arithmetic(const Op& op, Frame frame, Machine&) {
+template <BinaryOp kOp> bool ArithmeticVariants(const Op& op, Frame frame, Machine&) {
     const auto& left = frame.at<VARIANT>(op.left);
     const auto& right = frame.at<VARIANT>(op.right);
     if constexpr (OperatorResultType(Language::Com, kOp, VT_I4, VT_I4) == VT_I4) {
@@ -79,13 +79,13 @@ template <BinaryOp kOp> bool ArithmeticOfAny(const Op& op, Frame frame, Machine&
     return left && right && ProduceVariant(op, frame, ComputeBinary(Language::Com, kOp, *left, *right, OnOverflow::Widen));
 }
 
-bool Unary(const Op& op, Frame frame, Machine&) {
+bool UnaryVariant(const Op& op, Frame frame, Machine&) {
     const std::optional<VARIANT> operand = PlainNumber(frame.at<VARIANT>(op.left));
     return operand &&
            ProduceVariant(op, frame, ComputeUnary(Language::Com, static_cast<UnaryOp>(op.number), *operand, OnOverflow::Widen));
 }
 
-template <BinaryOp kOp> Verdict Compare(const Op& op, Frame frame, Machine&) {
+template <BinaryOp kOp> Verdict CompareVariants(const Op& op, Frame frame, Machine&) {
     const auto& left = frame.at<VARIANT>(op.left);
     const auto& right = frame.at<VARIANT>(op.right);
     if (left.vt == VT_I4 && right.vt == VT_I4) return VerdictOf(OV_Compare(kOp, left.lVal, right.lVal));
@@ -106,7 +106,7 @@ template <BinaryOp kOp> Verdict CompareAny(const Op& op, Frame frame, Machine& m
     return result.ok() ? VerdictOf(result.value.boolVal != 0) : Verdict::Declined;
 }
 
-Verdict IsTrue(const Op& op, Frame frame, Machine&) {
+Verdict IsTrueVariant(const Op& op, Frame frame, Machine&) {
     const auto& value = frame.at<VARIANT>(op.left);
     switch (value.vt) {
     case VT_BOOL:
@@ -139,7 +139,7 @@ bool AssignAny(VARIANT& to, const VARIANT& from) {
     return true;
 }
 
-bool Copy(const Op& op, Frame frame, Machine&) { return CopyPlainTo(frame.at<VARIANT>(op.to), frame.at<VARIANT>(op.left)); }
+bool CopyVariant(const Op& op, Frame frame, Machine&) { return CopyPlainTo(frame.at<VARIANT>(op.to), frame.at<VARIANT>(op.left)); }
 
 bool CopyReferred(const Op& op, Frame frame, Machine&) {
     const std::optional<VARIANT> number = PlainNumber(frame.at<VARIANT>(op.left));
@@ -150,7 +150,7 @@ bool Assign(const Op& op, Frame frame, Machine&) { return AssignAny(frame.at<VAR
 
 VARIANT& Pointee(const Op& op, Frame frame) { return *reinterpret_cast<VARIANT*>(frame.at<std::byte*>(op.to) + op.number); }
 
-bool Store(const Op& op, Frame frame, Machine&) {
+bool StoreVariant(const Op& op, Frame frame, Machine&) {
  VARIANT& to = Pointee(op, frame);
     return IsPlain(to.vt) && CopyPlainTo(to, frame.at<VARIANT>(op.left));
 }
@@ -177,20 +177,20 @@ Handler UnboxOp(VARTYPE to) {
 Producer VariantArithmeticOp(BinaryOp op) {
     using enum BinaryOp;
     return Choose<Add, Sub, Mul, Div, IntDiv, Mod, Pow, And, Or, Xor, Shl, Shr>(
-        op, []<BinaryOp kOp>() { return ProducerOf<Arithmetic<kOp>, ArithmeticOfAny<kOp>>(); });
+        op, []<BinaryOp kOp>() { return ProducerOf<ArithmeticVariants<kOp>, ArithmeticOfAny<kOp>>(); });
 }
 
-Producer VariantUnaryOp() { return ProducerOf<Unary>(); }
+Producer VariantUnaryOp() { return ProducerOf<UnaryVariant>(); }
 
 TestHandlers VariantCompareOp(BinaryOp op) {
-    return ChooseComparison(op, []<BinaryOp kOp>() { return HandlersOf<Compare<kOp>, CompareAny<kOp>>(); });
+    return ChooseComparison(op, []<BinaryOp kOp>() { return HandlersOf<CompareVariants<kOp>, CompareAny<kOp>>(); });
 }
 
-TestHandlers VariantIsTrueOp() { return HandlersOf<IsTrue>(); }
+TestHandlers VariantIsTrueOp() { return HandlersOf<IsTrueVariant>(); }
 
-Producer VariantCopyOp() { return {Run<Copy, Run<CopyReferred>>, Run<IntoVariable<Copy>, Run<Assign>>}; }
+Producer VariantCopyOp() { return {Run<CopyVariant, Run<CopyReferred>>, Run<IntoVariable<CopyVariant>, Run<Assign>>}; }
 
-Handler VariantStoreOp() { return Run<Store, Run<StoreAny>>; }
+Handler VariantStoreOp() { return Run<StoreVariant, Run<StoreAny>>; }
 
 Handler RequirePlainOp() { return Run<RequirePlain>; }
 Handler RequireSimpleOp() { return Run<RequireSimple>; }
