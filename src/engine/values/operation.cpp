@@ -1,6 +1,7 @@
 #include "engine/values/operation.h"
 
 #include "engine/core/thread_info.h"
+#include "engine/links/net_link.h"
 #include "engine/values/runtime/variants.h"
 
 bool OV_ErrorIsPending() {
@@ -42,4 +43,13 @@ Variant OV_ReferenceTo(VARIANT& value) {
         reference.pvarVal = &last;
     }
     return reference;
+}
+
+void OV_DeliverBox(OV_CodeImp& unit, OV_Value* target, ComPtr<_Box> result) {
+    if (!target) {
+        unit.valuestack().pop();
+        OV_PushBoxed(unit, std::move(result));
+    } else if (!unit.failed()) {
+        target->setboxed(std::move(result));
+    }
 }

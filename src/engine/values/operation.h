@@ -10,6 +10,7 @@ bool OV_ErrorIsPending();
 // Ends dyadic and monadic: the result goes to the target, or without one takes the place of the value on top.
 void OV_DeliverResult(OV_CodeImp& unit, OV_Value* target, Variant result);
 void OV_DeliverStr(OV_CodeImp& unit, OV_Value* target, Bstr result);
+void OV_DeliverBox(OV_CodeImp& unit, OV_Value* target, ComPtr<_Box> result);
 
 template <class Num> void OV_DeliverNumber(OV_CodeImp& unit, OV_Value* target, typename Num::Type result) {
     if (!target) {

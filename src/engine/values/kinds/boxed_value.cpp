@@ -13,15 +13,6 @@ namespace {
 
 ArrayDesc ManagedArray(_Box** slot) { return {slot, TypeId::NetObject}; }
 
-void DeliverBox(OV_CodeImp& unit, OV_Value* target, ComPtr<_Box> result) {
-    if (!target) {
-        unit.valuestack().pop();
-        OV_PushBoxed(unit, std::move(result));
-    } else if (!unit.failed()) {
-        target->setboxed(std::move(result));
-    }
-}
-
 // Assignment shares boxes, so one that is about to be changed in place is copied first.
 ComPtr<_Box> CopyOf(_Box* box) {
     ComPtr<_Box> copy;
@@ -35,7 +26,9 @@ ComPtr<_Box> CopyOf(_Box* box) {
 
 void BoxValue::clear() { setboxed(nullptr); }
 
-OV_Value* BoxValue::makeref(OV_CodeImp& unit) { return OV_PushValue<OV_BoxedrefValue>(unit, getboxedref(), gettypeid()); }
+OV_Value* BoxValue::makeref(OV_CodeImp& unit) {
+    return OV_PushValue<OV_BoxedrefValue>(unit, getboxedref(), gettypeid());
+}
 
 std::wstring BoxValue::gettypename() { return OV_VariantTypeName(getvariant()); }
 
@@ -90,7 +83,7 @@ void BoxValue::opassign(OV_CodeImp& unit, BinaryOp op, OV_Value& other) { assign
 
 void BoxValue::assignop(OV_CodeImp& unit, BinaryOp op, OV_Value& left, OV_Value& right) {
     const ComPtr<_Box> first = left.getboxed();
-    DeliverBox(unit, this, OV_BoxExecDyadicOp(first.get(), op, right.getboxed().get()));
+    OV_DeliverBox(unit, this, OV_BoxExecDyadicOp(first.get(), op, right.getboxed().get()));
 }
 
 void BoxValue::increment(OV_CodeImp& unit) {
@@ -101,11 +94,11 @@ void BoxValue::increment(OV_CodeImp& unit) {
 
 void BoxValue::dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool) {
     const ComPtr<_Box> right = OV_PopBoxed(unit);
-    DeliverBox(unit, target, OV_BoxExecDyadicOp(getboxed().get(), op, right.get()));
+    OV_DeliverBox(unit, target, OV_BoxExecDyadicOp(getboxed().get(), op, right.get()));
 }
 
 void BoxValue::monadic(OV_CodeImp& unit, UnaryOp op, OV_Value* target) {
-    DeliverBox(unit, target, OV_BoxExecMonadicOp(getboxed().get(), op));
+    OV_DeliverBox(unit, target, OV_BoxExecMonadicOp(getboxed().get(), op));
 }
 
 bool BoxValue::compare(OV_CodeImp&, BinaryOp op, OV_Value& other, bool) {

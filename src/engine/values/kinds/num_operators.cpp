@@ -48,12 +48,7 @@ bool MayInvolveTimeSpan(BinaryOp op, OV_Value& right) {
 void DateArithmetic(OV_CodeImp& unit, OV_Value& left, BinaryOp op, OV_Value* target) {
     const ComPtr<_Box> right = OV_PopBoxed(unit);
     ComPtr<_Box> result = OV_BoxExecDyadicOp(left.getboxed().get(), op, right.get());
-    if (!target) {
-        unit.valuestack().pop();
-        OV_PushBoxed(unit, std::move(result));
-    } else if (!unit.failed()) {
-        target->setboxed(std::move(result));
-    }
+    OV_DeliverBox(unit, target, std::move(result));
 }
 
 // The type that a conversion function converts to; "no type" for any other operator.
