@@ -29,10 +29,6 @@ GUID OV_TypeLibGuid(ITypeLib* library);
 GUID OV_NewGuid();
 // In braces.
 std::wstring OV_GuidText(const GUID& guid);
-bool OV_SameTypeInfo(ITypeInfo* first, ITypeInfo* second);
-ComPtr<ITypeComp> OV_TypeLibTypeComp(ITypeLib* library);
-// What a dispinterface or a dual interface derives from.
-ComPtr<ITypeInfo> OV_BaseInterface(ITypeInfo* info);
 std::optional<GUID> OV_GuidFromText(std::wstring_view text);
 ComPtr<ITypeInfo> OV_TypeLibTypeInfo(ITypeLib* library, UINT index);
 ComPtr<ITypeInfo> OV_RefTypeInfo(ITypeInfo* info, HREFTYPE reference);
@@ -58,7 +54,7 @@ bool OV_TypeInfoGetIDsOfNames(ITypeInfo* info, std::span<const wchar_t* const> n
 void OV_AppendDispatchNames(OV_WStrBuf& out, ITypeInfo* info, std::wstring_view prefix);
 
 // Where a chain of aliases ends. For an alias of a base type that is the alias itself, and `baseType` is set.
-ComPtr<ITypeInfo> OV_ResolveAlias(OV_Macrosite* site, ITypeInfo* info, TypeId* baseType = nullptr);
+ComPtr<ITypeInfo> OV_ResolveAlias(ITypeInfo* info, TypeId* baseType = nullptr);
 // The default dispatch interface behind any aliases, and the interface half of a dual one; null when there is none.
 ComPtr<ITypeInfo> OV_AliasDispatchType(ITypeInfo* info);
 ComPtr<ITypeInfo> OV_DualInterfacePart(ITypeInfo* info);
@@ -74,9 +70,8 @@ ComPtr<IUnknown> OV_CreateFromTypeInfo(ITypeInfo* info);
 TypeId OV_TypeIdFromTypeDesc(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* info, const TYPEDESC& description,
                              DeclaredBounds* bounds, bool* byReference, bool allowVariant);
 
-// Build OV_ExtBlocks from the owner's dual type information and hand each to its addmember: all of them, or those of
-// one name. The empty name is the default member's.
-void OV_LoadTypeMembers(OV_CodeImp& unit, OV_& owner, OV_Macrosite* site);
+// Builds the OV_ExtBlocks of one name from the owner's dual type information, and hands each to its addmember. The
+// empty name is the default member's.
 void OV_LoadTypeMember(OV_CodeImp& unit, OV_& owner, OV_Macrosite* site, std::wstring_view name);
 
 // What reading the default member gives; no type when there is none.

@@ -78,7 +78,7 @@ OV_ExtObjectType::~OV_ExtObjectType() {
 void OV_ExtObjectType::readtypeinfo(OV_CodeImp& unit) {
     const GUID actual = OV_TypeInfoGuid(info_.get());
     TypeId aliased;
-    if (ComPtr<ITypeInfo> target = OV_ResolveAlias(site(), info_.get(), &aliased)) info_ = std::move(target);
+    if (ComPtr<ITypeInfo> target = OV_ResolveAlias(info_.get(), &aliased)) info_ = std::move(target);
     if (aliased) {
         kind_ = ExtTypeKind::Alias;
         aliastype_ = aliased;
@@ -193,11 +193,6 @@ OV_* OV_ExtObjectType::findmember(std::wstring_view name) {
     OV_* member = members_.find(name).object;
     if (!member) members_.addmiss(name);
     return member;
-}
-
-void OV_ExtObjectType::loadmembers() {
-    if (isenum()) return loadconstants();
-    if (dualtypeinfo_ && codeimp()) OV_LoadTypeMembers(*codeimp(), *this, site());
 }
 
 TypeId OV_ExtObjectType::membertype(DISPID member, std::wstring_view name, Access access,

@@ -56,7 +56,6 @@ public:
     // Takes the block over.
     void addmember(OV_Block* member) override;
     OV_* findmember(std::wstring_view name) override;
-    void loadmembers() override;
     OV_* findconst(std::wstring_view name) override;
     TypeId membertype(DISPID member, std::wstring_view name, Access access,
                       std::span<OV_Expr* const> arguments) override;

@@ -10,7 +10,7 @@
 
 OV_ExtRecDefType::OV_ExtRecDefType(OV_CodeImp& unit, std::wstring_view name, OV_Macrosite* site, ITypeInfo* info)
     : OV_RecDefType(unit, OV_TypeInfoGuid(info), {std::wstring(name)}), site_(site), info_(info),
-      resolved_(info ? OV_ResolveAlias(site, info) : nullptr) {
+      resolved_(info ? OV_ResolveAlias(info) : nullptr) {
     if (resolved_) setguids(OV_TypeInfoGuid(resolved_.get()), typeguidactual());
     unit.types().librarytypes().append(this);
 }

@@ -80,7 +80,6 @@ public:
     // Members
 
     virtual void settypecomp(bool on) {}
-    virtual void loadmembers() {}
     // The result type of a member, given by name or, with an empty name, by id.
     virtual TypeId membertype(DISPID member, std::wstring_view name, Access access,
                               std::span<OV_Expr* const> arguments);

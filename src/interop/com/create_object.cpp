@@ -86,12 +86,12 @@ void OV_BuiltinGetObject(std::span<OV_Value* const> arguments, OV_Value& result)
 }
 
 bool OV_IsCreatable(ITypeInfo* info) {
-    const TypeAttr attributes(OV_ResolveAlias(nullptr, info).get());
+    const TypeAttr attributes(OV_ResolveAlias(info).get());
     return attributes && attributes->typekind == TKIND_COCLASS && (attributes->wTypeFlags & TYPEFLAG_FCANCREATE);
 }
 
 ComPtr<IUnknown> OV_CreateFromTypeInfo(ITypeInfo* info) {
-    const ComPtr<ITypeInfo> coclass = OV_ResolveAlias(nullptr, info);
+    const ComPtr<ITypeInfo> coclass = OV_ResolveAlias(info);
     ComPtr<IUnknown> object;
     if (!coclass || FAILED(coclass->CreateInstance(nullptr, IID_IUnknown, object.putVoid()))) return nullptr;
     OV_InitNew(object.get());

@@ -65,18 +65,11 @@ GUID OV_TypeInfoGuid(ITypeInfo* info) {
     return attributes ? attributes->guid : IID_IDispatch;
 }
 
-bool OV_SameTypeInfo(ITypeInfo* first, ITypeInfo* second) { return OV_TypeInfoGuid(first) == OV_TypeInfoGuid(second); }
-
 // Libraries and their types
 
 ComPtr<ITypeInfo> OV_TypeLibTypeInfo(ITypeLib* library, UINT index) {
     ITypeInfo* info = nullptr;
     return library && SUCCEEDED(library->GetTypeInfo(index, &info)) ? ComPtr<ITypeInfo>::adopt(info) : nullptr;
-}
-
-ComPtr<ITypeComp> OV_TypeLibTypeComp(ITypeLib* library) {
-    ITypeComp* binder = nullptr;
-    return library && SUCCEEDED(library->GetTypeComp(&binder)) ? ComPtr<ITypeComp>::adopt(binder) : nullptr;
 }
 
 ComPtr<ITypeInfo> OV_RefTypeInfo(ITypeInfo* info, HREFTYPE reference) {
@@ -131,7 +124,8 @@ ComPtr<ITypeInfo> OV_DualInterfacePart(ITypeInfo* info) {
     return dual ? ImplementedType(info, kInterfaceHalf) : nullptr;
 }
 
-ComPtr<ITypeInfo> OV_BaseInterface(ITypeInfo* info) {
+// What a dispinterface or a dual interface derives from.
+static ComPtr<ITypeInfo> OV_BaseInterface(ITypeInfo* info) {
     const ComPtr<ITypeInfo> half = OV_DualInterfacePart(info);
     if (half) info = half.get();
     const TypeAttr attributes(info);

@@ -72,6 +72,9 @@ protected:
         *result = Result{};
         return enter(body);
     }
+    HRESULT unsupported() const {
+        return enter([](OV_Macro&) { return E_NOTIMPL; });
+    }
 
 private:
     OV_Macro* module_;

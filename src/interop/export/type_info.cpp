@@ -250,15 +250,15 @@ public:
     STDMETHODIMP Invoke(void*, MEMBERID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
         return enter([&](OV_Macro&) { return kind_ == TypeInfoKind::Dispatch ? E_NOTIMPL : E_FAIL; });
     }
-    STDMETHODIMP GetDllEntry(MEMBERID, INVOKEKIND, BSTR*, BSTR*, WORD*) override { return E_NOTIMPL; }
-    STDMETHODIMP AddressOfMember(MEMBERID, INVOKEKIND, void**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetMops(MEMBERID, BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetDocumentation2(MEMBERID, LCID, BSTR*, DWORD*, BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetAllCustData(CUSTDATA*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetAllFuncCustData(UINT, CUSTDATA*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetAllParamCustData(UINT, UINT, CUSTDATA*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetAllVarCustData(UINT, CUSTDATA*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetAllImplTypeCustData(UINT, CUSTDATA*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetDllEntry(MEMBERID, INVOKEKIND, BSTR*, BSTR*, WORD*) override { return unsupported(); }
+    STDMETHODIMP AddressOfMember(MEMBERID, INVOKEKIND, void**) override { return unsupported(); }
+    STDMETHODIMP GetMops(MEMBERID, BSTR*) override { return unsupported(); }
+    STDMETHODIMP GetDocumentation2(MEMBERID, LCID, BSTR*, DWORD*, BSTR*) override { return unsupported(); }
+    STDMETHODIMP GetAllCustData(CUSTDATA*) override { return unsupported(); }
+    STDMETHODIMP GetAllFuncCustData(UINT, CUSTDATA*) override { return unsupported(); }
+    STDMETHODIMP GetAllParamCustData(UINT, UINT, CUSTDATA*) override { return unsupported(); }
+    STDMETHODIMP GetAllVarCustData(UINT, CUSTDATA*) override { return unsupported(); }
+    STDMETHODIMP GetAllImplTypeCustData(UINT, CUSTDATA*) override { return unsupported(); }
 
 private:
     static constexpr auto kNoParameter = static_cast<UINT>(-1);

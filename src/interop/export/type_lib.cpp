@@ -88,12 +88,12 @@ public:
         return answer(value, [&](OV_Macro& module) { return GetModuleCustomData(module, guid, value); });
     }
 
-    STDMETHODIMP GetTypeComp(ITypeComp**) override { return E_NOTIMPL; }
-    STDMETHODIMP IsName(LPOLESTR, ULONG, BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP FindName(LPOLESTR, ULONG, ITypeInfo**, MEMBERID*, USHORT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetLibStatistics(ULONG*, ULONG*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetDocumentation2(INT, LCID, BSTR*, DWORD*, BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetAllCustData(CUSTDATA*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeComp(ITypeComp**) override { return unsupported(); }
+    STDMETHODIMP IsName(LPOLESTR, ULONG, BOOL*) override { return unsupported(); }
+    STDMETHODIMP FindName(LPOLESTR, ULONG, ITypeInfo**, MEMBERID*, USHORT*) override { return unsupported(); }
+    STDMETHODIMP GetLibStatistics(ULONG*, ULONG*) override { return unsupported(); }
+    STDMETHODIMP GetDocumentation2(INT, LCID, BSTR*, DWORD*, BSTR*) override { return unsupported(); }
+    STDMETHODIMP GetAllCustData(CUSTDATA*) override { return unsupported(); }
 
 private:
     void* findInterface(REFIID iid) override {

@@ -41,12 +41,6 @@ void OV_DelegateNetRelease(IDispatch& delegate) {
         CheckManagedCall(helper, helper->ReleaseNetDelegates(made.get()));
 }
 
-void OV_DelegateNetReleaseAll(std::span<IDispatch* const> delegates) {
-    std::vector<ComPtr<IDispatch>> held(delegates.begin(), delegates.end());
-    for (const ComPtr<IDispatch>& delegate : held) OV_DelegateNetRelease(*delegate);
-    while (!held.empty()) held.pop_back();
-}
-
 void OV_NetAddRemoveHandler(OV_CodeImp& unit, _Box* source, std::wstring_view event, _Box* netDelegate,
                             IDispatch* handler, bool add) {
     _NetUtil* helper = OV_NetHelper(unit);

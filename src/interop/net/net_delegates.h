@@ -11,5 +11,3 @@
 ComPtr<_Box> OV_DelegateBox(OV_CodeImp& unit, IDispatch* object, TypeId type);
 // One that suits the event.
 ComPtr<_Box> OV_DelegateEventBox(OV_CodeImp& unit, EngineObject& delegate, _Box* source, std::wstring_view event);
-// Releasing one delegate may release another, so all of them are held until the end.
-void OV_DelegateNetReleaseAll(std::span<IDispatch* const> delegates);

@@ -10,7 +10,7 @@ namespace {
 template <class Visit> void ForEachHolder(ITypeLib& library, Visit visit) {
     for (UINT i = 0, count = library.GetTypeInfoCount(); i < count; ++i) {
         const ComPtr<ITypeInfo> info = OV_TypeLibTypeInfo(&library, i);
-        const ComPtr<ITypeInfo> holder = OV_ResolveAlias(nullptr, info.get());
+        const ComPtr<ITypeInfo> holder = OV_ResolveAlias(info.get());
         const TypeAttr attributes(holder.get());
         if (!attributes || (attributes->typekind != TKIND_ENUM && attributes->typekind != TKIND_MODULE)) continue;
         std::wstring name = OV_TypeInfoMemberName(info.get(), MEMBERID_NIL);

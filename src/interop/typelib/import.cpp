@@ -28,7 +28,7 @@ std::optional<ImportedType> OV_TypeImportName(ITypeInfo* info) {
         break;
     case TKIND_ALIAS: {
         TypeId base;
-        const TypeAttr target(OV_ResolveAlias(nullptr, info, &base).get());
+        const TypeAttr target(OV_ResolveAlias(info, &base).get());
         const bool isRecord = target && target->typekind == TKIND_RECORD;
         kind = isRecord ? ExtTypeKind::Record : base ? ExtTypeKind::Alias : ExtTypeKind::Enum;
         break;

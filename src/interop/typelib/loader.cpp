@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kMostLibrariesInFile = 16;
+
 struct Version {
     WORD major = 0;
     WORD minor = 0;
@@ -34,10 +36,28 @@ int HexDigit(wchar_t c) {
 }
 
 // A path may end in a backslash and the number of a resource in the file.
-bool LibraryFileExists(std::wstring path) {
+std::wstring FilePart(const std::wstring& path) {
     const std::size_t end = path.find_last_not_of(L"0123456789");
-    if (end != path.npos && path[end] == L'\\') path.resize(end);
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return end != path.npos && path[end] == L'\\' ? path.substr(0, end) : path;
+}
+
+bool LibraryFileExists(const std::wstring& path) {
+    return GetFileAttributesW(FilePart(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A file may hold several libraries. An entry that has lost its resource number leads to the first of them.
+ComPtr<ITypeLib> LoadCandidate(const Candidate& candidate, const GUID& guid) {
+    ComPtr<ITypeLib> library = OV_LoadTypeLibraryFile(candidate.path);
+    if (OV_TypeLibGuid(library.get()) == guid) return library;
+    for (int resource = 2; library && resource <= kMostLibrariesInFile; ++resource) {
+        library = OV_LoadTypeLibraryFile(FilePart(candidate.path) + L'\\' + std::to_wstring(resource));
+        const LibAttr attributes(library.get());
+        if (attributes && attributes->guid == guid &&
+            candidate.version == Version{attributes->wMajorVerNum, attributes->wMinorVerNum}) {
+            return library;
+        }
+    }
+    return nullptr;
 }
 
 // The locale counts for more than the major version.
@@ -80,9 +100,7 @@ ComPtr<ITypeLib> SearchRegistry(const Request& request) {
         for (const auto& [root, folder] : roots) {
             const auto key = RegistryKey::open(root, OV_WStrBuf().append(folder).appendguid(request.guid).c_str());
             for (const Candidate& candidate : FindCandidates(key, request, platform)) {
-                // A stale entry can lead to a different library.
-                ComPtr<ITypeLib> library = OV_LoadTypeLibraryFile(candidate.path);
-                if (library && OV_TypeLibGuid(library.get()) == request.guid) return library;
+                if (ComPtr<ITypeLib> library = LoadCandidate(candidate, request.guid)) return library;
             }
         }
     }

@@ -75,12 +75,20 @@ std::unique_ptr<OV_ExtBlock> OV_MemberFromFuncDesc(OV_CodeImp& unit, OV_Macrosit
     return block;
 }
 
+// An inherited member may be found in the dispatch half of the base, which says nothing of the function table.
+BoundMember BindInFunctionTable(ITypeComp& binder, std::wstring_view name, WORD kinds) {
+    BoundMember member = OV_TypeCompBind(binder, name, kinds);
+    const ComPtr<ITypeInfo> half = OV_DualInterfacePart(member.info.get());
+    const auto baseBinder = ComPtr<ITypeComp>::adopt(half ? OA_GetComp(half.get()) : nullptr);
+    return baseBinder ? OV_TypeCompBind(*baseBinder, name, kinds) : std::move(member);
+}
+
 // All the parts of a property or none, since a missing part would make it look read-only or write-only.
 Blocks LoadParts(OV_CodeImp& unit, OV_Macrosite* site, ITypeComp& binder, std::wstring_view name) {
     constexpr WORD kParts[] = {INVOKE_FUNC | INVOKE_PROPERTYGET, INVOKE_PROPERTYPUT, INVOKE_PROPERTYPUTREF};
     Blocks parts;
     for (const WORD kinds : kParts) {
-        const BoundMember member = OV_TypeCompBind(binder, name, kinds);
+        const BoundMember member = BindInFunctionTable(binder, name, kinds);
         if (!member.function || !(member.function->invkind & kinds)) continue;
         std::unique_ptr<OV_ExtBlock> part = OV_MemberFromFuncDesc(unit, site, *member.info, *member.function);
         if (!part) return {};
@@ -100,16 +108,4 @@ void OV_LoadTypeMember(OV_CodeImp& unit, OV_& owner, OV_Macrosite* site, std::ws
         owner.getcompdual() ? ComPtr(owner.getcompdual()) : ComPtr<ITypeComp>::adopt(OA_GetComp(dual));
     if (wanted.empty() || !binder) return;
     for (auto& part : LoadParts(unit, site, *binder, wanted)) owner.addmember(part.release());
-}
-
-void OV_LoadTypeMembers(OV_CodeImp& unit, OV_& owner, OV_Macrosite* site) {
-    ITypeInfo* dual = owner.gettinfodual();
-    const TypeAttr attributes(dual);
-    std::vector<MEMBERID> loaded;
-    for (UINT i = 0; attributes && i < attributes->cFuncs; ++i) {
-        const FuncDesc function(dual, i);
-        if (!function || std::ranges::find(loaded, function->memid) != loaded.end()) continue;
-        loaded.push_back(function->memid);
-        OV_LoadTypeMember(unit, owner, site, OV_TypeInfoMemberName(dual, function->memid));
-    }
 }

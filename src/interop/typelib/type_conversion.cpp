@@ -20,7 +20,7 @@ TypeId ScalarType(VARTYPE type) {
 
 TypeId UserDefinedType(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* referenced) {
     TypeId base;
-    const ComPtr<ITypeInfo> info = OV_ResolveAlias(site, referenced, &base);
+    const ComPtr<ITypeInfo> info = OV_ResolveAlias(referenced, &base);
     const TypeAttr attributes(info.get());
     if (!attributes || attributes->typekind == TKIND_ALIAS) return base;
 
@@ -75,7 +75,7 @@ bool ReadBounds(const ARRAYDESC& array, DeclaredBounds* bounds) {
 
 } // namespace
 
-ComPtr<ITypeInfo> OV_ResolveAlias(OV_Macrosite*, ITypeInfo* info, TypeId* baseType) {
+ComPtr<ITypeInfo> OV_ResolveAlias(ITypeInfo* info, TypeId* baseType) {
     ComPtr<ITypeInfo> current(info);
     for (int depth = 0; depth < kMaxAliasDepth; ++depth) {
         const TypeAttr attributes(current.get());
@@ -91,7 +91,7 @@ ComPtr<ITypeInfo> OV_ResolveAlias(OV_Macrosite*, ITypeInfo* info, TypeId* baseTy
 }
 
 ComPtr<ITypeInfo> OV_AliasDispatchType(ITypeInfo* info) {
-    const ComPtr<ITypeInfo> resolved = OV_ResolveAlias(nullptr, info);
+    const ComPtr<ITypeInfo> resolved = OV_ResolveAlias(info);
     return resolved ? ComPtr<ITypeInfo>::adopt(OA_GetDispatchType(resolved.get())) : nullptr;
 }
 
@@ -112,7 +112,7 @@ TypeId OV_TypeIdFromTypeDesc(OV_CodeImp& unit, OV_Macrosite* site, ITypeInfo* in
     // An interface is passed as a pointer to begin with, unless an alias has said so already.
     if (byReference && kind == VT_USERDEFINED && type.iscomobject()) {
         TypeId aliased;
-        OV_ResolveAlias(site, OV_RefTypeInfo(info, shape.element->hreftype).get(), &aliased);
+        OV_ResolveAlias(OV_RefTypeInfo(info, shape.element->hreftype).get(), &aliased);
         if (!aliased) *byReference = shape.outerPointers > 1;
     }
     return type;

@@ -1,4 +1,6 @@
+#include "base/this_module.h"
 #include "base/variant.h"
+#include "host/support/probe_server.h"
 #include "host/support/test_host.h"
 
 namespace {
@@ -13,6 +15,11 @@ ComPtr<IDispatch> Create(const wchar_t* progId) {
 
 class Extensions : public HostTest {
 protected:
+    void TearDown() override {
+        for (const ReportedError& error : host->errors)
+            ADD_FAILURE() << testing::PrintToString(error.description + L" " + error.line);
+    }
+
     bool add(const wchar_t* text, IDispatch* object = nullptr) {
         VARIANT_BOOL added = VARIANT_FALSE;
         host.unit()->AddExtensionEx(Bstr(text).get(), object, &added);
@@ -62,6 +69,65 @@ TEST_F(Extensions, OneForAModuleWaitsForItAndIsSeenByNoOther) {
     EXPECT_TRUE(remove(L"C:\\own.bas|"));
     EXPECT_EQ(dictionary.get()->AddRef(), 2u);
     dictionary.get()->Release();
+}
+
+TEST_F(Extensions, EventsReachTheProceduresWithTheHandlerPrefix) {
+    const struct {
+        const wchar_t* text;
+        const wchar_t* level;
+        const wchar_t* handler;
+    } cases[] = {
+        {L"{WithEvents}Meter", L"Meter.Level", L"Meter_Changed"},
+        {L"{WithEvents}-Meter_*", L"Meter", L"Meter_Changed"},
+        {L"-Heard:Meter.", L"Meter.Level", L"Heard_Changed"},
+        {L"-:", L"Level", L"Changed"},
+    };
+    for (const auto& [text, level, handler] : cases) {
+        ASSERT_TRUE(add(text, NewProbe().get())) << text;
+        EXPECT_EQ(host.run(L"Sub Main\n" + std::wstring(level) + L" = 3\nEnd Sub\nSub " + handler +
+                           L"(ByVal n As Long)\nDebug.Print CStr(n)\nEnd Sub"),
+                  L"3\n")
+            << text;
+        ASSERT_TRUE(remove(L""));
+    }
+}
+
+TEST_F(Extensions, EachInstanceOfAnObjectModuleHearsItsOwnObject) {
+    const std::wstring meter = L"{WithEvents}C:\\panel.obm|-Meter";
+    host->overrides[OVB_CALLBACK_NEW_MACRO_INSTANCE] = [&](DISPPARAMS&, VARIANT* result) {
+        EXPECT_TRUE(add(meter.c_str(), NewProbe().get()));
+        *result = Variant(dictionary.get()).detach();
+    };
+    host->overrides[OVB_CALLBACK_PARSE_MACRO_PROPERTIES] = [&](DISPPARAMS&, VARIANT* result) {
+        *result = Variant(add(meter.c_str(), NewProbe().get())).detach();
+    };
+    host->modules[L"C:\\panel.obm"] = LR"(VERSION 1.0 OBJECT
+        Attribute VB_Name = "Panel"
+        Public Title As String
+        Public Sub Raise()
+            Meter.Level += 1
+        End Sub
+        Sub Meter_Changed(ByVal level As Long)
+            Debug.Print Title & level
+        End Sub)";
+    EXPECT_EQ(host.run(LR"('#Uses "C:\panel.obm"
+        Sub Main
+            Dim a As New Panel, b As New Panel
+            a.Title = "a": b.Title = "b"
+            a.Raise: a.Raise: b.Raise
+        End Sub)"),
+              L"a1\na2\nb1\n");
+}
+
+TEST_F(Extensions, ALibraryBringsTheMembersOfItsApplicationObjects) {
+    const ServedClass served(kGadgetClass, NewGadget());
+    const auto application = MakeComObject<ScriptedServer>();
+    application->add(L"_AppObject_", [&](const ScriptedServer::Call& call) {
+        call.result = Variant(dictionary.get()).detach();
+        return S_OK;
+    });
+    ASSERT_TRUE(add((L"{}" + ModulePath(nullptr)).c_str(), application.get()));
+    EXPECT_EQ(run(L"Add Half(8), 0\nDebug.Print Exists(ProbeLib.Half(8))"), L"True\n");
 }
 
 TEST_F(Extensions, RemovalSparesTheEnginesOwn) {

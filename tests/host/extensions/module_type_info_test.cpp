@@ -74,6 +74,7 @@ TEST_F(ModuleTypeInfo, PublicProceduresAreDescribed) {
 TEST_F(ModuleTypeInfo, ItFailsOnceTheModuleIsGone) {
     ASSERT_TRUE(CU_UnloadW(host.unit(), kName));
     EXPECT_EQ(TypeAttr(info.get()).status(), E_FAIL);
+    EXPECT_EQ(info->GetAllCustData(nullptr), E_FAIL);
 }
 
 } // namespace

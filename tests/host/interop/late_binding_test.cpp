@@ -161,6 +161,35 @@ TEST_F(LateBinding, AClassWithoutIDispatchCannotBeCreated) {
     EXPECT_EQ(run(server, L"Set x = " + served.creation() + L"\nOutcome"), L"10090\n");
 }
 
+class Document final : public ComObject<IPersistFile> {
+public:
+    explicit Document(ComPtr<IDispatch> face) : face_(std::move(face)) {}
+
+    STDMETHODIMP Load(LPCOLESTR path, DWORD) override { return path == std::wstring_view(L"good") ? S_OK : E_FAIL; }
+    STDMETHODIMP GetClassID(CLSID*) override { return E_NOTIMPL; }
+    STDMETHODIMP IsDirty() override { return S_FALSE; }
+    STDMETHODIMP Save(LPCOLESTR, BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP SaveCompleted(LPCOLESTR) override { return E_NOTIMPL; }
+    STDMETHODIMP GetCurFile(LPOLESTR*) override { return E_NOTIMPL; }
+
+private:
+    void* findInterface(REFIID iid) override {
+        return iid == IID_IDispatch ? face_.get() : ComObject::findInterface(iid);
+    }
+
+    ComPtr<IDispatch> face_;
+};
+
+TEST_F(LateBinding, GetObjectLoadsAFileIntoANewObjectOfTheClass) {
+    const ServedClass served(kProbeClass, MakeComObject<Document>(NewProbe()));
+    EXPECT_EQ(run(server, LR"(
+        Const Id = "{5D0C7A10-61B4-4E0B-9C57-2F1A8E6B3C03}"
+        Debug.Print TypeName(GetObject("good", Id)) & TypeName(GetObject("", Id))
+        Set x = GetObject("bad", Id)
+        Outcome)"),
+              L"ProbeProbe\n10093\n");
+}
+
 TEST_F(LateBinding, ATypedVariableHearsEventsAndReadsErrorInformation) {
     EXPECT_EQ(run(NewProbe(), LR"(
         Set p = o

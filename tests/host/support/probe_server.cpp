@@ -9,6 +9,7 @@
 namespace {
 
 constexpr DISPID kChanged = 1;
+constexpr DISPID kList = 3;
 
 // It is its own connection point, for one sink.
 class Probe final : public DispatchObject<_Probe, ISupportErrorInfo, IConnectionPointContainer, IConnectionPoint> {
@@ -75,6 +76,82 @@ private:
     ComPtr<IDispatch> sink_;
 };
 
+HRESULT GiveTexts(std::span<const Variant> values, BSTR* result) {
+    std::wstring texts;
+    for (Variant text : values) {
+        const bool converted = SUCCEEDED(VariantChangeTypeEx(&text, &text, kEnglishUS, 0, VT_BSTR));
+        texts.append(converted ? BstrView(text.bstrVal) : L"?").append(L" ");
+    }
+    *result = Bstr(texts).detach();
+    return S_OK;
+}
+
+class GadgetServer : public DispatchObject<IGadget> {
+public:
+    STDMETHODIMP Scalars(BYTE b, float f, short i, double d, CURRENCY c, VARIANT_BOOL flag, BSTR text, VARIANT any,
+                         BSTR* result) override {
+        const Variant values[] = {
+            Variant(int{b}), Variant(double{f}),      Variant(i),  Variant(d), Variant(c.int64 / 1e4),
+            Variant(flag),   Variant(BstrView(text)), Variant(any)};
+        return GiveTexts(values, result);
+    }
+    STDMETHODIMP Defaults(LONG number, BSTR text, Shade shade, VARIANT any, BSTR* result) override {
+        const Variant values[] = {Variant(number), Variant(BstrView(text)), Variant(int{shade}), Variant(any)};
+        return GiveTexts(values, result);
+    }
+    STDMETHODIMP List(LONG first, SAFEARRAY* rest, BSTR* result) override {
+        std::vector<Variant> values{Variant(first)};
+        for (const VARIANT& value : SafeArrayAccess<VARIANT>(rest)) values.emplace_back(value);
+        return GiveTexts(values, result);
+    }
+    STDMETHODIMP Locale(LONG number, LONG, BSTR* result) override { return List(number, nullptr, result); }
+    STDMETHODIMP Fill(BSTR* text, VARIANT* any, _Probe** probe) override {
+        *text = Bstr(Bstr::adopt(*text).str() + L"!").detach();
+        *any = Variant(2.5).detach();
+        return get_Gauge(probe);
+    }
+    STDMETHODIMP Count(LONG last, SAFEARRAY** result) override {
+        *result = SafeArrayCreateVector(VT_I4, 1, last);
+        for (LONG next = 1; LONG & number : SafeArrayAccess<LONG>(*result)) number = next++;
+        return S_OK;
+    }
+    STDMETHODIMP Half(double number, float* result) override {
+        *result = static_cast<float>(number / 2);
+        return S_OK;
+    }
+    STDMETHODIMP Move(Spot* spot, Spot* result) override {
+        *result = {spot->x++, spot->y, Bstr(BstrView(spot->label)).detach()};
+        return S_OK;
+    }
+    STDMETHODIMP get_Cell(LONG index, VARIANT* result) override { return VariantCopy(result, &cells_[index]); }
+    STDMETHODIMP put_Cell(LONG index, VARIANT value) override { return VariantCopyInd(&cells_[index], &value); }
+    STDMETHODIMP putref_Cell(LONG index, VARIANT value) override { return put_Cell(-index, value); }
+    STDMETHODIMP get_Gauge(_Probe** result) override { return gauge_.copyTo(result); }
+
+private:
+    std::map<LONG, Variant> cells_;
+    ComPtr<_Probe> gauge_ = MakeComObject<Probe>();
+};
+
+// Like a proxy, it has a marshaler that is not the free-threaded one.
+class DistantGadget final : public GadgetServer {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** result) override {
+        if (iid != IID_IMarshal) return GadgetServer::QueryInterface(iid, result);
+        return CoGetStandardMarshal(IID_IDispatch, unknown(), MSHCTX_INPROC, nullptr, MSHLFLAGS_NORMAL,
+                                    reinterpret_cast<IMarshal**>(result));
+    }
+    STDMETHODIMP Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* arguments, VARIANT* result,
+                        EXCEPINFO* exception, UINT* badArgument) override {
+        if (member != kList)
+            return GadgetServer::Invoke(member, iid, locale, flags, arguments, result, exception, badArgument);
+        std::vector<Variant> values{Variant(L"invoked")};
+        for (UINT i = arguments->cArgs; i-- > 0;) values.emplace_back(arguments->rgvarg[i]);
+        result->vt = VT_BSTR;
+        return GiveTexts(values, &result->bstrVal);
+    }
+};
+
 class OneObjectFactory final : public ComObject<IClassFactory> {
 public:
     explicit OneObjectFactory(ComPtr<IUnknown> object) : object_(std::move(object)) {}
@@ -96,7 +173,14 @@ CLSID NewClassId() {
 
 } // namespace
 
+const CLSID kProbeClass = __uuidof(ProbeClass);
+const CLSID kGadgetClass = __uuidof(Gadget);
+
 ComPtr<IDispatch> NewProbe() { return MakeComObject<Probe>(); }
+
+ComPtr<IDispatch> NewGadget() { return MakeComObject<GadgetServer>(); }
+
+ComPtr<IDispatch> NewDistantGadget() { return MakeComObject<DistantGadget>(); }
 
 HRESULT ScriptedServer::GetTypeInfoCount(UINT* count) {
     *count = 0;

@@ -8,8 +8,13 @@
 #include <map>
 #include <string>
 
-// The dual server of probe.idl, whose type library is that of the test program.
+// The dual servers of probe.idl, whose type library is that of the test program.
 ComPtr<IDispatch> NewProbe();
+ComPtr<IDispatch> NewGadget();
+// One that seems to live in another process. Through Invoke, its List answers "invoked" before the arguments.
+ComPtr<IDispatch> NewDistantGadget();
+extern const CLSID kProbeClass;
+extern const CLSID kGadgetClass;
 
 // A server that has nothing but IDispatch, and whose members a test writes.
 class ScriptedServer : public ComObject<IDispatch> {

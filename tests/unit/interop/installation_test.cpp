@@ -1,9 +1,14 @@
+#include "base/handle.h"
+#include "engine/links/com_link.h"
 #include "engine/links/library_link.h"
 #include "interop/install/option_file.h"
+#include "interop/startup.h"
 #include "support/files.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
 
 namespace {
 
@@ -19,6 +24,30 @@ TEST(OptionFile, TheFileWithoutTheLetterWinsKeyByKey) {
     EXPECT_EQ(options.hideinterfaces, 0);
     EXPECT_EQ(options.strlocalized, kOptionNotSet);
     EXPECT_EQ(options.storeunicode, StoreEncoding::Utf8);
+}
+
+void MakeTwoDaysOld(const std::wstring& path) {
+    constexpr ULONGLONG kTicksPerDay = 24 * 3600 * 10'000'000ull;
+    FILETIME time;
+    GetSystemTimeAsFileTime(&time);
+    time = std::bit_cast<FILETIME>(std::bit_cast<ULONGLONG>(time) - 2 * kTicksPerDay);
+    const Handle file(CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    SetFileTime(file.get(), nullptr, nullptr, &time);
+}
+
+TEST(LogFiles, RotationMovesTheRecentOnesUpAndDropsTheRest) {
+    const auto name = [](int index) { return OV_LogFileName(index, L"DMP"); };
+    EXPECT_TRUE(name(0).ends_with(L"\\Kestova\\Orvalex Basic (x64)\\OVB9-000.DMP"));
+    for (int index = 0; index <= 9; ++index) WriteBytes(name(index), std::to_string(index));
+    MakeTwoDaysOld(name(3));
+    OV_RotateLogFiles();
+
+    std::string contents;
+    for (int index = 0; index <= 10; ++index) {
+        contents += ReadBytes(name(index)) + ",";
+        DeleteFileW(name(index).c_str());
+    }
+    EXPECT_EQ(contents, ",0,1,2,,4,5,6,7,8,,");
 }
 
 TEST(TypeLibReference, TheNameIsTheFirstWordOfTheSixthField) {
