@@ -6,6 +6,7 @@
 #include "engine/core/thread_info.h"
 #include "host/callback/module_file.h"
 #include "host/unit/code.h"
+#include "ovb/callback.h"
 #include "ovb/code_unit.h"
 
 namespace {
@@ -69,6 +70,16 @@ void OV_ErrorBox(const Errorreport& report) {
         line.insert(std::min<std::size_t>(report.erroroffset, line.size()), OV_LoadString(StringId::Here));
     const std::wstring place = L"[" + report.errorfile + L"#" + std::to_wstring(report.errorlinenum) + L"] ";
     ShowBox(place + line + L"\r\n" + report.errordesc, OV_LoadString(StringId::Error).c_str());
+}
+
+// Dispatching may turn a null text into an empty one, but a null text is how ReadMacro says that there is no module.
+HRESULT OV_CallBack::Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* arguments, VARIANT* result,
+                            EXCEPINFO* exception, UINT* badArgument) {
+    const HRESULT outcome =
+        DispatchObject::Invoke(member, iid, locale, flags, arguments, result, exception, badArgument);
+    const bool givesModule = SUCCEEDED(outcome) && member == OVB_CALLBACK_READ_MACRO && result;
+    if (givesModule && BstrView(result->bstrVal).empty()) Bstr::adopt(std::exchange(result->bstrVal, nullptr)).reset();
+    return outcome;
 }
 
 HRESULT OV_CallBack::DebugPrint(_CodeUnit* unit, BSTR* text) {

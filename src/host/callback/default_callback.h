@@ -7,6 +7,9 @@
 
 class OV_CallBack final : public DispatchObject<_CallBack> {
 public:
+    STDMETHODIMP Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* arguments, VARIANT* result,
+                        EXCEPINFO* exception, UINT* badArgument) override;
+
     STDMETHODIMP DebugPrint(_CodeUnit* unit, BSTR* text) override;
     STDMETHODIMP DebugTrace(_CodeUnit*, short, BSTR*) override { return S_OK; }
     STDMETHODIMP DoEvents(_CodeUnit* unit) override;

@@ -1,7 +1,6 @@
 // Fire control: the host calls a procedure by name, and asks afterwards how that went. When it is debugging, the call
 // may still be paused by the time Call returns.
 #include "engine/exec/core/help.h"
-#include "engine/parser/parser.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/values/eval/direct_eval.h"
 #include "engine/values/runtime/value_bridge.h"
@@ -73,13 +72,6 @@ private:
     OV_CodeImp& unit_;
     const SharedOutcome outcome_;
 };
-
-OV_UserBlock* FindProcedure(OV_CodeImp& unit, std::wstring_view name, Access access) {
-    OV_* symbol = unit.parser().findsymbolnamed(name, Lookup::Module);
-    if (!symbol || symbol->symbolkind() != SymbolKind::Block) return nullptr;
-    OV_Block* part = static_cast<OV_Block*>(symbol)->accessorfor(access);
-    return part ? part->asuserblock() : nullptr;
-}
 
 class OV_Fire final : public ComObject<IDispatch> {
 public:

@@ -6,6 +6,7 @@
 #include "engine/core/trace.h"
 #include "engine/exec/core/help.h"
 #include "engine/exec/modules/macroobject.h"
+#include "engine/parser/parser.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/types/vars/const_var.h"
 #include "engine/values/eval/direct_eval.h"
@@ -184,6 +185,13 @@ CallManner CallMannerNow(const OV_CodeImp& unit, bool stepInto) {
     if (unit.state.execactive < Activity::Step || unit.evalscope || IsAnotherUnitActive(unit))
         return CallManner::Nested;
     return stepInto || unit.state.stepping == Stepping::Requested ? CallManner::StepInto : CallManner::Run;
+}
+
+OV_UserBlock* FindProcedure(OV_CodeImp& unit, std::wstring_view name, Access access) {
+    OV_* symbol = unit.parser().findsymbolnamed(name, Lookup::Module);
+    if (!symbol || symbol->symbolkind() != SymbolKind::Block) return nullptr;
+    OV_Block* part = static_cast<OV_Block*>(symbol)->accessorfor(access);
+    return part ? part->asuserblock() : nullptr;
 }
 
 void PushArgument(OV_CodeImp& unit, const OV_Block& procedure, int index, VARIANT* argument, bool mayRefer) {

@@ -37,6 +37,9 @@ private:
     bool open_;
 };
 
+// The procedure, or the part of a property, that a name without a module stands for; null when it is none.
+OV_UserBlock* FindProcedure(OV_CodeImp& unit, std::wstring_view name, Access access);
+
 // Pushes an argument for a parameter. One that is null or Missing takes an optional parameter's default.
 void PushArgument(OV_CodeImp& unit, const OV_Block& procedure, int index, VARIANT* argument, bool mayRefer);
 

@@ -1,10 +1,12 @@
 // Running a call that lies prepared on the exec stack, while its caller waits.
+#include "engine/core/errors.h"
 #include "engine/exec/core/callback_member.h"
 #include "engine/exec/core/help.h"
+#include "engine/types/proc/user_block.h"
 #include "engine/values/eval/direct_eval.h"
 #include "engine/values/operators.h"
 #include "engine/values/runtime/value_bridge.h"
-#include "host/handlers/invoke_state.h"
+#include "host/handlers/script_call.h"
 #include "host/unit/code.h"
 #include "ovb/callback.h"
 
@@ -78,13 +80,18 @@ HRESULT OV_Code::callbyname(BSTR name, std::initializer_list<VARIANT*> arguments
     return standard(__func__, result, [&] {
         if (ispaused() || imp_.state.inerrorhalt()) return false;
         const EvalScope scope(imp_, 0, std::nullopt, EvalMode::ClearReportOnEntry);
+        OV_UserBlock* procedure = FindProcedure(imp_, BstrView(name), Access::Call);
+        if (!procedure || procedure->hasresult()) {
+            OV_RaiseError(Error::ProcedureNotFound);
+            return false;
+        }
         int count = 0;
         for (VARIANT* argument : arguments) {
             if (!argument) break;
             OV_PushArgVariant(imp_, argument, TypeId::Variant, true);
             ++count;
         }
-        return imp_.callbyname(BstrView(name), count, Access::Call, CallMode::Wait);
+        return imp_.callprocedure(nullptr, *procedure, count, CallMode::Wait);
     });
 }
 

@@ -61,8 +61,11 @@ TEST_F(RunningTest, CallsASubByNameUpToTheFirstAbsentArgument) {
     host->modules[L"m"] = L"Sub Twice(x)\r\nx = x * 2\r\nEnd Sub";
     ASSERT_TRUE(CU_LoadW(unit, L"m"));
     Variant value(21L);
+    VARIANT reference{};
+    reference.vt = VT_BYREF | VT_VARIANT;
+    reference.pvarVal = &value;
     VARIANT_BOOL called = VARIANT_FALSE;
-    EXPECT_EQ(unit->Call2(Bstr(L"Twice").get(), &value, nullptr, &called), S_OK);
+    EXPECT_EQ(unit->Call2(Bstr(L"Twice").get(), &reference, nullptr, &called), S_OK);
     EXPECT_TRUE(called);
     EXPECT_EQ(value.lVal, 42);
     EXPECT_EQ(unit->Call0(Bstr(L"Absent").get(), &called), S_OK);

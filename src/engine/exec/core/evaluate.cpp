@@ -3,6 +3,7 @@
 #include "base/scope_exit.h"
 #include "engine/core/dump.h"
 #include "engine/core/memory.h"
+#include "engine/core/names.h"
 #include "engine/core/services.h"
 #include "engine/core/trace.h"
 #include "engine/exec/core/code_imp.h"
@@ -88,7 +89,7 @@ Bstr OV_CodeImp::evaluate(std::wstring_view text, int depth, std::optional<std::
 Bstr OV_CodeImp::evaluatebody(std::wstring_view text, int depth, std::optional<std::wstring_view> assignment,
                               EvalKind kind, bool simple) {
     return isolated([&]() -> Bstr {
-        if (!assignment && !simple && text.starts_with(kSimplePrefix)) {
+        if (!assignment && !simple && OV_StartsWithNoCase(text, kSimplePrefix)) {
             text.remove_prefix(kSimplePrefix.size());
             simple = true;
         }

@@ -13,6 +13,15 @@
 namespace {
 
 constexpr int kLongestStackText = 100;
+constexpr std::wstring_view kHelpExtension = L".chm";
+
+enum class Caption : bool { Omitted, Shown };
+
+void AppendFrameText(OV_CodeImp& unit, const OV_UserBlockHelp& frame, Caption caption, OV_WStrBuf& text) {
+    const ScopeExit restore([&unit, saved = unit.language()] { unit.setlanguage(saved); });
+    unit.setlanguage(frame.block().module().language());
+    frame.block().locationtext(text, frame.current(), caption == Caption::Shown);
+}
 
 // The path up to the last `mark` in its file name, or else up to its extension.
 std::wstring_view StemOf(std::wstring_view path, wchar_t mark) {
@@ -51,7 +60,8 @@ std::wstring OV_CodeImp::stacktext(int depth) {
     OV_WStrBuf text;
     const OV_UserBlockHelp* frame = currentframe_;
     for (int level = 1; frame && level <= depth; ++level, frame = frame->previous()) {
-        text.appendnumber(level).append(L": ").append(frametext(*frame)).append(L"\r\n");
+        AppendFrameText(*this, *frame, Caption::Shown, text.appendnumber(level).append(L": "));
+        text.append(L"\r\n");
     }
     return text;
 }
@@ -64,10 +74,8 @@ std::wstring OV_CodeImp::frametext(int depth) {
 }
 
 std::wstring OV_CodeImp::frametext(const OV_UserBlockHelp& frame) {
-    const ScopeExit restore([this, saved = language()] { setlanguage(saved); });
-    setlanguage(frame.block().module().language());
     OV_WStrBuf text;
-    frame.text(text);
+    AppendFrameText(*this, frame, Caption::Omitted, text);
     return text;
 }
 
@@ -82,7 +90,7 @@ void OV_CodeImp::refreshhelpfile() {
 
 void OV_CodeImp::sethelpfile(std::wstring_view name) {
     const OV_TraceScope scope(*this, L"SetHelpFile", nullptr, name);
-    if (name.ends_with(L".chm")) {
+    if (name.size() >= kHelpExtension.size() && OV_SameName(name.substr(name.size() - kHelpExtension.size()), kHelpExtension)) {
         helpfile_ = name;
     } else {
         findhelpfile(options.applanguage, L"CHM", helpfile_);

@@ -42,7 +42,13 @@ EvalScope::~EvalScope() {
     if (iscompiletime()) return;
     if (mode_ == EvalMode::ClearReportOnExit) unit_.clearerrorreport();
     unit_.evalscope = previous_;
-    if (errorstate_) unit_.clearpending(kPendingEvalError);
+    if (errorstate_) {
+        unit_.clearpending(kPendingEvalError);
+    } else if (previous_ && !previous_->keepserrors() && (unit_.pending() & kPendingError)) {
+        // The error ends the evaluation around this one, and must not stay behind for the program.
+        unit_.clearpending(kPendingError);
+        unit_.raiseerrorinfo(ErrorDetails(unit_.errorstate()));
+    }
 }
 
 void EvalScope::restorelanguage() {
