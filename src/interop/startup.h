@@ -16,6 +16,3 @@ ComPtr<_NetUtil> OV_StartNetHelper(ComPtr<_NetUtil> supplied);
 
 // Where dumps and traces go.
 std::wstring OV_DataFolder();
-
-// The dispatch interface of a compiled module.
-ComPtr<ITypeInfo> OV_ModuleTypeInfo(class OV_Macro& module);

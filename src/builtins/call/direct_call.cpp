@@ -2,6 +2,7 @@
 #include "builtins/call/builtin_block.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/parameter_mismatch.h"
 #include "engine/parser/parser.h"
 #include "engine/values/eval/direct_eval.h"
 #include "engine/values/factories.h"
@@ -9,12 +10,6 @@
 #include "engine/values/stack_helpers.h"
 
 namespace {
-
-Error MismatchOfParameter(int index) {
-    constexpr int kNumberedMessages = 9;
-    if (index >= kNumberedMessages) return Error::TypeMismatch;
-    return static_cast<Error>(static_cast<int>(Error::ParameterMismatch1) + index);
-}
 
 class DirectArguments {
 public:

@@ -32,13 +32,21 @@ void CU_HandlerStepIntoPut(IDispatch* handler, VARIANT_BOOL value) {
     OA_InvokePut(handler, OVB_HANDLER_STEP_INTO, &arguments, nullptr);
 }
 
-BSTR CU_HandlerPrototypeA(IDispatch* handler) { return OA_InvokeBSTRA(handler, OVB_HANDLER_PROTOTYPE, nullptr, nullptr); }
+BSTR CU_HandlerPrototypeA(IDispatch* handler) {
+    return OA_InvokeBSTRA(handler, OVB_HANDLER_PROTOTYPE, nullptr, nullptr);
+}
 
-BSTR CU_HandlerPrototypeW(IDispatch* handler) { return OA_InvokeBSTRW(handler, OVB_HANDLER_PROTOTYPE, nullptr, nullptr); }
+BSTR CU_HandlerPrototypeW(IDispatch* handler) {
+    return OA_InvokeBSTRW(handler, OVB_HANDLER_PROTOTYPE, nullptr, nullptr);
+}
 
-BSTR CU_HandlerProcNameA(IDispatch* handler) { return OA_InvokeBSTRA(handler, OVB_HANDLER_PROC_NAME, nullptr, nullptr); }
+BSTR CU_HandlerProcNameA(IDispatch* handler) {
+    return OA_InvokeBSTRA(handler, OVB_HANDLER_PROC_NAME, nullptr, nullptr);
+}
 
-BSTR CU_HandlerProcNameW(IDispatch* handler) { return OA_InvokeBSTRW(handler, OVB_HANDLER_PROC_NAME, nullptr, nullptr); }
+BSTR CU_HandlerProcNameW(IDispatch* handler) {
+    return OA_InvokeBSTRW(handler, OVB_HANDLER_PROC_NAME, nullptr, nullptr);
+}
 
 int CU_HandlerIsModuleLoaded(IDispatch* handler) {
     return OA_InvokeBOOL(handler, OVB_HANDLER_IS_MODULE_LOADED, nullptr, nullptr);
@@ -60,9 +68,13 @@ IDispatch* CU_HandlersIndex(IDispatch* handlers, short index) {
 
 int CU_FireBusy(IDispatch* fire) { return OA_InvokeBOOL(fire, OVB_FIRE_BUSY, nullptr, nullptr); }
 
-int CU_FireCall(IDispatch* fire, OaArgList* arguments) { return OA_InvokeBOOL(fire, OVB_FIRE_CALL, arguments, nullptr); }
+int CU_FireCall(IDispatch* fire, OaArgList* arguments) {
+    return OA_InvokeBOOL(fire, OVB_FIRE_CALL, arguments, nullptr);
+}
 
-int CU_FireEval(IDispatch* fire, OaArgList* arguments) { return OA_InvokeBOOL(fire, OVB_FIRE_EVAL, arguments, nullptr); }
+int CU_FireEval(IDispatch* fire, OaArgList* arguments) {
+    return OA_InvokeBOOL(fire, OVB_FIRE_EVAL, arguments, nullptr);
+}
 
 int CU_FireResult(IDispatch* fire, VARIANT* result) {
     return OA_InvokeVariant(fire, OVB_FIRE_RESULT, nullptr, nullptr, result);

@@ -55,16 +55,16 @@ template <class Result, class... Arguments> Result Call(Arguments... arguments) 
 #define OV_PARAMETER(Type, name) , Type name
 #define OV_ARGUMENT(Type, name) , name
 
-#define OV_DEFINE(form, Result, function, member, ...) \
-    namespace form { \
-    OVB_API Result function(_CodeUnit* unit OV_EACH(OV_PARAMETER, __VA_ARGS__)) { \
-        return Call<Result>(unit, &_CodeUnit::member OV_EACH(OV_ARGUMENT, __VA_ARGS__)); \
-    } \
+#define OV_DEFINE(form, Result, function, member, ...)                                                                 \
+    namespace form {                                                                                                   \
+    OVB_API Result function(_CodeUnit* unit OV_EACH(OV_PARAMETER, __VA_ARGS__)) {                                      \
+        return Call<Result>(unit, &_CodeUnit::member OV_EACH(OV_ARGUMENT, __VA_ARGS__));                               \
+    }                                                                                                                  \
     }
 // The result type, the name after "CU_", the member, and the types of the parameters after the unit.
 #define OV_EXPORT(Result, name, ...) OV_DEFINE(wide, Result, CU_##name, __VA_ARGS__)
-#define OV_TEXT_EXPORT(Result, name, ...) \
-    OV_DEFINE(ansi, Result, CU_##name##A, __VA_ARGS__) \
+#define OV_TEXT_EXPORT(Result, name, ...)                                                                              \
+    OV_DEFINE(ansi, Result, CU_##name##A, __VA_ARGS__)                                                                 \
     OV_DEFINE(wide, Result, CU_##name##W, __VA_ARGS__)
 
 OV_TEXT_EXPORT(void, Action, Action, Text, long)

@@ -18,17 +18,6 @@ const OV_BuiltinBlock* FindRoutine(const OV_CodeImp& unit, DISPID token) {
     return static_cast<OV_BuiltinBlock*>(BuiltinRegistry::findroutine(unit.language(), static_cast<Token>(token)));
 }
 
-HRESULT PackArguments(const DispatchCall& call, Variant& packed) {
-    packed.parray = SafeArrayCreateVector(VT_VARIANT, 0, call.arguments.cArgs);
-    if (!packed.parray) return E_OUTOFMEMORY;
-    packed.vt = VT_ARRAY | VT_VARIANT;
-    UINT position = 0;
-    for (Variant& element : SafeArrayAccess<Variant>(packed.parray)) {
-        if (const HRESULT copied = element.copyIndirectFrom(call.argument(position++)); FAILED(copied)) return copied;
-    }
-    return S_OK;
-}
-
 void PushArguments(OV_CodeImp& unit, const OV_BuiltinBlock& routine, const DispatchCall& call) {
     const auto count = static_cast<int>(call.arguments.cArgs);
     if (count < routine.argcount() && routine.argisoptional(count) == ArgMode::Required)
@@ -57,20 +46,18 @@ DISPID OV_Code::builtinid(std::wstring_view name) {
     return FindRoutine(imp_, token) ? token : DISPID_UNKNOWN;
 }
 
-HRESULT OV_Code::invokebuiltin(DISPID token, VARIANT* result, DISPPARAMS& arguments, EXCEPINFO* exception,
-                               UINT* badArgument) {
+HRESULT OV_Code::invokebuiltin(DISPID token, const DispatchCall& call) {
     const OV_BuiltinBlock* routine = FindRoutine(imp_, token);
     if (!routine) return DISP_E_MEMBERNOTFOUND;
-    if (result && !routine->hasresult()) return DISP_E_TYPEMISMATCH;
-    if (result) VariantInit(result);
-
-    const DispatchCall call{DISPATCH_METHOD, arguments, result, exception, badArgument};
+    if (call.result && !routine->hasresult()) return DISP_E_TYPEMISMATCH;
     if (!routine->hasparamarray()) {
-        const bool tooMany = static_cast<int>(arguments.cArgs) > routine->argcount();
+        const bool tooMany = static_cast<int>(call.arguments.cArgs) > routine->argcount();
         return tooMany ? DISP_E_BADPARAMCOUNT : CallRoutine(imp_, *routine, call);
     }
     Variant packed;
-    if (const HRESULT outcome = PackArguments(call, packed); FAILED(outcome)) return outcome;
+    if (const HRESULT outcome = PackArguments(call, 0, call.arguments.cArgs, packed); FAILED(outcome)) return outcome;
+    // The array outlives the call, so it must not refer to the caller's variables.
+    for (Variant& element : SafeArrayAccess<Variant>(packed.parray)) VariantCopyInd(&element, &element);
     DISPPARAMS single{&packed, nullptr, 1, 0};
-    return CallRoutine(imp_, *routine, {DISPATCH_METHOD, single, result, exception, badArgument});
+    return CallRoutine(imp_, *routine, {call.flags, single, call.result, call.exception, call.badargument});
 }

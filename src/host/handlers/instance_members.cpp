@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr DISPID kDelegateInvoke = 0x10000;
 constexpr int kAssignedValue = -1; // in place of a parameter's index
 
 OV_* FindMember(OV_Macroobject& instance, std::wstring_view name) {

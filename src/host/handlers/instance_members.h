@@ -5,6 +5,8 @@
 #include "engine/links/instance_link.h"
 #include "host/handlers/unit_object.h"
 
+inline constexpr DISPID kDelegateInvoke = 0x10000;
+
 // A member's name, then those of its parameters. `key` is the procedure of a delegate, or null.
 HRESULT InstanceIdsOfNames(OV_Macroobject& instance, OV_UserBlock* key, std::span<const LPOLESTR> names, DISPID* ids);
 

@@ -1,6 +1,7 @@
 #include "host/handlers/prototype.h"
 
 #include "base/memory_guard.h"
+#include "engine/core/parameter_mismatch.h"
 #include "engine/core/trace.h"
 #include "engine/exec/extensions/prototype_registry.h"
 #include "engine/types/proc/user_block.h"
@@ -43,10 +44,8 @@ Error OV_Entrypoint::mismatchof(const OV_UserBlock& procedure) const {
     if (procedure.argcount() != std::ssize(parameters)) return Error::WrongParameterCount;
     for (int index = 0; index < procedure.argcount(); ++index) {
         const PrototypeParameter& expected = parameters[index];
-        if (procedure.argmatches(index, expected.mode, expected.passing, expected.type.id)) continue;
-        // The first nine have messages of their own.
-        const auto error = static_cast<Error>(static_cast<int>(Error::ParameterMismatch1) + index);
-        return error <= Error::ParameterMismatch9 ? error : Error::TypeMismatch;
+        if (!procedure.argmatches(index, expected.mode, expected.passing, expected.type.id))
+            return MismatchOfParameter(index);
     }
     return procedure.gettype().compatible(result.id) ? Error::None : Error::TypeMismatch;
 }

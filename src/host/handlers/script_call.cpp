@@ -1,7 +1,6 @@
 #include "host/handlers/script_call.h"
 
 #include "base/excep_info.h"
-#include "base/safe_array.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/trace.h"
 #include "engine/exec/core/help.h"
@@ -96,7 +95,7 @@ public:
             if (call_.badargument) *call_.badargument = index;
             return DISP_E_PARAMNOTOPTIONAL;
         }
-        return hasparamarray() ? gatherrest() : S_OK;
+        return hasparamarray() ? PackArguments(call_, fixed_, given_ - fixed_, rest_) : S_OK;
     }
 
     void push(OV_CodeImp& unit) {
@@ -127,17 +126,6 @@ private:
         const auto all = names();
         const auto found = std::ranges::find(all, index);
         return found == all.end() ? nullptr : call_.arguments.rgvarg + valuecount_ + (found - all.begin());
-    }
-
-    HRESULT gatherrest() {
-        rest_.parray = SafeArrayCreateVector(VT_VARIANT, 0, given_ - fixed_);
-        if (!rest_.parray) return E_OUTOFMEMORY;
-        rest_.vt = VT_ARRAY | VT_VARIANT;
-        UINT position = fixed_;
-        for (Variant& element : SafeArrayAccess<Variant>(rest_.parray)) {
-            if (const HRESULT copied = element.copyFrom(call_.argument(position++)); FAILED(copied)) return copied;
-        }
-        return S_OK;
     }
 
     const OV_UserBlock& procedure_;

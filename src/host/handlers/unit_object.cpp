@@ -1,5 +1,7 @@
 #include "host/handlers/unit_object.h"
 
+#include "base/safe_array.h"
+
 namespace {
 
 class ErrorInfoSupport final : public TearOff<ISupportErrorInfo> {
@@ -17,6 +19,17 @@ HRESULT CheckPropertyRead(const DispatchCall& call) {
     if (!call.result) return DISP_E_TYPEMISMATCH;
     if (call.arguments.cArgs != 0) return DISP_E_BADPARAMCOUNT;
     return call.flags & kReadFlags ? S_OK : DISP_E_TYPEMISMATCH;
+}
+
+HRESULT PackArguments(const DispatchCall& call, UINT first, UINT count, Variant& packed) {
+    packed.parray = SafeArrayCreateVector(VT_VARIANT, 0, count);
+    if (!packed.parray) return E_OUTOFMEMORY;
+    packed.vt = VT_ARRAY | VT_VARIANT;
+    UINT position = first;
+    for (Variant& element : SafeArrayAccess<Variant>(packed.parray)) {
+        if (const HRESULT copied = element.copyFrom(call.argument(position++)); FAILED(copied)) return copied;
+    }
+    return S_OK;
 }
 
 HRESULT GiveResult(Variant value, VARIANT* result) {

@@ -39,6 +39,8 @@ HRESULT GuardInvoke(REFIID iid, WORD flags, DISPPARAMS* arguments, VARIANT* resu
 
 // Whether the call is a proper read of a property without parameters: S_OK, or why not.
 HRESULT CheckPropertyRead(const DispatchCall& call);
+// Makes `packed` a vector of copies of `count` arguments, from the position `first` on.
+HRESULT PackArguments(const DispatchCall& call, UINT first, UINT count, Variant& packed);
 // Hands a value, dereferenced, to a caller that may not want it.
 HRESULT GiveResult(Variant value, VARIANT* result);
 

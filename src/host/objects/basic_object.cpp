@@ -2,7 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "host/handlers/exceptions.h"
-#include "host/unit/code.h"
+#include "host/handlers/unit_object.h"
 
 namespace {
 
@@ -32,15 +32,12 @@ HRESULT OV_BasicObject::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, L
 
 HRESULT OV_BasicObject::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* arguments, VARIANT* result,
                                EXCEPINFO* exception, UINT* badArgument) {
-    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-    if (!arguments) return E_INVALIDARG;
-    if (badArgument) *badArgument = static_cast<UINT>(-1);
-    return GuardComMethod([&] {
+    return GuardInvoke(iid, flags, arguments, result, exception, badArgument, [&](const DispatchCall& call) {
         const ApiEntryLink entry(unit_);
         if (!entry) return CallFailed(exception);
         if (entry.foreign()) return E_FAIL;
-        if (!(flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET))) return DISP_E_TYPEMISMATCH;
-        if (arguments->cNamedArgs != 0) return DISP_E_NONAMEDARGS;
-        return entry.unit().invokebuiltin(member, result, *arguments, exception, badArgument);
+        if (!(flags & kReadFlags)) return DISP_E_TYPEMISMATCH;
+        if (call.arguments.cNamedArgs != 0) return DISP_E_NONAMEDARGS;
+        return entry.unit().invokebuiltin(member, call);
     });
 }

@@ -4,12 +4,10 @@
 #include "base/safe_array.h"
 #include "engine/core/errors.h"
 #include "engine/links/net_link.h"
-#include "host/unit/code.h"
+#include "host/handlers/instance_members.h"
 #include "ovb/automation.h"
 
 namespace {
-
-constexpr DISPID kDelegateInvoke = 0x10000;
 
 HRESULT PassOnFailure(const EXCEPINFO& exception) {
     const std::int32_t described = exception.scode ? exception.scode : exception.wCode;
@@ -26,7 +24,8 @@ HRESULT CallDelegate(IDispatch* delegate, std::span<_Box*> boxes, _Box** result)
     for (Variant& value : values) OA_ArgAddVariantRef(&arguments, &value);
     ExcepInfo exception;
     Variant returned;
-    if (!OA_InvokeVariant(delegate, kDelegateInvoke, &arguments, &exception, &returned)) return PassOnFailure(exception);
+    if (!OA_InvokeVariant(delegate, kDelegateInvoke, &arguments, &exception, &returned))
+        return PassOnFailure(exception);
 
     for (std::size_t i = 0; i < boxes.size(); ++i) OV_BoxAssign(&boxes[i], values[i]);
     if (result) OV_BoxAssign(result, returned);

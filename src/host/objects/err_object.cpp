@@ -15,7 +15,8 @@ HRESULT FailureFor(long number) {
 // An argument that was left out becomes a null text or 0.
 bool Convert(const VARIANT& argument, VARTYPE type, Variant& converted) {
     if (FAILED(converted.copyIndirectFrom(argument))) return false;
-    if (converted.vt != VT_ERROR || converted.scode != DISP_E_PARAMNOTFOUND) return SUCCEEDED(converted.changeType(type));
+    if (converted.vt != VT_ERROR || converted.scode != DISP_E_PARAMNOTFOUND)
+        return SUCCEEDED(converted.changeType(type));
     converted = type == VT_BSTR ? Variant(Bstr()) : Variant(0L);
     return true;
 }

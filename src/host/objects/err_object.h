@@ -26,7 +26,8 @@ public:
     STDMETHODIMP get_LastDLLError(long* result) override;
     STDMETHODIMP Clear() override;
     // Raises by failing: the caller's COM call turns the HRESULT and the error information into a run-time error.
-    STDMETHODIMP Raise(long number, VARIANT source, VARIANT description, VARIANT helpFile, VARIANT helpContext) override;
+    STDMETHODIMP Raise(long number, VARIANT source, VARIANT description, VARIANT helpFile,
+                       VARIANT helpContext) override;
 
 private:
     // Null when there is no copy and the unit is gone.

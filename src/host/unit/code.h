@@ -10,6 +10,7 @@
 #include "engine/core/memory.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/links/host_link.h"
+#include "host/unit/end_timer.h"
 #include "host/unit/queued_work.h"
 #include "host/unit/unit_link.h"
 #include "host/unit/unit_list.h"
@@ -17,6 +18,7 @@
 
 #include <deque>
 
+struct DispatchCall;
 struct HandlerInvokeState;
 
 // How a prepared call is run. The first three match the status in which the unit was found.
@@ -79,6 +81,7 @@ public:
 
     // ---- Work that arrives through the thread's hidden window: messages.cpp
     bool pendingnotify(bool on) override;
+    void onendtimer();
     // For any thread.
     void queueaction(std::wstring_view text, int requestId);
     void queuecall(IDispatch& sink, IDispatch& handler, const DISPPARAMS& arguments);
@@ -126,8 +129,7 @@ public:
     void runqueuedcalls();
     // DISPID_UNKNOWN when the name is no built-in routine of the current dialect.
     DISPID builtinid(std::wstring_view name);
-    HRESULT invokebuiltin(DISPID token, VARIANT* result, DISPPARAMS& arguments, EXCEPINFO* exception,
-                          UINT* badArgument);
+    HRESULT invokebuiltin(DISPID token, const DispatchCall& call);
 
     // ---- IDispatch describes the unit by its class
     STDMETHODIMP GetTypeInfo(UINT index, LCID locale, ITypeInfo** result) override;
@@ -286,6 +288,8 @@ private:
     bool designmodebusy_ = false;
     bool paused_ = false; // a pause was notified since the last start began
     StepIntoRequest stepinto_ = StepIntoRequest::None;
+
+    EndTimer endtimer_{id_};
 
     // Guarded by the links lock.
     std::deque<QueuedAction> actions_;

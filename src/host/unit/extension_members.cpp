@@ -2,7 +2,8 @@
 #include "engine/exec/modules/macro.h"
 #include "engine/exec/modules/project.h"
 #include "engine/exec/modules/project_scope.h"
-#include "interop/startup.h"
+#include "engine/links/com_link.h"
+#include "engine/types/object_types.h"
 #include "host/handlers/factories.h"
 #include "host/unit/code.h"
 
@@ -41,7 +42,7 @@ HRESULT OV_Code::get_ExtensionTypeEx(BSTR macroName, short index, IUnknown** res
     return standard(__func__, result, [&]() -> ComPtr<IUnknown> {
         if (index >= 0) return imp_.extensiontypename(BstrView(macroName), index).type;
         OV_Macro* module = FindCompiledModule(imp_, macroName);
-        return module ? OV_ModuleTypeInfo(*module) : nullptr;
+        return module ? OV_MakeTypeInfo(imp_, *module, module->moduletype(), TypeInfoKind::Dispatch) : nullptr;
     });
 }
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr UINT kPendingEndDelay = 100; // milliseconds
-
 // False when the unit no longer exists.
 template <class Work> bool EnterUnit(std::uint32_t unitId, Work work) {
     const ComPtr<OV_Code> unit = OV_FindCodeUnit(unitId);
@@ -37,14 +35,18 @@ template <class T> std::optional<T> Pop(std::deque<T>& queue) {
 } // namespace
 
 bool OV_Code::pendingnotify(bool on) {
-    const HWND window = imp_.thread().window();
-    if (!window) return false;
-    return on ? SetTimer(window, id_, kPendingEndDelay, OV_PendingNotifyEnd) != 0 : KillTimer(window, id_) != FALSE;
+    if (on) return endtimer_.start(imp_.thread().window());
+    endtimer_.stop();
+    return true;
+}
+
+void OV_Code::onendtimer() {
+    if (endtimer_.tick()) imp_.notify(Notification::End);
 }
 
 void CALLBACK OV_PendingNotifyEnd(HWND window, UINT, UINT_PTR unitId, DWORD) {
-    const auto sendEnd = [](OV_Code& unit) { unit.imp().notify(Notification::End); };
-    if (!EnterUnit(static_cast<std::uint32_t>(unitId), sendEnd)) KillTimer(window, unitId);
+    if (!EnterUnit(static_cast<std::uint32_t>(unitId), [](OV_Code& unit) { unit.onendtimer(); }))
+        KillTimer(window, unitId);
 }
 
 void OV_Code::queueaction(std::wstring_view text, int requestId) {

@@ -31,44 +31,29 @@ void OV_Code::seteventmode(bool on) {
 }
 
 HRESULT OV_Code::get_DesignMode(VARIANT_BOOL* result) {
-return standard(__func__, result, [&] {
-return designmode_;
-});
+    return standard(__func__, result, [&] { return designmode_; });
 }
 
 HRESULT OV_Code::put_DesignMode(VARIANT_BOOL value) {
-return standard(__func__, [&] {
-setdesignmode(value != VARIANT_FALSE);
-});
+    return standard(__func__, [&] { setdesignmode(value != VARIANT_FALSE); });
 }
 
 HRESULT OV_Code::get_DesignModeVisible(VARIANT_BOOL* result) {
-return standard(__func__, result, [&] {
-return designmodevisible_;
-});
+    return standard(__func__, result, [&] { return designmodevisible_; });
 }
 
 HRESULT OV_Code::put_DesignModeVisible(VARIANT_BOOL value) {
-return standard(__func__, [&] {
-setdesignmodevisible(value != VARIANT_FALSE);
-});
+    return standard(__func__, [&] { setdesignmodevisible(value != VARIANT_FALSE); });
 }
 
 HRESULT OV_Code::get_EventMode(VARIANT_BOOL* result) {
-return standard(__func__, result, [&] {
-return eventmode_;
-});
+    return standard(__func__, result, [&] { return eventmode_; });
 }
 
 HRESULT OV_Code::put_EventMode(VARIANT_BOOL value) {
-return standard(__func__, [&] {
-seteventmode(value != VARIANT_FALSE);
-});
+    return standard(__func__, [&] { seteventmode(value != VARIANT_FALSE); });
 }
 
 HRESULT OV_Code::get_EventModeLoaded(VARIANT_BOOL* result) {
-return standard(__func__, result, [&] {
-return imp_.running();
-});
+    return standard(__func__, result, [&] { return imp_.running(); });
 }
-

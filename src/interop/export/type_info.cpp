@@ -11,7 +11,6 @@
 #include "interop/export/descriptors.h"
 #include "interop/export/module_view.h"
 #include "interop/export/type_members.h"
-#include "interop/startup.h"
 #include "ovb/automation.h"
 
 namespace {
@@ -363,8 +362,4 @@ ComPtr<ITypeInfo> OV_MakeTypeInfo(OV_CodeImp&, OV_Macro& module, OV_Type* type, 
     if (type == module.moduletype() || type->delegateinfo()) kind = TypeInfoKind::Dispatch;
     if (!type->cachedtypeinfo()) type->cachetypeinfo(new OV_TypeInfo(module, *type, kind));
     return static_cast<OV_TypeInfo*>(type->cachedtypeinfo());
-}
-
-ComPtr<ITypeInfo> OV_ModuleTypeInfo(OV_Macro& module) {
-    return OV_MakeTypeInfo(module.codeimp(), module, module.moduletype(), TypeInfoKind::Dispatch);
 }

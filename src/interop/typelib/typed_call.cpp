@@ -1,5 +1,6 @@
 // A call that goes through IDispatch at run time can still be checked while it is parsed, when the type of its object
 // is known.
+#include "engine/core/parameter_mismatch.h"
 #include "engine/core/errors.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/links/com_link.h"
@@ -35,11 +36,6 @@ BoundMember Bind(ITypeComp& binder, std::wstring_view name, Access access) {
 DISPID OV_NamedArgDispId(ITypeInfo* info, const std::wstring& member, const std::wstring& parameter) {
     DISPID ids[2] = {};
     return OV_TypeInfoGetIDsOfNames(info, std::array{member.c_str(), parameter.c_str()}, ids) ? ids[1] : DISPID_UNKNOWN;
-}
-
-Error MismatchAt(std::size_t position) {
-    const auto numbered = static_cast<int>(Error::ParameterMismatch1) + position;
-    return numbered <= static_cast<int>(Error::ParameterMismatch9) ? static_cast<Error>(numbered) : Error::TypeMismatch;
 }
 
 class TypedCall {
@@ -94,7 +90,7 @@ private:
             const bool omitted = !type || type == TypeId::Error;
             if (omitted || index >= shape.listed || shape.isParamArray(index)) continue;
             given[index] = true;
-            if (!fits(typeOf(shape.parameters[index].tdesc), type)) return MismatchAt(position);
+            if (!fits(typeOf(shape.parameters[index].tdesc), type)) return MismatchOfParameter(static_cast<int>(position));
         }
         for (std::size_t index = 0; index < shape.listed; ++index) {
             const bool supplied = given[index] || (shape.flags(index) & PARAMFLAG_FLCID);

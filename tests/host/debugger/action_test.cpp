@@ -2,11 +2,8 @@
 #include "support/files.h"
 #include "support/scratch_folder.h"
 
-#include <thread>
-
 namespace {
 
-constexpr long kSpecialAttach = 17;
 constexpr long kRequest = 7;
 
 constexpr wchar_t kProgram[] = LR"(Sub Main
@@ -80,15 +77,18 @@ TEST_F(ActionTest, EvaluatesWithoutTouchingTheUnitsError) {
     EXPECT_EQ(host->output, L"");
 }
 
-TEST_F(ActionTest, RunsActionsOfAnotherThreadInOrder) {
-    CU_Special(host.unit(), kSpecialAttach, 1);
-    std::thread([&] {
-        for (long id = 0; id < 10; ++id) CU_ActionW(host.unit(), L"?loaded", id);
-    }).join();
-    EXPECT_TRUE(host->actions.empty());
+TEST_F(ActionTest, AnAttachedDebuggerHearsTheRunAndCanPauseAnEndlessOne) {
+    host->modules[L"m"] = L"Sub Main\nDebug.Print \"x\"\nDo\nLoop\nEnd Sub";
+    CU_Special(host.unit(), OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
+    for (const wchar_t* action : {L"run \"m\"", L"pause"}) CU_ActionW(host.unit(), action, kRequest);
     PumpMessages();
-    ASSERT_EQ(host->actions.size(), 10u);
-    for (long id = 0; id < 10; ++id) EXPECT_EQ(host->actions[id].id, id);
+    EXPECT_TRUE(CU_IsStopped(host.unit()));
+    ASSERT_EQ(host->actions.size(), 4u);
+    EXPECT_EQ(host->actions[0].text, L"!notify_Begin");
+    EXPECT_EQ(host->actions[1].text, L"!notify_MacroBegin \"m\"\r\n");
+    EXPECT_EQ(host->actions[2].text, L"!notify_debugprint\r\nx\r\n");
+    EXPECT_TRUE(host->actions[3].text.starts_with(L"!notify_Pause\r\n1: [m|m|Main#"));
+    EXPECT_EQ(host->actions[3].id, -1);
 }
 
 TEST_F(ActionTest, ListsAFolderAndReadsAModule) {

@@ -148,6 +148,11 @@ TEST_F(HandlerTest, ACollectionComesFromMethodLines) {
     ComPtr<_Handler> none;
     EXPECT_EQ(handlers->get_Index(-1, none.put()), DISP_E_BADINDEX);
     EXPECT_EQ(handlers->get_Index(2, none.put()), DISP_E_BADINDEX);
+
+    std::wstring many = L"Many_\r\n";
+    for (int i = 0; i < 600; ++i) many += L"E" + std::to_wstring(i) + L"()\r\n";
+    ComPtr<_Handlers>::adopt(CU_CreateHandlersW(host.unit(), many.c_str(), nullptr))->get_Count(&count);
+    EXPECT_EQ(count, 512);
 }
 
 TEST_F(HandlerTest, FireControlCallsByName) {
@@ -163,6 +168,51 @@ TEST_F(HandlerTest, FireControlCallsByName) {
     EXPECT_EQ(unknown.code, 10018);
     EXPECT_FALSE(CU_FireSucceeded(fire.get()));
     EXPECT_EQ(InvokeMember(fire.get(), OVB_FIRE_CALL).status, DISP_E_BADPARAMCOUNT);
+}
+
+TEST_F(HandlerTest, ADebuggingFireCallReportsItsResultOnceItHasRun) {
+    ASSERT_TRUE(load(kAreaCode));
+    const auto fire = ComPtr<IDispatch>::adopt(CU_Fire(host.unit(), VARIANT_TRUE));
+    EXPECT_TRUE(InvokeMember(fire.get(), OVB_FIRE_EVAL, {Variant(L"Area"), Variant(6)}).result.boolVal);
+    EXPECT_TRUE(CU_FireBusy(fire.get()));
+    EXPECT_EQ(InvokeMember(fire.get(), OVB_FIRE_RESULT).status, E_FAIL);
+    CU_PausedPut(host.unit(), VARIANT_FALSE);
+    EXPECT_EQ(InvokeMember(fire.get(), OVB_FIRE_RESULT).text(), L"36");
+}
+
+TEST_F(HandlerTest, ACallWaitsAtABreakpointUntilTheHostContinuesOrEndsIt) {
+    const ComPtr<IDispatch> area = create(kArea);
+    ASSERT_TRUE(load(kAreaCode));
+    ASSERT_TRUE(CU_ToggleBreakW(host.unit(), L"m", 2));
+    const auto evaluate = [&] { return InvokeMember(area.get(), OVB_HANDLER_EVALUATE, {Variant(7)}); };
+
+    host->onDoEvents = [&] {
+        if (!CU_IsStopped(host.unit())) return;
+        CU_EvaluatePutW(host.unit(), L"X", 0, L"3");
+        CU_PausedPut(host.unit(), VARIANT_FALSE);
+    };
+    EXPECT_EQ(evaluate().text(), L"9");
+
+    host->onDoEvents = [&] {
+        if (!CU_IsStopped(host.unit())) return;
+        CU_HaltAll(host.unit());
+        EXPECT_EQ(evaluate().status, E_ABORT);
+    };
+    EXPECT_EQ(evaluate().code, 10202);
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+}
+
+TEST_F(HandlerTest, CallsInQuickSuccessionAreOneRunThatEndsSoonAfterTheLast) {
+    const ComPtr<IDispatch> work = create(L"Sub Work");
+    ASSERT_TRUE(load(L"Sub Work\nDebug.Print\nEnd Sub"));
+    host->onPrint = [&](const std::wstring&) { CU_IsActive(host.unit()); }; // which makes the engine admit the run
+    const auto heard = [&](int code) { return std::ranges::count(host->notifications, code); };
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(InvokeMember(work.get(), OVB_HANDLER_CALL).status, S_OK);
+    EXPECT_EQ(heard(OVB_NOTIFY_BEGIN), 1);
+    EXPECT_EQ(heard(OVB_NOTIFY_END), 0);
+
+    for (; heard(OVB_NOTIFY_END) == 0 && GetTickCount64() < host->deadline; Sleep(10)) PumpMessages();
+    EXPECT_EQ(heard(OVB_NOTIFY_END), 1);
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr long kSpecialFreeze = 11;
-
 class InstanceTest : public ModuleTest {};
 
 // Writes down the events that it receives.
@@ -173,9 +171,25 @@ End Sub)"),
     std::thread(tick, 2).join();
     EXPECT_EQ(host->output, L"1\n");
     PumpMessages();
-    CU_Special(host.unit(), kSpecialFreeze, 1);
+    CU_Special(host.unit(), OVB_SPECIAL_FREEZE, 1);
     tick(3);
     EXPECT_EQ(host->output, L"1\n2\n");
+}
+
+TEST_F(InstanceTest, ADelegateHasTheOneMemberInvoke) {
+    const ComPtr<IDispatch> module = instance(LR"('#Language "OVB-COM"
+Delegate Function Operation(ByVal x As Long) As Long
+Private Function Doubled(ByVal x As Long) As Long
+    Doubled = x * 2
+End Function
+Function Chosen() As Operation
+    Set Chosen = AddressOf Doubled
+End Function)");
+    const Variant delegate = InvokeNamed(module.get(), L"Chosen").result;
+    ASSERT_EQ(delegate.vt, VT_DISPATCH);
+    EXPECT_EQ(InvokeNamed(delegate.pdispVal, L"Invoke", {Variant(4)}).text(), L"8");
+    EXPECT_TRUE(QueryAs<_Delegate>(delegate.pdispVal));
+    EXPECT_FALSE(module.as<_Delegate>());
 }
 
 } // namespace

@@ -47,7 +47,8 @@ TEST_F(CallbackTest, TheDefaultPumpHaltsOnQuitAndLeavesItToTheHost) {
     CU_RunThisW(unit.get(), L"Do: DoEvents: Loop");
     EXPECT_TRUE(CU_IsIdle(unit.get()));
     MSG message{};
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT) {}
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT) {
+    }
     EXPECT_EQ(message.message, UINT{WM_QUIT});
     EXPECT_EQ(message.wParam, 7u);
 }
@@ -68,6 +69,22 @@ TEST_F(CallbackTest, PlainFunctionsServeAModuleInAnsi) {
     CU_SetCallBack(unit.get(), callback.get());
     EXPECT_TRUE(CU_RunFileA(unit.get(), "hello"));
     EXPECT_EQ(output, "hello\r\n");
+}
+
+TEST_F(CallbackTest, AMissingFunctionFallsToTheWrappedCallbackOrToNobody) {
+    const ScratchFolder folder;
+    WriteBytes(L"real.bas", "Sub Main\r\nDebug.Print \"read\"\r\nEnd Sub");
+    OvbCallBackProcs2 procs{};
+    procs.debugPrint = [](IDispatch*, const char* text, void* output) { *static_cast<std::string*>(output) += text; };
+    procs.mapMacroName = [](IDispatch*, const char*, const char*, void*) { return OA_SysAllocStringA("real.bas"); };
+    std::string output;
+    const auto runWith = [&](IDispatch* wrapped) {
+        CU_SetCallBack(unit.get(), ComPtr<IDispatch>::adopt(CB_CreateCallBack2(wrapped, &procs, &output)).get());
+        return CU_RunFileW(unit.get(), L"alias");
+    };
+    EXPECT_FALSE(runWith(nullptr));
+    EXPECT_TRUE(runWith(standard.get()));
+    EXPECT_EQ(output, "read\r\n");
 }
 
 } // namespace

@@ -45,6 +45,11 @@ TEST_F(CodeUnitTest, KeepsItsBinaryInterface) {
     ASSERT_EQ(unit->GetTypeInfo(0, 0, info.put()), S_OK);
     EXPECT_EQ(TypeAttr(info.get())->guid, CLSID_CodeUnit);
     EXPECT_FALSE(unit.as<IPersist>());
+    HREFTYPE members = 0;
+    ComPtr<ITypeInfo> memberInfo;
+    ASSERT_EQ(info->GetRefTypeOfImplType(0, &members), S_OK);
+    ASSERT_EQ(info->GetRefTypeInfo(members, memberInfo.put()), S_OK);
+    EXPECT_EQ(TypeAttr(memberInfo.get())->cFuncs, 110);
 
     Bstr name(L"errorlimit");
     DISPID id = 0;
@@ -122,6 +127,8 @@ TEST_F(CodeUnitTest, NormalisesItsSettings) {
     EXPECT_EQ(Take(CU_BlockedKeywordsW(unit.get())), L"Kill |abc");
     CU_ErrorLimitPut(unit.get(), -5);
     EXPECT_EQ(CU_ErrorLimit(unit.get()), 1);
+    CU_HelpFilePutW(unit.get(), L"mine.CHM");
+    EXPECT_EQ(Take(CU_HelpFileW(unit.get())), L"mine.CHM");
 }
 
 TEST_F(CodeUnitTest, SpecialReadsBackWhatItSets) {
@@ -130,13 +137,19 @@ TEST_F(CodeUnitTest, SpecialReadsBackWhatItSets) {
         long kind;
         LONGLONG argument, answer;
     } steps[] = {
-        {OVB_SPECIAL_FREEZE, 0, 0},         {OVB_SPECIAL_FREEZE, 5, 1},
-        {OVB_SPECIAL_FREEZE, 0, 0},         {OVB_SPECIAL_GET_TRAY_FLAGS, 0, 4},
-        {OVB_SPECIAL_SET_TRAY_FLAGS, 0x80000003, 0}, {OVB_SPECIAL_GET_TRAY_FLAGS, 0, 0x34},
-        {OVB_SPECIAL_SET_SYNTAX_CHECK, 9, 0}, {OVB_SPECIAL_GET_SYNTAX_CHECK, 0, 1},
-        {28, 1, 0},                         {32, 1, 0},
+        {OVB_SPECIAL_FREEZE, 0, 0},
+        {OVB_SPECIAL_FREEZE, 5, 1},
+        {OVB_SPECIAL_FREEZE, 0, 0},
+        {OVB_SPECIAL_GET_TRAY_FLAGS, 0, 4},
+        {OVB_SPECIAL_SET_TRAY_FLAGS, 0x80000003, 0},
+        {OVB_SPECIAL_GET_TRAY_FLAGS, 0, 0x34},
+        {OVB_SPECIAL_SET_SYNTAX_CHECK, 9, 0},
+        {OVB_SPECIAL_GET_SYNTAX_CHECK, 0, 1},
+        {28, 1, 0},
+        {32, 1, 0},
     };
-    for (const auto& step : steps) EXPECT_EQ(CU_Special(unit.get(), step.kind, step.argument), step.answer) << step.kind;
+    for (const auto& step : steps)
+        EXPECT_EQ(CU_Special(unit.get(), step.kind, step.argument), step.answer) << step.kind;
 
     CU_Special(unit.get(), OVB_SPECIAL_SET_LANGUAGE, OVB_LANGUAGE_COM);
     EXPECT_EQ(CU_Special(unit.get(), OVB_SPECIAL_SET_LANGUAGE, 99), OVB_LANGUAGE_COM);

@@ -19,9 +19,15 @@ protected:
 TEST_F(QueryTest, GivesAResultOnlyWhenThereAreKeysOrItIsAskedTo) {
     constexpr short kNoResult = -1;
     const std::pair<const wchar_t*, short> counts[] = {
-        {nullptr, 2},         {L"features", 26},          {L"?Feature", 4},
-        {L"GetStack 0", 2},   {L"GetSystemInfo", 7},      {L"nope", kNoResult},
-        {L"+nope", 1},        {L"Feature Nope", kNoResult}, {L"Feature BrowseModules maybe", kNoResult},
+        {nullptr, 2},
+        {L"features", 26},
+        {L"?Feature", 4},
+        {L"GetStack 0", 2},
+        {L"GetSystemInfo", 7},
+        {L"nope", kNoResult},
+        {L"+nope", 1},
+        {L"Feature Nope", kNoResult},
+        {L"Feature BrowseModules maybe", kNoResult},
     };
     for (const auto& [text, expected] : counts) {
         short count = kNoResult;

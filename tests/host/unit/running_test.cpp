@@ -1,6 +1,7 @@
 // Running, pausing and calling scripts, and what a host learns of their errors.
 #include "base/variant.h"
 #include "host/support/test_host.h"
+#include "ovb/automation.h"
 
 namespace {
 
@@ -70,6 +71,44 @@ TEST_F(RunningTest, CallsASubByNameUpToTheFirstAbsentArgument) {
     EXPECT_EQ(value.lVal, 42);
     EXPECT_EQ(unit->Call0(Bstr(L"Absent").get(), &called), S_OK);
     EXPECT_FALSE(called);
+}
+
+TEST_F(RunningTest, TheCallExportTakesANameAndUpToFiveValuesForASub) {
+    host->modules[L"m"] = L"Sub Show(x)\r\nDebug.Print CStr(x)\r\nEnd Sub\r\nFunction Same(x)\r\nEnd Function";
+    ASSERT_TRUE(CU_LoadW(unit, L"m"));
+    const auto call = [this](const wchar_t* name, int valueCount) {
+        OaArgList arguments;
+        OA_ArgStart(1 + valueCount, &arguments);
+        OA_ArgAddStringW(&arguments, name);
+        for (int i = 0; i < valueCount; ++i) OA_ArgAddI4(&arguments, 9);
+        return CU_Call(unit, &arguments);
+    };
+    EXPECT_FALSE(call(L"Show", 6));
+    EXPECT_FALSE(call(L"Show", 0));
+    EXPECT_EQ(CU_ErrorNumber(unit), 10019);
+    EXPECT_FALSE(call(L"Same", 1));
+    EXPECT_EQ(CU_ErrorNumber(unit), 10018);
+    EXPECT_TRUE(call(L"Show", 1));
+    EXPECT_EQ(host->output, L"9\n");
+}
+
+TEST_F(RunningTest, AnErrorInsideEvalEndsOnlyTheHostsEvaluation) {
+    EXPECT_EQ(CU_EvaluateW(unit, L"Eval(\"1 / 0\")", 0), nullptr);
+    EXPECT_EQ(CU_ErrorNumber(unit), 10061);
+    EXPECT_EQ(host.run(L"Sub Main\r\nDebug.Print \"on\"\r\nEnd Sub"), L"on\n");
+    EXPECT_TRUE(host->errors.empty());
+}
+
+TEST_F(RunningTest, APauseAskedForAsAModuleBeginsStopsItBeforeItsFirstStatement) {
+    host->modules[L"?A1"] = L"Sub Main\r\nDebug.Print \"ran\"\r\nEnd Sub";
+    host->onNotify = [this](int code) {
+        if (code == OVB_NOTIFY_MACRO_BEGIN) CU_PausedPut(unit, VARIANT_TRUE);
+    };
+    CU_RunningPut(unit, VARIANT_TRUE);
+    EXPECT_TRUE(CU_IsStopped(unit));
+    EXPECT_EQ(host->output, L"");
+    CU_PausedPut(unit, VARIANT_FALSE);
+    EXPECT_EQ(host->output, L"ran\n");
 }
 
 } // namespace

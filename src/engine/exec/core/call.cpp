@@ -3,6 +3,7 @@
 
 #include "base/scope_exit.h"
 #include "engine/core/errors.h"
+#include "engine/core/parameter_mismatch.h"
 #include "engine/core/stack_guard.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/core/crash_guard.h"
@@ -13,12 +14,6 @@
 
 namespace {
 
-// Parameters count from 1. The first nine have messages of their own.
-Error MismatchOfParameter(int number) {
-    const auto error = static_cast<Error>(static_cast<int>(Error::TypeMismatch) + number);
-    return error <= Error::ParameterMismatch9 ? error : Error::TypeMismatch;
-}
-
 Error CheckArguments(const ValueStack& stack, const OV_UserBlock& procedure, int count) {
     if (count != procedure.argcount()) return Error::WrongParameterCount;
     // The value of a Let or Set part is the last parameter, but lies below the other arguments.
@@ -26,7 +21,7 @@ Error CheckArguments(const ValueStack& stack, const OV_UserBlock& procedure, int
     OV_Value* const* arguments = stack.last(count);
     for (int index = 0; index < count; ++index) {
         const TypeId given = arguments[(index + shift) % count]->gettypeid();
-        if (!procedure.argtype(index).accepts(given)) return MismatchOfParameter(index + 1);
+        if (!procedure.argtype(index).accepts(given)) return MismatchOfParameter(index);
     }
     return Error::None;
 }
