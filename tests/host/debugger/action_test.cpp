@@ -54,7 +54,7 @@ TEST_F(ActionTest, StepsThroughAProgram) {
     EXPECT_EQ(line(), 4);
     send(L"to 8 \"m\"");
     EXPECT_EQ(line(), 8);
-    EXPECT_EQ(send(L"?watch\r\nk -> old\r\n1: n\r\nignored"), L"!watch\r\n2: k -> 20%\r\n1: n -> 2%\r\n");
+    EXPECT_EQ(send(L"?watch\r\nk -> old\r\n1: n\r\nignored"), L"!watch\r\n2: k -> 20&\r\n1: n -> 2&\r\n");
     send(L"out");
     EXPECT_EQ(line(), 5);
     send(L"jump 3");
@@ -69,7 +69,7 @@ TEST_F(ActionTest, EvaluatesWithoutTouchingTheUnitsError) {
     pauseAtLine3();
     EXPECT_EQ(send(L"?get s"), L"!get s\r\nExpr=s\r\nValue=\"" + std::wstring(196, L'a') + L"...\r\n");
     EXPECT_EQ(send(L"?let n=40"), L"!let n=40\r\n");
-    EXPECT_EQ(send(L"?geth {0,1} n"), L"!geth {0,1} n\r\nExpr=n\r\nValue=40%\r\n");
+    EXPECT_EQ(send(L"?geth {0,1} n"), L"!geth {0,1} n\r\nExpr=n\r\nValue=40&\r\n");
     EXPECT_TRUE(send(L"?call Inner(1 \\ 0)").starts_with(L"!call Inner(1 \\ 0)\r\nDesc="));
     EXPECT_EQ(CU_ErrorNumber(host.unit()), 0);
     send(L"end");

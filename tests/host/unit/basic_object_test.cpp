@@ -58,6 +58,10 @@ using ComCallbackTest = HostTest;
 TEST_F(ComCallbackTest, PassesArgumentsInAndAnErrorOut) {
     const NetStandIn standIn;
     TestHost host;
+    // An error in a delegate is the host's to handle first, like that of any event.
+    host->onNotify = [&](int code) {
+        if (code == OVB_NOTIFY_HANDLE_ERROR) CU_Continue(host.unit());
+    };
     EXPECT_EQ(host.run(LR"('#Language "OVB.NET"
 Sub Handle(ByVal sender As Object, ByVal e As EventArgs)
     If sender = 0 Then Err.Raise(1234, "s", "boom")
