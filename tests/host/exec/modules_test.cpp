@@ -149,4 +149,67 @@ TEST_F(Modules, BreakpointsCountFromTheHeaderAndWaitForTheirModule) {
     EXPECT_EQ(printed(), L" 1\n");
 }
 
+TEST_F(Modules, ADirectiveMayOnlyRepeatADefaultDialectThatIsNotTheClassicOne) {
+    ASSERT_TRUE(CU_AddExtensionW(unit, L"$Feature Default=OVB-COM 1", nullptr));
+    EXPECT_TRUE(load(L"'#Language \"ovb-com\"\nSub P\nEnd Sub\n'#Language \"only a comment\""));
+    host.run(L"Attribute language = \"OVB-NET\"\n" + kEmptyMain);
+    ASSERT_EQ(host->errors.size(), 1u);
+    EXPECT_NE(host->errors[0].description.find(L"Language already defined."), std::wstring::npos);
+}
+
+TEST_F(Modules, InitialisersThatCannotWaitNestOnlySoDeep) {
+    source[L"link"] = Class(L"Link", L"Dim other\nPrivate Sub Link_Initialize\nmade = made + 1\n"
+                                     L"Set other = New Link\nEnd Sub");
+    ASSERT_TRUE(load(L"'#Uses \"link\"\nPublic made\nPrivate Sub Main\nOn Error Resume Next\nSet x = New Link\n"
+                     L"Debug.Print made\nEnd Sub"));
+    EXPECT_EQ(printed(), L" 100\n");
+    ASSERT_FALSE(host->loggedErrors.empty());
+    EXPECT_EQ(host->loggedErrors[0].number, 10062);
+}
+
+TEST_F(Modules, TheHostMapsTheNameOfAUsesLineAndCanFollowTheSteps) {
+    const auto text = [](DISPPARAMS& arguments, UINT fromLast) {
+        return std::wstring(BstrView(arguments.rgvarg[fromLast].bstrVal));
+    };
+    host->overrides[OVB_CALLBACK_MAP_MACRO_NAME] = [=](DISPPARAMS& arguments, VARIANT* result) {
+        const std::wstring base = text(arguments, 0);
+        *result = Variant(Bstr(base.empty() ? text(arguments, 1) : base + L"." + text(arguments, 1))).detach();
+    };
+    std::wstring trace;
+    host->overrides[OVB_CALLBACK_DEBUG_TRACE] = [&](DISPPARAMS& arguments, VARIANT*) {
+        trace += text(arguments, 0) + L"\n";
+    };
+    source[L"m.part"] = L"'#Language \"OVB-COM\"";
+    CU_Special(unit, OVB_SPECIAL_SET_TRACE, 0x40);
+    EXPECT_TRUE(load(L"'#Uses \"part\"\nSub Work\nEnd Sub"));
+    CU_Special(unit, OVB_SPECIAL_SET_TRACE, 0);
+
+    size_t position = 0;
+    for (const wchar_t* line :
+         {L"*Parse(\"m\")", L"DefaultLanguage=OVBv90", L"*Create(\"m\")", L"*ParseDeclarations1(\"m\")",
+          L"*LoadUses(\"m\")", L"Uses=m.part", L"Language=OVB-COM", L"*ParseDeclarations2(\"m\")",
+          L"*ParseDefinitions(\"m\")", L"Work", L"*ParseDefinitions(\"m.part\")", L"Result=Okay"}) {
+        position = trace.find(L'\n' + std::wstring(line) + L'\n', position);
+        ASSERT_NE(position, std::wstring::npos) << line << L" in " << trace;
+    }
+}
+
+TEST_F(Modules, TheHostReadsThePropertiesOfAnObjectModuleAndHearsWhenTheyGo) {
+    std::vector<std::wstring> texts;
+    bool accepted = true;
+    host->overrides[OVB_CALLBACK_PARSE_MACRO_PROPERTIES] = [&](DISPPARAMS& arguments, VARIANT* result) {
+        texts.emplace_back(BstrView(arguments.rgvarg[0].bstrVal));
+        *result = Variant(accepted).detach();
+    };
+    const std::wstring properties =
+        L"\r\nBegin Form\r\nBegin Button\r\nEnd\r\nEnd\r\nAttribute VB_Name = \"Panel\"\r\n";
+    ASSERT_TRUE(load(L"VERSION 5.0" + properties + L"Public n\r\nPrivate Sub Panel_Initialize\r\nn = 5\r\nEnd Sub"));
+    EXPECT_EQ(runThis(L"Debug.Print Panel.n"), L" 5\n");
+    EXPECT_TRUE(CU_UnloadW(unit, L"m"));
+    EXPECT_EQ(texts, (std::vector<std::wstring>{properties, L""}));
+    accepted = false;
+    EXPECT_FALSE(CU_LoadW(unit, L"m"));
+    EXPECT_TRUE(reported().starts_with(L"10636"));
+}
+
 } // namespace

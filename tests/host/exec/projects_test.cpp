@@ -81,4 +81,20 @@ TEST_F(Projects, AModuleThatIsBoundToAnUnloadedOneGetsAnError) {
     EXPECT_EQ(runThis(L"Show"), L" 10017\n");
 }
 
+TEST_F(Projects, TheHostsInstancesShareItsStateAndEndWithIt) {
+    source[L"P>start"] = L"Function Doubled\nStatic n\nn = n + 1\nDoubled = Twice(n)\nEnd Function";
+    const auto start = ComPtr<IDispatch>::adopt(CU_MacroW(unit, L"P>start", VARIANT_FALSE));
+    ASSERT_TRUE(start);
+    DISPID doubled = DISPID_UNKNOWN;
+    ASSERT_EQ(FindIds(start.get(), {L"Doubled"}, &doubled), S_OK);
+    EXPECT_EQ(InvokeMember(start.get(), doubled).text(), L"2");
+    const auto shape = ComPtr<IDispatch>::adopt(CU_MacroW(unit, L"P>shape", VARIANT_TRUE));
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(InvokeNamed(shape.get(), L"Sides").text(), L"4");
+    EXPECT_EQ(InvokeMember(start.get(), doubled).text(), L"4");
+    EXPECT_TRUE(CU_UnloadW(unit, L"P>"));
+    EXPECT_EQ(InvokeMember(start.get(), doubled).text(), L"(failed)");
+    EXPECT_FALSE(CU_IsProjectW(unit, L"P"));
+}
+
 } // namespace

@@ -77,11 +77,23 @@ public:
         case ModuleCommand::Query:
             if (!name_.empty()) return runonmodule();
             return project_.loadcount() > 0 ? ModuleResult::Running : ModuleResult::NotFound;
+        case ModuleCommand::LoadAsUsed: return useprojectmodule();
         default: name_.clear(); return runonmodule();
         }
     }
 
 private:
+    // A project that is loaded already keeps its state.
+    ModuleResult useprojectmodule() {
+        if (project_.loadcount() == 0) {
+            if (const ModuleResult result = loadmodule(); result != ModuleResult::Done) return result;
+        }
+        OV_Macro* module = project_.findmacro(name_);
+        if (!module || module->iscompiling()) return ModuleResult::NotFound;
+        module->addref();
+        return ModuleResult::Started;
+    }
+
     ModuleResult runonmodule() {
         OV_Macro* module = project_.findmacro(name_);
         if (mode_ == ModuleCommand::Query) return query();

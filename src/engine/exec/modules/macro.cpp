@@ -29,6 +29,8 @@ OV_Macro::OV_Macro(OV_CodeImp& unit, OV_Project& project, std::wstring_view name
                    MacroKind kind)
     : unit_(unit), project_(project), name_(name), site_(project.getmacrosite(name)), kind_(kind),
       language_(unit.options.defaultlanguage), eventMode_(eventMode) {
+    // No directive overrules a host that has chosen a newer dialect as the default.
+    languageChosen_ = language_ != Language::Classic;
     usable = kind != MacroKind::AutoUnload;
     privatemodule = kind == MacroKind::AutoUnload;
     hidden = name.starts_with(L'*') && name.ends_with(L'*');

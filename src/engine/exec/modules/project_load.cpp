@@ -20,7 +20,7 @@ bool OV_Project::load(LoadMode mode, bool asReference) {
     }
     const ComPtr<OV_Project> held(this);
     loadCount_ = 1;
-    addref();  // the load's reference
+    addref(); // the load's reference
     codeimp().notify(Notification::MacroBegin, nullptr, this);
 
     bool loaded = loadReferencedProjects();
@@ -125,6 +125,11 @@ void OV_Project::unload() {
         }
         for (OV_Macro* module : std::exchange(unmarked_, {})) module->release();
         disconnectNewInstances(nullptr);
+        // An instance that the host still holds would keep its module in the project.
+        for (const ComPtr<OV_Macro>& module : modules) {
+            if (OV_Macroobject* instance = module->defaultinstance(); instance && instance->macrodisp)
+                instance->disconnect();
+        }
     }
     for (const ComPtr<OV_Project>& other : std::exchange(loadedReferences_, {})) other->releaseload(true);
     loadedAsReference_ = false;
