@@ -14,10 +14,14 @@ VARIANT SecondArgument(DISPPARAMS* arguments, VARTYPE type) {
     return value;
 }
 
-// An absolute path, because the script may change the working folder.
-std::wstring FolderOf(const std::wstring& file) {
+std::wstring FullPathOf(const std::wstring& file) {
     std::wstring path(GetFullPathNameW(file.c_str(), 0, nullptr, nullptr), L'\0');
-    GetFullPathNameW(file.c_str(), static_cast<DWORD>(path.size()), path.data(), nullptr);
+    path.resize(GetFullPathNameW(file.c_str(), static_cast<DWORD>(path.size()), path.data(), nullptr));
+    return path;
+}
+
+std::wstring FolderOf(const std::wstring& file) {
+    const std::wstring path = FullPathOf(file);
     return path.substr(0, path.rfind(L'\\') + 1);
 }
 
@@ -34,7 +38,8 @@ std::wstring WithCaret(std::wstring line, int offset) {
 } // namespace
 
 ConsoleCallback::ConsoleCallback(_CodeUnit* unit, const std::wstring& mainFile)
-    : unit_(unit), default_(CU_DefaultCallBack(unit)), mainFolder_(FolderOf(mainFile)) {}
+    : unit_(unit), default_(CU_DefaultCallBack(unit)), mainFolder_(FolderOf(mainFile)), startFolder_(FolderOf(L".\\")) {
+}
 
 HRESULT ConsoleCallback::QueryInterface(REFIID iid, void** result) {
     *result = iid == IID_IUnknown || iid == IID_IDispatch ? this : nullptr;
@@ -50,24 +55,32 @@ HRESULT ConsoleCallback::Invoke(DISPID member, REFIID iid, LCID locale, WORD fla
     case OVB_CALLBACK_NOTIFY:
         if (SecondArgument(arguments, VT_I2).iVal == OVB_NOTIFY_ERRORS) reportError();
         return S_OK;
-    case OVB_CALLBACK_READ_MACRO:
+    case OVB_CALLBACK_MAP_MACRO_NAME:
         if (!result) return E_POINTER;
         result->vt = VT_BSTR;
-        result->bstrVal = readModule(Take(SecondArgument(arguments, VT_BSTR).bstrVal));
+        result->bstrVal = SysAllocString(findModule(Take(SecondArgument(arguments, VT_BSTR).bstrVal)).c_str());
         return S_OK;
     default: return default_->Invoke(member, iid, locale, flags, arguments, result, exception, badArgument);
     }
 }
 
-// The default callback reads files in any of the encodings that the engine knows.
-BSTR ConsoleCallback::readModule(const std::wstring& name) {
-    return CB_ReadMacroW(default_, unit_, (IsFile(name) ? name : mainFolder_ + name).c_str());
+// A module goes by its full path. That gives it one name however it is reached, lets the script change the working
+// folder, and is where MacroDir comes from.
+std::wstring ConsoleCallback::findModule(const std::wstring& name) const {
+    for (const std::wstring& candidate : {name, mainFolder_ + name}) {
+        if (IsFile(candidate)) return FullPathOf(candidate);
+    }
+    return name;
+}
+
+std::wstring ConsoleCallback::shortName(const std::wstring& module) const {
+    return module.starts_with(startFolder_) ? module.substr(startFolder_.size()) : module;
 }
 
 void ConsoleCallback::reportError() {
     if (sawError_) return;
     sawError_ = true;
-    std::wstring report = Take(CU_ErrorMacroNameW(unit_));
+    std::wstring report = shortName(Take(CU_ErrorMacroNameW(unit_)));
     if (const long number = CU_ErrorLineNum(unit_); number > 0) report += L':' + std::to_wstring(number);
     report = (report.empty() ? L"ovbrun" : report) + L": " + Take(CU_ErrorDescW(unit_)) + L'\n';
     if (const std::wstring line = Take(CU_ErrorLineW(unit_)); !line.empty()) {

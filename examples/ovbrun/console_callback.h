@@ -14,6 +14,8 @@ public:
     ~ConsoleCallback() { default_->Release(); }
 
     bool sawError() const { return sawError_; }
+    // For messages: without the folder in which the program was started.
+    std::wstring shortName(const std::wstring& module) const;
 
     // The object outlives the unit's use of it, so it need not count references.
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
@@ -32,12 +34,13 @@ public:
                                      VARIANT* result, EXCEPINFO* exception, UINT* badArgument) override;
 
 private:
-    BSTR readModule(const std::wstring& name);
+    std::wstring findModule(const std::wstring& name) const;
     void reportError();
 
     _CodeUnit* unit_;
     IDispatch* default_;
     std::wstring mainFolder_;
+    std::wstring startFolder_;
     bool sawError_ = false;
 };
 

@@ -46,7 +46,8 @@ ExitCode Run(const std::wstring& file, std::span<wchar_t*> arguments) {
     } else if (!started) {
         result = Fail(file + L": could not be run");
     } else if (CU_IsStopped(unit)) {
-        result = Fail(Take(CU_MacroNameW(unit)) + L':' + std::to_wstring(CU_LineNum(unit)) + L": stopped");
+        result = Fail(callback.shortName(Take(CU_MacroNameW(unit))) + L':' + std::to_wstring(CU_LineNum(unit)) +
+                      L": stopped");
     }
 
     CU_RunningPut(unit, VARIANT_FALSE);

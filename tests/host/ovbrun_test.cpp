@@ -65,6 +65,11 @@ TEST_F(Ovbrun, PassesArgumentsFindsModulesBesideTheFileAndPrintsUtf8) {
     EXPECT_EQ(outcome.exitCode, 0u);
 }
 
+TEST_F(Ovbrun, AScriptGivenByItsBareNameKnowsItsFolder) {
+    WriteBytes(L"here.bas", "Sub Main\nDebug.Print CStr(MacroDir = CurDir)\nEnd Sub\n");
+    EXPECT_EQ(run(L"here.bas").output, "True\n");
+}
+
 TEST_F(Ovbrun, ReportsErrorsWithFileAndLine) {
     for (const std::string line : {"x = 1 + * 2", "x = 1 \\ x"}) {
         WriteBytes(L"bad.bas", "Sub Main\nDim x As Long\n" + line + "\nEnd Sub\n");

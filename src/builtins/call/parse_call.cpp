@@ -130,11 +130,11 @@ OV_Op* OV_BuiltinBlock::parseargs(OV_Parse& parser, Access access, ExprList& arg
     // Without "$" a string routine yields a Variant, which is how it can pass Null on.
     const bool yieldsVariant = access == Access::Read && gettype() == TypeId::String && !hasSuffix && !parser.isnet();
     const bool isSound = !parser.unit().failed() && !parser.lineisbad() && !parser.errorignored();
-    // A constant cannot be a Char or a typed array.
+    // A constant cannot be a Char or a typed array. Such a call is still tried, for the sake of its errors.
     const bool fitsConstant = gettype().isscalar() && gettype() != TypeId::Char;
-    if (access == Access::Read && foldable() && fitsConstant && isSound && std::ranges::all_of(arguments, IsKnownNow)) {
-        if (OV_Op* constant = Fold(parser, *this, arguments, yieldsVariant ? TypeId::Variant : gettype()))
-            return constant;
+    if (access == Access::Read && foldable() && isSound && std::ranges::all_of(arguments, IsKnownNow)) {
+        OV_Op* constant = Fold(parser, *this, arguments, yieldsVariant ? TypeId::Variant : gettype());
+        if (constant && fitsConstant) return constant;
     }
     return yieldsVariant ? OV_NewVariantFunctionFactorOp(parser, this, arguments)
                          : OV_NewFunctionFactorOp(parser, this, arguments, access);

@@ -9,6 +9,8 @@
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/proc/user_block.h"
+#include "engine/values/runtime/value_bridge.h"
+#include "engine/values/runtime/variants.h"
 #include "engine/values/stack_helpers.h"
 
 namespace {
@@ -96,8 +98,9 @@ const OV_Macro* VisibleModule(OV_CodeImp& unit) {
 // Eval(text [, depth])
 void OV_BuiltinEval(BuiltinCall& call) {
     if (!call.unit.evaluatevariant(OV_ValueToText(call[0]), call.int16or(1, 0), EvalKind::KeepErrors, true)) return;
-    call.result().assignfrom(*call.unit.valuestack().top());
-    call.unit.valuestack().pop();
+    Variant value = OV_PopVariantBoxed(call.unit);
+    OV_VariantUnref(value);
+    OV_VariantAssignTo(value, call.result());
 }
 
 // Execute text [, depth]

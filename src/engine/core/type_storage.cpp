@@ -49,7 +49,9 @@ template <class Char> void CopyPadded(void* destination, size_t length, std::bas
     std::fill(characters + copied, characters + length, Char{' '});
 }
 
-constexpr std::uint32_t AlignmentOfSize(std::uint32_t size) { return size <= 1 ? 1 : size == 2 ? 2 : size <= 4 ? 4 : 8; }
+constexpr std::uint32_t AlignmentOfSize(std::uint32_t size) {
+    return size <= 1 ? 1 : size == 2 ? 2 : size <= 4 ? 4 : 8;
+}
 
 } // namespace
 
@@ -152,7 +154,7 @@ void TypeId::storagetovariant(OV_Stream& stream, bool put, void* storage) const 
             break;
         }
         [[fallthrough]];
-    case Form::Object: OV_RaiseError(::Error::TypeMismatch); break;
+    case Form::Object: OV_RaiseError(ismanaged() ? ::Error::NotImplemented : ::Error::TypeMismatch); break;
     }
 }
 

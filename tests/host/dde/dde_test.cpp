@@ -1,11 +1,20 @@
 // The DDE routines, against a server on a thread of the test's own.
 #include "base/handle.h"
+#include "base/scope_exit.h"
 #include "host/support/test_host.h"
 
 #include <dde.h>
 #include <ddeml.h>
 
 namespace {
+
+// Connecting is a broadcast, which waits for every window of the desktop. On one of its own a test is not held up
+// by other programs. Only a thread without windows can move there.
+void EnterOwnDesktop() {
+    const std::string name =
+        testing::UnitTest::GetInstance()->current_test_info()->name() + std::to_string(GetCurrentProcessId());
+    EXPECT_TRUE(SetThreadDesktop(CreateDesktopA(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr)));
+}
 
 // Keeps the last text that was poked or executed, and gives it for the item "last". The other items have odd answers.
 class DdeServer {
@@ -27,16 +36,16 @@ public:
     }
 
     static inline Handle mayGoOn{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
-    static std::string name() { return "OvbTest" + std::to_string(GetCurrentProcessId()); }
 
 private:
     static constexpr UINT kReportReady = WM_APP;
 
     static DWORD WINAPI serve(void* server) {
+        EnterOwnDesktop();
         instance_ = 0;
         ResetEvent(mayGoOn.get());
         DdeInitializeA(&instance_, answer, APPCLASS_STANDARD | CBF_SKIP_ALLNOTIFICATIONS, 0);
-        DdeNameService(instance_, DdeCreateStringHandleA(instance_, name().c_str(), CP_WINANSI), nullptr, DNS_REGISTER);
+        DdeNameService(instance_, DdeCreateStringHandleA(instance_, "OvbTest", CP_WINANSI), nullptr, DNS_REGISTER);
         PostThreadMessageW(GetCurrentThreadId(), kReportReady, 0, 0);
         for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) {
             if (message.message == kReportReady) SetEvent(static_cast<DdeServer*>(server)->ready_.get());
@@ -81,69 +90,87 @@ private:
     Handle thread_;
 };
 
+// A server that is slow to get its turn counts as absent, hence the further attempts.
+const std::wstring kConnect = LR"(
+Private Function Connect() As Integer
+    On Error Resume Next
+    For attempt = 1 To 5
+        Err.Clear
+        Connect = DDEInitiate("OvbTest", "topic")
+        If Err.Number <> 10135 Then Exit For
+    Next
+    If Err.Number Then Debug.Print CStr(Err.Number)
+End Function
+)";
+
 class DdeTest : public HostTest {
 protected:
-    static std::wstring heading() {
-        const std::string name = DdeServer::name();
-        return L"Const App = \"" + std::wstring(name.begin(), name.end()) + L"\"\n";
+    // Gives the test a host, on a thread of the server's desktop.
+    static void withHost(std::function<void(TestHost&)> test) {
+        const auto work = [](void* parameter) -> DWORD {
+            EnterOwnDesktop();
+            OleInitialize(nullptr);
+            const ScopeExit uninitialize([] { OleUninitialize(); });
+            TestHost host;
+            (*static_cast<decltype(test)*>(parameter))(host);
+            for (const ReportedError& error : host->errors) ADD_FAILURE() << error.description << " in " << error.line;
+            return 0;
+        };
+        WaitForSingleObject(Handle(CreateThread(nullptr, 0, work, &test, 0, nullptr)).get(), INFINITE);
     }
-    std::wstring run(const std::wstring& body) { return host.run(heading() + L"Sub Main\n" + body + L"\nEnd Sub"); }
 
-    void TearDown() override {
-        for (const ReportedError& error : host->errors) ADD_FAILURE() << error.description << " in " << error.line;
-    }
+    static std::wstring program(const std::wstring& body) { return kConnect + L"Sub Main\n" + body + L"\nEnd Sub"; }
 
     DdeServer server;
-    TestHost host;
 };
 
 TEST_F(DdeTest, ExecutesPokesAndRequests) {
-    host->onPrint = [&](const std::wstring&) { server.settle(); };
-    EXPECT_EQ(run(LR"(one% = DDEInitiate(App, "topic")
-        two% = DDEInitiate(App, "topic")
-        DDEExecute one, "[open]", 30
-        Debug.Print DDERequest(two, "last", 30)
-        DDEPoke two, "cell", "42", 30
-        DDERequest one, "padded", 30
-        Debug.Print "dropped"
-        For Each item In Array("last", "unterminated", "padded")
-            Debug.Print DDERequest(one, item, 30)
-        Next)"),
-              L"[open]\ndropped\ncell=42\nwhole\nshort\n");
+    withHost([&](TestHost& host) {
+        host->onPrint = [&](const std::wstring&) { server.settle(); };
+        EXPECT_EQ(host.run(program(LR"(one% = Connect
+            two% = Connect
+            DDEExecute one, "[open]", 30
+            Debug.Print DDERequest(two, "last", 30)
+            DDEPoke two, "cell", "42", 30
+            DDERequest one, "padded", 30
+            Debug.Print "dropped"
+            For Each item In Array("last", "unterminated", "padded")
+                Debug.Print DDERequest(one, item, 30)
+            Next)")),
+                  L"[open]\ndropped\ncell=42\nwhole\nshort\n");
+    });
 }
 
 TEST_F(DdeTest, ReportsEachFailureByItsNumber) {
-    host->onPrint = [](const std::wstring& text) {
-        if (text.starts_with(L"10133")) SetEvent(DdeServer::mayGoOn.get());
-    };
-    std::wstring body = L"On Error Resume Next\nc% = DDEInitiate(App, \"topic\")\n";
-    for (const wchar_t* attempt : {LR"(DDEInitiate App, "other")", LR"(DDEExecute 0, "x")", LR"(DDETerminate 11)",
+    std::wstring body = L"On Error Resume Next\nc% = Connect\n";
+    for (const wchar_t* attempt : {LR"(DDEInitiate "OvbTest", "other")", LR"(DDEExecute 0, "x")", LR"(DDETerminate 11)",
                                    LR"(DDEExecute 10, "x")", LR"(DDEExecute c, "[refuse]", 30)",
                                    LR"(x = DDERequest(c, "unknown", 30))", LR"(x = DDERequest(c, "silent", 0.5))"}) {
         body += L"Err.Clear\n" + std::wstring(attempt) + L"\nDebug.Print Err.Number & \" \";\n";
     }
-    EXPECT_EQ(run(body), L"10135 10132 10132 10135 10135 10135 10133 ");
-    SetEvent(DdeServer::mayGoOn.get());
+    withHost([&](TestHost& host) {
+        host->onPrint = [](const std::wstring& text) {
+            if (text.starts_with(L"10133")) SetEvent(DdeServer::mayGoOn.get());
+        };
+        EXPECT_EQ(host.run(program(body)), L"10135 10132 10132 10135 10135 10135 10133 ");
+        SetEvent(DdeServer::mayGoOn.get());
+    });
 }
 
 TEST_F(DdeTest, TenChannelsAreSharedByTheModulesOfAThread) {
-    host->modules[L"other.bas"] =
-        heading() + L"Function Connect%()\nConnect = DDEInitiate(App, \"topic\")\nEnd Function";
-    EXPECT_EQ(host.run(L"'#Uses \"other.bas\"\n" + heading() + LR"(Sub Main
-        Connect
-        For i = 2 To 10
-            DDEInitiate App, "topic"
-        Next
-        On Error Resume Next
-        DDEInitiate App, "topic"
-        Debug.Print CStr(Err.Number)
-        DDETerminate 4
-        Debug.Print CStr(DDEInitiate(App, "topic"))
-        DDETerminateAll
-        Debug.Print CStr(DDEInitiate(App, "topic"))
-    End Sub)"),
-              L"10131\n4\n2\n");
-    EXPECT_EQ(run(LR"(Debug.Print CStr(DDEInitiate(App, "topic")))"), L"1\n");
+    withHost([](TestHost& host) {
+        host->modules[L"other.bas"] = kConnect + L"Sub ConnectElsewhere\nConnect\nEnd Sub";
+        EXPECT_EQ(host.run(L"'#Uses \"other.bas\"" + program(LR"(ConnectElsewhere
+            For i = 2 To 11
+                Connect
+            Next
+            DDETerminate 4
+            Debug.Print CStr(Connect)
+            DDETerminateAll
+            Debug.Print CStr(Connect))")),
+                  L"10131\n4\n2\n");
+        EXPECT_EQ(host.run(program(L"Debug.Print CStr(Connect)")), L"1\n");
+    });
 }
 
 } // namespace

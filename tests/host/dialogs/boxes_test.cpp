@@ -1,7 +1,9 @@
 // Message boxes and input boxes.
+#include "base/handle.h"
 #include "host/dialogs/test_user.h"
 #include "host/support/test_host.h"
 #include "ovb/automation/language.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -37,6 +39,59 @@ TEST_F(BoxesTest, AnInputBoxGivesItsTextOnlyForOk) {
     user.in(L"Again", [](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); });
     EXPECT_EQ(print(LR"(InputBox("Name?", "Ask", "proposal") & "|" & InputBox("Name?", "Again", "proposal"))"),
               L"[typed|]\n");
+}
+
+TEST_F(BoxesTest, AFileDialogGivesTheChosenPathWithTheFirstExtension) {
+    const ScratchFolder folder;
+    user.in(L"Save", [](HWND box) { PostMessageW(box, WM_COMMAND, IDOK, 0); });
+    user.in(L"Open", [](HWND box) { PostMessageW(box, WM_COMMAND, IDCANCEL, 0); });
+    EXPECT_EQ(print(LR"(Replace(GetFilePath("notes", "txt;log", CurDir, "Save", 2), CurDir, "") & "|" & _
+                        GetFilePath("notes", "txt", , "Open"))"),
+              L"[\\notes.txt|]\n");
+}
+
+TEST_F(BoxesTest, TheHostsWindowOwnsABoxAndIsDisabledMeanwhile) {
+    const WindowHandle frame(CreateWindowExW(0, L"STATIC", L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                             nullptr, nullptr, nullptr, nullptr));
+    host->overrides[OVB_CALLBACK_WINDOW] = [&](DISPPARAMS&, VARIANT* result) {
+        result->vt = VT_I8;
+        result->llVal = reinterpret_cast<LONGLONG>(frame.get());
+    };
+    // The default callback would take the owner away.
+    host->overrides[OVB_CALLBACK_OVERRIDE_MODAL_WINDOW_OWNER] = [](DISPPARAMS&, VARIANT*) {};
+    for (const std::wstring statement :
+         {LR"(MsgBox "Sure?", 1, "Ask")", LR"(InputBox "Name?", "Ask")",
+          L"Begin Dialog Form 99, 99, \"Ask\"\nOKButton 0, 0, 80, 20\nEnd Dialog\nDim d As Form\nDialog d"}) {
+        user.in(L"Ask", [&](HWND box) {
+            EXPECT_EQ(GetWindow(GetAncestor(box, GA_ROOT), GW_OWNER), frame.get());
+            EXPECT_FALSE(IsWindowEnabled(frame.get()));
+            Notify(box, IDOK);
+        });
+        EXPECT_EQ(host.run(L"Sub Main\n" + statement + L"\nDebug.Print \"closed\"\nEnd Sub"), L"closed\n");
+        EXPECT_TRUE(IsWindowEnabled(frame.get())) << statement;
+    }
+}
+
+// The keys wait in the queue until the menu asks for them.
+TEST_F(BoxesTest, APopupMenuCountsEmptyElementsThatItDoesNotShow) {
+    std::vector<WPARAM> keys;
+    host->onPrint = [&](const std::wstring&) {
+        for (const WPARAM key : std::exchange(keys, {})) PostMessageW(nullptr, WM_KEYDOWN, key, 0);
+    };
+    const std::wstring program = LR"(Sub Main
+        Dim items(1 To 3) As String
+        items(1) = "first": items(3) = "third"
+        Debug.Print "chosen ";: Debug.Print CStr(ShowPopupMenu(items, , 300, 300))
+    End Sub)";
+    keys = {VK_DOWN, VK_DOWN, VK_RETURN};
+    EXPECT_EQ(host.run(program), L"chosen 2\n");
+    keys = {VK_ESCAPE};
+    EXPECT_EQ(host.run(program), L"chosen -1\n");
+}
+
+TEST_F(BoxesTest, TheAboutBoxClosesByItself) {
+    EXPECT_EQ(host.run(L"Sub Main\nAboutOrvalexBasic 1\nDebug.Print \"closed\"\nEnd Sub"), L"closed\n");
+    EXPECT_EQ(std::ranges::count(host->notifications, 7), 1);
 }
 
 TEST_F(BoxesTest, EndingTheScriptClosesABox) {

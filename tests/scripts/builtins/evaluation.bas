@@ -14,6 +14,9 @@ Sub Main
     Execute "x = x + 1"
     Execute "Show x = 106"          ' expect: True
     Debug.Print Eval("Split(""a b c"", 2)(1)") ' expect: b c
+    Dim table As Object
+    Set table = CreateObject("Scripting.Dictionary")
+    Debug.Print CStr(Eval("table") Is table)   ' expect: True
 
     On Error Resume Next
     x = Eval("7 \ z")
