@@ -45,10 +45,11 @@ TEST_F(EventTest, AnEventAsksForAnEditorUntilItHasCode) {
     };
     ASSERT_TRUE(CU_AddExtensionW(host.unit(), L"{WithEvents}.Gauge_*", probe.get()));
     change(probe.get(), 1);
+    EXPECT_EQ(std::exchange(edited, {}), L"Gauge_ChangedGauge_Moved");
     ASSERT_TRUE(load(L"Sub Gauge_Changed(ByVal level As Long)\nDebug.Print CStr(level)\nEnd Sub"));
     change(probe.get(), 2);
     host.run(L"Sub Main\nGauge.Level = 3\nEnd Sub");
-    EXPECT_EQ(edited, L"Gauge_Changed");
+    EXPECT_EQ(edited.find(L"Changed"), edited.npos);
     EXPECT_EQ(host->output, L"2\n3\n");
 }
 
@@ -112,6 +113,15 @@ TEST_F(EventTest, AScriptCallsAnObjectThroughItsSecondDispatchInterface) {
     ASSERT_TRUE(CU_AddExtensionW(host.unit(), L"%Gauge.", redirector.get()));
     EXPECT_EQ(host.run(L"Sub Main\nGauge.Level = 4\nn& = Gauge.Level\nGauge.Twice n\nDebug.Print CStr(n)\nEnd Sub"),
               L"8\n");
+}
+
+TEST_F(EventTest, AControlsCoordinatesArriveAsSingles) {
+    ASSERT_TRUE(CU_AddExtensionW(host.unit(), L"{WithEvents}.Gauge", probe.get()));
+    EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"Gauge_M")),
+              L"Public Sub Gauge_Moved(ByVal x As Single, ByVal y As Single)\r\n");
+    ASSERT_TRUE(load(L"Sub Gauge_Moved(ByVal x As Single, ByVal y As Single)\nDebug.Print x & \",\" & y\nEnd Sub"));
+    change(probe.get(), 4);
+    EXPECT_EQ(host->output, L"4,4\n");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "base/com_result.h"
+#include "base/safe_array.h"
+#include "host/handlers/dispatch_client.h"
 #include "host/support/probe_server.h"
 #include "host/support/test_host.h"
 
@@ -23,17 +25,22 @@ ComPtr<_NetUtil> NewHelper() {
     return helper.as<_NetUtil>();
 }
 
-// Answers the two questions of the start, and nothing else.
+// Goes through the start, and does nothing else.
 class ClaimingHelper final : public DispatchObject<_NetUtil> {
 public:
     ClaimingHelper(std::wstring version, bool compatible) : version_(std::move(version)), compatible_(compatible) {}
 
     STDMETHODIMP get_Version(BSTR* result) override { return StoreResult(*result, version_); }
     STDMETHODIMP CompatibilityCheck(BSTR, VARIANT_BOOL* result) override { return StoreResult(*result, compatible_); }
+    STDMETHODIMP AttachCallback(ComCallback* attached) override {
+        callback = attached;
+        return S_OK;
+    }
+
+    ComPtr<ComCallback> callback;
 
 #define UNANSWERED(name, ...)                                                                                          \
     STDMETHODIMP name(__VA_ARGS__) override { return E_NOTIMPL; }
-    UNANSWERED(AttachCallback, ComCallback*)
     UNANSWERED(CreateBox, _Box**)
     UNANSWERED(CreateCOMException, LONG, BSTR, BSTR, BSTR, LONG, _Box**)
     UNANSWERED(CreateNetContext, _NetContext*, _NetContext**)
@@ -163,6 +170,40 @@ TEST_F(NetHelper, AnswersByNameAndRefusesOtherAssemblies) {
     Bstr description;
     error->GetDescription(description.put());
     EXPECT_NE(description.view().find(L"System.Xml"), std::wstring_view::npos);
+}
+
+TEST_F(NetHelper, GetsADelegatesResultAndChangedArgumentsBackInItsBoxes) {
+    const auto helper = MakeComObject<ClaimingHelper>(L"2.9.30.53", true);
+    TestHost host(helper->unknown());
+    host->modules[L"m"] = LR"('#Language "OVB-COM"
+Delegate Function Operation(x As Long) As Long
+Function Raised(x As Long) As Long
+    x = x + 1
+    Raised = x * 10
+End Function
+Function Chosen() As Operation
+    Set Chosen = AddressOf Raised
+End Function)";
+    const auto module = ComPtr<IDispatch>::adopt(CU_MacroW(host.unit(), L"m", VARIANT_FALSE));
+    ASSERT_TRUE(module && helper->callback);
+    const Variant delegate = InvokeNamed(module.get(), L"Chosen").result;
+
+    const ComPtr<_NetUtil> boxMaker = NewHelper();
+    const SafeArray arguments(SafeArrayCreateVector(VT_DISPATCH, 0, 1));
+    SAFEARRAY* array = arguments.get();
+    _Box*& argument = *static_cast<_Box**>(array->pvData);
+    ComPtr<_Box> result;
+    boxMaker->CreateBox(&argument);
+    boxMaker->CreateBox(result.put());
+    argument->SetValue(Variant(1L));
+    const auto cookie = reinterpret_cast<LONGLONG>(delegate.pdispVal);
+    ASSERT_EQ(helper->callback->ComDelegateInvoke(cookie, &array, result.address()), S_OK);
+
+    Variant value;
+    argument->GetValue(value.put());
+    EXPECT_EQ(value.lVal, 2);
+    result->GetValue(value.put());
+    EXPECT_EQ(value.lVal, 20);
 }
 
 } // namespace

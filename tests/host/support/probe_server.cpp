@@ -9,6 +9,7 @@
 namespace {
 
 constexpr DISPID kChanged = 1;
+constexpr DISPID kMoved = 100;
 constexpr DISPID kList = 3;
 
 // It is its own connection point, for one sink.
@@ -23,6 +24,9 @@ public:
         Variant argument(level);
         DISPPARAMS parameters{&argument, nullptr, 1, 0};
         if (sink_) sink_->Invoke(kChanged, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr);
+        Variant position[] = {Variant(level), Variant(level)};
+        parameters = {position, nullptr, 2, 0};
+        if (sink_) sink_->Invoke(kMoved, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr);
         return S_OK;
     }
     STDMETHODIMP Twice(LONG* number) override {
