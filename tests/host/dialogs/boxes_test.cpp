@@ -94,6 +94,23 @@ TEST_F(BoxesTest, TheAboutBoxClosesByItself) {
     EXPECT_EQ(std::ranges::count(host->notifications, 7), 1);
 }
 
+TEST_F(BoxesTest, AWindowThatCannotBeMadeIsNeverTakenForAnAnswer) {
+    const auto refuseWindows = [](int code, WPARAM, LPARAM) -> LRESULT { return code == HCBT_CREATEWND; };
+    const UniqueHandle<HHOOK, UnhookWindowsHookEx> hook(
+        SetWindowsHookExW(WH_CBT, refuseWindows, nullptr, GetCurrentThreadId()));
+    EXPECT_EQ(print(LR"(InputBox("Name?", "Ask", "proposal"))"), L"[]\n");
+    EXPECT_EQ(host.run(LR"(Sub Main
+        Begin Dialog Form 99, 99
+            OKButton 0, 0, 80, 20
+        End Dialog
+        Dim d As Form
+        On Error Resume Next
+        Dialog d
+        Debug.Print CStr(Err.Number)
+    End Sub)"),
+              L"10034\n");
+}
+
 TEST_F(BoxesTest, EndingTheScriptClosesABox) {
     for (const std::wstring box :
          {LR"(MsgBox("Sure?", 4, "Ask"))", LR"(InputBox("Name?", "Ask"))", LR"(GetFilePath("", "txt", "", "Ask"))"}) {
