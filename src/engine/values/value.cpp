@@ -27,6 +27,7 @@ template <class Result = void> Result Mismatch() {
 
 void SetObject(OV_Value& target, OV_Value& source) {
     if (target.isboxed()) return target.setboxed(source.getboxed());
+    if (source.isboxed()) return target.setobjvariant(source.getvariant());
     if (target.isdispatch()) {
         IDispatch* object = source.getdisp();
         if (object || !OV_ErrorIsPending()) target.setdisp(object);

@@ -9,10 +9,20 @@
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/values/expr/expr.h"
+#include "engine/values/operation.h"
 #include "engine/values/runtime/value_bridge.h"
 #include "engine/values/stack_helpers.h"
 
 namespace {
+
+bool IsBoxedVariable(OV_Value& value) { return value.isboxed() && value.isbyref(); }
+
+// A COM sink never gets at a box's slot: it is given a reference to `unboxed`, which receives what is in the box.
+Variant SinkArgument(OV_Value& value, Variant& unboxed) {
+    if (!IsBoxedVariable(value)) return ValueToVariant(value);
+    unboxed = value.getvariant();
+    return OV_ReferenceTo(unboxed);
+}
 
 // One RaiseEvent. The arguments stay on the value stack while the sinks are called in slot order, one a step, so each
 // sees what the one before did to a ByRef argument. The stage counts the arguments, and `aux` the slots.
@@ -20,10 +30,7 @@ class OV_RaiseEventHelp final : public OV_Help {
 public:
     OV_RaiseEventHelp(OV_CodeImp& unit, const OV_RaiseEventInstr& instruction)
         : unit_(unit), instruction_(instruction), stackbase_(unit.valuestack().count()) {}
-    ~OV_RaiseEventHelp() override {
-        variants_.clear();
-        unit_.valuestack().popto(stackbase_);
-    }
+    ~OV_RaiseEventHelp() override { unit_.valuestack().popto(stackbase_); }
 
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override {
         if (!instruction_.arguments().runall(unit, frame.stage)) return false;
@@ -48,13 +55,20 @@ private:
     // A sink that fails does not stop the others, unless it reports that the code unit was halted.
     bool fire() {
         const std::uint32_t count = instruction_.arguments().count();
-        while (variants_.size() < count) variants_.push_back(ValueToVariant(*unit_.valuestack().top(variants_.size())));
+        std::vector<Variant> passed; // the last argument first
+        std::vector<Variant> unboxed(count);
+        for (std::uint32_t depth = 0; depth < count; ++depth)
+            passed.push_back(SinkArgument(*unit_.valuestack().top(depth), unboxed[depth]));
         if (unit_.failed()) return false;
 
-        DISPPARAMS arguments{variants_.data(), nullptr, count, 0};
+        DISPPARAMS arguments{passed.data(), nullptr, count, 0};
         ExcepInfo exception;
         const HRESULT result = sink_->Invoke(instruction_.member(), IID_NULL, kEnglishUS, DISPATCH_METHOD, &arguments,
                                              nullptr, &exception, nullptr);
+        for (std::uint32_t depth = 0; depth < count; ++depth) {
+            OV_Value& value = *unit_.valuestack().top(depth);
+            if (IsBoxedVariable(value)) value.assignvariant(unboxed[depth]);
+        }
         const bool halted = exception.scode == OV_ErrorHResult(Error::CallFailed) ||
                             exception.wCode == static_cast<WORD>(Error::CallFailed);
         if (result != DISP_E_EXCEPTION || !halted) return true;
@@ -65,7 +79,6 @@ private:
     OV_CodeImp& unit_;
     const OV_RaiseEventInstr& instruction_;
     std::uint32_t stackbase_;
-    std::vector<Variant> variants_; // the last argument first; made for the first COM sink
     ComPtr<IDispatch> sink_;
 };
 

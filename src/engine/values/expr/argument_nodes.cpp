@@ -32,10 +32,13 @@ template <class Proxy, class... Arguments> void PassThrough(OV_CodeImp& unit, Ar
 
 // Replaces the value on top by a temporary of the type.
 void PassCopy(OV_CodeImp& unit, TypeId parameter) {
-    if (parameter.iscomclass())
-        OV_PushTypedObject(unit, OV_PopDispQI(unit), parameter);
-    else
+    if (!parameter.iscomclass()) {
         OV_PushByValue(unit, parameter, true);
+        return;
+    }
+    OV_Value& value = *unit.valuestack().top();
+    if (value.isboxed() && !value.isnothing() && !value.getdispqi()) return OV_RaiseError(Error::TypeMismatch);
+    OV_PushTypedObject(unit, OV_PopDispQI(unit), parameter);
 }
 
 // A Variant variable takes on the parameter's type, so that the callee can work on it directly.
@@ -66,14 +69,14 @@ bool OV_RefByExpr::execute(OV_CodeImp& unit, ExecFrame& frame) {
         PassThrough<OV_ByrefVariantValue>(unit, slot);
     } else if (value.getvariantptr()) {
         PassVariant(unit, value, parameter);
+    } else if (parameter == TypeId::NetObject) {
+        PassThrough<OV_Byref1BoxedValue>(unit, value);
     } else if (value.isdispatch() && parameter.isvariantlike()) {
         auto** slot = static_cast<IDispatch**>(value.getdataptr());
         if (parameter.iscomobject())
             PassThrough<OV_ByrefDispValue>(unit, slot, parameter, given);
         else
             PassThrough<OV_Byref2BoxedValue>(unit, slot, parameter, given);
-    } else if (parameter == TypeId::NetObject) {
-        PassThrough<OV_Byref1BoxedValue>(unit, value);
     } else if (parameter.resolvealias() != given.resolvealias()) {
         PassCopy(unit, parameter);
     }

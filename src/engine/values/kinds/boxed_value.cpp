@@ -185,7 +185,7 @@ OV_Byref1BoxedValue::OV_Byref1BoxedValue(OV_Value& caller)
 OV_Byref1BoxedValue::~OV_Byref1BoxedValue() { caller_.setboxed(*getboxedref()); }
 
 OV_Byref2BoxedValue::OV_Byref2BoxedValue(IDispatch** callerSlot, TypeId type, TypeId callerType)
-    : VariableValue(OV_QueryBox(*callerSlot), type), callerSlot_(callerSlot), callerType_(callerType) {}
+    : VariableValue(OV_VariantGetBoxed(Variant(*callerSlot)), type), callerSlot_(callerSlot), callerType_(callerType) {}
 
 OV_Byref2BoxedValue::~OV_Byref2BoxedValue() {
     if (callerType_ == TypeId::NetObject) OV_BoxSetValue(reinterpret_cast<_Box**>(callerSlot_), getvariant());

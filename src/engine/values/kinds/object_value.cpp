@@ -77,10 +77,13 @@ template <template <class> class Slot> bool DispValue<Slot>::store(IDispatch* ob
 }
 
 template <template <class> class Slot> void DispValue<Slot>::assignfrom(OV_Value& source) {
-    setvariant(ValueToVariant(source));
+    // The view of a boxed variable would be the box, and not the object inside it.
+    setvariant(source.isboxed() ? source.getvariant() : ValueToVariant(source));
 }
 
-template <template <class> class Slot> bool DispValue<Slot>::istypeof(TypeId type) { return Implements(object(), type); }
+template <template <class> class Slot> bool DispValue<Slot>::istypeof(TypeId type) {
+    return Implements(object(), type);
+}
 
 template <template <class> class Slot> bool DispValue<Slot>::isagile() {
     if (agility_ == Agility::Unknown) agility_ = OV_IsInProcessObject(object()) ? Agility::Agile : Agility::Bound;

@@ -2,6 +2,8 @@
 
 #include "engine/links/net_link.h"
 #include "engine/values/factories.h"
+#include "engine/values/kinds/boxed_value.h"
+#include "engine/values/operation.h"
 #include "engine/values/runtime/arrays.h"
 #include "engine/values/runtime/coercions.h"
 #include "engine/values/runtime/record_ref.h"
@@ -96,7 +98,9 @@ void PushCopy(OV_CodeImp& unit, const VARIANT& argument, TypeId type) {
 
 void PushReference(OV_CodeImp& unit, VARIANT& argument, TypeId type) {
     const TypeId passed = type.isvariant() ? type : OV_VariantTypeId(argument);
-    if (!TypeId::compatible(passed, type.resolvealias())) {
+    if (type == TypeId::NetObject && argument.vt == kVariantReference) {
+        OV_PushValue<OV_ByrefBoxedValue>(unit, *argument.pvarVal);
+    } else if (!TypeId::compatible(passed, type.resolvealias())) {
         if (!OV_VariantIsDisp(argument) || !(type.iscomobject() || type.ismanaged()))
             return PushCopy(unit, argument, type);
         OV_PushByrefObject(unit, static_cast<IDispatch**>(OV_VariantDataPtr(argument)), type, passed);
