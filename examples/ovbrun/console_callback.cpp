@@ -25,14 +25,21 @@ std::wstring FolderOf(const std::wstring& file) {
     return path.substr(0, path.rfind(L'\\') + 1);
 }
 
-// The engine marks the place of an error inside the line; a console shows it better with a caret below.
-std::wstring WithCaret(std::wstring line, int offset) {
-    constexpr std::wstring_view kMark = L"<here>";
+std::wstring WithCaret(const std::wstring& line, int offset) {
     if (offset < 0 || static_cast<size_t>(offset) > line.size()) return line + L'\n';
-    if (line.compare(offset, kMark.size(), kMark) == 0) line.erase(offset, kMark.size());
     std::wstring indent = line.substr(0, offset);
     for (wchar_t& character : indent) character = character == L'\t' ? L'\t' : L' ';
     return line + L'\n' + indent + L"^\n";
+}
+
+// Counted from 1; empty when the text has no such line.
+std::wstring LineOf(std::wstring_view text, long number) {
+    for (; number > 1; --number) {
+        const size_t end = text.find_first_of(L"\r\n");
+        if (end == text.npos) return {};
+        text.remove_prefix(end + (text.substr(end, 2) == L"\r\n" ? 2 : 1));
+    }
+    return std::wstring(text.substr(0, text.find_first_of(L"\r\n")));
 }
 
 } // namespace
@@ -80,12 +87,17 @@ std::wstring ConsoleCallback::shortName(const std::wstring& module) const {
 void ConsoleCallback::reportError() {
     if (sawError_) return;
     sawError_ = true;
-    std::wstring report = shortName(Take(CU_ErrorMacroNameW(unit_)));
-    if (const long number = CU_ErrorLineNum(unit_); number > 0) report += L':' + std::to_wstring(number);
-    report = (report.empty() ? L"ovbrun" : report) + L": " + Take(CU_ErrorDescW(unit_)) + L'\n';
-    if (const std::wstring line = Take(CU_ErrorLineW(unit_)); !line.empty()) {
-        report += WithCaret(line, CU_ErrorOffset(unit_));
-    }
+    const std::wstring module = Take(CU_ErrorMacroNameW(unit_));
+    const long number = CU_ErrorLineNum(unit_);
+    const int offset = CU_ErrorOffset(unit_);
+    std::wstring report = module.empty() ? L"ovbrun" : shortName(module);
+    if (number > 0) report += L':' + std::to_wstring(number);
+    report += L": " + Take(CU_ErrorDescW(unit_)) + L'\n';
+
+    // For a run-time error, which has no offset, the engine gives its own spelling of the line; the file has the user's.
+    std::wstring line = offset < 0 && number > 0 ? LineOf(Take(readModule(module)), number) : L"";
+    if (line.empty()) line = Take(CU_ErrorLineW(unit_));
+    if (!line.empty()) report += WithCaret(line, offset);
     Write(STD_ERROR_HANDLE, report);
 }
 

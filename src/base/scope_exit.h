@@ -9,15 +9,10 @@ public:
     explicit ScopeExit(Action action) : action_(std::move(action)) {}
     ScopeExit(const ScopeExit&) = delete;
     ScopeExit& operator=(const ScopeExit&) = delete;
-    ~ScopeExit() {
-        if (armed_) action_();
-    }
-
-    void dismiss() { armed_ = false; }
+    ~ScopeExit() { action_(); }
 
 private:
     Action action_;
-    bool armed_ = true;
 };
 
 // Gives a variable another value until the end of the scope:  ScopedValue busy(busy_, true);

@@ -110,7 +110,6 @@ public:
         this->index_.drop();
         this->items_.insert(this->items_.begin() + position, item);
     }
-    void pushfront(T* item) { insertat(item, 0); }
     void addorreplace(T* item) {
         const std::int32_t position = this->indexofname(item->getname());
         if (position < 0) return append(item);

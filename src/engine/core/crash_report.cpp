@@ -2,7 +2,9 @@
 
 #include "base/critical_section.h"
 #include "base/handle.h"
+#include "base/seh_guard.h"
 #include "base/text_conversion.h"
+#include "base/this_module.h"
 #include "engine/core/dump.h"
 #include "engine/links/com_link.h"
 #include "ovb/automation.h"
@@ -65,52 +67,98 @@ void AppendControlRegisters(OV_WStrBuf& out, const CONTEXT& context) {
     out.append(L"\r\n");
 }
 
-// Writes one line for each frame of the faulting thread.
+// Whether the image itself holds debug information, whose sections have long names ("/4") or start with ".debug".
+bool HasEmbeddedDebugInformation(HMODULE module) {
+    auto* headers = ImageNtHeader(module);
+    const std::span sections(IMAGE_FIRST_SECTION(headers), headers->FileHeader.NumberOfSections);
+    return std::ranges::any_of(sections, [](const IMAGE_SECTION_HEADER& section) {
+        return section.Name[0] == '/' || std::memcmp(section.Name, ".debug", std::strlen(".debug")) == 0;
+    });
+}
+
+HMODULE ModuleAt(DWORD64 address) {
+    void* base = nullptr;
+    return static_cast<HMODULE>(RtlPcToFileHeader(reinterpret_cast<void*>(address), &base));
+}
+
+// "ovb9_64" for C:\Folder\ovb9_64.dll.
+std::wstring ModuleName(HMODULE module) {
+    const std::wstring path = ModulePath(module);
+    const std::wstring file = path.substr(path.rfind(L'\\') + 1);
+    return file.substr(0, file.rfind(L'.'));
+}
+
+// Turns a frame's context into its caller's. A function without unwind data has only its return address on the stack.
+void Unwind(CONTEXT& context) {
+    DWORD64 base = 0, frame = 0;
+    void* handlerData = nullptr;
+    if (RUNTIME_FUNCTION* function = RtlLookupFunctionEntry(context.Rip, &base, nullptr)) {
+        RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, context.Rip, function, &context, &handlerData, &frame, nullptr);
+    } else {
+        context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
+        context.Rsp += sizeof(DWORD64);
+    }
+}
+
+// A session with the debug-help library, which is told as little as possible: it runs inside a process that is damaged
+// already, and on debug information that it was not made for it has been seen to overrun the heap, which no guard
+// undoes. So it gets only the modules on the stack, and of those only the ones with symbol files or exports to go by.
 class OV_StackWalker {
 public:
     OV_StackWalker() {
         // A handle of its own keeps this apart from a symbol session that the host may have.
         DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), process_.put(), 0, FALSE,
                         DUPLICATE_SAME_ACCESS);
-        SymSetOptions(SymGetOptions() | SYMOPT_LOAD_LINES | SYMOPT_UNDNAME | SYMOPT_DEFERRED_LOADS |
+        SymSetOptions(hostOptions_ | SYMOPT_LOAD_LINES | SYMOPT_UNDNAME | SYMOPT_DEFERRED_LOADS |
                       SYMOPT_FAIL_CRITICAL_ERRORS);
-        if (!SymInitialize(process_.get(), nullptr, TRUE)) reporterror(L"SymInitialize", 0);
+        if (!SymInitializeW(process_.get(), nullptr, FALSE)) reporterror(L"SymInitialize", 0);
     }
     OV_StackWalker(const OV_StackWalker&) = delete;
-    ~OV_StackWalker() { SymCleanup(process_.get()); }
+    ~OV_StackWalker() {
+        SehGuard([this] { SymCleanup(process_.get()); });
+        SymSetOptions(hostOptions_);
+    }
 
+    bool writeminidump(const std::wstring& path, EXCEPTION_POINTERS* fault) const {
+        const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        if (!file) return false;
+        MINIDUMP_EXCEPTION_INFORMATION exception{GetCurrentThreadId(), fault, FALSE};
+        bool written = false;
+        SehGuard([&] {
+            written = MiniDumpWriteDump(process_.get(), GetCurrentProcessId(), file.get(),
+                                        MiniDumpWithIndirectlyReferencedMemory, &exception, nullptr, nullptr);
+        });
+        return written;
+    }
+
+    // One line for each frame, as far as the stack can be read.
     void walk(CONTEXT context) const {
-        STACKFRAME64 frame{};
-        frame.AddrPC = {context.Rip, 0, AddrModeFlat};
-        frame.AddrFrame = {context.Rbp, 0, AddrModeFlat};
-        frame.AddrStack = {context.Rsp, 0, AddrModeFlat};
-        for (int i = 0; i < kMostFrames; ++i) {
-            if (!StackWalk64(IMAGE_FILE_MACHINE_AMD64, process_.get(), GetCurrentThread(), &frame, &context, nullptr,
-                             SymFunctionTableAccess64, SymGetModuleBase64, nullptr))
-                return;
-            if (frame.AddrPC.Offset != 0) describe(frame.AddrPC.Offset);
+        for (int i = 0; i < kMostFrames && (i == 0 || context.Rip != 0); ++i) {
+            if (context.Rip != 0) SehGuard([&] { describe(context.Rip); });
+            if (SehGuard([&] { Unwind(context); })) return;
         }
     }
 
 private:
     void describe(DWORD64 address) const {
-        IMAGEHLP_LINE64 line{};
-        line.SizeOfStruct = sizeof line;
+        const HMODULE module = ModuleAt(address);
+        const bool hasSymbols = module && loadsymbols(module);
+        IMAGEHLP_LINE64 line{.SizeOfStruct = sizeof line};
         DWORD displacement = 0;
-        const bool hasLine = SymGetLineFromAddr64(process_.get(), address, &displacement, &line);
+        const bool hasLine = hasSymbols && SymGetLineFromAddr64(process_.get(), address, &displacement, &line);
 
         OV_WStrBuf text;
-        text.append(Address(address)).append(L" [").append(modulename(address)).appendchar(L']');
+        text.append(Address(address)).append(L" [").appendterm(module ? ModuleName(module) : L"??module??", L']');
         text.append(hasLine ? ToWide(line.FileName) : L"??file??").append(L" (").appendnumber(line.LineNumber);
-        OV_DumpAppend(text.append(L"): ").append(functionname(address)).append(L"\r\n"));
+        const std::wstring function = hasSymbols ? functionname(address) : L"";
+        OV_DumpAppend(text.append(L"): ").append(function.empty() ? L"??function??" : function).append(L"\r\n"));
     }
 
-    std::wstring modulename(DWORD64 address) const {
-        IMAGEHLP_MODULE64 module{};
-        module.SizeOfStruct = sizeof module;
-        if (SymGetModuleInfo64(process_.get(), address, &module)) return ToWide(module.ModuleName);
-        reporterror(L"SymGetModuleInfo64", address);
-        return L"??module??";
+    bool loadsymbols(HMODULE module) const {
+        if (HasEmbeddedDebugInformation(module)) return false;
+        const auto base = reinterpret_cast<DWORD64>(module);
+        return SymGetModuleBase64(process_.get(), base) ||
+               SymLoadModuleExW(process_.get(), nullptr, ModulePath(module).c_str(), nullptr, base, 0, nullptr, 0);
     }
 
     std::wstring functionname(DWORD64 address) const {
@@ -120,7 +168,7 @@ private:
         DWORD64 displacement = 0;
         if (SymFromAddr(process_.get(), address, &displacement, &symbol.si)) return ToWide(symbol.si.Name);
         reporterror(L"SymFromAddr", address);
-        return L"??function??";
+        return {};
     }
 
     static void reporterror(std::wstring_view function, DWORD64 address) {
@@ -130,14 +178,8 @@ private:
     }
 
     Handle process_;
+    const DWORD hostOptions_ = SymGetOptions();
 };
-
-bool WriteMiniDump(const std::wstring& path, EXCEPTION_POINTERS* fault) {
-    const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    MINIDUMP_EXCEPTION_INFORMATION exception{GetCurrentThreadId(), fault, FALSE};
-    return file && MiniDumpWriteDump(GetCurrentProcess(), GetCurrentProcessId(), file.get(),
-                                     MiniDumpWithIndirectlyReferencedMemory, &exception, nullptr, nullptr);
-}
 
 // Moves the file into the text dump, so that there is one file to send.
 void EmbedMiniDump(const std::wstring& path) {
@@ -172,7 +214,8 @@ void OV_DumpProcessorState(EXCEPTION_POINTERS* fault) {
 
     const ScopedLock lock(debugHelpLock);
     const std::wstring path = OV_LogFileName(0, L"DMP");
-    OV_DumpAppend(WriteMiniDump(path, fault) ? L"mini-dump succeeded\r\n" : L"mini-dump failed\r\n");
-    OV_StackWalker().walk(*fault->ContextRecord);
+    const OV_StackWalker walker;
+    OV_DumpAppend(walker.writeminidump(path, fault) ? L"mini-dump succeeded\r\n" : L"mini-dump failed\r\n");
+    walker.walk(*fault->ContextRecord);
     EmbedMiniDump(path);
 }

@@ -2,8 +2,10 @@
 
 #include "base/handle.h"
 #include "base/scope_exit.h"
+#include "base/seh_guard.h"
 #include "engine/core/crash_report.h"
 #include "engine/core/process_services.h"
+#include "engine/core/stack_guard.h"
 #include "engine/core/thread_info.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/core/unit_dump.h"
@@ -41,6 +43,39 @@ void FlushOnAbort(int) {
     if (OV_CodeImp* unit = OV_CurrentCodeImp()) unit->flushtrace();
 }
 
+// A second fault ends the dump, and nothing else.
+void WriteCrashDump(OV_CodeImp& unit, EXCEPTION_POINTERS* fault, std::wstring_view name,
+                    std::wstring_view arguments) noexcept {
+    const ScopeExit restore([previous = std::signal(SIGABRT, FlushOnAbort)] { std::signal(SIGABRT, previous); });
+    const ScopedValue afterwards(unit.dumping, unit.dumping);
+    try {
+        SehGuard([&] { unit.dumpall(fault, name, arguments); });
+    } catch (const std::bad_alloc&) {
+        // The fault matters more to the host than its dump does.
+    }
+}
+
+// A fiber has a stack of its own but stays on this thread, whose state the dump reads.
+template <class Action> void RunOnFreshStack(Action action) {
+    constexpr SIZE_T kStackBytes = 1024 * 1024;
+    const bool wasFiber = IsThreadAFiber();
+    struct Job {
+        Action& action;
+        void* caller;
+    } job{action, wasFiber ? GetCurrentFiber() : ConvertThreadToFiber(nullptr)};
+    if (!job.caller) return;
+
+    const auto run = [](void* parameter) {
+        static_cast<Job*>(parameter)->action();
+        SwitchToFiber(static_cast<Job*>(parameter)->caller);
+    };
+    if (void* fiber = CreateFiberEx(0, kStackBytes, 0, run, &job)) {
+        SwitchToFiber(fiber);
+        DeleteFiber(fiber);
+    }
+    if (!wasFiber) ConvertFiberToThread();
+}
+
 } // namespace
 
 std::wstring OV_DumpFileName() { return OV_LogFileName(0, L"TXT"); }
@@ -74,8 +109,9 @@ void OV_CodeImp::flushtrace() {
 
 int OV_CrashFilter(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments) {
     if (OV_CodeImp* unit = OV_CurrentCodeImp(); unit && unit->options.crashdump) {
-        const ScopeExit restore([previous = std::signal(SIGABRT, FlushOnAbort)] { std::signal(SIGABRT, previous); });
-        unit->dumpall(fault, name, arguments);
+        const auto write = [&] { WriteCrashDump(*unit, fault, name, arguments); };
+        // An overflow of the stack, met while reporting one, would end the process at once.
+        OV_StackIsLow() ? RunOnFreshStack(write) : write();
     }
     return EXCEPTION_CONTINUE_SEARCH;
 }

@@ -49,12 +49,6 @@ public:
     void add(std::wstring_view name);
     void remove(std::wstring_view name);
     void clear() { names_.deleteall(); }
-    // Adds the names of those objects that are not present.
-    template <class List> void addall(const List& objects) {
-        for (const auto& object : objects) {
-            if (!contains(object->getname())) add(object->getname());
-        }
-    }
     bool contains(std::wstring_view name) const { return names_.find(name) != nullptr; }
     const PtrArray<OV_RefText>& names() const { return names_; }
     // Each name followed by a blank.
@@ -62,15 +56,6 @@ public:
 
 private:
     PtrArray<OV_RefText> names_;
-};
-
-// The bounds of a fixed-size array declaration.
-struct OV_MyBounds {
-    static constexpr std::uint32_t kMaxDimensions = 7;
-
-    std::uint32_t dimensions = 0;
-    std::int32_t lower[kMaxDimensions] = {};
-    std::int32_t upper[kMaxDimensions] = {};
 };
 
 // Names already resolved and, if wanted, names known not to resolve.

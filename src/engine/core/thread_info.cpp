@@ -1,6 +1,5 @@
 #include "engine/core/thread_info.h"
 
-#include "base/type_library.h"
 #include "engine/core/dump_writer.h"
 #include "engine/core/locks.h"
 #include "engine/exec/core/code_imp.h"
@@ -22,16 +21,9 @@ void OV_FreeThreadInfo() {
     if (ThreadInfo* record = std::exchange(thisThread, nullptr)) record->release();
 }
 
-OV_Parse* OV_CurrentParse() {
-    OV_CodeImp* unit = OV_CurrentCodeImp();
-    return unit ? &unit->parser() : nullptr;
-}
-
 OV_CodeImp* OV_ActiveCodeImp() {
     return thisThread && thisThread->codeimpactive ? &thisThread->codeimpactive->unit() : nullptr;
 }
-
-void OV_SetMathError() { OV_GetThreadInfo().matherr = true; }
 
 ActivationLink::ActivationLink(OV_CodeImp& unit)
     : unit_(unit), next_(std::exchange(unit.thread().codeimpactive, this)) {}
@@ -39,11 +31,10 @@ ActivationLink::ActivationLink(OV_CodeImp& unit)
 ActivationLink::~ActivationLink() { unit_.thread().codeimpactive = next_; }
 
 ThreadInfo::ThreadInfo()
-    : threadid_(GetCurrentThreadId()), library_(OwnTypeLibrary()), window_(OV_CreateTimerWindow(false)) {}
+    : threadid_(GetCurrentThreadId()), window_(OV_CreateTimerWindow(false)) {}
 
 void ThreadInfo::release() {
     window_.reset();
-    library_.reset();
     OV_Lock lock(OV_GlobalLock);
     ended_ = true;
     if (codeimps_.empty()) delete this;
@@ -63,12 +54,6 @@ void ThreadInfo::removecodeimp(OV_CodeImp& unit) {
     OV_Lock lock(OV_GlobalLock);
     std::erase(codeimps_, &unit);
     if (ended_ && codeimps_.empty()) delete this;
-}
-
-ComPtr<ITypeInfo> ThreadInfo::loadtype(const GUID& guid) const {
-    ComPtr<ITypeInfo> info;
-    if (library_) library_->GetTypeInfoOfGuid(guid, info.put());
-    return info;
 }
 
 DdeChannel* ThreadInfo::ddechannel(int number) {
@@ -105,7 +90,8 @@ void ThreadInfo::dump(OV_DumpWriter& parent) const {
     section.field(L"m_pprojectselected").appendpointer(projectselected);
     section.field(L"m_bNotifyPrototypeChangePending").appendnumber(prototypechangepending_);
     section.field(L"m_fperrorcode").appendnumber(static_cast<int>(fperrorcode));
-    section.field(L"m_matherr").appendnumber(matherr);
+    // The results of math functions are tested where they are called, so no error is ever pending.
+    section.field(L"m_matherr").appendnumber(0);
     section.field(L"m_pinfo").appendpointer(topdialog());
     section.field(L"m_modal").appendnumber(modal);
     section.field(L"m_modalwindowownerhwnd").appendpointer(modalwindowowner);

@@ -46,8 +46,6 @@ public:
 
     DWORD threadid() const { return threadid_; }
     HWND window() const { return window_.get(); }
-    // A type of the engine's own library, or null.
-    ComPtr<ITypeInfo> loadtype(const GUID& guid) const;
 
     // The code implementations made on this thread, oldest first. Any thread may destroy one, even after this thread
     // has ended: the record stays until the last of them has gone.
@@ -92,7 +90,6 @@ public:
     OV_Project* projectselected = nullptr;
     std::vector<DdeTransaction*> ddetransactions;
     Error fperrorcode = Error::None;
-    bool matherr = false;
     int modal = 0; // how many modal windows of the engine are open
     HWND modalwindowowner = nullptr;
     std::uint32_t rndseed = 1;
@@ -101,7 +98,6 @@ private:
     using HookHandle = UniqueHandle<HHOOK, UnhookWindowsHookEx>;
 
     DWORD threadid_;
-    ComPtr<ITypeLib> library_;
     WindowHandle window_;
     std::vector<OV_CodeImp*> codeimps_; // guarded by the global lock
     bool ended_ = false;
@@ -126,12 +122,9 @@ inline constinit thread_local OV_CodeImp* OV_SelectedCodeImp = nullptr;
 
 // The unit whose API call is in progress on this thread; null outside one.
 inline OV_CodeImp* OV_CurrentCodeImp() { return OV_SelectedCodeImp; }
-OV_Parse* OV_CurrentParse();
 // The unit whose coroutine scheduler is running on this thread, or null.
 OV_CodeImp* OV_ActiveCodeImp();
 
 // A hidden window of the timer class. A self-destroying one goes at its first WM_TIMER.
 HWND OV_CreateTimerWindow(bool selfDestroying);
 
-// Notes a domain or range error of a math function in this thread's record.
-void OV_SetMathError();

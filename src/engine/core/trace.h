@@ -47,11 +47,8 @@ public:
         if (enabled_) emitguid(label, guid);
     }
 
-    // Event lines: the word for what happens, then the object. The pointers may be null.
+    // Event lines: the word for what happens, then the object.
     void event(TraceEvent what, std::wstring_view text) const;
-    void extension(TraceEvent what, std::wstring_view prefix, bool isObject, ITypeInfo* info) const;
-    void library(TraceEvent what, std::wstring_view name, ITypeLib* typeLibrary) const;
-    void datatype(TraceEvent what, OV_Type& type, ITypeInfo* eventSource) const;
     void handler(TraceEvent what, const void* address, std::wstring_view name) const;
     void sink(TraceEvent what, const void* address, std::optional<std::int32_t> handlerCount = {}) const;
 

@@ -1,25 +1,13 @@
 // The trace lines that describe objects and arguments.
 
 #include "engine/core/trace.h"
-#include "engine/links/com_link.h"
-#include "engine/links/typelib_link.h"
 #include "engine/parser/block.h"
-#include "engine/types/type.h"
 #include "engine/values/runtime/value_text.h"
 #include "engine/values/runtime/variants.h"
 
 namespace {
 
 constexpr int kAssignedValue = -1;
-
-OV_WStrBuf Quoted(std::wstring_view kind, std::wstring_view name) {
-    OV_WStrBuf text;
-    return text.append(kind).append(L" '").append(name).appendchar(L'\'');
-}
-
-void AppendTypeInfo(OV_WStrBuf& text, std::wstring_view label, ITypeInfo* info) {
-    text.append(label).appendterm(OV_DispTypeName(info), L' ').appendguid(OV_TypeInfoGuid(info));
-}
 
 void AppendArgumentName(OV_WStrBuf& line, const OV_Block* procedure, int index) {
     if (index == kAssignedValue)
@@ -39,39 +27,9 @@ void OV_TraceScope::event(TraceEvent what, std::wstring_view text) const {
     if (enabled_) unit_.debugtrace(TraceLine::Event, OV_WStr::concat(kWords[static_cast<int>(what)], text));
 }
 
-void OV_TraceScope::extension(TraceEvent what, std::wstring_view prefix, bool isObject, ITypeInfo* info) const {
-    if (!enabled_) return;
-    OV_WStrBuf text = Quoted(L"Extension", OV_WStr::concat(prefix, isObject ? L"." : L""));
-    if (what == TraceEvent::Add && info) AppendTypeInfo(text, L" TypeInfo=", info);
-    if (what == TraceEvent::Add && !info) text.append(L" No TypeInfo");
-    event(what, text);
-}
-
-void OV_TraceScope::library(TraceEvent what, std::wstring_view name, ITypeLib* typeLibrary) const {
-    if (!enabled_) return;
-    OV_WStrBuf text = Quoted(L"Library", name);
-    if (what == TraceEvent::Add)
-        text.append(L" TypeLib=").appendterm(OV_TypeLibName(typeLibrary), L' ').appendguid(OV_TypeLibGuid(typeLibrary));
-    event(what, text);
-}
-
-void OV_TraceScope::datatype(TraceEvent what, OV_Type& type, ITypeInfo* eventSource) const {
-    if (!enabled_ || !type.isresolved()) return;
-    OV_WStrBuf text = Quoted(L"DataType", type.getname());
-    if (what != TraceEvent::Add) return event(what, text);
-    if (type.isenum()) return event(what, text.append(L" Enum"));
-
-    OV_WStrBuf source = text;
-    if (type.iscreatable()) text.append(L" New Allowed");
-    AppendTypeInfo(text, L" TypeInfo=", type.externaltypeinfo());
-    event(what, text);
-    if (!eventSource) return;
-    AppendTypeInfo(source, L" Source.TypeInfo=", eventSource);
-    event(what, source);
-}
-
 void OV_TraceScope::handler(TraceEvent what, const void* address, std::wstring_view name) const {
-    if (enabled_) event(what, Quoted(OV_WStrBuf().append(L"Handler ").appendpointer(address), name));
+    if (!enabled_) return;
+    event(what, OV_WStrBuf().append(L"Handler ").appendpointer(address).append(L" '").appendterm(name, L'\''));
 }
 
 void OV_TraceScope::sink(TraceEvent what, const void* address, std::optional<std::int32_t> handlerCount) const {

@@ -319,12 +319,6 @@ TypeId TypeId::classtypeid(bool variantOnly) const {
     return type ? type->classtype() : *this;
 }
 
-TypeId TypeId::monadictype(TypeId operand, UnaryOp op) {
-    // Raises for a type that has none.
-    if (op == UnaryOp::Not) operand.vartype();
-    return operand;
-}
-
 TypeId TypeId::dyadictype(OV_CodeImp& unit, TypeId left, TypeId right, BinaryOp op) {
     if (unit.isnet() && (op == BinaryOp::Add || op == BinaryOp::Sub)) {
         if (const TypeId type = NetAdditiveType(left, right, op)) return type;

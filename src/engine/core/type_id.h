@@ -88,8 +88,6 @@ public:
     constexpr TypeId element() const { return TypeId(bits_ & kElementMask); }
     constexpr TypeId withrank(int rank) const { return make(*this, rank); }
     constexpr void setrank(int rank) { *this = withrank(rank); }
-    // Replaces the element type and keeps the rank.
-    constexpr void setdetail(TypeId element) { *this = make(element, rank()); }
 
     // Classification. Except for ismanaged(), these are false for arrays: ask element().
 
@@ -99,8 +97,6 @@ public:
     constexpr bool isscalar() const { return rank() == 0; }
     constexpr bool is(TypeKind scalarKind) const { return isscalar() && kind() == scalarKind; }
     constexpr bool isnumber() const { return is(TypeKind::Number); }
-    // Int8 to UInt64.
-    constexpr bool isinteger() const { return bits_ >= Int8Bits && bits_ <= UInt64Bits; }
     constexpr bool isalias() const { return element().bits_ >= FirstAliasBits && element().bits_ <= LastAliasBits; }
     constexpr bool isenum() const { return is(TypeKind::Enum); }
     constexpr bool isfixedstring() const { return is(TypeKind::FixedString); }
@@ -145,7 +141,6 @@ public:
     bool iscreatable() const;
     bool holdsfraction() const;
     TypeId classtypeid(bool variantOnly) const;
-    static TypeId monadictype(TypeId operand, UnaryOp op);
     static TypeId dyadictype(OV_CodeImp& unit, TypeId left, TypeId right, BinaryOp op);
 
     // Declared types; null (or the null GUID) for a type of another kind. Arrays answer for their elements.

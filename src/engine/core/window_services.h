@@ -31,19 +31,10 @@ std::wstring OV_GetItemText(HWND window, UINT lengthMessage, UINT getMessage);
 // `lengthMessage` may be 0.
 std::wstring OV_GetItemListText(HWND window, UINT lengthMessage, UINT getMessage, int index);
 
-inline LRESULT OV_SendDlgItemMessageText(HWND dialog, int item, UINT message, WPARAM wParam, const wchar_t* text) {
-    return OV_SendMessageText(GetDlgItem(dialog, item), message, wParam, text);
-}
 inline bool OV_SetDlgItemText(HWND dialog, int item, const wchar_t* text) {
     return OV_SetWindowText(GetDlgItem(dialog, item), text);
 }
 inline std::wstring OV_GetDlgItemText(HWND dialog, int item) { return OV_GetWindowText(GetDlgItem(dialog, item)); }
-inline std::wstring OV_GetDlgItemTextBy(HWND dialog, int item, UINT lengthMessage, UINT getMessage) {
-    return OV_GetItemText(GetDlgItem(dialog, item), lengthMessage, getMessage);
-}
-inline std::wstring OV_GetDlgItemListText(HWND dialog, int item, UINT lengthMessage, UINT getMessage, int index) {
-    return OV_GetItemListText(GetDlgItem(dialog, item), lengthMessage, getMessage, index);
-}
 
 // Deletes the bitmap in a picture window's extra bytes.
 void OV_DeletePictureBitmap(HWND picture);

@@ -111,13 +111,6 @@ void OV_Block::paramstext(OV_WStrBuf& out) const {
     out.appendchar(L')');
 }
 
-void OV_Block::putcalltext(OV_WStrBuf& out, const OV_Expr& value, bool parentheses) const {
-    if (isputproperty()) return value.text(out.append(parentheses ? L"() = " : L" = "));
-    const bool enclosed = parentheses || isproperty();
-    value.text(out.appendchar(enclosed ? L'(' : L' '));
-    if (enclosed) out.appendchar(L')');
-}
-
 void OV_Block::callargstext(OV_WStrBuf& out, std::span<OV_Expr* const> arguments, bool parentheses) const {
     if (isputproperty()) arguments = arguments.first(std::min<size_t>(arguments.size(), listedargcount()));
     const bool enclosed = parentheses || (isproperty() && !arguments.empty());

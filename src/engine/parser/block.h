@@ -109,8 +109,7 @@ public:
     virtual void nametypetext(OV_WStrBuf& out) const;
     virtual void paramtext(OV_WStrBuf& out, int index) const;
     virtual void paramstext(OV_WStrBuf& out) const;
-    // The argument text of a call with one argument, and with a list of them.
-    virtual void putcalltext(OV_WStrBuf& out, const OV_Expr& value, bool parentheses) const;
+    // The argument text of a call.
     virtual void callargstext(OV_WStrBuf& out, std::span<OV_Expr* const> arguments, bool parentheses) const;
     // One "Arg" section for each parameter, with the value it was given.
     virtual void dumpargs(OV_DumpWriter& writer, std::span<OV_Value* const> values) const;

@@ -87,6 +87,7 @@ void OV_ParseBase::dump(OV_DumpWriter& parent) const {
     writer.field(L"tokentype_").appendnumber(static_cast<int>(token()));
     writer.field(L"tokenvartype_").appendnumber(tokenvartype());
     writer.field(L"lineisbad_").appendnumber(lineisbad_);
-    writer.field(L"ignorenextfetch_").appendnumber(position().ignoreNextFetch);
+    // A token is never pushed back: a trial parse rewinds instead.
+    writer.field(L"ignorenextfetch_").appendnumber(0);
     if (context_) context_->dump(writer);
 }

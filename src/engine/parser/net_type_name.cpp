@@ -90,6 +90,3 @@ TypeId OV_Parse::parsenettypename(OV_Macro* scope, std::wstring* member) {
     }
 }
 
-TypeId OV_Parse::resolvenettype(OV_Macro* scope, TypeId type) {
-    return Resolve(*this, scope, type.name(), Error::InvalidTypeName);
-}

@@ -138,7 +138,6 @@ public:
     TypeId parsetypewithrank(OV_Macro* scope, wchar_t letter);
     TypeId parsetypewithrank() { return parsetypewithrank(macro(), 0); }
     TypeId parsenettypename(OV_Macro* scope, std::wstring* member = nullptr);
-    TypeId resolvenettype(OV_Macro* scope, TypeId type);
     // "(" ByVal <name> [<type>] ")" of a .NET Property Set.
     OV_ArgMacroVar* parsesetterparam(std::wstring_view propertyName, PtrArray<OV_Var>& parameters);
     // ["=" <constant>] of an Optional parameter.

@@ -173,12 +173,6 @@ void Parsing::setdefaultproperty(OV_& member) {
     defaultproperty_ = &member;
 }
 
-TypeId Parsing::defaultpropertytype() const {
-    if (!defaultproperty_) return {};
-    const auto* procedure = dynamic_cast<const OV_Block*>(defaultproperty_);
-    return procedure && procedure->isproperty() ? procedure->propertyvalueparam() : defaultproperty_->gettype();
-}
-
 // Filing declarations
 
 void Parsing::adddimblock(OV_Stmt& statement, int line) {
@@ -252,9 +246,3 @@ OV_Type* Parsing::findtypebyname(std::wstring_view name) const { return FindType
 
 OV_Block* Parsing::findevent(std::wstring_view name) const { return events_.find(name); }
 
-OV_Handlers* Parsing::firstmemberanswer() const {
-    for (const OV_Var* var : declarations_) {
-        if (OV_Handlers* handlers = var->eventhandlers()) return handlers;
-    }
-    return nullptr;
-}

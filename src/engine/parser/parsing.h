@@ -17,7 +17,6 @@
 
 class CodeArena;
 class OV_Block;
-class OV_Handlers;
 class OV_Macro;
 class OV_Parse;
 class OV_Project;
@@ -60,7 +59,6 @@ public:
     // `member` is a procedure or a variable.
     void setdefaultproperty(OV_& member);
     OV_* defaultproperty() const { return defaultproperty_; }
-    TypeId defaultpropertytype() const;
 
     // Filing declarations
 
@@ -92,10 +90,7 @@ public:
     OV_Type* findtypeinmodule(std::wstring_view name) const;
     OV_Type* findtypebyname(std::wstring_view name) const;
     int eventcount() const { return static_cast<int>(events_.size()); }
-    OV_Block* eventat(int index) const { return events_[index]; }
     OV_Block* findevent(std::wstring_view name) const;
-    // The first handler collection among the module's WithEvents variables.
-    OV_Handlers* firstmemberanswer() const;
 
     // What the compiled module is built from
 

@@ -27,7 +27,7 @@ void Scanner::beginline(size_t position, int line) {
     at_.scan = at_.scanLineStart = position;
     at_.scanLine = line;
     at_.type = Token::EndOfLine;
-    at_.ignoreNextFetch = at_.inComment = false;
+    at_.inComment = false;
     lineisbad_ = false;
     skipblanks();
     fetchtoken();
@@ -70,7 +70,7 @@ bool Scanner::isvalididentifier(std::wstring_view text) {
 }
 
 bool Scanner::lookingat(std::wstring_view text) const {
-    return at_.ignoreNextFetch ? tokentext() == text : source().substr(at_.scan).starts_with(text);
+    return source().substr(at_.scan).starts_with(text);
 }
 
 // Whether `word` stands there, followed by a blank.
@@ -138,7 +138,6 @@ void Scanner::expectendofline() {
 
 void Scanner::skipline() {
     while (!EndsLine(peek())) ++at_.scan;
-    at_.ignoreNextFetch = false;
     fetchtoken();
 }
 
@@ -182,7 +181,6 @@ void Scanner::skiptoline(int line) {
 bool Scanner::enterdirective() {
     if (!at(Token::Comment) || at_.afterToken != L'#') return false;
     at_.scan = at_.tokenStart + 2;
-    at_.ignoreNextFetch = false;
     fetchtoken();
     return true;
 }

@@ -41,13 +41,10 @@ public:
     std::wstring_view stringtext() const { return tokentext().substr(1); }
     // For a number: the type that its form asks for, or VT_EMPTY.
     VARTYPE tokenvartype() const { return at_.vartype; }
-    // Whether a string literal was written as a .NET Char ("a"c).
-    bool ischarliteral() const { return at_.type == Token::StringLiteral && at_.vartype == VT_UI2; }
     // A reserved word or an identifier.
     bool isword() const { return at_.type > Token::ReservedWords; }
     // A word that may be a name.
     bool isidentifier() const { return at_.type > Token::KnownIdentifiers; }
-    bool isliteral() const { return at_.type >= Token::DateLiteral && at_.type <= Token::StringLiteral; }
     // Whether the token is this word, keyword or not, in any case.
     bool isword(std::wstring_view word) const;
     // An identifier that is not directly followed by "(" or ".".
@@ -73,16 +70,12 @@ public:
     // Moving on
 
     void fetchtoken();
-    // The next fetch keeps the current token.
-    void pushback() { at_.ignoreNextFetch = true; }
     bool accept(Token token);
     // The token that was taken, or Token::EndOfLine when it is none of these.
     Token acceptoneof(std::initializer_list<Token> tokens);
     bool acceptadjacentdot();
     // Turns a "#" that opens a date literal into that literal.
     bool scandate();
-    // Makes `text` the current token; what is no identifier leaves an empty one.
-    void retoken(std::wstring_view text);
     // From inside a parenthesis, past the ")" that closes it.
     void skipparens();
 
@@ -127,7 +120,6 @@ public:
         size_t scanLineStart = 0, scan = 0;
         int line = 1, scanLine = 1;
         wchar_t afterPrevious = 0, afterToken = 0;
-        bool ignoreNextFetch = false;
         // Behind a comment mark, text that is scanned can neither be wrong nor continue the line.
         bool inComment = false;
     };

@@ -48,10 +48,6 @@ constexpr bool IsHugeSuffix(wchar_t upper) { return upper == L'?' || upper == L'
 } // namespace
 
 void Scanner::fetchtoken() {
-    if (at_.ignoreNextFetch) {
-        at_.ignoreNextFetch = false;
-        return;
-    }
     begintoken();
     const wchar_t first = peek();
     if (EndsLine(first)) {
@@ -122,17 +118,6 @@ void Scanner::scanbracketedname() {
     if (at_.text.empty()) at_.text = L"[]";
 }
 
-void Scanner::retoken(std::wstring_view text) {
-    at_.vartype = VT_EMPTY;
-    if (isvalididentifier(text)) {
-        at_.text = std::wstring(text.substr(0, kMaxTokenLength));
-        classifyword();
-    } else {
-        at_.text.clear();
-        at_.type = Token::EndOfLine;
-    }
-}
-
 // Strings and dates
 
 void Scanner::scanstring() {
@@ -145,10 +130,8 @@ void Scanner::scanstring() {
         skip(L'"');
         take();
     }
-    if (isnet() && stringtext().size() == 1 && AsciiUpper(peek()) == L'C' && !ContinuesName(peek(1))) {
-        ++at_.scan;
-        at_.vartype = VT_UI2;
-    }
+    // A .NET Char literal ("a"c) is the string of that character.
+    if (isnet() && stringtext().size() == 1 && AsciiUpper(peek()) == L'C' && !ContinuesName(peek(1))) ++at_.scan;
 }
 
 bool Scanner::scandate() {

@@ -3,7 +3,7 @@
 #include "base/com_object.h"
 #include "base/excep_info.h"
 #include "base/safe_array.h"
-#include "plain_object.h"
+#include "support/plain_object.h"
 
 namespace {
 
@@ -195,6 +195,37 @@ TEST_F(AutomationObjects, ABoundObjectLoadsItsTypeWhenAsked) {
     EXPECT_EQ(Bstr::adopt(OA_GetDispatchNameW(type.get(), MEMBERID_NIL)).str(), L"OpenMode");
     EXPECT_EQ(OA_InvokeI4(known.get(), 1, nullptr, nullptr), 3);
     EXPECT_EQ(bind("{00000000-0000-0000-0000-000000000001}")->GetTypeInfo(0, 0, type.put()), E_FAIL);
+}
+
+TEST_F(AutomationObjects, ADefinedTypeBindsANameToTheEntryOfItsKind) {
+    const auto type = ComPtr<ITypeInfo>::adopt(OA_CreateTypeW(L"2:Count&|3:Caption$ = C$|"));
+    const auto binder = ComPtr<ITypeComp>::adopt(OA_GetComp(type.get()));
+    ComPtr<ITypeInfo> owner;
+    DESCKIND kind;
+    BINDPTR binding;
+    ASSERT_EQ(binder->Bind(Bstr(L"CAPTION").get(), 0, INVOKE_PROPERTYPUT, owner.put(), &kind, &binding), S_OK);
+    ASSERT_EQ(kind, DESCKIND_FUNCDESC);
+    EXPECT_EQ(owner, type);
+    EXPECT_EQ(std::pair(binding.lpfuncdesc->memid, binding.lpfuncdesc->invkind), std::pair(3L, INVOKE_PROPERTYPUT));
+    owner->ReleaseFuncDesc(binding.lpfuncdesc);
+
+    EXPECT_EQ(binder->Bind(Bstr(L"Count").get(), 0, INVOKE_PROPERTYPUT, owner.put(), &kind, &binding), S_OK);
+    EXPECT_TRUE(kind == DESCKIND_NONE && !owner);
+}
+
+TEST_F(AutomationObjects, AnItemFunctionIsEnumeratedUntilItRunsOut) {
+    const auto squares = [](IDispatch*, ULONG index, VARIANT* item) -> int {
+        if (index < 3 && item) OA_VariantFromI4(item, index * index);
+        return index < 3;
+    };
+    const auto items = ComPtr<IEnumVARIANT>::adopt(OA_CreateEnum(nullptr, squares));
+    Variant values[3];
+    ULONG fetched = 0;
+    EXPECT_EQ(items->Skip(1), S_OK);
+    EXPECT_EQ(items->Next(3, values, &fetched), S_FALSE);
+    EXPECT_EQ(std::tuple(fetched, values[0].lVal, values[1].lVal), std::tuple(2ul, 1l, 4l));
+    items->Reset();
+    EXPECT_EQ(items->Skip(3), S_FALSE);
 }
 
 TEST_F(AutomationObjects, AnArrayIsEnumeratedInMemoryOrder) {

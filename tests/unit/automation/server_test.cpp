@@ -1,6 +1,6 @@
 #include "base/registry_key.h"
 #include "base/this_module.h"
-#include "plain_object.h"
+#include "support/plain_object.h"
 
 namespace {
 

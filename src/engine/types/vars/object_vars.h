@@ -5,6 +5,8 @@
 
 #include "engine/types/vars/macro_var.h"
 
+class OV_Handlers;
+
 class OV_TraceScope;
 
 class OV_AutonewMacroVar final : public OV_MacroVar {
@@ -31,7 +33,6 @@ public:
 
     bool iswithevents() const override { return true; }
     void bindevents() override;
-    OV_Handlers* eventhandlers() const override { return handlers_; }
 
     std::uint32_t storagesize() const override;
     bool hasimage() const override { return false; }

@@ -11,7 +11,6 @@
 
 class OV_ConstVar;
 class OV_DlgMacroVar;
-class OV_Handlers;
 class OV_Macroobject;
 
 // Where variables are looked for when that is not simply the running procedure: in a frame further down, or in
@@ -83,7 +82,6 @@ public:
     virtual bool iswithevents() const { return false; }
     // Finds the module's handlers; once, before the first instance is built.
     virtual void bindevents() {}
-    virtual OV_Handlers* eventhandlers() const { return nullptr; }
     // An As New variable of one of the project's own classes.
     virtual bool autonewcheck() const { return false; }
 

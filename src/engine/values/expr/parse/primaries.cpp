@@ -52,7 +52,7 @@ OV_Op* ParseAddressOf(OV_Parse& parser) {
 OV_Op* ParseNewOperand(OV_Parse& parser) {
     TypeId type = parser.parsetypewithrank();
     // Without an initialiser behind it, "()" is an empty argument list.
-    if (parser.isnet() && type.rank() == -1 && !parser.at(Token::LeftBrace)) type = type.element();
+    if (type.rank() == -1 && !parser.at(Token::LeftBrace) && type.element().iscreatable()) type = type.element();
     return parser.parsenew(type);
 }
 

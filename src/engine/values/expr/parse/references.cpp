@@ -57,7 +57,9 @@ bool ReferenceParser::parsehead(OV_* symbol) {
 
 bool ReferenceParser::parsevariable(OV_Var& variable) {
     parser_.fetchtoken();
-    const TypeId suffix = parser_.parsesuffix();
+    // Behind an object, "!" is the member operator whatever follows it.
+    const bool atBang = parser_.at(Token::Bang) && variable.gettype().isvariantlike();
+    const TypeId suffix = atBang ? TypeId{} : parser_.parsesuffix();
     if (suffix && !SuffixFits(suffix, variable.gettype())) return refuse(Error::VarTypeDiffers);
     if (isrecursivecall(variable)) return append(parsecall(*parser_.scope().procedure));
     return append(OV_NewVarFactorOp(parser_, &variable));

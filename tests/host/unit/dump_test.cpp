@@ -1,0 +1,58 @@
+// The diagnostic dump: on request, and as the report of a crash.
+#include "host/support/test_host.h"
+#include "support/files.h"
+
+#include <shlobj.h>
+
+namespace {
+
+using Dumps = HostTest;
+
+std::wstring DumpPath(int index) {
+    wchar_t folder[MAX_PATH] = L"";
+    SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, 0, folder);
+    return std::wstring(folder) + L"\\Kestova\\Orvalex Basic (x64)\\OVB9-00" + std::to_wstring(index) + L".TXT";
+}
+
+std::wstring ReadDump(int index) {
+    const std::string bytes = ReadBytes(DumpPath(index));
+    return {reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t)};
+}
+
+void ExpectInOrder(const std::wstring& dump, std::initializer_list<std::wstring> parts) {
+    size_t at = 0;
+    for (const std::wstring& part : parts) {
+        at = dump.find(part, at);
+        ASSERT_NE(at, dump.npos) << part;
+    }
+}
+
+TEST_F(Dumps, ARequestedDumpHasEverySectionAndPushesTheFormerOneBack) {
+    TestHost host;
+    host.run(L"Sub Main\nStop\nEnd Sub\n");
+    Take(CU_EvaluateW(host.unit(), L"call *** first", 0));
+    Take(CU_EvaluateW(host.unit(), L"call *** second", 0));
+    EXPECT_TRUE(host->output.ends_with(L"( second) has been appended to this file:\n" + DumpPath(0) + L"\n"))
+        << host->output;
+
+    const std::wstring dump = ReadDump(0);
+    EXPECT_TRUE(dump.starts_with(L"\uFEFFUser Generated Dump ( second)\r\n"));
+    ExpectInOrder(dump, {L"\nLocal Time: ", L"\nVersion: Orvalex Basic (v", L"\nThreadId=0x", L"\nExecutionState:",
+                         L"\n  Caller: 1", L"\nValueStack: (none)", L"\nMacroObjectStack:", L"\nExecStack:",
+                         L"\nCodeImp: ", L"\n  ThreadInfo:", L"\nParse:", L"\nProjects:", L"\nTypes:",
+                         L"\nProcessor State:\r\nno exception", L"\nEnd-Of-Dump\r\n"});
+    EXPECT_EQ(dump.find(L"EXCEPTION="), dump.npos);
+    EXPECT_TRUE(ReadDump(1).starts_with(L"\uFEFFUser Generated Dump ( first)"));
+}
+
+TEST_F(Dumps, ACrashReportHasTheStackAndAMiniDumpAndLeavesTheProcessSound) {
+    TestHost host;
+    EXPECT_EQ(host.run(L"Sub Main\nFormat 0, \"AccessViolation\"\nDebug.Print \"alive\"\nEnd Sub\n"), L"alive\n");
+    // "MDMP", with which a mini-dump begins, is "TURN" and a "U" in Base64.
+    ExpectInOrder(ReadDump(0), {L"\nExceptionCode=0xc0000005", L"\nAttempt to read memory at address 0x", L"\nrax=",
+                                L"\nrip=", L"\nTypes:", L"\nmini-dump succeeded", L" [ovb9_64]", L" [host_tests]",
+                                L"Start-Mini-Dump*************\r\nTURNU", L"End-Mini-Dump", L"\nEnd-Of-Dump"});
+    EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+}
+
+} // namespace
