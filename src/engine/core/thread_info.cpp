@@ -11,7 +11,8 @@ constinit thread_local ThreadInfo* thisThread = nullptr;
 } // namespace
 
 ThreadInfo& OV_GetThreadInfo() {
-    if (!thisThread) [[unlikely]] thisThread = new ThreadInfo;
+    if (!thisThread) [[unlikely]]
+        thisThread = new ThreadInfo;
     return *thisThread;
 }
 
@@ -30,8 +31,7 @@ ActivationLink::ActivationLink(OV_CodeImp& unit)
 
 ActivationLink::~ActivationLink() { unit_.thread().codeimpactive = next_; }
 
-ThreadInfo::ThreadInfo()
-    : threadid_(GetCurrentThreadId()), window_(OV_CreateTimerWindow(false)) {}
+ThreadInfo::ThreadInfo() : threadid_(GetCurrentThreadId()), window_(OV_CreateTimerWindow(false)) {}
 
 void ThreadInfo::release() {
     window_.reset();

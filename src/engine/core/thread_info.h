@@ -127,4 +127,3 @@ OV_CodeImp* OV_ActiveCodeImp();
 
 // A hidden window of the timer class. A self-destroying one goes at its first WM_TIMER.
 HWND OV_CreateTimerWindow(bool selfDestroying);
-

@@ -45,7 +45,8 @@ Token OV_ParseBase::expectoneof(std::initializer_list<Token> tokens) {
 
 void OV_ParseBase::skipoperand() {
     if (OV_StackExhausted()) return;
-    while (accept(Token::New)) {}
+    while (accept(Token::New)) {
+    }
     if (accept(Token::TypeOf)) {
         skipoperand();
         if (!accept(Token::IsNot)) expect(Token::Is);

@@ -89,4 +89,3 @@ TypeId OV_Parse::parsenettypename(OV_Macro* scope, std::wstring* member) {
         fetchtoken();
     }
 }
-

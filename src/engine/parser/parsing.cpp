@@ -245,4 +245,3 @@ OV_Type* Parsing::findtypeinmodule(std::wstring_view name) const { return types_
 OV_Type* Parsing::findtypebyname(std::wstring_view name) const { return FindTypeFromModule(macro_, name); }
 
 OV_Block* Parsing::findevent(std::wstring_view name) const { return events_.find(name); }
-

@@ -69,9 +69,7 @@ bool Scanner::isvalididentifier(std::wstring_view text) {
            std::all_of(text.begin(), text.end(), [](wchar_t c) { return OV_CharClass(c).continuesName; });
 }
 
-bool Scanner::lookingat(std::wstring_view text) const {
-    return source().substr(at_.scan).starts_with(text);
-}
+bool Scanner::lookingat(std::wstring_view text) const { return source().substr(at_.scan).starts_with(text); }
 
 // Whether `word` stands there, followed by a blank.
 bool Scanner::wordAt(size_t position, std::wstring_view word) const {

@@ -85,7 +85,8 @@ void Scanner::begintoken() {
 void Scanner::endtoken() {
     at_.afterToken = peek();
     if (!at_.inComment) return skipblanks();
-    while (skip(L' ') || skip(L'\t')) {}
+    while (skip(L' ') || skip(L'\t')) {
+    }
 }
 
 bool Scanner::skipletter(wchar_t upper) {

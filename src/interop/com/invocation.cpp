@@ -7,6 +7,7 @@
 #include "engine/values/runtime/variants.h"
 #include "interop/com/com_error.h"
 #include "interop/net/helper.h"
+#include "ovb/automation.h"
 
 namespace {
 
@@ -66,4 +67,12 @@ void Invocation::raise(HRESULT status) {
         OV_RaiseArgumentMismatch(parameters_.cArgs, badArgument);
     else if (status != DISP_E_EXCEPTION)
         OV_RaiseInvokeError(status);
+}
+
+// A Sub that a method-definition text describes refuses to be offered a place for a result, before it has run.
+bool Invocation::refusesresult(DISPID member) const {
+    if (access_ != Access::Call) return false;
+    const auto type = ComPtr<ITypeInfo>::adopt(OA_GetType(object_.get()));
+    const METHODDATA* method = OA_GetMethodData(type.get(), member, DISPATCH_METHOD);
+    return method && method->vtReturn == VT_EMPTY;
 }

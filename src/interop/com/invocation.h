@@ -75,7 +75,10 @@ public:
         const OV_DispExtcall record(unit_, object_.get(), member, parameters_, access_);
         // A store has no result, and some servers refuse to be asked for one.
         if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) result = nullptr;
-        return object_->Invoke(member, IID_NULL, kInvokeLocale, flags, &parameters_, result, &exception, &badArgument);
+        const HRESULT status =
+            object_->Invoke(member, IID_NULL, kInvokeLocale, flags, &parameters_, result, &exception, &badArgument);
+        return status == DISP_E_TYPEMISMATCH && result && refusesresult(member) ? invoke(member, flags, nullptr)
+                                                                                : status;
     }
     // Raises the error that stands for what invoke() answered.
     [[gnu::cold]] void raise(HRESULT status);
@@ -84,6 +87,8 @@ public:
     UINT badArgument = kNoArgument;
 
 private:
+    bool refusesresult(DISPID member) const;
+
     OV_CodeImp& unit_;
     ComPtr<IDispatch> object_; // the callee may drop the script's last reference to itself
     DISPPARAMS parameters_;

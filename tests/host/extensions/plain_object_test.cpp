@@ -26,7 +26,7 @@ TEST_F(PlainExtension, AScriptCallsItsMembersAndTrapsItsErrors) {
         held.Bump n
         Debug.Print Thing.Name & n & "," & held(21) & "," & Twice(1.5) & "," & TypeName(held)
         On Error Resume Next
-        Thing.Fail
+        CallByName held, "Fail", vbMethod
         Debug.Print Err.Number & Err.Source & Err.Description
     End Sub)"),
               L"first3,42,3,Thing\n1000ThingIt failed.\n");

@@ -109,27 +109,28 @@ TEST_F(CompileErrors, Arguments) {
 }
 
 TEST_F(CompileErrors, References) {
-    const std::wstring declarations = L"Enum Color\nRed\nEnd Enum\nType Pair\nx As Long\nEnd Type\n"
-                                      L"Dim n As Integer, s As String, p As Pair, a(3), o As Object\n"
-                                      L"Function Count As Long\nEnd Function\nProperty Get Size\nEnd Property\nSub P2\n";
+    const std::wstring declarations =
+        L"Enum Color\nRed\nEnd Enum\nType Pair\nx As Long\nEnd Type\n"
+        L"Dim n As Integer, s As String, p As Pair, a(3), o As Object\n"
+        L"Function Count As Long\nEnd Function\nProperty Get Size\nEnd Property\nSub P2\n";
     ExpectRefused(kCom + declarations, {
-        {10564, 1, L"n\nEnd Sub"},
-        {10564, 1, L"Abs(1)\nEnd Sub"},
-        {10080, 1, L"s = 5\nEnd Sub"},
-        {10080, 1, L"s -= \"a\"\nEnd Sub"},
-        {10080, 1, L"n /= 2\nEnd Sub"},
-        {10609, 1, L".x = 1\nEnd Sub"},
-        {10510, 1, L"Set n = Nothing\nEnd Sub"},
-        {10613, 1, L"Red = 2\nEnd Sub"},
-        {10592, 1, L"n = Color.Blue\nEnd Sub"},
-        {10579, 1, L"n = p.y\nEnd Sub"},
-        {10580, 1, L"n = p.x%\nEnd Sub"},
-        {10586, 1, L"n = a.x\nEnd Sub"},
-        {10523, 1, L"s = Count$\nEnd Sub"},
-        {10559, 1, L"Call Size\nEnd Sub"},
-        {10550, 1, L"n = o.5\nEnd Sub"},
-        {10528, 1, L"n = o!5\nEnd Sub"},
-    });
+                                           {10564, 1, L"n\nEnd Sub"},
+                                           {10564, 1, L"Abs(1)\nEnd Sub"},
+                                           {10080, 1, L"s = 5\nEnd Sub"},
+                                           {10080, 1, L"s -= \"a\"\nEnd Sub"},
+                                           {10080, 1, L"n /= 2\nEnd Sub"},
+                                           {10609, 1, L".x = 1\nEnd Sub"},
+                                           {10510, 1, L"Set n = Nothing\nEnd Sub"},
+                                           {10613, 1, L"Red = 2\nEnd Sub"},
+                                           {10592, 1, L"n = Color.Blue\nEnd Sub"},
+                                           {10579, 1, L"n = p.y\nEnd Sub"},
+                                           {10580, 1, L"n = p.x%\nEnd Sub"},
+                                           {10586, 1, L"n = a.x\nEnd Sub"},
+                                           {10523, 1, L"s = Count$\nEnd Sub"},
+                                           {10559, 1, L"Call Size\nEnd Sub"},
+                                           {10550, 1, L"n = o.5\nEnd Sub"},
+                                           {10528, 1, L"n = o!5\nEnd Sub"},
+                                       });
 }
 
 TEST_F(CompileErrors, NetDialect) {
@@ -138,7 +139,7 @@ TEST_F(CompileErrors, NetDialect) {
                             {10564, 1, L"Option Base 1"},
                             {10026, 1, L"Dim a(1 To 5) As Integer"},
                             {10519, 1, L"Dim a, a As Integer"},
-        {10586, 1, L"Dim a() As Integer = New Integer()"},
+                            {10586, 1, L"Dim a() As Integer = New Integer()"},
                             {10519, 2, L"Imports Words = System.Text\nImports Words = System.IO"},
                             {10608, 2, L"Sub P\nFor i = 1 To 2\nNext\nEnd Sub"},
                         });
