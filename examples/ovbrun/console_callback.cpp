@@ -95,7 +95,8 @@ void ConsoleCallback::reportError() {
     report += L": " + Take(CU_ErrorDescW(unit_)) + L'\n';
 
     // For a run-time error, which has no offset, the engine gives its own spelling of the line; the file has the user's.
-    std::wstring line = offset < 0 && number > 0 ? LineOf(Take(readModule(module)), number) : L"";
+    std::wstring line =
+        offset < 0 && number > 0 ? LineOf(Take(CB_ReadMacroW(default_, unit_, module.c_str())), number) : L"";
     if (line.empty()) line = Take(CU_ErrorLineW(unit_));
     if (!line.empty()) report += WithCaret(line, offset);
     Write(STD_ERROR_HANDLE, report);
