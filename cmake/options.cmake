@@ -15,6 +15,8 @@ include_directories(${PROJECT_SOURCE_DIR}/include ${OVB_GENERATED_DIR})
 add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-fms-extensions;-ffp-contract=off>")
 add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-Wall;-Wextra;-Werror>")
 add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-Wno-unused-parameter;-Wno-missing-field-initializers>")
+# With its size known, a freed block can be recycled.
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation>")
 # Without a time stamp inside it, a precompiled header can come from a compiler cache.
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
 

@@ -153,6 +153,7 @@ OV_Value* Coercion::run() {
 
 // All records share one VARTYPE, and so do all objects, so for them an equal VARTYPE is not enough.
 bool Coercion::fitsAsItIs(OV_Value& value) const {
+    if (parameter_ == TypeId::Char && !byValue_ && value.isbyref() && value.gettypeid() == TypeId::Char) return true;
     if (parameter_.element().isrecord() || ContentVartype(value) != parameter_.vartype()) return false;
     if (!byValue_ && value.iscodeconstant()) return false;
     if (parameter_ == TypeId::Object) return value.gettypeid() != TypeId::NetObject;

@@ -29,7 +29,8 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
 [[gnu::always_inline]] inline void CopyNumber(VARTYPE type, std::byte* to, const std::byte* from) {
     switch (type) {
     case VT_I4:
-    case VT_R4: return Copy<std::int32_t>(to, from);
+ case VT_UI4:
+ case VT_R4: return Copy<std::int32_t>(to, from);
     case VT_BOOL:
     case VT_I2: return Copy<std::int16_t>(to, from);
     case VT_UI1: return Copy<std::int8_t>(to, from);

@@ -6,6 +6,10 @@
 #include "engine/values/expr/assignment.h"
 #include "engine/values/expr/operator_nodes.h"
 #include "engine/values/expr/postfix.h"
+#include "engine/values/expr/calls.h"
+#include "engine/values/expr/operands.h"
+#include "engine/core/names.h"
+#include "engine/values/expr/members.h"
 
 namespace {
 
@@ -19,11 +23,13 @@ template <class Make> OV_Instr* WithOperand(const DirectOperand& operand, Make m
     return operand.constant ? make(*operand.constant) : make(*operand.variable);
 }
 
+bool IsOwn(const OV_Var& variable) { return variable.isinframe() && variable.varkind() == VarKind::Plain; }
+
 // A ByRef parameter can be another name for anything but the procedure's own variables.
 bool MayBeSame(const OV_Var& a, const OV_Var& b) {
-    const auto isown = [](const OV_Var& variable) { return variable.isinframe() && variable.varkind() == VarKind::Plain; };
+    
     if (&a == &b) return true;
-    return (a.varkind() == VarKind::ByRef || b.varkind() == VarKind::ByRef) && !isown(a) && !isown(b);
+    return (a.varkind() == VarKind::ByRef || b.varkind() == VarKind::ByRef) && !IsOwn(a) && !IsOwn(b);
 }
 
 // Whether the operand has the same value before and after something is appended to `target`.
@@ -37,22 +43,67 @@ bool IsOperator(const OV_Op& node, BinaryOp op) {
     return node.nodekind() == NodeKind::Binary && static_cast<const OV_DyAdicOp&>(node).opcode() == op;
 }
 
-// The position of the operator whose left operand is the list's first node alone; 0 when there is none.
-std::size_t OperatorOfFirst(const OV_IdxsImp<OV_Op>& nodes) {
-    int above = 0;
+bool IsTextRoutine(const OV_Block& routine) {
+    using enum Token;
+    constexpr Token kRoutines[] = {Format, IIf, Join, Left, Mid, Replace, Right, Space, String, StrReverse};
+    return routine.builtinkind() == BuiltinKind::Simple ||
+           (routine.builtinkind() != BuiltinKind::None && std::ranges::count(kRoutines, routine.token()) > 0);
+}
+
+// Whether the expression is known to call no script procedure.
+bool OnlyReads(OV_Expr* expression) {
+    if (OV_StackIsLow()) return false;
+    if (expression->constvalue() || dynamic_cast<OV_VarFactorOp*>(expression) || dynamic_cast<OV_DyAdicVtExpr*>(expression) ||
+        dynamic_cast<OV_DyAdicOp*>(expression) || dynamic_cast<OV_MonAdicOp*>(expression) || dynamic_cast<OV_ElemOp*>(expression)) {
+        return true;
+    }
+    if (auto* nested = dynamic_cast<OV_ExprFactorOp*>(expression)) return OnlyReads(nested->expression());
+    if (auto* single = dynamic_cast<OV_OpExpr*>(expression)) return OnlyReads(single->node());
+    if (auto* element = dynamic_cast<OV_VarIndex1FactorOp*>(expression)) return OnlyReads(element->index());
+    if (auto* list = dynamic_cast<OV_OpsVtExpr*>(expression)) return std::ranges::all_of(list->nodes(), OnlyReads);
+    if (auto* chain = dynamic_cast<OV_DotFactorOp*>(expression)) return std::ranges::all_of(chain->links(), OnlyReads);
+    auto* call = dynamic_cast<OV_FunctionFactorOp*>(expression);
+    return call && IsTextRoutine(*call->callee()) && std::ranges::all_of(call->arguments(), OnlyReads);
+}
+
+bool Mentions(const OV_Op& operand, std::wstring_view name) {
+    OV_WStrBuf source;
+    operand.text(source);
+    const std::wstring_view text = source.view();
+    const auto inName = [&](std::size_t at) { return at < text.size() && IsCharAlphaNumericW(text[at]); };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!inName(at - 1) && !inName(at + name.size()) && OV_StartsWithNoCase(text.substr(at), name)) return true;
+    }
+    return false;
+}
+
+// A procedure's own variable can be changed only by a call that is given it.
+bool CannotChange(OV_Op& operand, const OV_Var& target) {
+    return OnlyReads(&operand) || (IsOwn(target) && !Mentions(operand, target.getname()));
+}
+
+// For "s & a & b ...", where nothing after the first "&" changes s: the position of that "&". Otherwise 0.
+std::size_t FirstAppend(const OV_IdxsImp<OV_Op>& nodes, const OV_Var& target) {
+    std::size_t first = 0;
+    int above = 0; // values on top of the text so far
     for (std::size_t position = 1; position < nodes.size(); ++position) {
-        switch (nodes[position]->nodekind()) {
-        case NodeKind::Operand: ++above; break;
+        OV_Op& node = *nodes[position];
+        switch (node.nodekind()) {
+        case NodeKind::Operand:
+            if (first != 0 && !CannotChange(node, target)) return 0;
+            ++above;
+            break;
         case NodeKind::Unary:
             // A jump would have to be renumbered.
-            if (above == 0 || dynamic_cast<OV_ShortcircuitOp*>(nodes[position])) return 0;
+            if (above == 0 || dynamic_cast<OV_ShortcircuitOp*>(&node)) return 0;
             break;
         case NodeKind::Binary:
-            if (--above == 0) return position;
-            break;
+            if (--above > 0) break;
+            if (!IsOperator(node, BinaryOp::Cat)) return 0;
+            if (first == 0) first = position;
         }
     }
-    return 0;
+    return first;
 }
 
 } // namespace
@@ -102,18 +153,14 @@ bool OV_OpsVtExpr::catappendto(const OV_Var& target, Access access) const {
     return true;
 }
 
-// For "s & anything [& constant or variable]...": what follows "s &", which may be evaluated first and then appended.
+// For "s & a & b ...": what follows "s &", which may be evaluated first and then appended.
 // Nothing can tell the difference, because a variable operand is read only when its operator is applied.
 OV_Expr* OV_OpsVtExpr::appendedpart(OV_Parse& parser, const OV_Var& target) const {
     const bool isString = target.gettype() == TypeId::String;
     if (!isString && !target.gettype().isvariant()) return nullptr;
     if (nodes_.front()->getvar(Parens::Transparent) != &target) return nullptr;
-    const std::size_t first = OperatorOfFirst(nodes_);
-    if (first == 0 || !IsOperator(*nodes_[first], BinaryOp::Cat) || (nodes_.size() - first) % 2 == 0) return nullptr;
-    for (std::size_t position = first + 1; position < nodes_.size(); position += 2) {
-        if (!IsUnaffected(*nodes_[position], target) || !IsOperator(*nodes_[position + 1], BinaryOp::Cat))
-            return nullptr;
-    }
+    const std::size_t first = FirstAppend(nodes_, target);
+ if (first == 0) return nullptr;
 
     PtrArray<OV_Op> rest;
     rest.appendall(nodes_.items().subspan(1, first - 1));

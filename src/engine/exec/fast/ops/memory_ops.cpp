@@ -38,6 +38,12 @@ template <std::uint32_t kSize> bool Store(const Op& op, Frame frame, Machine&) {
     return true;
 }
 
+bool CopyRecord(const Op& op, Frame frame, Machine&) {
+    const auto& copy = op.as<RecordCopy>();
+    std::memmove(copy.to.in(frame), copy.from.in(frame), copy.size);
+    return true;
+}
+
 // Null when there is no array, or the Variant's is not one of Variants.
 template <ArraySource kSource> const SAFEARRAY* ArrayAt(Frame frame, Address address) {
     if constexpr (kSource == ArraySource::Direct) return frame.at<SAFEARRAY*>(address);
@@ -144,6 +150,7 @@ Handler BoundOp(ArraySource source, bool upper) {
     });
 }
 
+Handler CopyRecordOp() { return Run<CopyRecord>; }
 Handler InlineElementOp() { return Run<InlineElement>; }
 
 } // namespace fast

@@ -53,7 +53,7 @@ Handler ConvertOp(VARTYPE to, VARTYPE from) {
 
 Handler ArithmeticOp(BinaryOp op, VARTYPE type) {
     using enum BinaryOp;
-    return Choose<VT_UI1, VT_I2, VT_I4, VT_I8, VT_R4, VT_R8, VT_CY>(type, [&]<VARTYPE Type>() {
+    return Choose<VT_UI1, VT_I2, VT_I4, VT_I8, VT_UI4, VT_UI8, VT_R4, VT_R8, VT_CY>(type, [&]<VARTYPE Type>() {
         const auto handler = []<BinaryOp kOp>() -> Handler { return Run<Arithmetic<kOp, NumberOf<Type>>>; };
         if constexpr (IsIntegerType(Type)) {
             return Choose<Add, Sub, Mul, IntDiv, Mod, And, Or, Xor, Shl, Shr>(op, handler);
@@ -80,7 +80,7 @@ Handler UnaryNumberOp(UnaryOp op, VARTYPE type) {
 }
 
 TestHandlers CompareOp(BinaryOp op, VARTYPE type) {
-    return Choose<VT_I2, VT_I4, VT_I8, VT_R4, VT_R8, VT_CY>(type, [&]<VARTYPE Type>() {
+    return Choose<VT_I2, VT_I4, VT_I8, VT_UI4, VT_UI8, VT_R4, VT_R8, VT_CY>(type, [&]<VARTYPE Type>() {
         return ChooseComparison(op, []<BinaryOp kOp>() { return HandlersOf<Compare<kOp, NumberOf<Type>>>(); });
     });
 }

@@ -10,7 +10,7 @@ namespace fast {
 
 constexpr bool IsFastNumber(VARTYPE type) {
     return type == VT_BOOL || type == VT_UI1 || type == VT_I2 || type == VT_I4 || type == VT_I8 || type == VT_R4 ||
-           type == VT_R8 || type == VT_CY || type == VT_DATE;
+           type == VT_R8 || type == VT_CY || type == VT_DATE || type == VT_UI4 || type == VT_UI8;
 }
 
 inline std::uint32_t NumberSize(VARTYPE type) {
@@ -30,7 +30,7 @@ template <auto kFirst, auto... kOthers, class Value, class Visitor> auto Choose(
 }
 
 template <class Visitor> auto ChooseNumber(VARTYPE type, Visitor visitor) {
-    return Choose<VT_BOOL, VT_UI1, VT_I2, VT_I4, VT_I8, VT_R4, VT_R8, VT_CY, VT_DATE>(type, visitor);
+    return Choose<VT_BOOL, VT_UI1, VT_I2, VT_I4, VT_I8, VT_R4, VT_R8, VT_CY, VT_DATE, VT_UI4, VT_UI8>(type, visitor);
 }
 
 template <class Visitor> auto ChooseComparison(BinaryOp op, Visitor visitor) {
@@ -84,6 +84,14 @@ Handler CopyOp(std::uint32_t size);
 Handler LoadOp(std::uint32_t size);
 Handler StoreOp(std::uint32_t size);
 
+// A record that owns nothing.
+struct RecordCopy {
+    Place to;
+    Place from;
+    std::uint32_t size;
+};
+Handler CopyRecordOp();
+
 // How `left` leads to a SAFEARRAY.
 enum class ArraySource { Direct, Indirect, InVariant };
 enum class ElementUse { Point, Load, Store };
@@ -116,6 +124,13 @@ Handler UnaryTextOp(UnaryOp op);
 // `right` is the start, from 1, and `third` the length.
 Handler MidOp();
 Handler RightOp();
+// The same with the start from 0. It declines unless the text has all of those characters.
+Handler SubstringOp();
+// Declines for the null BSTR.
+Handler RequireStringOp();
+// From, or to, the character at the Place `data`.
+Handler TextOfCharacterOp();
+Handler StoreCharacterOp();
 // The start is `third`.
 Handler InStrOp();
 TestHandlers TextCompareOp(BinaryOp op);

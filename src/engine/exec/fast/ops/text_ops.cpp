@@ -93,6 +93,30 @@ bool Right(const Op& op, Frame frame, Machine&) {
     return true;
 }
 
+bool Substring(const Op& op, Frame frame, Machine&) {
+    const auto& text = frame.at<Text>(op.left);
+    const std::int64_t start = frame.at<std::int32_t>(op.right);
+    const std::int32_t length = frame.at<std::int32_t>(op.third);
+    if (start < 0 || length < 0 || start + length > text.length) return false;
+    frame.at<Text>(op.to) = {text.data + start, static_cast<std::uint32_t>(length)};
+    return true;
+}
+
+bool RequireString(const Op& op, Frame frame, Machine&) { return frame.at<BSTR>(op.left) != nullptr; }
+
+bool TextOfCharacter(const Op& op, Frame frame, Machine&) {
+    auto& text = frame.at<Text>(op.to);
+    *RoomBehind(text) = *reinterpret_cast<wchar_t*>(op.as<Place>().in(frame));
+    text = {RoomBehind(text), 1};
+    return true;
+}
+
+bool StoreCharacter(const Op& op, Frame frame, Machine&) {
+    const auto& text = frame.at<Text>(op.left);
+    if (text.length == 1) *reinterpret_cast<wchar_t*>(op.as<Place>().in(frame)) = *text.data;
+    return text.length == 1;
+}
+
 bool InStr(const Op& op, Frame frame, Machine&) {
     const auto& text = frame.at<Text>(op.left);
     const auto& sought = frame.at<Text>(op.right);
@@ -232,6 +256,10 @@ Handler MidOp() { return Run<Mid>; }
 
 Handler RightOp() { return Run<Right>; }
 
+Handler SubstringOp() { return Run<Substring>; }
+Handler RequireStringOp() { return Run<RequireString>; }
+Handler TextOfCharacterOp() { return Run<TextOfCharacter>; }
+Handler StoreCharacterOp() { return Run<StoreCharacter>; }
 Handler InStrOp() { return Run<InStr>; }
 
 TestHandlers TextCompareOp(BinaryOp op) {

@@ -36,7 +36,7 @@ void Expressions::assign(OV_AssignOp& assignment) {
         forbidcalls();
         return takeresult(locate(target), given, access);
     }
-    const Operand value = IsLet(access) ? prepare(given, target.gettype()) : given;
+    const Operand value = IsLet(access) && !given.is(Kind::Record) ? prepare(given, target.gettype()) : given;
     use(value);
     forbidcalls();
     const Operand place = locate(target);
@@ -58,7 +58,7 @@ void Expressions::assign(OV_AssignOp& assignment) {
 Operand Expressions::prepare(const Operand& value, TypeId target) {
     const Operand wanted = classify(target, language_, {});
     if (wanted.is(Kind::Number)) return convert(value, wanted.number);
-    if (wanted.is(Kind::String) || (wanted.is(Kind::Variant) && value.istext())) return text(value, false);
+    if (wanted.istext() || (wanted.is(Kind::Variant) && value.istext())) return text(value, false);
     return wanted.is(Kind::Variant) ? box(value) : refuse();
 }
 
@@ -76,6 +76,14 @@ void Expressions::assign(const Operand& target, const Operand& value) {
         return assigntext(target, text(value, false));
     }
     if (target.is(Kind::Variant)) return assignvariant(target, box(value));
+    if (target.is(Kind::Character)) {
+        code_.emit(StoreCharacterOp(), 0, singletext(value)).data = code_.keep(target.place);
+        return;
+    }
+    if (target.is(Kind::Record) && value.is(Kind::Record) && target.type == value.type && target.type.isplain()) {
+        code_.emit(CopyRecordOp()).data = code_.keep(RecordCopy{target.place, value.place, target.type.size()});
+        return;
+    }
     code_.refuse();
 }
 

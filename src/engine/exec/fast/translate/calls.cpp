@@ -148,8 +148,8 @@ Binding Expressions::bindvariable(const OV_MacroVar& parameter, const Operand& a
     if (argument.variable->varkind() == VarKind::ByRef) {
         return {Binding::Kind::Forwarded, parameter.offset(), {InFrame(argument.variable->offset())}};
     }
-    const std::int32_t datumOffset = argument.is(Kind::Record) ? sizeof(OV_VarTypeValue) : kDatumOffset;
-    return {Binding::Kind::Variable, parameter.offset(), argument.valueObject, datumOffset};
+    
+    return {Binding::Kind::Variable, parameter.offset(), argument.valueObject, DatumOffset(argument.type)};
 }
 
 Binding Expressions::bindvalue(const OV_MacroVar& parameter, const Operand& wanted, const Operand& argument) {

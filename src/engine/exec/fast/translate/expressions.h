@@ -15,9 +15,13 @@ class OV_FunctionFactorOp;
 class OV_MacrodispFactorOp;
 class OV_MacroobjectFactorOp;
 class OV_MonAdicOp;
+class OV_DispOp;
 struct DirectOperand;
 
 namespace fast {
+
+// From the value object of a variable of that type to its datum.
+std::int32_t DatumOffset(TypeId type);
 
 class Expressions {
 public:
@@ -101,7 +105,8 @@ private:
     Address singletext(const Operand& operand);
     Operand join(const Operand& left, const Operand& right);
     Operand unarytext(UnaryOp op, const Operand& operand);
-    Operand builtin(OV_FunctionFactorOp& call);
+    Operand stringmember(const Operand& string, const OV_DispOp& member);
+ Operand builtin(OV_FunctionFactorOp& call);
     Operand bound(std::span<OV_Expr* const> arguments, bool upper);
 
     // assignments.cpp

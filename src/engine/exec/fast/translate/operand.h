@@ -16,7 +16,8 @@ struct Operand {
         Number,
         Variant,
         String, // a BSTR
-        Text,   // views, to be joined
+        Character, // one, in place
+ Text, // views, to be joined
         Array,  // a SAFEARRAY pointer
         InlineArray,
         Record,
@@ -50,7 +51,7 @@ struct Operand {
 
     bool is(Kind other) const { return kind == other; }
     bool isnumber(VARTYPE other) const { return kind == Kind::Number && number == other; }
-    bool istext() const { return kind == Kind::String || kind == Kind::Text; }
+    bool istext() const { return kind == Kind::String || kind == Kind::Character || kind == Kind::Text; }
 
     static Operand ofnumber(VARTYPE type, Address at) { return {Kind::Number, type, {}, {at}}; }
     static Operand ofvariant(Address at) { return {Kind::Variant, VT_EMPTY, {}, {at}}; }

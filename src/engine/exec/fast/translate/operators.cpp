@@ -29,7 +29,7 @@ bool IsScriptClass(TypeId type) { return type.iscomclass() && type.definedtype()
 
 bool IsConversion(UnaryOp op) {
     using enum UnaryOp;
-    constexpr UnaryOp kConversions[] = {CBool, CByte, CShort, CInt, CLng, CHuge, CSng, CDbl, CCur, CDate};
+    constexpr UnaryOp kConversions[] = {CBool, CByte, CShort, CInt, CLng, CHuge, CUInt, CULng, CSng, CDbl, CCur, CDate};
     return std::ranges::find(kConversions, op) != std::end(kConversions);
 }
 

@@ -15,11 +15,16 @@
 #include "engine/values/expr/postfix.h"
 #include "engine/values/expr/qualified.h"
 #include "engine/values/kinds/record_value.h"
+#include "engine/values/kinds/str_value.h"
 
 namespace fast {
 
 using Kind = Operand::Kind;
 using Role = Operand::Role;
+
+std::int32_t DatumOffset(TypeId type) {
+    return type.isrecord() ? sizeof(OV_VarTypeValue) : type.isfixedstring() ? sizeof(OV_VarFixedstrValue) : kDatumOffset;
+}
 
 Expressions::Expressions(Assembler& code, const Program& program, const OV_UserBlock& procedure)
     : code_(code), program_(program), module_(procedure.module()), language_(module_.language()) {}
@@ -62,7 +67,9 @@ Operand Expressions::classify(TypeId type, Language language, Operand where) {
         where.number = type.vartype();
     } else if (type == TypeId::String) {
         where.kind = Kind::String;
-    } else if (type.isvariant() && !net && language_ != Language::Net) {
+    } else if (type == TypeId::Char && net) {
+ where.kind = Kind::Character;
+ } else if (type.isvariant() && !net && language_ != Language::Net) {
         where.kind = Kind::Variant;
     } else if (type.isrecord()) {
         where.kind = Kind::Record;
@@ -89,6 +96,7 @@ Operand Expressions::constant(OV_Value& value) {
         const std::wstring_view characters = BstrView(*string);
         return Operand::oftext(Fixed(code_.keep(Text{code_.keep(characters), static_cast<std::uint32_t>(characters.size())})));
     }
+    if (type == TypeId::Char) return Operand::oftext(Fixed(code_.keep(Text{code_.keep(value.getchar()), 1})));
     if (type.iscomobject() && value.isnothing()) {
         return {Kind::Object, VT_EMPTY, TypeId{}, {Fixed(code_.keep<IDispatch*>(nullptr))}};
     }
@@ -125,7 +133,7 @@ Operand Expressions::locatevariable(OV_Var& variable, std::optional<Address> ins
     } else {
         return refuse();
     }
-    where.place = where.valueObject.plus(stored.gettype().isrecord() ? sizeof(OV_VarTypeValue) : kDatumOffset);
+    where.place = where.valueObject.plus(DatumOffset(stored.gettype()));
     return classify(stored.gettype(), owner.language(), where);
 }
 
@@ -173,11 +181,12 @@ Operand Expressions::locate(OV_Expr& expression) {
 
 Operand Expressions::evaluate(OV_Expr& expression) {
     const Operand operand = locate(expression);
-    const bool scalar = operand.is(Kind::Number) || operand.is(Kind::Variant) || operand.is(Kind::String);
+    const bool scalar = operand.is(Kind::Number) || operand.is(Kind::Variant) || operand.istext();
     return scalar && operand.role == Role::Part ? read(operand) : operand;
 }
 
 Operand Expressions::read(const Operand& operand) {
+ if (operand.is(Kind::Character)) return text(operand, false);
     Operand value = temporary(operand);
     if (!operand.place.indirect) return value;
     const std::uint32_t size = operand.is(Kind::Number)    ? NumberSize(operand.number)
@@ -234,7 +243,9 @@ Operand Expressions::locatechain(std::span<OV_Op* const> links) {
         const auto* indexed = dynamic_cast<OV_DispOp*>(link);
         if (member) {
             operand = field(operand, *member->field());
-        } else if (indexed && operand.is(Kind::Variant) && indexed->membername().empty() && indexed->namedcount() == 0 &&
+        } else if (indexed && operand.is(Kind::String) && language_ == Language::Net) {
+ operand = stringmember(operand, *indexed);
+ } else if (indexed && operand.is(Kind::Variant) && indexed->membername().empty() && indexed->namedcount() == 0 &&
                    indexed->getaccess() != Access::Call) {
             operand = element(operand, indexed->arguments().items());
         } else {

@@ -3,6 +3,8 @@
 #include "engine/exec/modules/macro.h"
 #include "engine/values/expr/calls.h"
 #include "engine/values/value.h"
+#include "engine/values/expr/members.h"
+#include "engine/core/names.h"
 
 namespace fast {
 
@@ -27,6 +29,10 @@ std::span<OV_Expr* const> GivenArguments(const OV_FunctionFactorOp& call) {
 // `lenient`: whole numbers are text too, as they are to "&" and CStr.
 Operand Expressions::text(const Operand& operand, bool lenient) {
     if (operand.is(Kind::Text)) return operand;
+    if (operand.is(Kind::Character)) {
+        use(operand);
+        return Operand::oftext(code_.produce({TextOfCharacterOp(), nullptr}, kMadeTextSize, 0, 0, Fixed(code_.keep(operand.place))));
+    }
     const Handler handler = operand.is(Kind::String)              ? TextOfStringOp()
                             : operand.is(Kind::Variant)           ? TextOfVariantOp(lenient)
                             : operand.is(Kind::Number) && lenient ? TextOfIntegerOp(operand.number)
@@ -56,10 +62,28 @@ Operand Expressions::unarytext(UnaryOp op, const Operand& operand) {
     if (op != UnaryOp::Chr && op != UnaryOp::ChrW) {
         return Operand::ofnumber(VT_I4, code_.produce(UnaryTextOp(op), sizeof(std::int32_t), singletext(operand)));
     }
-    // In .NET these give a Char.
-    if (language_ == Language::Net) return refuse();
+    
     const Address character = convert(operand, VT_I4).place.at;
     return Operand::oftext(code_.produce({UnaryTextOp(op), nullptr}, kMadeTextSize, character));
+}
+
+// The members by which .NET code scans a String. The general way would copy all of it into a box each time.
+Operand Expressions::stringmember(const Operand& string, const OV_DispOp& member) {
+    if (member.getaccess() != Access::Read || member.namedcount() > 0) return refuse();
+    const std::span<OV_Expr* const> arguments = member.arguments().items();
+    const auto is = [&](std::wstring_view name, std::size_t count) {
+        return arguments.size() == count && OV_SameName(member.membername(), name);
+    };
+    const auto index = [&](std::size_t position) {
+        const Operand number = evaluate(*arguments[position]);
+        return (number.isnumber(VT_I4) ? read(number) : refuse()).place.at;
+    };
+    forbidcalls();
+    code_.emit(RequireStringOp(), 0, read(string).place.at);
+    if (is(L"Length", 0)) return unarytext(UnaryOp::Len, string);
+    if (!is(L"Chars", 1) && !is(L"Substring", 2)) return refuse();
+    const Address whole = singletext(string), start = index(0), length = arguments.size() > 1 ? index(1) : constantlong(1);
+    return Operand::oftext(code_.produce({SubstringOp(), nullptr}, sizeof(Text), whole, start, length));
 }
 
 Operand Expressions::bound(std::span<OV_Expr* const> arguments, bool upper) {
@@ -84,7 +108,9 @@ Operand Expressions::builtin(OV_FunctionFactorOp& call) {
 
     switch (routine) {
     case Token::Left: return narrowed(MidOp(), textat(0), constantlong(1), aslong(*arguments[1]));
-    case Token::Right: return narrowed(RightOp(), textat(0), aslong(*arguments[1]), 0);
+    case Token::GetChar:
+ return narrowed(SubstringOp(), textat(0), code_.produce(ArithmeticOp(BinaryOp::Sub, VT_I4), sizeof(std::int32_t), aslong(*arguments[1]), constantlong(1)), constantlong(1));
+ case Token::Right: return narrowed(RightOp(), textat(0), aslong(*arguments[1]), 0);
     case Token::Mid:
         return narrowed(MidOp(), textat(0), aslong(*arguments[1]),
                         arguments.size() > 2 ? aslong(*arguments[2]) : constantlong(INT32_MAX));
