@@ -44,6 +44,9 @@ Sub Main
     Dim held As Object = numbers
     held(0) = 7
     Debug.Print(held(0) & " " & IsArray(held) & " " & UBound(held) & " " & TypeName(held)) ' expect: 7 True 4 Integer()
+    held = New Integer() {1, 3, 5, 7}
+    held.SetValue(4, 1)
+    Debug.Print(Array.BinarySearch(held, 4) & " " & Array.BinarySearch(held, 2, 2, 4)) ' expect: 1 -3
     Dim errors() As Exception = {New Exception("a"), New FormatException("b")}
     Debug.Print(errors(1).Message)                                          ' expect: b
     Debug.Print(mixed(4))       ' error: (10023) Array index out of range.

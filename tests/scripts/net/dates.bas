@@ -19,6 +19,9 @@ Sub Main
 
     Debug.Print((start + Twice(TimeSpan.FromDays(1))).Day & " " & (#1/3/2020# - #1/1/2020#).Days) ' expect: 2 2
 
+    Dim rest As DayOfWeek = DayOfWeek.Saturday
+    Debug.Print(span.Days * 7 - rest & "")                                  ' expect: 8
+
     Dim unset As TimeSpan
     Debug.Print(unset.ToString() & " " & TimeSpan.Parse("-1:02:03.5").TotalSeconds) ' expect: 00:00:00 -3723.5
     Dim early As New DateTime(1850, 7, 4, 6, 0, 0)

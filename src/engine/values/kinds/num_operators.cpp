@@ -114,7 +114,7 @@ void OV_NumValue::dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool c
     const TypeId rightType = right.gettypeid();
     if ((op == BinaryOp::Add || op == BinaryOp::Sub) && unit.isnet() && isdate() && MayInvolveTimeSpan(op, right))
         return DateArithmetic(unit, *this, op, target);
-    if (rightType.isvariantlike()) return OV_Value::dyadic(unit, op, target, currentModule);
+    if (rightType.isvariantlike() || rightType.ismanaged()) return OV_Value::dyadic(unit, op, target, currentModule);
 
     const VARTYPE type = OperatorResultType(unit.language(), op, declvartype(), right.declvartype());
     if (!IsNumberType(type)) {

@@ -53,12 +53,14 @@ NetValue LastIndexOf(const Call& call) {
 
 bool Precedes(const NetValue& left, const NetValue& right) { return CompareValues(left, right) < 0; }
 
-// For a value that is not there, the complement of the place where it would be.
+// (array [, start, count], value). For a value that is not there, the complement of the place where it would be.
 NetValue BinarySearch(const Call& call) {
-    const std::vector<NetValue> values = ArrayIn(call[0]).values();
-    const auto found = std::ranges::lower_bound(values, call[1], Precedes);
-    const auto index = static_cast<int>(found - values.begin());
-    return found != values.end() && !Precedes(call[1], *found) ? index : ~index;
+    if (call.count() == 3) Throw(Error::AutomationParameterCount);
+    const NetValue& sought = call.arguments.back();
+    const Range range({call.type, call.self, call.arguments.first(call.count() - 1)}, 1);
+    const auto found = std::ranges::lower_bound(range.values, sought, Precedes);
+    const int index = range.start + static_cast<int>(found - range.values.begin());
+    return found != range.values.end() && !Precedes(sought, *found) ? index : ~index;
 }
 
 // (keys [, items] [, start, count])
@@ -146,8 +148,10 @@ constexpr Member kArrayMembers[] = {
     Method(L"GetUpperBound", 1, 1, OfDimension<&NetArray::upperBound>),
     Method(L"GetValue", 1, Member::kAny,
            [](const Call& call) { return InvokeOnValue(call.self, {}, Use::Get, call.arguments); }),
+    Method(L"SetValue", 2, Member::kAny,
+           [](const Call& call) { return InvokeOnValue(call.self, {}, Use::Put, call.arguments); }),
 
-    Shared(L"BinarySearch", 2, 2, BinarySearch),
+    Shared(L"BinarySearch", 2, 4, BinarySearch),
     Shared(L"Clear", 3, 3, Clear),
     Shared(L"Copy", 3, 5, Copy),
     Shared(L"IndexOf", 2, 4, IndexOf),
