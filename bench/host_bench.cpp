@@ -108,8 +108,8 @@ void HandlerCalls() {
             Variant argument(1);
             DISPPARAMS arguments{&argument, nullptr, 1, 0};
             constexpr DISPID kCall = 1;
-            Require(SUCCEEDED(handler->Invoke(kCall, IID_NULL, kEnglishUS, DISPATCH_METHOD, &arguments, nullptr, nullptr,
-                                              nullptr)),
+            Require(SUCCEEDED(handler->Invoke(kCall, IID_NULL, kEnglishUS, DISPATCH_METHOD, &arguments, nullptr,
+                                              nullptr, nullptr)),
                     "calling a handler");
         }
     });
@@ -121,7 +121,8 @@ void CodeUnits() {
     const Unit first;
     std::printf("| Creating and ending a code unit | %.0f us |\n", Time([&] {
                                                                        for (int i = 0; i < size; ++i) Unit unit;
-                                                                   }) / size * 1e6);
+                                                                   }) / size *
+                                                                       1e6);
     const double before = static_cast<double>(Memory().WorkingSetSize);
     const auto units = std::make_unique<Unit[]>(count);
     for (int i = 0; i < count; ++i) Require(CU_LoadW(units[i].get(), L"small.bas"), "loading a module");

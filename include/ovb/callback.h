@@ -12,11 +12,11 @@ extern "C" {
 /* The codes that Notify receives. */
 typedef enum OvbNotify {
     OVB_NOTIFY_ERRORS = 0, /* halted by an error; read the error properties */
-    OVB_NOTIFY_BEGIN = 1, /* a run begins */
-    OVB_NOTIFY_END = 2, /* the run ended */
-    OVB_NOTIFY_PAUSE = 3, /* at a breakpoint, a Stop or the end of a step */
+    OVB_NOTIFY_BEGIN = 1,  /* a run begins */
+    OVB_NOTIFY_END = 2,    /* the run ended */
+    OVB_NOTIFY_PAUSE = 3,  /* at a breakpoint, a Stop or the end of a step */
     OVB_NOTIFY_RESUME = 4,
-    OVB_NOTIFY_ERROR_LOG = 5, /* an error was reported; the script may go on */
+    OVB_NOTIFY_ERROR_LOG = 5,   /* an error was reported; the script may go on */
     OVB_NOTIFY_MODAL_BEGIN = 6, /* the engine opens a modal window */
     OVB_NOTIFY_MODAL_END = 7,
     OVB_NOTIFY_COMMAND_PENDING = 8, /* a command waits for the next step boundary */
@@ -24,9 +24,9 @@ typedef enum OvbNotify {
     OVB_NOTIFY_MACRO_END = 10,
     OVB_NOTIFY_HALTED = 13,
     OVB_NOTIFY_PROTOTYPE_CHANGE = 14,
-    OVB_NOTIFY_SHOW_FORM = 17, /* the tray icon was double-clicked */
+    OVB_NOTIFY_SHOW_FORM = 17,       /* the tray icon was double-clicked */
     OVB_NOTIFY_DIALOG_FUNCTION = 18, /* around a UserDialog that has a dialog function */
-    OVB_NOTIFY_HANDLE_ERROR = 19, /* an error is about to halt the run */
+    OVB_NOTIFY_HANDLE_ERROR = 19,    /* an error is about to halt the run */
     OVB_NOTIFY_DEBUG_CLEAR = 21,
     OVB_NOTIFY_EVENT_MODE_CHANGED = 23,
     OVB_NOTIFY_DESIGN_MODE_CHANGED = 26,

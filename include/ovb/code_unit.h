@@ -20,7 +20,7 @@ typedef enum OvbLanguage {
 } OvbLanguage;
 
 typedef enum OvbSpecial {
-    OVB_SPECIAL_SET_TRACE = 0, /* argument: the trace level */
+    OVB_SPECIAL_SET_TRACE = 0,         /* argument: the trace level */
     OVB_SPECIAL_SET_KEYWORD_FLAGS = 1, /* bit 0 adds the project's names to Keywords */
     OVB_SPECIAL_SET_USER_EXTENSION = 2,
     OVB_SPECIAL_GET_TRAY_ICON = 3,
@@ -42,10 +42,10 @@ typedef enum OvbSpecial {
     OVB_SPECIAL_GET_BROWSE_MODULES = 19,
     OVB_SPECIAL_GET_RESOLVE_GLOBALS_FIRST = 20,
     OVB_SPECIAL_GET_STORE_UNICODE = 21, /* 0 ANSI, 1 UTF-16, 2 UTF-8 */
-    OVB_SPECIAL_GET_APP_LANGUAGE = 22, /* an OvbLanguage */
-    OVB_SPECIAL_SET_LANGUAGE = 23, /* gives the previous OvbLanguage */
+    OVB_SPECIAL_GET_APP_LANGUAGE = 22,  /* an OvbLanguage */
+    OVB_SPECIAL_SET_LANGUAGE = 23,      /* gives the previous OvbLanguage */
     OVB_SPECIAL_GET_NET_AVAILABLE = 24,
-    OVB_SPECIAL_GET_NET_UTIL = 25, /* the managed helper, without a reference */
+    OVB_SPECIAL_GET_NET_UTIL = 25,         /* the managed helper, without a reference */
     OVB_SPECIAL_GET_DEFAULT_LANGUAGE = 26, /* an OvbLanguage */
     OVB_SPECIAL_GET_SHORT_NET_ENUM_NAMES = 31,
 } OvbSpecial;
@@ -218,8 +218,10 @@ OVB_API BSTR CU_KeywordsA(_CodeUnit* unit);
 OVB_API BSTR CU_KeywordsW(_CodeUnit* unit);
 OVB_API BSTR CU_MacroKeywordsA(_CodeUnit* unit, const char* macroName);
 OVB_API BSTR CU_MacroKeywordsW(_CodeUnit* unit, const wchar_t* macroName);
-OVB_API BSTR CU_MacroNetNamesA(_CodeUnit* unit, const char* macroName, long flags, const char* prefix, const char* imports);
-OVB_API BSTR CU_MacroNetNamesW(_CodeUnit* unit, const wchar_t* macroName, long flags, const wchar_t* prefix, const wchar_t* imports);
+OVB_API BSTR CU_MacroNetNamesA(_CodeUnit* unit, const char* macroName, long flags, const char* prefix,
+                               const char* imports);
+OVB_API BSTR CU_MacroNetNamesW(_CodeUnit* unit, const wchar_t* macroName, long flags, const wchar_t* prefix,
+                               const wchar_t* imports);
 OVB_API BSTR CU_PrototypesA(_CodeUnit* unit, const char* prefix);
 OVB_API BSTR CU_PrototypesW(_CodeUnit* unit, const wchar_t* prefix);
 OVB_API IUnknown* CU_ExtensionType(_CodeUnit* unit, short index);

@@ -41,9 +41,7 @@ public:
     }
     // Copies byte for byte, so that a null or an odd-sized string stays what it was.
     static Bstr copyOf(BSTR text) { return text ? fromBytes(text, BstrByteLength(text)) : Bstr(); }
-    static Bstr fromBytes(const void* bytes, UINT count) {
-        return adopt(allocate(bytes, count));
-    }
+    static Bstr fromBytes(const void* bytes, UINT count) { return adopt(allocate(bytes, count)); }
 
     BSTR get() const { return text_; }
     const wchar_t* c_str() const { return text_ ? text_ : L""; }

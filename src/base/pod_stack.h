@@ -24,7 +24,8 @@ public:
     T& top() const { return end_[-1]; }
 
     [[gnu::always_inline]] void push(T item) {
-        if (end_ == limit_) [[unlikely]] grow();
+        if (end_ == limit_) [[unlikely]]
+            grow();
         *end_++ = item;
     }
     T pop() { return *--end_; }

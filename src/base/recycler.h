@@ -28,7 +28,9 @@ public:
     }
 
     // The same for blocks from malloc, which must have been asked for with blockSize().
-    static constexpr std::size_t blockSize(std::size_t size) { return size < kLargestBlock ? size | (kGrain - 1) : size; }
+    static constexpr std::size_t blockSize(std::size_t size) {
+        return size < kLargestBlock ? size | (kGrain - 1) : size;
+    }
     static void* takeBlock(std::size_t size) { return ofThread_.blocks_.take(size / kGrain); }
     static bool keepBlock(void* block, std::size_t size) {
         return ofThread_.scopes_ > 0 && ofThread_.blocks_.keep(block, size / kGrain);

@@ -48,7 +48,7 @@ private:
     // [<argument>] {"," [<argument>]}
     bool parseFixed() {
         const int last = routine_.argcount() - 1;
-        OV_Expr* waiting = nullptr; // parsed, and not yet accepted by a parameter
+        OV_Expr* waiting = nullptr; // parsed, and waiting for a parameter to accept it
         bool more = true;
         for (int index = 0; index <= last; ++index) {
             const Parameter& parameter = routine_.parameter(index);

@@ -14,15 +14,15 @@ namespace {
 // A box that the system makes and runs. Its window becomes known through the thread's CBT hook.
 class OV_MsgInfo final : public OV_Info {
 public:
-    explicit OV_MsgInfo(OV_CodeImp& unit, std::wstring_view fontSpecification = {})
-        : OV_Info(unit), fontspecification_(fontSpecification), previousowner_(unit.thread().setcbtowner(this)) {}
+    explicit OV_MsgInfo(OV_CodeImp& unit, std::wstring_view fontDescription = {})
+        : OV_Info(unit), fontdescription_(fontDescription), previousowner_(unit.thread().setcbtowner(this)) {}
     ~OV_MsgInfo() override { codeimp().thread().releasecbt(previousowner_); }
 
     bool runmodal() override { return false; }
 
     void initdialog(HWND box) override {
-        if (!fontspecification_.empty()) {
-            font_ = OV_CreateDialogFont(fontspecification_);
+        if (!fontdescription_.empty()) {
+            font_ = OV_CreateDialogFont(fontdescription_);
             for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
                 SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
             }
@@ -42,7 +42,7 @@ private:
         PostMessageW(box, WM_COMMAND, LOWORD(answer), reinterpret_cast<LPARAM>(GetDlgItem(box, LOWORD(answer))));
     }
 
-    std::wstring_view fontspecification_;
+    std::wstring_view fontdescription_;
     FontHandle font_;
     OV_Info* previousowner_;
 };

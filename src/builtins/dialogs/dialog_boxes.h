@@ -10,7 +10,7 @@
 
 class OV_CodeImp;
 
-// The id of the button that was pressed. `font` is a font specification, or null.
+// The id of the button that was pressed. `font` is a font description, or null.
 std::optional<int> OV_ShowMessageBox(OV_CodeImp& unit, const wchar_t* text, const wchar_t* caption, UINT style,
                                      const wchar_t* font);
 

@@ -7,4 +7,4 @@
 using FontHandle = GdiObject<HFONT>;
 
 // <points> [":" <face>] ["/" <character set>]
-FontHandle OV_CreateDialogFont(std::wstring_view specification);
+FontHandle OV_CreateDialogFont(std::wstring_view description);

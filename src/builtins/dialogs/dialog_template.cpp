@@ -58,7 +58,7 @@ void OV_Dlg::layout(HWND dialog, HWND frame, int defaultButton) {
     place(dialog, frame);
     OV_SetWindowText(frame, title_.c_str());
 
-    if (!font_ && !fontspecification_.empty()) font_ = OV_CreateDialogFont(fontspecification_);
+    if (!font_ && !fontdescription_.empty()) font_ = OV_CreateDialogFont(fontdescription_);
     const HFONT font = font_ ? font_.get() : reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
     for (const OV_DlgControl& control : controls_) control.create(dialog, font);
 

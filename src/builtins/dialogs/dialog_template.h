@@ -38,9 +38,9 @@ struct OV_DlgControl {
 
 class OV_Dlg final : public OV_ {
 public:
-    // `type` is a UserDialog's record. An empty font specification keeps the dialog's own font.
-    OV_Dlg(TypeId type, DlgRect bounds, std::wstring_view title, std::wstring_view fontSpecification)
-        : type_(type), bounds_(bounds), title_(title), fontspecification_(fontSpecification) {}
+    // `type` is a UserDialog's record. An empty font description keeps the dialog's own font.
+    OV_Dlg(TypeId type, DlgRect bounds, std::wstring_view title, std::wstring_view fontDescription)
+        : type_(type), bounds_(bounds), title_(title), fontdescription_(fontDescription) {}
 
     TypeId gettype() const override { return type_; }
 
@@ -60,7 +60,7 @@ private:
     TypeId type_;
     DlgRect bounds_;
     std::wstring title_;
-    std::wstring fontspecification_;
+    std::wstring fontdescription_;
     FontHandle font_;
     std::vector<OV_DlgControl> controls_;
     DWORD pendinggroupstyle_ = 0;

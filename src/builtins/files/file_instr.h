@@ -5,9 +5,6 @@
 #include "engine/exec/stmts/stmt.h"
 #include "engine/values/expr/expr.h"
 
-
-
-
 // Parses the operands of one statement. They may stand in one pair of parentheses, as in Get(1, , x).
 class FileOperandParser {
 public:

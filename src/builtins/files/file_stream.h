@@ -131,6 +131,6 @@ private:
     WORD utf8state_ = 0;                      // a high surrogate that waits for the next write
     OV_WStrBuf readahead_;
     std::size_t index_ = 0;  // of the first unread character in it
-    std::size_t ahead_ = 0;  // the bytes (ANSI) or characters read from the file and not yet consumed
+    std::size_t ahead_ = 0;  // the bytes (ANSI) or characters read ahead of the script
     bool textEnded_ = false; // at a Ctrl+Z, until the next seek
 };

@@ -14,9 +14,7 @@ constexpr DWORD kVolumeAttribute = 0x08;
 constexpr DWORD kSpecialAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
 constexpr DWORD kSettableAttributes = 0xFF;
 
-OV_WStr PathOf(BuiltinCall& call, int index = 0) {
-    return call.given(index) ? OV_ValueToText(call[index]) : OV_WStr();
-}
+OV_WStr PathOf(BuiltinCall& call, int index = 0) { return call.given(index) ? OV_ValueToText(call[index]) : OV_WStr(); }
 
 template <class Operation> void ApplyToPath(BuiltinCall& call, Error failure, Operation operation) {
     const OV_WStr path = PathOf(call);
@@ -102,7 +100,8 @@ void OV_BuiltinCurDir(BuiltinCall& call) {
 }
 
 void OV_BuiltinMkDir(BuiltinCall& call) {
-    ApplyToPath(call, Error::CannotCreateDirectory, [](const wchar_t* path) { return CreateDirectoryW(path, nullptr); });
+    ApplyToPath(call, Error::CannotCreateDirectory,
+                [](const wchar_t* path) { return CreateDirectoryW(path, nullptr); });
 }
 
 void OV_BuiltinRmDir(BuiltinCall& call) { ApplyToPath(call, Error::CannotRemoveDirectory, RemoveDirectoryW); }

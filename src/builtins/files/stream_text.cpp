@@ -157,7 +157,8 @@ bool FileStream::readblock(std::size_t units) {
 bool FileStream::fill(std::size_t units) {
     if (isdecodedwhole()) return unread().size() >= units;
     const std::size_t smallest = mode_ == FileMode::Input ? kTextBlock : 1;
-    while (ahead_ < units && readblock(std::clamp(units - ahead_, smallest, kLargestBlock))) {}
+    while (ahead_ < units && readblock(std::clamp(units - ahead_, smallest, kLargestBlock))) {
+    }
     return ahead_ >= units;
 }
 

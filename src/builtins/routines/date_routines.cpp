@@ -107,13 +107,27 @@ void OV_BuiltinTimeValue(OV_CodeImp&, OV_Value* argument, OV_Value& result) {
 
 // Taking them apart
 
-void OV_BuiltinYear(OV_CodeImp& unit, OV_Value* date, OV_Value& result) { StorePart(unit, Interval::Year, *date, result); }
-void OV_BuiltinMonth(OV_CodeImp& unit, OV_Value* date, OV_Value& result) { StorePart(unit, Interval::Month, *date, result); }
-void OV_BuiltinDay(OV_CodeImp& unit, OV_Value* date, OV_Value& result) { StorePart(unit, Interval::Day, *date, result); }
-void OV_BuiltinWeekday(OV_CodeImp& unit, OV_Value* date, OV_Value& result) { StorePart(unit, Interval::Weekday, *date, result); }
-void OV_BuiltinHour(OV_CodeImp& unit, OV_Value* date, OV_Value& result) { StorePart(unit, Interval::Hour, *date, result); }
-void OV_BuiltinMinute(OV_CodeImp& unit, OV_Value* date, OV_Value& result) { StorePart(unit, Interval::Minute, *date, result); }
-void OV_BuiltinSecond(OV_CodeImp& unit, OV_Value* date, OV_Value& result) { StorePart(unit, Interval::Second, *date, result); }
+void OV_BuiltinYear(OV_CodeImp& unit, OV_Value* date, OV_Value& result) {
+    StorePart(unit, Interval::Year, *date, result);
+}
+void OV_BuiltinMonth(OV_CodeImp& unit, OV_Value* date, OV_Value& result) {
+    StorePart(unit, Interval::Month, *date, result);
+}
+void OV_BuiltinDay(OV_CodeImp& unit, OV_Value* date, OV_Value& result) {
+    StorePart(unit, Interval::Day, *date, result);
+}
+void OV_BuiltinWeekday(OV_CodeImp& unit, OV_Value* date, OV_Value& result) {
+    StorePart(unit, Interval::Weekday, *date, result);
+}
+void OV_BuiltinHour(OV_CodeImp& unit, OV_Value* date, OV_Value& result) {
+    StorePart(unit, Interval::Hour, *date, result);
+}
+void OV_BuiltinMinute(OV_CodeImp& unit, OV_Value* date, OV_Value& result) {
+    StorePart(unit, Interval::Minute, *date, result);
+}
+void OV_BuiltinSecond(OV_CodeImp& unit, OV_Value* date, OV_Value& result) {
+    StorePart(unit, Interval::Second, *date, result);
+}
 
 // DatePart(interval, date)
 void OV_BuiltinDatePart(BuiltinCall& call) {

@@ -12,7 +12,8 @@ namespace {
 enum class Form { Text, ByteArray };
 
 Bstr BytesOf(OV_Value& value, Form form) {
-    return form == Form::Text ? OV_AnsiFromText(ValueText(value, StrMode::Plain).view()) : OV_ArrayToText(value.getarray());
+    return form == Form::Text ? OV_AnsiFromText(ValueText(value, StrMode::Plain).view())
+                              : OV_ArrayToText(value.getarray());
 }
 
 void StoreBytes(const Bstr& bytes, Form form, OV_Value& result) {

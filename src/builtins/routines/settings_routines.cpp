@@ -73,7 +73,8 @@ void OV_BuiltinDeleteSetting(BuiltinCall& call) {
     const SettingName setting(call);
     if (!setting.valid) return;
     const bool wholeSection = setting.name.empty();
-    const RegistryKey key = OpenUserKey(wholeSection ? setting.applicationpath() : setting.sectionpath(), MAXIMUM_ALLOWED);
+    const RegistryKey key =
+        OpenUserKey(wholeSection ? setting.applicationpath() : setting.sectionpath(), MAXIMUM_ALLOWED);
     if (!key) return;
     const LSTATUS status = wholeSection ? RegDeleteKeyW(key.get(), setting.section.c_str())
                                         : RegDeleteValueW(key.get(), setting.name.c_str());

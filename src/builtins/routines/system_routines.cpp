@@ -110,7 +110,8 @@ void OV_BuiltinAppActivate(BuiltinCall& call) {
     }
     if (unit.state.polling == Polling::Off) return;
     const std::int32_t start = OV_TickCount();
-    while (GetForegroundWindow() != window && OV_TickCount(start) < kLongestWaitForProgram && OV_WaitWhileRunning(unit)) {
+    while (GetForegroundWindow() != window && OV_TickCount(start) < kLongestWaitForProgram &&
+           OV_WaitWhileRunning(unit)) {
     }
 }
 
@@ -156,7 +157,8 @@ void OV_BuiltinDoEvents(BuiltinCall& call) { OV_WaitWhileRunning(call.unit); }
 // Environ(name) is a variable's value, Environ(n) the n-th "name=value".
 void OV_BuiltinEnviron(OV_CodeImp& unit, OV_Value* argument, OV_Value& result) {
     const Variant wanted = argument->getvariant();
-    if (const BSTR* name = OV_VariantStringSlot(wanted)) return result.setstrtake(EnvironmentValue(BstrView(*name).data()));
+    if (const BSTR* name = OV_VariantStringSlot(wanted))
+        return result.setstrtake(EnvironmentValue(BstrView(*name).data()));
     const std::int32_t number = OV_VariantToInt32(wanted);
     if (unit.failed()) return;
     if (number < 1) return OV_RaiseError(Error::InvalidArgument);

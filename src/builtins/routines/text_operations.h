@@ -21,7 +21,8 @@ template <class Unit> constexpr std::basic_string_view<Unit> RightOf(std::basic_
 }
 
 template <class Unit>
-constexpr std::basic_string_view<Unit> MidOf(std::basic_string_view<Unit> text, size_t start, size_t length = kNoLimit) {
+constexpr std::basic_string_view<Unit> MidOf(std::basic_string_view<Unit> text, size_t start,
+                                             size_t length = kNoLimit) {
     text.remove_prefix(std::min(start - 1, text.size()));
     return LeftOf(text, length);
 }

@@ -23,5 +23,6 @@ void OV_::letdefault(OV_CodeImp& unit, IDispatch** slot, bool, const VARIANT& va
 }
 
 void OV_DumpObject(OV_& object, OV_DumpWriter& writer) {
-    if (SehGuard([&] { object.dump(writer); })) writer.field(L"EXCEPTION").append(L"failed to dump ").appendpointer(&object);
+    if (SehGuard([&] { object.dump(writer); }))
+        writer.field(L"EXCEPTION").append(L"failed to dump ").appendpointer(&object);
 }

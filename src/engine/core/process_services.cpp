@@ -60,7 +60,9 @@ bool OV_ReadExact(HANDLE file, void* buffer, DWORD count) {
     return ReadFile(file, buffer, count, &read, nullptr) && read == count;
 }
 
-FARPROC OV_GetProcAddress(HMODULE module, std::wstring_view name) { return GetProcAddress(module, ToAnsi(name).c_str()); }
+FARPROC OV_GetProcAddress(HMODULE module, std::wstring_view name) {
+    return GetProcAddress(module, ToAnsi(name).c_str());
+}
 
 FARPROC OV_GetProcAddressSuffix(HMODULE module, std::wstring_view name) {
     return OV_GetProcAddress(module, OV_WStr::concat(name, L"W"));

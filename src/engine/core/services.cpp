@@ -43,7 +43,8 @@ void OV_DebugPrint(std::wstring_view text) {
     if (!unit) return;
     if (const ComPtr<IDispatch> callback = unit->callback)
         CB_DebugPrintW(callback.get(), unit->host().dispatch(), std::wstring(text).c_str());
-    if (unit->settings.synchronized) unit->notifyaction(OV_WStr::concat(L"!notify_debugprint\r\n", text), kUnsolicitedReply);
+    if (unit->settings.synchronized)
+        unit->notifyaction(OV_WStr::concat(L"!notify_debugprint\r\n", text), kUnsolicitedReply);
 }
 
 void OV_DebugPrintLine(std::wstring_view text) { OV_DebugPrint(OV_WStr::concat(text, L"\r\n")); }

@@ -16,7 +16,7 @@ template <class Integer> std::wstring Digits(Integer value, int radix) {
     return {digits, std::to_chars(std::begin(digits), std::end(digits), value, radix).ptr};
 }
 
-}  // namespace
+} // namespace
 
 Bstr OV_NewBstr(std::wstring_view text) {
     Bstr copy(text);

@@ -128,8 +128,8 @@ std::wstring OV_GetItemText(HWND window, UINT lengthMessage, UINT getMessage) {
 
 std::wstring OV_GetItemListText(HWND window, UINT lengthMessage, UINT getMessage, int index) {
     const LRESULT length = lengthMessage ? SendMessageW(window, lengthMessage, index, 0) : kLongestListEntry;
-    return FetchText(length,
-                     [&](wchar_t* buffer) { SendMessageW(window, getMessage, index, reinterpret_cast<LPARAM>(buffer)); });
+    return FetchText(
+        length, [&](wchar_t* buffer) { SendMessageW(window, getMessage, index, reinterpret_cast<LPARAM>(buffer)); });
 }
 
 void OV_DeletePictureBitmap(HWND picture) {

@@ -51,7 +51,7 @@ bool MayDeclareVariables(const BlockHeader& header, PassState& state) {
 }
 
 VarScope ScopeOf(AccessLevel access) {
-    return access == AccessLevel::Public ? VarScope::Public
+    return access == AccessLevel::Public    ? VarScope::Public
            : access == AccessLevel::Private ? VarScope::Private
                                             : VarScope::Dim;
 }

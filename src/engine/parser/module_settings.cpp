@@ -246,7 +246,8 @@ OV_Block* ParseDefLine(OV_Parse& parser, const BlockHeader& header, PassState& s
     if (!MayParse(header, state)) return nullptr;
     const Token keyword = parser.token();
     const OV_WStr text = TakeKeywordLine(parser);
-    while (ParseLetterRange(parser, DefaultTypeOf(keyword)) && parser.accept(Token::Comma)) {}
+    while (ParseLetterRange(parser, DefaultTypeOf(keyword)) && parser.accept(Token::Comma)) {
+    }
     parser.parsecomment();
     return FinishLine(parser, keyword, text);
 }

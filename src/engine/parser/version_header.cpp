@@ -154,7 +154,8 @@ void HeaderReader::readHeader() {
 
     if (!failed()) {
         const ExtensionsReleased released(module_.macrosite());
-        if (!parser_.unit().parsemacroproperties(module_, textFrom(afterVersion))) OV_RaiseError(Error::BadObjectHeader);
+        if (!parser_.unit().parsemacroproperties(module_, textFrom(afterVersion)))
+            OV_RaiseError(Error::BadObjectHeader);
     }
     if (failed()) kind = InstanceKind::Predeclared;
 }
@@ -175,7 +176,7 @@ OV_VersionBlock* OV_VersionBlock::parse(OV_Parse& parser) {
     const bool mayHaveHeader = module.macrokind() != MacroKind::AutoUnload;
     if (hasHeader && !mayHaveHeader) OV_RaiseError(Error::InvalidInstruction);
     HeaderReader reader(parser);
-    hasHeader && mayHaveHeader ? reader.readHeader() : reader.readWithoutHeader();
+    hasHeader&& mayHaveHeader ? reader.readHeader() : reader.readWithoutHeader();
 
     OV_MacroObjectType* type = NewMacroObjectType(module);
     if (!type) {

@@ -29,7 +29,6 @@ struct RecordLayout {
     bool plain = true;
     bool needscleanup = false;
     bool variantable = true;
-
 };
 
 class OV_RecDefType : public OV_DefType {

@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <cstring>
 
-
-
 // Appends to a BSTR whose block is known to have the room.
 inline void AppendWithinCapacity(BSTR text, const void* bytes, std::uint32_t count) {
     std::uint32_t& length = reinterpret_cast<std::uint32_t*>(text)[-1];

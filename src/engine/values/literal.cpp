@@ -42,7 +42,8 @@ Checked<VARIANT> WholeNumber(std::wstring_view digits, VARTYPE type) {
 Error ReadNumberText(const OV_CodeImp& unit, Variant& value, std::wstring_view text, VARTYPE type) {
     value = Variant(text);
     const bool numeric = type == VT_EMPTY || (IsNumberType(type) && type != VT_BOOL && type != VT_DATE);
-    const Error error = numeric ? OV_VariantParseNumber(unit, value, type, NumberLocale::Invariant) : Error::TypeMismatch;
+    const Error error =
+        numeric ? OV_VariantParseNumber(unit, value, type, NumberLocale::Invariant) : Error::TypeMismatch;
     if (error != Error::None) value.clear();
     return error;
 }

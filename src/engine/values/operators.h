@@ -8,11 +8,11 @@
 // operator_table.h.
 
 enum class Access : int {
-    Constant = -1,  // reported by nodes that cannot be assigned
-    Call = 0,       // evaluated for its effect
+    Constant = -1, // reported by nodes that cannot be assigned
+    Call = 0,      // evaluated for its effect
     Read = 1,
-    Assign = 2,  // Let, the value used unchanged
-    Let = 3,     // the Let statement: the value is first made a temporary of its own type
+    Assign = 2, // Let, the value used unchanged
+    Let = 3,    // the Let statement: the value is first made a temporary of its own type
     AddAssign = 4,
     SubAssign = 5,
     MulAssign = 6,
@@ -25,8 +25,8 @@ enum class Access : int {
     Set = 13,
     LSet = 14,
     RSet = 15,
-    Get = 16,  // read from the open file whose number is the source
-    Put = 17,  // written to the open file whose number is the source
+    Get = 16, // read from the open file whose number is the source
+    Put = 17, // written to the open file whose number is the source
 };
 
 enum class BinaryOp : int {
@@ -131,42 +131,29 @@ enum class UnaryOp : int {
     VbTypeName,
 };
 
-constexpr bool IsComparison(BinaryOp op) {
-    return op >= BinaryOp::Lt && op <= BinaryOp::Ne;
-}
+constexpr bool IsComparison(BinaryOp op) { return op >= BinaryOp::Lt && op <= BinaryOp::Ne; }
 
 // The bitwise operators; AndAlso and OrElse are not among them.
 constexpr bool IsLogical(BinaryOp op) {
-    return op == BinaryOp::And || op == BinaryOp::Or || op == BinaryOp::Xor ||
-           op == BinaryOp::Eqv || op == BinaryOp::Imp;
+    return op == BinaryOp::And || op == BinaryOp::Or || op == BinaryOp::Xor || op == BinaryOp::Eqv ||
+           op == BinaryOp::Imp;
 }
 
-constexpr bool IsShortCircuit(BinaryOp op) {
-    return op == BinaryOp::AndAlso || op == BinaryOp::OrElse;
-}
+constexpr bool IsShortCircuit(BinaryOp op) { return op == BinaryOp::AndAlso || op == BinaryOp::OrElse; }
 
-constexpr bool IsLet(Access access) {
-    return access == Access::Assign || access == Access::Let;
-}
+constexpr bool IsLet(Access access) { return access == Access::Assign || access == Access::Let; }
 
-constexpr bool IsCompound(Access access) {
-    return access >= Access::AddAssign && access <= Access::CatAssign;
-}
+constexpr bool IsCompound(Access access) { return access >= Access::AddAssign && access <= Access::CatAssign; }
 
 // Whether the expression is the target of a statement, and so consumes a source value.
-constexpr bool IsStore(Access access) {
-    return access >= Access::Assign;
-}
+constexpr bool IsStore(Access access) { return access >= Access::Assign; }
 
 // The position of a compound assignment among its kind, which is the managed helper's number for it.
-constexpr int CompoundIndex(Access access) {
-    return static_cast<int>(access) - static_cast<int>(Access::AddAssign);
-}
+constexpr int CompoundIndex(Access access) { return static_cast<int>(access) - static_cast<int>(Access::AddAssign); }
 
 // The operator that a compound assignment applies.
 constexpr BinaryOp CompoundOperator(Access access) {
-    constexpr BinaryOp kOperators[] = {BinaryOp::Add, BinaryOp::Sub,    BinaryOp::Mul,
-                                       BinaryOp::Div, BinaryOp::IntDiv, BinaryOp::Pow,
-                                       BinaryOp::Shl, BinaryOp::Shr,    BinaryOp::Cat};
+    constexpr BinaryOp kOperators[] = {BinaryOp::Add, BinaryOp::Sub, BinaryOp::Mul, BinaryOp::Div, BinaryOp::IntDiv,
+                                       BinaryOp::Pow, BinaryOp::Shl, BinaryOp::Shr, BinaryOp::Cat};
     return kOperators[CompoundIndex(access)];
 }

@@ -27,7 +27,9 @@ bool GoesWithThePop(const OV_Value& value) {
 
 // Numbers
 
-OV_Value* OV_PushDec(OV_CodeImp& unit, DECIMAL number) { return OV_PushResult(unit, NumberVariant<VT_DECIMAL>(number)); }
+OV_Value* OV_PushDec(OV_CodeImp& unit, DECIMAL number) {
+    return OV_PushResult(unit, NumberVariant<VT_DECIMAL>(number));
+}
 
 std::int64_t OV_GetNativeInt(OV_Value& value) { return value.getint64(); }
 void OV_SetNativeInt(OV_Value& value, std::int64_t number) { value.setint64(number); }

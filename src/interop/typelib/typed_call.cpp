@@ -90,7 +90,8 @@ private:
             const bool omitted = !type || type == TypeId::Error;
             if (omitted || index >= shape.listed || shape.isParamArray(index)) continue;
             given[index] = true;
-            if (!fits(typeOf(shape.parameters[index].tdesc), type)) return MismatchOfParameter(static_cast<int>(position));
+            if (!fits(typeOf(shape.parameters[index].tdesc), type))
+                return MismatchOfParameter(static_cast<int>(position));
         }
         for (std::size_t index = 0; index < shape.listed; ++index) {
             const bool supplied = given[index] || (shape.flags(index) & PARAMFLAG_FLCID);

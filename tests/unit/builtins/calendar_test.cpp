@@ -14,10 +14,11 @@ TEST(Calendar, DayNumbers) {
     const struct {
         int year, month, day;
         double number;
-    } cases[] = {{1899, 12, 30, 0},    {1900, 1, 1, 2},      {1900, 3, 1, 61},     {2000, 1, 1, 36526},
-                 {100, 1, 1, -657434}, {9999, 12, 31, 2958465}, {2024, 3, 1, 45352}, {2024, 2, 30, 45352},
-                 {2024, 3, 0, 45351},  {2023, 15, 1, 45352}, {2025, -9, 1, 45352}, {2024, 0, 1, 45261}};
-    for (const auto& c : cases) EXPECT_EQ(MakeDate(c.year, c.month, c.day), c.number) << c.year << '-' << c.month << '-' << c.day;
+    } cases[] = {{1899, 12, 30, 0},    {1900, 1, 1, 2},         {1900, 3, 1, 61},     {2000, 1, 1, 36526},
+                 {100, 1, 1, -657434}, {9999, 12, 31, 2958465}, {2024, 3, 1, 45352},  {2024, 2, 30, 45352},
+                 {2024, 3, 0, 45351},  {2023, 15, 1, 45352},    {2025, -9, 1, 45352}, {2024, 0, 1, 45261}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeDate(c.year, c.month, c.day), c.number) << c.year << '-' << c.month << '-' << c.day;
 }
 
 TEST(Calendar, EveryDayComesBackFromItsParts) {
@@ -65,7 +66,8 @@ TEST(Calendar, Adding) {
                  {Weekday, 1.5, At(2024, 1, 1), At(2024, 1, 2, 12)},
                  {Week, 2, At(2024, 1, 1), At(2024, 1, 15)},
                  {Minute, -90, At(2024, 1, 1), At(2023, 12, 31, 22, 30)}};
-    for (const auto& c : cases) EXPECT_NEAR(AddInterval(c.interval, c.number, c.date), c.expected, 1e-9) << "case " << &c - cases;
+    for (const auto& c : cases)
+        EXPECT_NEAR(AddInterval(c.interval, c.number, c.date), c.expected, 1e-9) << "case " << &c - cases;
     EXPECT_GT(AddInterval(Year, 1e300, 0), At(9999, 12, 31));
 }
 

@@ -40,7 +40,8 @@ TEST(HelpPool, KeepsEveryLivePieceIntactAcrossBlocks) {
         const bool growing = round / 500 % 2 == 0;
         if (live.empty() || random() % 10 < (growing ? 7u : 3u)) {
             const std::size_t size = 1 + random() % (random() % 50 == 0 ? 9000 : 300);
-            const Piece piece{static_cast<unsigned char*>(pool.allocate(size)), size, static_cast<unsigned char>(round)};
+            const Piece piece{static_cast<unsigned char*>(pool.allocate(size)), size,
+                              static_cast<unsigned char>(round)};
             ASSERT_EQ(reinterpret_cast<std::uintptr_t>(piece.memory) % 16, 0u);
             std::memset(piece.memory, piece.fill, size);
             live.push_back(piece);

@@ -134,7 +134,7 @@ TEST(Scanner, EveryKindOfLineBreakEndsALine) {
 
 TEST(Scanner, SkippingALogicalLineFollowsContinuationsOnlyInCode) {
     const std::pair<const wchar_t*, int> cases[] = {
-        {L"a b _\nc _\nd\ne", 4}, {L"a b ' c _\nd", 2},       {L"a b: rem c _\nd", 2}, {L"a b [it's] _\nc\nd", 3},
+        {L"a b _\nc _\nd\ne", 4},  {L"a b ' c _\nd", 2},      {L"a b: rem c _\nd", 2}, {L"a b [it's] _\nc\nd", 3},
         {L"a b \"'\" _\nc\nd", 3}, {L"a theorem _\nc\nd", 3}, {L"' _\nb", 2},
     };
     for (const auto& [source, nextLine] : cases) {

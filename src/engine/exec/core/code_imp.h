@@ -131,9 +131,7 @@ public:
         outermacroobjects_.push(macroobject_);
         macroobject_ = instance;
     }
-    void popmacroobject() {
-        macroobject_ = outermacroobjects_.pop();
-    }
+    void popmacroobject() { macroobject_ = outermacroobjects_.pop(); }
     // Whose storage holds the module's variables: the current instance, or the default one of a standard module.
     OV_Macroobject* instancefor(const OV_Macro& module) const;
 

@@ -37,7 +37,9 @@ public:
     void set(Error number, std::wstring_view errorSource, std::wstring_view description, std::wstring_view helpFile,
              std::uint32_t helpContext, IUnknown* exception);
     void clear();
-    bool isclear() const { return code == Error::None && context == 0 && text.empty() && helpfile.empty() && source.empty() && !ex; }
+    bool isclear() const {
+        return code == Error::None && context == 0 && text.empty() && helpfile.empty() && source.empty() && !ex;
+    }
     void dump(OV_DumpWriter& parent) const;
 
     std::uint32_t lastdllerror = 0;

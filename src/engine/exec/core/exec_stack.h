@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-
 class OV_DumpWriter;
 
 class ExecStack {

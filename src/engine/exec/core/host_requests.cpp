@@ -75,7 +75,8 @@ std::wstring OV_CodeImp::mapnamepart(std::wstring_view& text) {
 
 std::wstring OV_CodeImp::getmacrocaption(std::wstring_view name) {
     if (const OV_Project* project = selectedproject(); project && project->isdefault()) {
-        if (const CallbackMember caption{*this, L"GetMacroCaption"}) return Presentable(caption.callfortext(name).view());
+        if (const CallbackMember caption{*this, L"GetMacroCaption"})
+            return Presentable(caption.callfortext(name).view());
     }
     return Presentable(name);
 }

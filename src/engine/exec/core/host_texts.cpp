@@ -90,7 +90,8 @@ void OV_CodeImp::refreshhelpfile() {
 
 void OV_CodeImp::sethelpfile(std::wstring_view name) {
     const OV_TraceScope scope(*this, L"SetHelpFile", nullptr, name);
-    if (name.size() >= kHelpExtension.size() && OV_SameName(name.substr(name.size() - kHelpExtension.size()), kHelpExtension)) {
+    if (name.size() >= kHelpExtension.size() &&
+        OV_SameName(name.substr(name.size() - kHelpExtension.size()), kHelpExtension)) {
         helpfile_ = name;
     } else {
         findhelpfile(options.applanguage, L"CHM", helpfile_);

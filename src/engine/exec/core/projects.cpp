@@ -15,8 +15,9 @@ std::vector<ComPtr<OV_Project>> OV_CodeImp::heldprojects() const { return {proje
 
 OV_Project* OV_CodeImp::findproject(std::wstring_view name) const {
     if (name.starts_with(L'<')) name.remove_prefix(1);
-    const auto found = std::find_if(projects_.begin(), projects_.end(),
-                                    [name](const OV_Project* project) { return OV_SameName(project->getname(), name); });
+    const auto found = std::find_if(projects_.begin(), projects_.end(), [name](const OV_Project* project) {
+        return OV_SameName(project->getname(), name);
+    });
     return found == projects_.end() ? nullptr : *found;
 }
 

@@ -38,19 +38,17 @@ void ValueStack::underflow() {
 
 ExecFrame ExecStack::remove(std::uint32_t index) {
     const std::span<ExecFrame> moved = frames_.items().subspan(index);
- std::ranges::rotate(moved, moved.begin() + 1);
- return pop();
+    std::ranges::rotate(moved, moved.begin() + 1);
+    return pop();
 }
 
-void ExecStack::trim() {
-    frames_.trim(kKeptCapacity);
-}
+void ExecStack::trim() { frames_.trim(kKeptCapacity); }
 
 void ExecStack::dump(OV_DumpWriter& section) const {
     if (empty()) section.field(L"name").append(L"(none)");
     int depth = 0;
     const std::span<ExecFrame> frames = frames_.items();
-for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+    for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
         OV_DumpWriter entry(section, L"Depth");
         entry.field(L"name").appendnumber(depth++);
         frame->object->text(entry.field(L"obj"));

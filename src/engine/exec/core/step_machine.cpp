@@ -90,7 +90,7 @@ void OV_::pause(OV_CodeImp& unit) { unit.execstack().push({&pauseMarker, OV_Paus
 
 template <class Condition> void OV_CodeImp::stepwhile(const wchar_t* loopName, Condition condition) {
     const Recycler::Scope recycling;
- CrashGuard::run(*this, loopName, {}, [&] {
+    CrashGuard::run(*this, loopName, {}, [&] {
         while (condition() && step(Activity::Step) != StepResult::NotRunning) {
         }
     });
@@ -127,7 +127,7 @@ OV_CodeImp::StepResult OV_CodeImp::executeslice() {
     const std::uint32_t deadline = static_cast<std::uint32_t>(OV_TickCount()) + kSliceMilliseconds;
     StepResult result = StepResult::NotRunning;
     const Recycler::Scope recycling;
- CrashGuard::run(*this, L"OV_CodeImp::executeslice", {}, [&] {
+    CrashGuard::run(*this, L"OV_CodeImp::executeslice", {}, [&] {
         do result = step(Activity::SliceStep);
         while (result == StepResult::Continue && OV_TickCount(deadline) < 0);
     });

@@ -76,11 +76,11 @@ struct HostSettings {
     static constexpr std::uint8_t kListProjectNames = 0x01; // in the keyword list
 
     std::wstring hiddencode;
-    bool doevents = true;           // whether a run yields to the host
+    bool doevents = true;                   // whether a run yields to the host
     std::atomic<bool> synchronized = false; // a debugger is attached; any thread may say so
-    bool usemacrositebreaks = true; // breakpoints outlive their modules
+    bool usemacrositebreaks = true;         // breakpoints outlive their modules
     std::uint8_t keywords = kListProjectNames;
-    std::uint32_t freezecount = 0;  // events are dropped while this is above 0
+    std::uint32_t freezecount = 0; // events are dropped while this is above 0
     OV_Macro* notificationmacro = nullptr;
     OV_Project* notificationproject = nullptr;
 };

@@ -16,11 +16,11 @@ struct Binding {
         Number4,
         Number8,
         Variant, // a plain one, a string or an object
-        Text, // for a String or a Variant
+        Text,    // for a String or a Variant
         Object,
         Variable,  // by reference: the caller's value object
         Forwarded, // by reference: what the caller's own ByRef parameter refers to
- Part, // by reference: an element or a field
+        Part,      // by reference: an element or a field
     };
 
     Kind kind;

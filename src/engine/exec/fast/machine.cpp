@@ -29,8 +29,8 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
 [[gnu::always_inline]] inline void CopyNumber(VARTYPE type, std::byte* to, const std::byte* from) {
     switch (type) {
     case VT_I4:
- case VT_UI4:
- case VT_R4: return Copy<std::int32_t>(to, from);
+    case VT_UI4:
+    case VT_R4: return Copy<std::int32_t>(to, from);
     case VT_BOOL:
     case VT_I2: return Copy<std::int16_t>(to, from);
     case VT_UI1: return Copy<std::int8_t>(to, from);
@@ -60,12 +60,15 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
         *slot = {reinterpret_cast<OV_Value*>(value), value + kDatumOffset, true};
     }
     std::byte* datum = value + kDatumOffset;
-    if (binding.kind == Binding::Kind::Number4) [[likely]] return Copy<std::int32_t>(datum, from);
+    if (binding.kind == Binding::Kind::Number4) [[likely]]
+        return Copy<std::int32_t>(datum, from);
     switch (binding.kind) {
     case Binding::Kind::Number1: return Copy<std::int8_t>(datum, from);
     case Binding::Kind::Number2: return Copy<std::int16_t>(datum, from);
     case Binding::Kind::Number8: return Copy<std::int64_t>(datum, from);
-    case Binding::Kind::Part: *slot = {binding.refer(&caller.at<std::byte>(binding.referenceRegister), from, binding.type), from, true}; return;
+    case Binding::Kind::Part:
+        *slot = {binding.refer(&caller.at<std::byte>(binding.referenceRegister), from, binding.type), from, true};
+        return;
     case Binding::Kind::Variant:
         if (!IsPlain(reinterpret_cast<VARIANT*>(from)->vt)) return BindOwning(binding, value, from);
         return CopyPlain(*reinterpret_cast<VARIANT*>(datum), *reinterpret_cast<VARIANT*>(from));
@@ -134,7 +137,8 @@ bool Machine::admits(OV_CodeImp& unit, OV_UserBlockHelp& call) {
     // Below the debugger's target depth a callee might have to stop, even when this frame is a hidden one.
     if (!program || !call.hasstorage_ || unit.stackdepth < unit.state.targetstackdepth) return false;
     const Frame frame(call.storage());
-    return std::ranges::all_of(program->references, [&](Address pointer) { return frame.at<void*>(pointer) != nullptr; });
+    return std::ranges::all_of(program->references,
+                               [&](Address pointer) { return frame.at<void*>(pointer) != nullptr; });
 }
 
 bool Machine::run(OV_CodeImp& unit, OV_UserBlockHelp& call) {
@@ -155,8 +159,8 @@ bool Machine::fallback(OV_CodeImp& unit, OV_UserBlockHelp& call, const Fallback&
     locate(call, rest.line);
     Replay replay{call, rest.made};
     const ScopedValue replaying(unit.replay, rest.made.empty() ? nullptr : &replay);
-    const bool finished = rest.stage == ExecFrame::kFresh ? rest.object->start(unit)
-                                                          : OV_StartAt(*rest.object, unit, rest.stage);
+    const bool finished =
+        rest.stage == ExecFrame::kFresh ? rest.object->start(unit) : OV_StartAt(*rest.object, unit, rest.stage);
     return finished && unit.pending() == 0 && !unit.polldue();
 }
 
@@ -171,7 +175,8 @@ bool TakeMadeCall(OV_CodeImp& unit, const OV_& node) {
         PushResult(unit, *made, result);
     } else if (made->result != VT_EMPTY) {
         OV_Value& result = *OV_PushNewOfType(unit, TypeId::fromvartype(made->result));
-        CopyNumber(made->result, static_cast<std::byte*>(result.getdataptr()), &frame.at<std::byte>(made->resultRegister));
+        CopyNumber(made->result, static_cast<std::byte*>(result.getdataptr()),
+                   &frame.at<std::byte>(made->resultRegister));
     }
     replay.remaining = {made + 1, replay.remaining.end()};
     return true;
@@ -182,7 +187,8 @@ bool Machine::general(const Op* op, Frame frame, Machine& machine) {
     if (!fallback(machine.unit_, call, op->as<Fallback>())) return false;
     // The host may have set a breakpoint meanwhile.
     const Program* program = call.block_.fastcode();
-    if (!program) [[unlikely]] return false;
+    if (!program) [[unlikely]]
+        return false;
     const Op* next = program->entries[call.next_];
     [[clang::musttail]] return next->run(next, frame, machine);
 }
@@ -195,8 +201,9 @@ bool Machine::general(const Op* op, Frame frame, Machine& machine) {
     OV_UserBlockHelp& caller = current();
     OV_UserBlock& procedure = *site.callee;
     OV_Macroobject* instance = site.receiver == CallSite::Receiver::Fixed ? site.instance
-                               : site.receiver == CallSite::Receiver::Own ? caller.instance_
-                                                                          : frame.at<OV_Macroobject*>(site.instanceRegister);
+                               : site.receiver == CallSite::Receiver::Own
+                                   ? caller.instance_
+                                   : frame.at<OV_Macroobject*>(site.instanceRegister);
     if (pollmarked() || unit_.stackdepth >= OV_UserBlockHelp::kDeepestCall || !instance->isheld()) return nullptr;
     procedure.translate();
     void* memory = unit_.helps().tryallocate(procedure.callsize());
@@ -230,7 +237,8 @@ bool Machine::call(const Op* op, Frame frame, Machine& machine) {
         [[clang::musttail]] return FallBack(op, frame, machine);
     }
     const Program* program = callee->block_.fastcode();
-    if (!program || machine.unit_.pending()) [[unlikely]] return false;
+    if (!program || machine.unit_.pending()) [[unlikely]]
+        return false;
     PointAtInstance(*program, *callee);
     const Op* first = program->ops.data();
     [[clang::musttail]] return first->run(first, Frame(callee->storage()), machine);
@@ -252,7 +260,8 @@ void Machine::abandon(OV_UserBlockHelp& call) {
     OV_UserBlockHelp& caller = *callee.previous_;
     const Op* call = caller.awaited_;
     unit_.execstack().pop();
-    if (callee.trapdepth_ == 0 && callee.withdepth_ == 0 && OwnsNothing(callee.block_.translation(), Frame(callee.storage()))) [[likely]] {
+    if (callee.trapdepth_ == 0 && callee.withdepth_ == 0 &&
+        OwnsNothing(callee.block_.translation(), Frame(callee.storage()))) [[likely]] {
         FinishCall(call->as<CallSite>(), callee, Frame(caller.storage()));
         callee.dismantle();
     } else {
@@ -260,7 +269,8 @@ void Machine::abandon(OV_UserBlockHelp& call) {
     }
     unit_.execstack().pop(); // the mark of the call's end
     --unit_.stackdepth;
-    if (unit_.pending() || !caller.block_.fastcode()) [[unlikely]] return nullptr;
+    if (unit_.pending() || !caller.block_.fastcode()) [[unlikely]]
+        return nullptr;
     caller.awaited_ = nullptr;
     return call;
 }
@@ -270,7 +280,8 @@ bool Machine::end(const Op* op, Frame, Machine& machine) {
     locate(ending, static_cast<StmtIndex>(op->number));
     if (&ending == &machine.entry_) return true;
     const Op* call = machine.leave();
-    if (!call) [[unlikely]] return false;
+    if (!call) [[unlikely]]
+        return false;
     [[clang::musttail]] return call[1].run(call + 1, Frame(machine.current().storage()), machine);
 }
 

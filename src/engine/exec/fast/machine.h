@@ -69,7 +69,8 @@ template <Step kStep> bool RunAndCheck(const Op* op, Frame frame, Machine& machi
     if (!kStep(*op, frame, machine)) [[unlikely]] {
         [[clang::musttail]] return FallBack(op, frame, machine);
     }
-    if (machine.unit().pending()) [[unlikely]] return false;
+    if (machine.unit().pending()) [[unlikely]]
+        return false;
     [[clang::musttail]] return op[1].run(op + 1, frame, machine);
 }
 

@@ -27,7 +27,8 @@ BreakState OV_Macro::togglebreak(std::uint32_t line, BreakMode mode) {
 }
 
 bool OV_Macro::isbreak(std::uint32_t line) const {
-    return std::ranges::any_of(breakpoints_, [&](const auto& point) { return point->line() == headerlinecount + line; });
+    return std::ranges::any_of(breakpoints_,
+                               [&](const auto& point) { return point->line() == headerlinecount + line; });
 }
 
 std::vector<std::uint32_t> OV_Macro::breaklines() const {

@@ -14,7 +14,7 @@
 namespace {
 
 struct LoadedModule {
-    ComPtr<OV_Macro> module;  // the creator's reference
+    ComPtr<OV_Macro> module; // the creator's reference
     LoadResult result = LoadResult::Okay;
 };
 
@@ -103,7 +103,7 @@ LoadedModule CompileRoot(OV_CodeImp& unit, std::wstring_view name, bool eventMod
     return root;
 }
 
-}  // namespace
+} // namespace
 
 CompileMode::CompileMode(OV_CodeImp& unit) : unit_(unit) {
     unit.errorstate().clear();

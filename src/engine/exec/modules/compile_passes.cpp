@@ -69,9 +69,11 @@ OV_UserBlock* CheckSpecial(OV_Parse& parser, OV_UserBlock* block, bool mustBePub
 // <VB_Name>_Initialize; without it, the form that the editor writes from the header word: Class_Initialize.
 OV_UserBlock* FindClassEvent(Parsing& context, std::wstring_view suffix) {
     const auto find = [&](std::wstring_view name) { return context.userblocks().find(OV_WStr::concat(name, suffix)); };
-    if (OV_UserBlock* named = find(context.macro().macroobjectname())) return CheckSpecial(context.parser(), named, false);
+    if (OV_UserBlock* named = find(context.macro().macroobjectname()))
+        return CheckSpecial(context.parser(), named, false);
     OV_UserBlock* generic = find(context.versionblock_->getname());
-    const bool fits = generic && generic->kind() == ProcedureKind::Sub && !generic->ispublic() && generic->argcount() == 0;
+    const bool fits =
+        generic && generic->kind() == ProcedureKind::Sub && !generic->ispublic() && generic->argcount() == 0;
     return fits ? generic : nullptr;
 }
 
@@ -85,7 +87,8 @@ void BindSpecialProcedures(Parsing& context) {
     OV_UserBlock* main = context.userblocks().find(L"Main");
     const bool started = module.macrokind() == MacroKind::AutoUnload;
     if (started && !main) OV_RaiseError(Error::MainNotDefined);
-    if (started || (main && !main->ispublic())) context.initializeuserblock_ = CheckSpecial(context.parser(), main, started);
+    if (started || (main && !main->ispublic()))
+        context.initializeuserblock_ = CheckSpecial(context.parser(), main, started);
 }
 
 // The module-level declarations that have something to run; null without any.
@@ -98,7 +101,7 @@ OV_UserBlock* ParseInitializers(Parsing& context) {
     return block;
 }
 
-}  // namespace
+} // namespace
 
 LoadResult OV_ParseDeclarations1(OV_Macro& module) {
     CompileStep step(module, L"ParseDeclarations1");

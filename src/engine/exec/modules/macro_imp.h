@@ -26,11 +26,11 @@ public:
     OV_UserBlock* const terminateuserblock;
     OV_* const defaultproperty;
 
-    const OV_IdxsImp<OV_Block> blocks;  // one for each module-level line, in source order
+    const OV_IdxsImp<OV_Block> blocks; // one for each module-level line, in source order
     const OV_IdxsImp<OV_> members;
     const OV_IdxsImp<OV_Block> events;
     const OV_IdxsImp<OV_UserBlock> userblocks;
-    const OV_IdxsImp<OV_Var> variables;  // module-level and Static
+    const OV_IdxsImp<OV_Var> variables; // module-level and Static
     const OV_IdxsImp<OV_Type> types;
     // The storage of one instance.
     VarLayout layout;

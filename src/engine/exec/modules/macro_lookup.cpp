@@ -45,7 +45,9 @@ OV_Type* OV_Macro::findpublicname(std::wstring_view name) const {
     return type && type->ispublic() ? type : nullptr;
 }
 
-OV_UserBlock* OV_Macro::findparsed(std::wstring_view name) const { return imp_ ? imp_->userblocks.find(name) : nullptr; }
+OV_UserBlock* OV_Macro::findparsed(std::wstring_view name) const {
+    return imp_ ? imp_->userblocks.find(name) : nullptr;
+}
 
 OV_* OV_Macro::findcallable(std::wstring_view name) {
     OV_* member = findmember(name);

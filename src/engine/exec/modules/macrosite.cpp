@@ -34,7 +34,9 @@ BreakState OV_Macrosite::togglebreak(std::uint32_t line, BreakMode mode) {
     return wanted ? BreakState::Set : BreakState::Cleared;
 }
 
-bool OV_Macrosite::isbreak(std::uint32_t line) const { return std::ranges::find(breakLines_, line) != breakLines_.end(); }
+bool OV_Macrosite::isbreak(std::uint32_t line) const {
+    return std::ranges::find(breakLines_, line) != breakLines_.end();
+}
 
 void OV_Macrosite::breaktext(OV_WStrBuf& out) const { OV_AppendBreakText(out, qualifiedname(), breakLines_); }
 

@@ -121,7 +121,7 @@ private:
     PtrArray<OV_Macro> globalMacros_;
     PtrArray<OV_Macroobject> globalInstances_;
     NameCache globalNames_{NameCache::Misses::Keep};
-    std::vector<OV_Macro*> unmarked_;  // of a load in progress; each still has its creator's reference
+    std::vector<OV_Macro*> unmarked_; // of a load in progress; each still has its creator's reference
     std::vector<ComPtr<OV_Project>> loadedReferences_;
     OV_Macro* startMacro_ = nullptr;
     // The instances made by New, newest first, and where a walk over them goes on.

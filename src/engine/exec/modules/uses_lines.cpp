@@ -46,7 +46,7 @@ void Scan(std::wstring_view source, std::wstring_view marker, std::wstring_view 
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<UsesLine> FindUsesLines(std::wstring_view source) {
     std::vector<UsesLine> found;

@@ -10,9 +10,9 @@
 #include <vector>
 
 struct UsesLine {
-    std::uint32_t number = 0;  // from 1
+    std::uint32_t number = 0; // from 1
     std::wstring_view text;
-    std::wstring_view name;  // empty when the line is malformed
+    std::wstring_view name; // empty when the line is malformed
 };
 
 // The uses lines, then the include lines, without those meant for another platform.

@@ -76,7 +76,8 @@ OV_Stmt* OV_DimNopStmt::parseconst(OV_Parse& parser) {
 
 void OV_DimNopStmt::text(OV_WStrBuf& out) const {
     out.append(getname());
-    for (const OV_Var* variable : variables_) variable->decltext(out.append(variable == variables_.front() ? L" " : L", "));
+    for (const OV_Var* variable : variables_)
+        variable->decltext(out.append(variable == variables_.front() ? L" " : L", "));
 }
 
 bool OV_DimStmt::hascode() const { return !std::ranges::all_of(items_, &OV_Construct::isempty); }

@@ -123,4 +123,3 @@ private:
     OV_JumpStmt& opener_;
     Token keyword_;
 };
-

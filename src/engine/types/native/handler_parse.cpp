@@ -94,7 +94,8 @@ private:
     }
 
     void parseresult() {
-        TypeId type = resolved(parser_.parsedecltype(signature_.name.empty() ? 0 : signature_.name.front(), TypeClause::Plain));
+        TypeId type =
+            resolved(parser_.parsedecltype(signature_.name.empty() ? 0 : signature_.name.front(), TypeClause::Plain));
         if (parser_.accept(Token::LeftParen) && parser_.expect(Token::RightParen)) type.setrank(TypeId::kAnyRank);
         signature_.result = type;
     }

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // The stages of a call frame.
 constexpr std::int32_t kQueued = 1;
 constexpr std::int32_t kRunning = 2;
@@ -61,8 +60,9 @@ OV_UserBlockHelp* OV_UserBlock::makehelp(OV_CodeImp& unit, OV_Macroobject* insta
 }
 
 // This, dismantle and pushrunning are most of a direct call.
-[[gnu::always_inline]] OV_UserBlockHelp::OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block, OV_Macroobject* instance, FrameKind kind,
-                                   OV_UserBlock* nextBlock)
+[[gnu::always_inline]] OV_UserBlockHelp::OV_UserBlockHelp(OV_CodeImp& unit, OV_UserBlock& block,
+                                                          OV_Macroobject* instance, FrameKind kind,
+                                                          OV_UserBlock* nextBlock)
     : unit_(unit), block_(block), instance_(instance), previous_(unit.currentframe()), nextblock_(nextBlock),
       stackbase_(unit.valuestack().count()), savedlanguage_(unit.language()), kind_(kind) {
     unit.pushmacroobject(instance);
@@ -96,7 +96,8 @@ bool OV_UserBlockHelp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     while (next_ <= block_.lastindex() && unit.stopcheck()) {
         if (!stepnext()) return false;
     }
-    if (next_ <= block_.lastindex() && fast::Machine::admits(unit, *this) && !fast::Machine::run(unit, *this)) return false;
+    if (next_ <= block_.lastindex() && fast::Machine::admits(unit, *this) && !fast::Machine::run(unit, *this))
+        return false;
     while (next_ <= block_.lastindex()) {
         if (!startnext()) return false;
     }

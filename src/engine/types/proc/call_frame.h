@@ -50,7 +50,8 @@ public:
     StmtIndex next() const { return next_; }
     void setpc(StmtIndex index) {
         current_ = next_ = index;
-        if (awaited_) [[unlikely]] abandoncall();
+        if (awaited_) [[unlikely]]
+            abandoncall();
     }
     void advancepc() { ++next_; }
     OV_Stmt* statementat(StmtIndex index) const { return block_.statementat(index); }

@@ -83,7 +83,9 @@ TrapRecord* OV_UserBlockHelp::traps() const {
     return reinterpret_cast<TrapRecord*>(const_cast<OV_UserBlockHelp*>(this)->storage() + block_.framesize());
 }
 
-TrapRecord* OV_UserBlockHelp::trap(int depth) { return depth >= 1 && depth <= trapdepth_ ? traps() + depth - 1 : nullptr; }
+TrapRecord* OV_UserBlockHelp::trap(int depth) {
+    return depth >= 1 && depth <= trapdepth_ ? traps() + depth - 1 : nullptr;
+}
 
 void OV_UserBlockHelp::entertrap(const GuardedBlock& block) {
     settrapdepth(block.depth() - 1);
@@ -151,7 +153,9 @@ int OV_UserBlockHelp::trappingdepth() const {
     return depth;
 }
 
-bool OV_UserBlockHelp::handleserrors() const { return trappingdepth() > 0 || (onerror_ && resumeindex_ == kNoStatement); }
+bool OV_UserBlockHelp::handleserrors() const {
+    return trappingdepth() > 0 || (onerror_ && resumeindex_ == kNoStatement);
+}
 
 void OV_UserBlockHelp::enterhandler() {
     unit_.valuestack().popto(stackbase_ + withdepth_);

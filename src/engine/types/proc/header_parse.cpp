@@ -103,7 +103,8 @@ private:
     void parseparameters() {
         if (!parser_.accept(Token::LeftParen) || parser_.accept(Token::RightParen)) return;
         const bool singleIndex = parser_.isnet() && traits().isproperty;
-        while (parseparameter() && !singleIndex && parser_.accept(Token::Comma)) {}
+        while (parseparameter() && !singleIndex && parser_.accept(Token::Comma)) {
+        }
         parser_.expect(Token::RightParen);
     }
 

@@ -1,4 +1,4 @@
-// What a call frame knows about one Try or Using block that has been entered and not yet left.
+// What a call frame knows about one Try or Using block that it is inside.
 #pragma once
 
 #include <memory>

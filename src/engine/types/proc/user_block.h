@@ -43,7 +43,7 @@ struct ProcedureTraits {
 const ProcedureTraits& TraitsOf(ProcedureKind kind);
 
 enum class FrameKind : std::int8_t {
-    Direct = -2, // made by fast code: nothing of it is on the value stack
+    Direct = -2,          // made by fast code: nothing of it is on the value stack
     SharedArguments = -1, // as Call, but the arguments stay on the value stack for the next callee
     Call = 0,
     Main = 1,       // the Main of a started module
@@ -121,7 +121,8 @@ public:
     // Makes the fast code, before the first call. From then on a call takes callsize() bytes: its frame, the
     // variables, the trap records and, from registeroffset() in the storage, the registers.
     void translate() {
-        if (callsize_ == 0) [[unlikely]] translatebody();
+        if (callsize_ == 0) [[unlikely]]
+            translatebody();
     }
     std::uint32_t callsize() const { return callsize_; }
     std::uint32_t registeroffset() const;

@@ -37,7 +37,8 @@ OV_Var* DeclareImplicitly(OV_Parse& parser) {
         return nullptr;
     }
     Parsing* context = parser.context();
-    if (parser.isblocked() || !context || context->getoptionexplicit()) return Refuse(parser, Error::ExpectingScalarVar);
+    if (parser.isblocked() || !context || context->getoptionexplicit())
+        return Refuse(parser, Error::ExpectingScalarVar);
 
     const OV_Text* name = parser.maketext(parser.tokentext());
     parser.fetchtoken();

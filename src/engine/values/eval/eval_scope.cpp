@@ -77,4 +77,6 @@ void EvalScope::dump(OV_DumpWriter& parent) const {
 EvalScope::InstanceSwitch::InstanceSwitch(EvalScope& scope, OV_Macroobject* instance)
     : scope_(scope), previous_(std::exchange(scope.savemacroobject_, std::exchange(scope.macroobject_, instance))) {}
 
-EvalScope::InstanceSwitch::~InstanceSwitch() { scope_.macroobject_ = std::exchange(scope_.savemacroobject_, previous_); }
+EvalScope::InstanceSwitch::~InstanceSwitch() {
+    scope_.macroobject_ = std::exchange(scope_.savemacroobject_, previous_);
+}

@@ -67,8 +67,8 @@ private:
 class OV_BoxOpHelp final : public MemberCallHelp {
 public:
     // The result goes to `target`, when there is one.
-    OV_BoxOpHelp(const OV_Op& node, const FrozenExprs& arguments, ComPtr<_Box> box, TypeId type, bool noInstance = false,
-                 OV_Var* target = nullptr);
+    OV_BoxOpHelp(const OV_Op& node, const FrozenExprs& arguments, ComPtr<_Box> box, TypeId type,
+                 bool noInstance = false, OV_Var* target = nullptr);
     ~OV_BoxOpHelp() override;
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
 

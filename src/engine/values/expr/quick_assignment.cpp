@@ -27,7 +27,7 @@ bool IsOwn(const OV_Var& variable) { return variable.isinframe() && variable.var
 
 // A ByRef parameter can be another name for anything but the procedure's own variables.
 bool MayBeSame(const OV_Var& a, const OV_Var& b) {
-    
+
     if (&a == &b) return true;
     return (a.varkind() == VarKind::ByRef || b.varkind() == VarKind::ByRef) && !IsOwn(a) && !IsOwn(b);
 }
@@ -53,8 +53,9 @@ bool IsTextRoutine(const OV_Block& routine) {
 // Whether the expression is known to call no script procedure.
 bool OnlyReads(OV_Expr* expression) {
     if (OV_StackIsLow()) return false;
-    if (expression->constvalue() || dynamic_cast<OV_VarFactorOp*>(expression) || dynamic_cast<OV_DyAdicVtExpr*>(expression) ||
-        dynamic_cast<OV_DyAdicOp*>(expression) || dynamic_cast<OV_MonAdicOp*>(expression) || dynamic_cast<OV_ElemOp*>(expression)) {
+    if (expression->constvalue() || dynamic_cast<OV_VarFactorOp*>(expression) ||
+        dynamic_cast<OV_DyAdicVtExpr*>(expression) || dynamic_cast<OV_DyAdicOp*>(expression) ||
+        dynamic_cast<OV_MonAdicOp*>(expression) || dynamic_cast<OV_ElemOp*>(expression)) {
         return true;
     }
     if (auto* nested = dynamic_cast<OV_ExprFactorOp*>(expression)) return OnlyReads(nested->expression());
@@ -137,16 +138,16 @@ bool OV_OpsVtExpr::catappendto(const OV_Var& target, Access access) const {
         if (first.getvar(Parens::Transparent) != &target) return false;
     } else {
         // "+=" is an addition for a Variant that holds a number.
-        const bool appends = access == Access::CatAssign || (access == Access::AddAssign &&
-                                                             target.gettype().isstring() && first.gettype().isstring());
+        const bool appends = access == Access::CatAssign ||
+                             (access == Access::AddAssign && target.gettype().isstring() && first.gettype().isstring());
         if (!appends || !IsUnaffected(first, target)) return false;
     }
     bool isText = first.gettype().isstring();
     for (std::size_t position = 1; position < nodes_.size(); position += 2) {
         OV_Op& operand = *nodes_[position];
         const OV_Op& op = *nodes_[position + 1];
-        const bool joins = IsOperator(op, BinaryOp::Cat) ||
-                           (IsOperator(op, BinaryOp::Add) && isText && operand.gettype().isstring());
+        const bool joins =
+            IsOperator(op, BinaryOp::Cat) || (IsOperator(op, BinaryOp::Add) && isText && operand.gettype().isstring());
         if (!joins || !IsUnaffected(operand, target)) return false;
         isText = true;
     }
@@ -160,7 +161,7 @@ OV_Expr* OV_OpsVtExpr::appendedpart(OV_Parse& parser, const OV_Var& target) cons
     if (!isString && !target.gettype().isvariant()) return nullptr;
     if (nodes_.front()->getvar(Parens::Transparent) != &target) return nullptr;
     const std::size_t first = FirstAppend(nodes_, target);
- if (first == 0) return nullptr;
+    if (first == 0) return nullptr;
 
     PtrArray<OV_Op> rest;
     rest.appendall(nodes_.items().subspan(1, first - 1));

@@ -27,7 +27,7 @@ OV_ArrayAnsivalue::~OV_ArrayAnsivalue() {
 }
 
 OV_TypeAnsivalue::OV_TypeAnsivalue(OV_Value& value)
-    : value_(value), external_(new (std::nothrow) std::byte[value.gettypeid().externalsize()]()) {
+    : value_(value), external_(new(std::nothrow) std::byte[value.gettypeid().externalsize()]()) {
     if (external_)
         value.gettypeid().copyconstruct(external_.get(), value.getdataptr());
     else

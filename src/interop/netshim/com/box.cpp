@@ -35,9 +35,15 @@ template <class Object> Object& Box::content() const {
 
 // The value
 
-HRESULT Box::GetValue(VARIANT* result) { return Answer(result, [&] { return value_.toVariant(); }); }
-HRESULT Box::SetValue(VARIANT value) { return Guard([&] { value_ = NetValue::from(value); }); }
-HRESULT Box::Copy(_Box** result) { return Answer(result, [&] { return NewBox(value_); }); }
+HRESULT Box::GetValue(VARIANT* result) {
+    return Answer(result, [&] { return value_.toVariant(); });
+}
+HRESULT Box::SetValue(VARIANT value) {
+    return Guard([&] { value_ = NetValue::from(value); });
+}
+HRESULT Box::Copy(_Box** result) {
+    return Answer(result, [&] { return NewBox(value_); });
+}
 
 HRESULT Box::ToString2(BSTR* result) {
     return Answer(result, [&] { return value_.isNothing() ? L"Nothing" : FormatValue(value_); });
@@ -60,12 +66,24 @@ HRESULT Box::ThrowException() { return ReportThrown(value_); }
 
 // Tests
 
-HRESULT Box::IsArray(VARIANT_BOOL* result) { return Answer(result, [&] { return value_.is(ClassId::Array); }); }
-HRESULT Box::IsComObject(VARIANT_BOOL* result) { return Answer(result, [&] { return value_.is(ClassId::ComObject); }); }
-HRESULT Box::IsError(VARIANT_BOOL* result) { return Answer(result, [&] { return value_.object<NetException>() != nullptr; }); }
-HRESULT Box::IsMissing(VARIANT_BOOL* result) { return Answer(result, [&] { return value_.is(ClassId::Missing); }); }
-HRESULT Box::IsNothing(VARIANT_BOOL* result) { return Answer(result, [&] { return value_.isNothing(); }); }
-HRESULT Box::IsReference(VARIANT_BOOL* result) { return Answer(result, [&] { return value_.isReference(); }); }
+HRESULT Box::IsArray(VARIANT_BOOL* result) {
+    return Answer(result, [&] { return value_.is(ClassId::Array); });
+}
+HRESULT Box::IsComObject(VARIANT_BOOL* result) {
+    return Answer(result, [&] { return value_.is(ClassId::ComObject); });
+}
+HRESULT Box::IsError(VARIANT_BOOL* result) {
+    return Answer(result, [&] { return value_.object<NetException>() != nullptr; });
+}
+HRESULT Box::IsMissing(VARIANT_BOOL* result) {
+    return Answer(result, [&] { return value_.is(ClassId::Missing); });
+}
+HRESULT Box::IsNothing(VARIANT_BOOL* result) {
+    return Answer(result, [&] { return value_.isNothing(); });
+}
+HRESULT Box::IsReference(VARIANT_BOOL* result) {
+    return Answer(result, [&] { return value_.isReference(); });
+}
 
 // Operators
 
@@ -91,7 +109,9 @@ HRESULT Box::ExecAssignOp(short op, _Box* right) {
 
 // Arrays
 
-HRESULT Box::GetRank(LONG* result) { return Answer(result, [&] { return value_.is(ClassId::Array) ? content<NetArray>().rank() : 0; }); }
+HRESULT Box::GetRank(LONG* result) {
+    return Answer(result, [&] { return value_.is(ClassId::Array) ? content<NetArray>().rank() : 0; });
+}
 
 HRESULT Box::GetLBound(short dimension, LONG* result) {
     return Answer(result, [&] { return content<NetArray>().lowerBound(dimension); });
@@ -112,7 +132,8 @@ HRESULT Box::GetIndexed(SAFEARRAY* indexes, _Box** exception, VARIANT* result) {
 }
 
 HRESULT Box::SetIndexed(SAFEARRAY* indexes, _Box** exception, VARIANT value) {
-    return GuardCall(exception, [&] { content<NetArray>().set(SafeArrayAccess<LONG>(indexes).span(), NetValue::from(value)); });
+    return GuardCall(exception,
+                     [&] { content<NetArray>().set(SafeArrayAccess<LONG>(indexes).span(), NetValue::from(value)); });
 }
 
 // Enumeration. There is no enumerator for a COM collection: the engine asks that for its own.
@@ -125,7 +146,9 @@ HRESULT Box::GetEnumerator(_Box** result) {
     });
 }
 
-HRESULT Box::EnumeratorReset() { return Guard([&] { content<ArrayEnumerator>().position = -1; }); }
+HRESULT Box::EnumeratorReset() {
+    return Guard([&] { content<ArrayEnumerator>().position = -1; });
+}
 
 HRESULT Box::EnumeratorMoveNext(VARIANT_BOOL* result) {
     return Answer(result, [&] {
@@ -145,7 +168,9 @@ HRESULT Box::EnumeratorCurrent(_Box** result) {
 
 ComPtr<_Box> NewBox(NetValue value) { return NewComObject<Box>(std::move(value)); }
 Variant BoxedVariant(NetValue value) { return Variant(static_cast<IDispatch*>(NewBox(std::move(value)).get())); }
-void ReplaceBox(_Box** slot, NetValue value) { ComPtr<_Box>::adopt(std::exchange(*slot, NewBox(std::move(value)).detach())); }
+void ReplaceBox(_Box** slot, NetValue value) {
+    ComPtr<_Box>::adopt(std::exchange(*slot, NewBox(std::move(value)).detach()));
+}
 
 NetValue Unbox(_Box* box) {
     if (!box) return {};

@@ -46,7 +46,8 @@ std::vector<ComPtr<ITypeInfo>> SourceInterfaces(IUnknown& object) {
     ComPtr<ITypeLib> library;
     if (UINT place = 0; !own || FAILED(own->GetContainingTypeLib(library.put(), &place)) || !library) return found;
     for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
-        if (ComPtr<ITypeInfo> info; SUCCEEDED(library->GetTypeInfo(index, info.put()))) AppendSourceInterfaces(info.get(), found);
+        if (ComPtr<ITypeInfo> info; SUCCEEDED(library->GetTypeInfo(index, info.put())))
+            AppendSourceInterfaces(info.get(), found);
     }
     return found;
 }
@@ -72,14 +73,14 @@ FoundEvent FindEvent(const NetValue& source, std::wstring_view name) {
         for (const ComPtr<ITypeInfo>& info : SourceInterfaces(*source.comObject())) {
             const TypeAttr attributes(info.get());
             const DISPID member = EventId(info.get(), name);
- ComPtr<IConnectionPoint> point;
-            if (member != DISPID_UNKNOWN &&
-                SUCCEEDED(container->FindConnectionPoint(attributes->guid, point.put()))) {
+            ComPtr<IConnectionPoint> point;
+            if (member != DISPID_UNKNOWN && SUCCEEDED(container->FindConnectionPoint(attributes->guid, point.put()))) {
                 return {{QueryAs<IUnknown>(source.comObject()).get(), attributes->guid, member}, point};
             }
         }
     }
-    Throw(Error::NoSuchMember, L"'" + TypeNameOf(source, Naming::Full) + L"' has no event '" + std::wstring(name) + L"'.");
+    Throw(Error::NoSuchMember,
+          L"'" + TypeNameOf(source, Naming::Full) + L"' has no event '" + std::wstring(name) + L"'.");
 }
 
 } // namespace
@@ -99,11 +100,14 @@ public:
         return cookie_ != 0 && event == event_ && IsSameDelegate(delegate, delegate_);
     }
 
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override { return Answer(count, [] { return 0; }); }
+    STDMETHODIMP GetTypeInfoCount(UINT* count) override {
+        return Answer(count, [] { return 0; });
+    }
     STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
 
-    STDMETHODIMP Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO* failure, UINT*) override {
+    STDMETHODIMP Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO* failure,
+                        UINT*) override {
         if (!parameters) return E_POINTER;
         if (member != event_.member || IsReleased(delegate_)) return S_OK;
         // The handler may remove itself.
@@ -119,7 +123,9 @@ public:
     }
 
 private:
-    void* findInterface(REFIID iid) override { return ComObject::findInterface(iid == event_.interfaceId ? IID_IDispatch : iid); }
+    void* findInterface(REFIID iid) override {
+        return ComObject::findInterface(iid == event_.interfaceId ? IID_IDispatch : iid);
+    }
 
     // `passed` has the last argument first.
     void fire(std::span<const VARIANT> passed) const {
@@ -129,7 +135,8 @@ private:
         CallDelegate(delegate_, arguments);
         for (std::size_t index = 0; index < arguments.size(); ++index) {
             const VARIANT& value = passed[passed.size() - 1 - index];
-            if ((value.vt & VT_BYREF) && !AreEqual(arguments[index], before[index])) StoreThrough(value, arguments[index].toVariant());
+            if ((value.vt & VT_BYREF) && !AreEqual(arguments[index], before[index]))
+                StoreThrough(value, arguments[index].toVariant());
         }
     }
 
@@ -157,6 +164,7 @@ void EventHandlers::add(const NetValue& source, std::wstring_view event, const N
 
 void EventHandlers::remove(const NetValue& source, std::wstring_view event, const NetValue& delegate) {
     const FoundEvent found = FindEvent(source, event);
-    const auto sink = std::find_if(sinks_.rbegin(), sinks_.rend(), [&](EventSink* each) { return each->handles(found.event, delegate); });
+    const auto sink = std::find_if(sinks_.rbegin(), sinks_.rend(),
+                                   [&](EventSink* each) { return each->handles(found.event, delegate); });
     if (sink != sinks_.rend()) (*sink)->disconnect(*found.point);
 }

@@ -28,7 +28,8 @@ namespace {
 DISPID MemberId(IDispatch& object, std::wstring_view name) {
     Bstr text(name);
     DISPID member = DISPID_UNKNOWN;
-    return SUCCEEDED(object.GetIDsOfNames(IID_NULL, text.address(), 1, CurrentLocale().id, &member)) ? member : DISPID_UNKNOWN;
+    return SUCCEEDED(object.GetIDsOfNames(IID_NULL, text.address(), 1, CurrentLocale().id, &member)) ? member
+                                                                                                     : DISPID_UNKNOWN;
 }
 
 bool HasMember(IUnknown& object, std::wstring_view name) {
@@ -42,13 +43,15 @@ NetValue CallLate(IDispatch& object, DISPID member, WORD flags, std::span<NetVal
     // COM takes the last argument first, and an assigned value before all.
     const UINT assigned = flags == DISPATCH_PROPERTYPUT;
     std::vector<VARIANT> passed(values.begin(), values.begin() + assigned);
-    for (std::size_t index = values.size(); index-- > assigned;) passed.push_back(ReferenceTo(VT_VARIANT, &values[index]));
+    for (std::size_t index = values.size(); index-- > assigned;)
+        passed.push_back(ReferenceTo(VT_VARIANT, &values[index]));
 
     DISPID valueName = DISPID_PROPERTYPUT;
     DISPPARAMS parameters{passed.data(), assigned ? &valueName : nullptr, static_cast<UINT>(passed.size()), assigned};
     Variant result;
     ExcepInfo failure;
-    const HRESULT status = object.Invoke(member, IID_NULL, CurrentLocale().id, flags, &parameters, &result, &failure, nullptr);
+    const HRESULT status =
+        object.Invoke(member, IID_NULL, CurrentLocale().id, flags, &parameters, &result, &failure, nullptr);
     if (status == DISP_E_EXCEPTION) ThrowExcepInfo(failure);
     Check(status);
     std::ranges::transform(values, arguments.begin(), NetValue::from);

@@ -6,7 +6,8 @@
 
 std::vector<std::wstring> NetContext::importsOf(const NetContext* context) {
     std::vector<std::wstring> imports = {L"System"};
-    for (; context; context = context->parent_.get()) imports.insert(imports.end(), context->imports_.begin(), context->imports_.end());
+    for (; context; context = context->parent_.get())
+        imports.insert(imports.end(), context->imports_.begin(), context->imports_.end());
     return imports;
 }
 
@@ -34,7 +35,8 @@ HRESULT NetContext::Detach() {
 HRESULT NetContext::NetNames(LONG flags, BSTR prefix, BSTR imports, BSTR* result) {
     return Answer(result, [&] {
         std::vector<std::wstring> visible = importsOf(this);
-        for (std::wstring_view rest = Trim(BstrView(imports)); !rest.empty(); rest = TrimStart(rest.substr(visible.back().size())))
+        for (std::wstring_view rest = Trim(BstrView(imports)); !rest.empty();
+             rest = TrimStart(rest.substr(visible.back().size())))
             visible.emplace_back(rest.substr(0, rest.find_first_of(kWhiteSpace)));
         return ListNames(flags, BstrView(prefix), visible);
     });
@@ -47,7 +49,8 @@ const NetClass* ResolveType(std::wstring_view name, std::span<const std::wstring
     for (const std::wstring& space : imports) {
         if (const NetClass* type = FindClass(space + L'.' + std::wstring(name))) return type;
     }
-    const auto builtIn = std::ranges::find_if(AllClasses(), [&](const NetClass& type) { return type.word && SameName(type.word, name); });
+    const auto builtIn = std::ranges::find_if(
+        AllClasses(), [&](const NetClass& type) { return type.word && SameName(type.word, name); });
     return builtIn == AllClasses().end() ? nullptr : &*builtIn;
 }
 

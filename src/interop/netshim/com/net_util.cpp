@@ -25,23 +25,34 @@ const NetClass& RequireClass(LONG code) {
 }
 
 // Without version, culture and key.
-std::wstring_view SimpleName(BSTR assembly) { return Trim(BstrView(assembly).substr(0, BstrView(assembly).find(L','))); }
+std::wstring_view SimpleName(BSTR assembly) {
+    return Trim(BstrView(assembly).substr(0, BstrView(assembly).find(L',')));
+}
 
 [[noreturn]] void RefuseAssembly(BSTR name) {
-    Throw(ClassId::FileNotFoundException, L"The assembly '" + std::wstring(BstrView(name)) + L"' can't be used without a .NET runtime.");
+    Throw(ClassId::FileNotFoundException,
+          L"The assembly '" + std::wstring(BstrView(name)) + L"' can't be used without a .NET runtime.");
 }
 
 class NetUtil final : public ShimObject<_NetUtil> {
 public:
-    STDMETHODIMP get_Version(BSTR* result) override { return Answer(result, [] { return kStandInVersion; }); }
-    STDMETHODIMP CompatibilityCheck(BSTR, VARIANT_BOOL* result) override { return Answer(result, [] { return true; }); }
-    STDMETHODIMP AttachCallback(ComCallback* callback) override { return Guard([&] { callback_ = callback; }); }
+    STDMETHODIMP get_Version(BSTR* result) override {
+        return Answer(result, [] { return kStandInVersion; });
+    }
+    STDMETHODIMP CompatibilityCheck(BSTR, VARIANT_BOOL* result) override {
+        return Answer(result, [] { return true; });
+    }
+    STDMETHODIMP AttachCallback(ComCallback* callback) override {
+        return Guard([&] { callback_ = callback; });
+    }
     // There is no garbage to collect: a value goes with its last box.
     STDMETHODIMP Cleanup() override { return S_OK; }
 
     // Values
 
-    STDMETHODIMP CreateBox(_Box** result) override { return Answer(result, [] { return NewBox({}); }); }
+    STDMETHODIMP CreateBox(_Box** result) override {
+        return Answer(result, [] { return NewBox({}); });
+    }
 
     // A failed TryCast gives no box at all.
     STDMETHODIMP BoxCast(_Box* box, short operation, LONG code, _Box** result) override {
@@ -80,7 +91,8 @@ public:
 
     // Exceptions
 
-    STDMETHODIMP CreateCOMException(LONG number, BSTR source, BSTR message, BSTR helpFile, LONG context, _Box** result) override {
+    STDMETHODIMP CreateCOMException(LONG number, BSTR source, BSTR message, BSTR helpFile, LONG context,
+                                    _Box** result) override {
         return Answer(result, [&] {
             const NetValue exception = ExceptionForError(number, BstrView(message));
             NetException& details = *exception.object<NetException>();
@@ -105,7 +117,8 @@ public:
     STDMETHODIMP NetTypeResolve(_NetContext* context, BSTR name, _NetType** slot, LONG* result) override {
         if (!slot) return E_POINTER;
         return Answer(result, [&] {
-            const NetClass* type = ResolveType(BstrView(name), NetContext::importsOf(static_cast<NetContext*>(context)));
+            const NetClass* type =
+                ResolveType(BstrView(name), NetContext::importsOf(static_cast<NetContext*>(context)));
             ComPtr<_NetType> found = type ? NewComObject<NetType>(*type, cookies_) : nullptr;
             ComPtr<_NetType>::adopt(std::exchange(*slot, found.detach()));
             return type ? static_cast<LONG>(type->code.bits()) : kTypeNotFound;
@@ -121,7 +134,8 @@ public:
     }
 
     STDMETHODIMP NetTypeName(LONG code, BSTR* result) override {
-        return Answer(result, [&] { return std::wstring(RequireClass(code).fullName).append(L", ").append(kCoreAssembly); });
+        return Answer(result,
+                      [&] { return std::wstring(RequireClass(code).fullName).append(L", ").append(kCoreAssembly); });
     }
 
     STDMETHODIMP NetTypeIsAVT(_NetType* type, LONG code, VARIANT_BOOL* result) override {
@@ -166,7 +180,9 @@ public:
         return Answer(result, [&] { return SameName(SimpleName(first), SimpleName(second)); });
     }
 
-    STDMETHODIMP ReferenceBetter(BSTR, BSTR, VARIANT_BOOL* result) override { return Answer(result, [] { return false; }); }
+    STDMETHODIMP ReferenceBetter(BSTR, BSTR, VARIANT_BOOL* result) override {
+        return Answer(result, [] { return false; });
+    }
 
     // Delegates and events
 
@@ -199,9 +215,11 @@ public:
 private:
     ComPtr<_Box> newDelegate(_Box** record, const NetClass& type, LONGLONG procedure) const {
         if (!record || !procedure) Throw(ClassId::ArgumentNullException);
-        if (!Unbox(*record).object<DelegateRecord>()) ReplaceBox(record, {ClassId::Object, std::make_shared<DelegateRecord>()});
+        if (!Unbox(*record).object<DelegateRecord>())
+            ReplaceBox(record, {ClassId::Object, std::make_shared<DelegateRecord>()});
         const NetValue made = Unbox(*record);
-        return NewBox(made.object<DelegateRecord>()->newDelegate(type, reinterpret_cast<IDispatch*>(procedure), callback_.get()));
+        return NewBox(
+            made.object<DelegateRecord>()->newDelegate(type, reinterpret_cast<IDispatch*>(procedure), callback_.get()));
     }
 
     ComPtr<ComCallback> callback_;

@@ -35,7 +35,8 @@ std::wstring StandardPattern(wchar_t letter) {
     case L'R': return L"ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
     case L's': return L"yyyy-MM-ddTHH':'mm':'ss";
     case L'u': return L"yyyy-MM-dd HH':'mm':'ssZ";
-    default: Throw(ClassId::FormatException, L"The format '" + std::wstring(1, letter) + L"' does not apply to a date.");
+    default:
+        Throw(ClassId::FormatException, L"The format '" + std::wstring(1, letter) + L"' does not apply to a date.");
     }
 }
 
@@ -52,15 +53,20 @@ std::wstring Field(wchar_t letter, std::size_t count, std::int64_t ticks) {
     const auto fraction = [&] { return Figures(ticks % kTicksPerSecond, kFractionDigits).substr(0, count); };
     switch (letter) {
     case L'y': return Figures(count <= 2 ? date.year % 100 : date.year, count);
-    case L'M': return NumberOrName(date.month, count, LOCALE_SABBREVMONTHNAME1 + date.month - 1, LOCALE_SMONTHNAME1 + date.month - 1);
-    case L'd': return NumberOrName(date.day, count, LOCALE_SABBREVDAYNAME1 + sinceMonday, LOCALE_SDAYNAME1 + sinceMonday);
+    case L'M':
+        return NumberOrName(date.month, count, LOCALE_SABBREVMONTHNAME1 + date.month - 1,
+                            LOCALE_SMONTHNAME1 + date.month - 1);
+    case L'd':
+        return NumberOrName(date.day, count, LOCALE_SABBREVDAYNAME1 + sinceMonday, LOCALE_SDAYNAME1 + sinceMonday);
     case L'H': return Figures(date.hour, figures);
     case L'h': return Figures((date.hour + kNoon - 1) % kNoon + 1, figures);
     case L'm': return Figures(date.minute, figures);
     case L's': return Figures(date.second, figures);
     case L'f': return fraction();
     case L'F': return std::wstring(TrimEnd(fraction(), L"0"));
-    case L't': return LocaleText(date.hour < kNoon ? LOCALE_S1159 : LOCALE_S2359).substr(0, count == 1 ? 1 : std::wstring::npos);
+    case L't':
+        return LocaleText(date.hour < kNoon ? LOCALE_S1159 : LOCALE_S2359)
+            .substr(0, count == 1 ? 1 : std::wstring::npos);
     case L':': return LocaleText(LOCALE_STIME);
     case L'/': return LocaleText(LOCALE_SDATE);
     case L'%': return {};
@@ -71,7 +77,8 @@ std::wstring Field(wchar_t letter, std::size_t count, std::int64_t ticks) {
 } // namespace
 
 std::wstring FormatDate(std::int64_t ticks, std::wstring_view format) {
-    const std::wstring pattern = format.size() > 1 ? std::wstring(format) : StandardPattern(format.empty() ? L'G' : format[0]);
+    const std::wstring pattern =
+        format.size() > 1 ? std::wstring(format) : StandardPattern(format.empty() ? L'G' : format[0]);
     std::wstring text;
     for (std::wstring_view rest = pattern; !rest.empty();) {
         if (const auto literal = TakeQuoted(rest)) {

@@ -36,7 +36,8 @@ std::wstring Digits::whole(int least) const {
 
 std::wstring Digits::fraction(int least) const {
     std::wstring text;
-    if (!isZero() && point < std::ssize(digits)) text = std::wstring(std::max(-point, 0), L'0') + digits.substr(std::max(point, 0));
+    if (!isZero() && point < std::ssize(digits))
+        text = std::wstring(std::max(-point, 0), L'0') + digits.substr(std::max(point, 0));
     return Padded(text, -least, L'0');
 }
 

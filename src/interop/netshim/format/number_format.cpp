@@ -20,7 +20,9 @@ bool IsStandard(std::wstring_view format) {
     return format.size() <= 3 && letter >= L'A' && letter <= L'Z' && TrimStart(format.substr(1), L"0123456789").empty();
 }
 
-std::wstring Plain(const VARIANT& number) { return std::wstring(NumberText(number, LocaleText(LOCALE_SDECIMAL)[0]).view()); }
+std::wstring Plain(const VARIANT& number) {
+    return std::wstring(NumberText(number, LocaleText(LOCALE_SDECIMAL)[0]).view());
+}
 
 std::wstring General(Digits number, int precision, wchar_t exponentLetter) {
     number.roundToSignificant(precision);
@@ -42,7 +44,8 @@ std::wstring RoundTrip(const VARIANT& number) {
 
 std::wstring Money(const Digits& number, const std::wstring& picture) {
     const std::wstring symbol = L'"' + LocaleText(LOCALE_SCURRENCY) + L'"';
-    const std::wstring layouts[] = {symbol + picture, picture + symbol, symbol + L' ' + picture, picture + L' ' + symbol};
+    const std::wstring layouts[] = {symbol + picture, picture + symbol, symbol + L' ' + picture,
+                                    picture + L' ' + symbol};
     const std::wstring& layout = layouts[(LocaleText(LOCALE_ICURRENCY)[0] - L'0') % std::size(layouts)];
     const bool bracketed = LocaleText(LOCALE_INEGCURR) == L"0";
     return FormatByPicture(number, bracketed ? layout + L";(" + layout + L')' : layout);
@@ -63,7 +66,8 @@ std::wstring Standard(const VARIANT& number, wchar_t letter, std::optional<int> 
     default: break;
     }
     if (!IsIntegerType(number.vt) || (upper != L'D' && upper != L'X'))
-        Throw(ClassId::FormatException, L"The format '" + std::wstring(1, letter) + L"' does not apply to this number.");
+        Throw(ClassId::FormatException,
+              L"The format '" + std::wstring(1, letter) + L"' does not apply to this number.");
     if (upper == L'D') return FormatByPicture(digits, Padded(L"0", precision.value_or(0), L'0'));
     const std::wstring hexadecimal = Padded(RadixText(IntegerBits(number), 16), precision.value_or(0), L'0');
     return letter == upper ? hexadecimal : LowerCase(hexadecimal);

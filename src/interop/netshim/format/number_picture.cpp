@@ -63,7 +63,8 @@ public:
                 if (place < fraction.size()) text += fraction[place++];
                 break;
             case Piece::Exponent:
-                text += ExponentText(piece.text[0], exponent, static_cast<int>(std::ranges::count(piece.text, L'0')), piece.text[1] == L'+');
+                text += ExponentText(piece.text[0], exponent, static_cast<int>(std::ranges::count(piece.text, L'0')),
+                                     piece.text[1] == L'+');
                 break;
             }
         }

@@ -20,7 +20,9 @@ template <WORD Classes> NetValue IsOfClass(const Call& call) {
     return (classes & Classes) != 0;
 }
 
-bool IsAmong(const Call& call, std::wstring_view characters) { return characters.find(Subject(call)) != characters.npos; }
+bool IsAmong(const Call& call, std::wstring_view characters) {
+    return characters.find(Subject(call)) != characters.npos;
+}
 
 NetValue NumericValue(const Call& call) {
     const wchar_t character = Subject(call);
@@ -42,7 +44,8 @@ constexpr Member kCharMembers[] = {
     Shared(L"IsLetterOrDigit", 1, 2, IsOfClass<C1_ALPHA | C1_DIGIT>),
     Shared(L"IsLower", 1, 2, IsOfClass<C1_LOWER>),
     Shared(L"IsNumber", 1, 2, IsOfClass<C1_DIGIT>),
-    Shared(L"IsPunctuation", 1, 2, [](const Call& call) { return ToBool(IsOfClass<C1_PUNCT>(call)) && !IsAmong(call, kSymbols); }),
+    Shared(L"IsPunctuation", 1, 2,
+           [](const Call& call) { return ToBool(IsOfClass<C1_PUNCT>(call)) && !IsAmong(call, kSymbols); }),
     Shared(L"IsSymbol", 1, 2, [](const Call& call) { return IsAmong(call, kSymbols); }),
     Shared(L"IsUpper", 1, 2, IsOfClass<C1_UPPER>),
     Shared(L"IsWhiteSpace", 1, 2, [](const Call& call) { return IsAmong(call, kWhiteSpace); }),

@@ -14,7 +14,8 @@ std::int64_t Ticks(const Call& call) { return TicksOfDate(call.self); }
 NetValue Construct(const Call& call) {
     if (call.count() == 1) return DateFromTicks(ToInt64(call[0]));
     std::int64_t ticks = TicksOfDay(call.integer(0), call.integer(1), call.integer(2, 0));
-    constexpr std::int64_t kUnits[] = {kTicksPerDay, kTicksPerHour, kTicksPerMinute, kTicksPerSecond, kTicksPerMillisecond};
+    constexpr std::int64_t kUnits[] = {kTicksPerDay, kTicksPerHour, kTicksPerMinute, kTicksPerSecond,
+                                       kTicksPerMillisecond};
     for (std::size_t unit = 1; unit < std::size(kUnits); ++unit) {
         const int count = call.integer(unit + 2, 0);
         CheckRange(count, 1, kUnits[unit - 1] / kUnits[unit]);
@@ -57,12 +58,15 @@ template <int Months> NetValue AddMonths(const Call& call) {
     return DateFromTicks(TicksOfDay(year, month, day) + Ticks(call) % kTicksPerDay);
 }
 
-template <wchar_t Letter> NetValue Formatted(const Call& call) { return FormatDate(Ticks(call), std::wstring(1, Letter)); }
+template <wchar_t Letter> NetValue Formatted(const Call& call) {
+    return FormatDate(Ticks(call), std::wstring(1, Letter));
+}
 
 constexpr Member kDateMembers[] = {
     Property(L"Date", [](const Call& call) { return Midnight(Ticks(call)); }),
     Property(L"Day", Part<&DateParts::day>),
-    Property(L"DayOfWeek", [](const Call& call) { return Convert(Part<&DateParts::dayOfWeek>(call), ClassOf(ClassId::DayOfWeek)); }),
+    Property(L"DayOfWeek",
+             [](const Call& call) { return Convert(Part<&DateParts::dayOfWeek>(call), ClassOf(ClassId::DayOfWeek)); }),
     Property(L"DayOfYear", Part<&DateParts::dayOfYear>),
     Property(L"Hour", Part<&DateParts::hour>),
     Property(L"Millisecond", Part<&DateParts::millisecond>),
@@ -99,7 +103,10 @@ constexpr Member kDateMembers[] = {
     Constant(L"UtcNow", [](const Call&) { return DateFromTicks(TicksNow(GetSystemTime)); }),
     Shared(L"Compare", 2, 2, CompareArguments),
     Shared(L"DaysInMonth", 2, 2, [](const Call& call) { return DaysInMonth(call.integer(0), call.integer(1)); }),
-    Shared(L"FromOADate", 1, 1, [](const Call& call) { return DateFromTicks(TicksOfDate(NetValue::from(NumberVariant<VT_DATE>(ToDouble(call[0]))))); }),
+    Shared(L"FromOADate", 1, 1,
+           [](const Call& call) {
+               return DateFromTicks(TicksOfDate(NetValue::from(NumberVariant<VT_DATE>(ToDouble(call[0])))));
+           }),
     Shared(L"IsLeapYear", 1, 1, [](const Call& call) { return DaysInMonth(call.integer(0), 2) == 29; }),
 };
 

@@ -13,7 +13,8 @@ NetValue ParseWith(TextReader read, const Call& call) {
     const std::wstring text = call.text(0);
     NetValue value = read(call.type, text);
     if (value.isNothing())
-        Throw(ClassId::FormatException, L"'" + text + L"' is not a valid " + std::wstring(call.type.basicName()) + L".");
+        Throw(ClassId::FormatException,
+              L"'" + text + L"' is not a valid " + std::wstring(call.type.basicName()) + L".");
     return value;
 }
 

@@ -71,8 +71,11 @@ NetValue CompareArguments(const Call& call);
 using TextReader = NetValue (*)(const NetClass& type, std::wstring_view text);
 NetValue ParseWith(TextReader read, const Call& call);
 bool TryParseWith(TextReader read, const Call& call);
-template <TextReader Read> inline constexpr Member kParse = Shared(L"Parse", 1, 1, [](const Call& call) { return ParseWith(Read, call); });
-template <TextReader Read> inline constexpr Member kTryParse = Shared(L"TryParse", 2, 2, [](const Call& call) { return TryParseWith(Read, call); });
+template <TextReader Read>
+inline constexpr Member kParse = Shared(L"Parse", 1, 1, [](const Call& call) { return ParseWith(Read, call); });
+template <TextReader Read>
+inline constexpr Member kTryParse =
+    Shared(L"TryParse", 2, 2, [](const Call& call) { return TryParseWith(Read, call); });
 
 // Throws unless `count` things from `start` on lie within `size`.
 void CheckRange(int start, int count, std::size_t size);

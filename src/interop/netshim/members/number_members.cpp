@@ -59,7 +59,8 @@ NetValue Floating(const Call& call, double value) {
 
 NetValue Epsilon(const Call& call) {
     const bool single = call.type.id == ClassId::Single;
-    return Floating(call, single ? std::numeric_limits<float>::denorm_min() : std::numeric_limits<double>::denorm_min());
+    return Floating(call,
+                    single ? std::numeric_limits<float>::denorm_min() : std::numeric_limits<double>::denorm_min());
 }
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -82,7 +83,9 @@ constexpr Member kFloatMembers[] = {
 
 NetValue AsDecimal(const NetValue& value) { return Convert(value, TypeId::Decimal); }
 
-template <BinaryOp Op> NetValue Dyadic(const Call& call) { return ApplyDyadic(Op, AsDecimal(call[0]), AsDecimal(call[1])); }
+template <BinaryOp Op> NetValue Dyadic(const Call& call) {
+    return ApplyDyadic(Op, AsDecimal(call[0]), AsDecimal(call[1]));
+}
 template <UnaryOp Op> NetValue Monadic(const Call& call) { return ApplyMonadic(Op, AsDecimal(call[0])); }
 
 NetValue Ceiling(const Call& call) {

@@ -9,7 +9,9 @@ namespace {
 NetValue NewPlainObject(const Call& call) { return {call.type.id, std::make_shared<NetObject>()}; }
 
 // With one argument it is the instance's method, with two the shared one.
-NetValue Equals(const Call& call) { return call.count() == 1 ? AreEqual(call.self, call[0]) : AreEqual(call[0], call[1]); }
+NetValue Equals(const Call& call) {
+    return call.count() == 1 ? AreEqual(call.self, call[0]) : AreEqual(call[0], call[1]);
+}
 
 NetValue HashCode(const Call& call) {
     if (call.self.is(ClassId::Int32)) return call.self;

@@ -6,7 +6,14 @@ namespace {
 
 using Text = std::wstring_view;
 
-enum Comparison { CurrentCulture, CurrentCultureIgnoreCase, Invariant, InvariantIgnoreCase, Ordinal, OrdinalIgnoreCase };
+enum Comparison {
+    CurrentCulture,
+    CurrentCultureIgnoreCase,
+    Invariant,
+    InvariantIgnoreCase,
+    Ordinal,
+    OrdinalIgnoreCase
+};
 enum SplitOption { KeepEmptyEntries, RemoveEmptyEntries };
 
 int LengthOf(Text text) { return static_cast<int>(text.size()); }
@@ -60,10 +67,18 @@ struct Search {
     std::wstring folded;
 };
 
-NetValue TextIndexOf(const Call& call) { return Search(call).forwards([](Text text, Text sought) { return text.find(sought); }); }
-NetValue IndexOfAny(const Call& call) { return Search(call).forwards([](Text text, Text any) { return text.find_first_of(any); }); }
-NetValue TextLastIndexOf(const Call& call) { return Search(call).backwards([](Text text, Text sought) { return text.rfind(sought); }); }
-NetValue LastIndexOfAny(const Call& call) { return Search(call).backwards([](Text text, Text any) { return text.find_last_of(any); }); }
+NetValue TextIndexOf(const Call& call) {
+    return Search(call).forwards([](Text text, Text sought) { return text.find(sought); });
+}
+NetValue IndexOfAny(const Call& call) {
+    return Search(call).forwards([](Text text, Text any) { return text.find_first_of(any); });
+}
+NetValue TextLastIndexOf(const Call& call) {
+    return Search(call).backwards([](Text text, Text sought) { return text.rfind(sought); });
+}
+NetValue LastIndexOfAny(const Call& call) {
+    return Search(call).backwards([](Text text, Text any) { return text.find_last_of(any); });
+}
 
 NetValue StartsWith(const Call& call) {
     const Search search(call);
@@ -160,7 +175,8 @@ NetValue Split(const Call& original) {
 
 std::wstring Joined(Text separator, std::span<const NetValue> values) {
     std::wstring text;
-    for (const NetValue& value : values) text.append(&value == values.data() ? Text() : separator).append(FormatValue(value));
+    for (const NetValue& value : values)
+        text.append(&value == values.data() ? Text() : separator).append(FormatValue(value));
     return text;
 }
 

@@ -37,7 +37,8 @@ NetValue ReadTimeSpan(const NetClass&, std::wstring_view text) {
         separators.insert(0, L".");
         numbers.insert(numbers.begin(), L"0");
     }
-    if (!std::wstring_view(L".::.").starts_with(separators) || separators == L"." || std::ranges::count(numbers, L"")) return {};
+    if (!std::wstring_view(L".::.").starts_with(separators) || separators == L"." || std::ranges::count(numbers, L""))
+        return {};
 
     constexpr int kFractionDigits = 7;
     std::int64_t ticks = 0;
@@ -57,7 +58,9 @@ template <std::int64_t Unit, std::int64_t Larger> NetValue Part(const Call& call
     return static_cast<int>(call.self.ticks() % Larger / Unit);
 }
 template <std::int64_t Unit> NetValue Total(const Call& call) { return static_cast<double>(call.self.ticks()) / Unit; }
-template <std::int64_t Unit> NetValue From(const Call& call) { return NetValue::timeSpan(TicksOf(ToDouble(call[0]), Unit)); }
+template <std::int64_t Unit> NetValue From(const Call& call) {
+    return NetValue::timeSpan(TicksOf(ToDouble(call[0]), Unit));
+}
 template <std::int64_t Ticks> NetValue Fixed(const Call&) { return NetValue::timeSpan(Ticks); }
 template <std::int64_t Ticks> NetValue Number(const Call&) { return Ticks; }
 

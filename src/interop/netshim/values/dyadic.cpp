@@ -26,7 +26,7 @@ double UncheckedResult(BinaryOp op, double left, double right) {
     case BinaryOp::Sub: return left - right;
     case BinaryOp::Mul: return left * right;
     case BinaryOp::Div: return left / right;
-    
+
     default: return std::pow(left, right);
     }
 }
@@ -44,7 +44,8 @@ NetValue Arithmetic(BinaryOp op, const NetValue& left, const NetValue& right) {
     const VARTYPE type = OperatorResultType(Language::Net, op, first.vt, second.vt);
     if (op == BinaryOp::Mod && !IsIntegerType(type)) return FractionalRemainder(left, right, type);
     const bool widest = type == VT_I8 || type == VT_UI8;
-    const Checked<VARIANT> result = ComputeBinary(Language::Net, op, first, second, widest ? OnOverflow::Fail : OnOverflow::Widen);
+    const Checked<VARIANT> result =
+        ComputeBinary(Language::Net, op, first, second, widest ? OnOverflow::Fail : OnOverflow::Widen);
     if (result.ok()) return NetValue::from(result.value);
 
     if (type == VT_R8 || type == VT_R4) return UncheckedResult(op, ToDouble(left), ToDouble(right));

@@ -126,7 +126,8 @@ void NetArray::store(std::size_t offset, const NetValue& value) {
         return Check(info->RecordCopy(record.pvRecord, address(offset)));
     }
     // In a box an array keeps its identity, and a Structure is safe from the system's way of copying it.
-    StoreThrough(ReferenceTo(stored_, address(offset)), converted.object() ? BoxedVariant(converted) : converted.toVariant());
+    StoreThrough(ReferenceTo(stored_, address(offset)),
+                 converted.object() ? BoxedVariant(converted) : converted.toVariant());
 }
 
 ComPtr<IRecordInfo> NetArray::recordInfo() const {

@@ -12,9 +12,9 @@ constexpr NetClass kClasses[] = {
     {ClassId::name, ClassId::Object, L"System." #name, TypeId::type, members, word, vartype},
 #define NET_CLASS(space, name, base, kind, members)                                                                    \
     {ClassId::name, ClassId::base, space "." #name, Numbered(kind, ClassId::name), members},
-#define NET_EXCEPTION(space, name, parent, number, text)                                                                 \
+#define NET_EXCEPTION(space, name, parent, number, text)                                                               \
     {.id = ClassId::name,                                                                                              \
-     .base = ClassId::parent,                                                                                                 \
+     .base = ClassId::parent,                                                                                          \
      .fullName = space "." #name,                                                                                      \
      .code = Numbered(kClassKind, ClassId::name),                                                                      \
      .members = ExceptionMembers,                                                                                      \

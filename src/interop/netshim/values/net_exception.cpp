@@ -70,7 +70,8 @@ NetValue ExceptionForError(std::int32_t number, std::wstring_view message) {
     const auto wanted = static_cast<std::int32_t>(Representative(static_cast<Error>(number)));
     const auto type = std::ranges::find(AllClasses(), wanted, &NetClass::errorNumber);
     const bool known = number != 0 && type != AllClasses().end();
-    NetValue exception = NewException(known ? type->id : ClassId::COMException, message.empty() ? EngineText(number) : message);
+    NetValue exception =
+        NewException(known ? type->id : ClassId::COMException, message.empty() ? EngineText(number) : message);
     if (number != 0) exception.object<NetException>()->number = number;
     return exception;
 }
@@ -101,7 +102,9 @@ HRESULT ReportException(const NetValue& exception) {
 }
 
 void Throw(ClassId type, std::wstring_view message) { throw Thrown{NewException(type, message)}; }
-void Throw(Error error, std::wstring_view message) { throw Thrown{ExceptionForError(static_cast<std::int32_t>(error), message)}; }
+void Throw(Error error, std::wstring_view message) {
+    throw Thrown{ExceptionForError(static_cast<std::int32_t>(error), message)};
+}
 
 void Check(HRESULT status) {
     if (FAILED(status)) throw Thrown{ExceptionForFailure(status)};

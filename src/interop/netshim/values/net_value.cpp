@@ -41,7 +41,8 @@ NetValue NetValue::from(const VARIANT& value) {
     switch (value.vt) {
     case VT_EMPTY: return {};
     case VT_NULL: return {ClassId::DBNull, Variant::null()};
-    case VT_ERROR: return value.scode == DISP_E_PARAMNOTFOUND ? NetValue(ClassId::Missing, Variant::missing()) : int{value.scode};
+    case VT_ERROR:
+        return value.scode == DISP_E_PARAMNOTFOUND ? NetValue(ClassId::Missing, Variant::missing()) : int{value.scode};
     case VT_BSTR: return BstrView(value.bstrVal);
     case VT_CY: return from(ValueOrThrow(ConvertNumber(value, VT_DECIMAL)));
     case VT_DISPATCH:
@@ -86,6 +87,7 @@ std::wstring TypeNameOf(const NetValue& value, Naming naming) {
     if (IUnknown* object = value.comObject()) return ComTypeName(*object);
     if (const auto* record = value.object<NetRecord>()) return record->typeName();
     if (const auto* array = value.object<NetArray>())
-        return nameOf(array->element()) + (full ? L'[' : L'(') + std::wstring(array->rank() - 1, L',') + (full ? L']' : L')');
+        return nameOf(array->element()) + (full ? L'[' : L'(') + std::wstring(array->rank() - 1, L',') +
+               (full ? L']' : L')');
     return nameOf(*value.type());
 }

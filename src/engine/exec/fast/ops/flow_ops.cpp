@@ -10,7 +10,9 @@ namespace {
 
 Verdict Always(const Op&, Frame, Machine&) { return Verdict::Yes; }
 
-Verdict UnlessPolling(const Op&, Frame, Machine& machine) { return machine.pollmarked() ? Verdict::Declined : Verdict::Yes; }
+Verdict UnlessPolling(const Op&, Frame, Machine& machine) {
+    return machine.pollmarked() ? Verdict::Declined : Verdict::Yes;
+}
 
 bool RequireNoError(const Op&, Frame, Machine& machine) {
     return machine.current().resumeindex() == kNoStatement && machine.unit().errorstate().isclear();
@@ -72,7 +74,9 @@ template <bool kStorage> bool Instance(const Op& op, Frame frame, Machine& machi
     return true;
 }
 
-Verdict IsSameObject(const Op& op, Frame frame, Machine&) { return VerdictOf(frame.at<IDispatch*>(op.left) == frame.at<IDispatch*>(op.right)); }
+Verdict IsSameObject(const Op& op, Frame frame, Machine&) {
+    return VerdictOf(frame.at<IDispatch*>(op.left) == frame.at<IDispatch*>(op.right));
+}
 
 bool SetObject(const Op& op, Frame frame, Machine& machine) {
     machine.locate(op);

@@ -80,7 +80,8 @@ bool Element(const Op& op, Frame frame, Machine&) {
     } else {
         std::byte* element = elements + position * kSize;
         if constexpr (kSize == sizeof(VARIANT)) {
-            if (!IsPlain(reinterpret_cast<VARIANT*>(element)->vt) || !IsPlain(frame.at<VARIANT>(op.to).vt)) return false;
+            if (!IsPlain(reinterpret_cast<VARIANT*>(element)->vt) || !IsPlain(frame.at<VARIANT>(op.to).vt))
+                return false;
         }
         Move<kSize>(element, &frame.at<std::byte>(op.to));
     }
@@ -102,7 +103,8 @@ template <ArraySource kSource, bool kUpper> bool Bound(const Op& op, Frame frame
     if (!array || dimension < 1 || dimension > array->cDims) return false;
     const SAFEARRAYBOUND* bounds = array->rgsabound;
     const SAFEARRAYBOUND& bound = bounds[array->cDims - dimension];
-    frame.at<std::int32_t>(op.to) = static_cast<std::int32_t>(kUpper ? std::int64_t{bound.lLbound} + bound.cElements - 1 : bound.lLbound);
+    frame.at<std::int32_t>(op.to) =
+        static_cast<std::int32_t>(kUpper ? std::int64_t{bound.lLbound} + bound.cElements - 1 : bound.lLbound);
     return true;
 }
 

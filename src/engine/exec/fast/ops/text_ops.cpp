@@ -185,7 +185,8 @@ private:
 
     bool restLiesInOld() const {
         return std::ranges::any_of(store_.pieces.subspan(1), [&](Address address) {
-            return static_cast<std::uint64_t>(Fixed(frame_.at<Text>(address).data) - Fixed(old_)) < BstrByteLength(old_);
+            return static_cast<std::uint64_t>(Fixed(frame_.at<Text>(address).data) - Fixed(old_)) <
+                   BstrByteLength(old_);
         });
     }
 
@@ -227,7 +228,9 @@ private:
     BSTR old_ = nullptr;
 };
 
-bool StoreText(const Op& op, Frame frame, Machine& machine) { return TextAssignment(op.as<TextStore>(), frame).run(op, machine); }
+bool StoreText(const Op& op, Frame frame, Machine& machine) {
+    return TextAssignment(op.as<TextStore>(), frame).run(op, machine);
+}
 
 } // namespace
 
@@ -236,7 +239,8 @@ Handler TextOfStringOp() { return Run<TextOfString>; }
 Handler TextOfVariantOp(bool lenient) { return lenient ? Run<TextOfVariant<true>> : Run<TextOfVariant<false>>; }
 
 Handler TextOfIntegerOp(VARTYPE type) {
-    return Choose<VT_UI1, VT_I2, VT_I4, VT_I8>(type, []<VARTYPE Type>() -> Handler { return Run<TextOfInteger<NumberOf<Type>>>; });
+    return Choose<VT_UI1, VT_I2, VT_I4, VT_I8>(
+        type, []<VARTYPE Type>() -> Handler { return Run<TextOfInteger<NumberOf<Type>>>; });
 }
 
 Handler UnaryTextOp(UnaryOp op) {

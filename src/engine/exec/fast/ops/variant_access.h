@@ -41,7 +41,8 @@ inline std::optional<VARIANT> PlainNumber(const VARIANT& value) {
     const auto type = static_cast<VARTYPE>(value.vt & ~VT_BYREF);
     if (!IsPlain(type) || !IsNumberType(type)) return std::nullopt;
     return VisitNumberType(type, [&]<VARTYPE Type>() {
-        return NumberVariant<Type>(value.vt == type ? NumberIn<Type>(value) : *static_cast<NumberOf<Type>*>(value.byref));
+        return NumberVariant<Type>(value.vt == type ? NumberIn<Type>(value)
+                                                    : *static_cast<NumberOf<Type>*>(value.byref));
     });
 }
 

@@ -43,7 +43,8 @@ template <VARTYPE From> bool Box(const Op& op, Frame frame, Machine&) {
 template <VARTYPE To> bool Unbox(const Op& op, Frame frame, Machine&) {
     const auto& value = frame.at<VARIANT>(op.left);
     if (!IsLongOrDouble(value)) return false;
-    const auto result = value.vt == VT_I4 ? ConvertNumber<To, VT_I4>(value.lVal) : ConvertNumber<To, VT_R8>(value.dblVal);
+    const auto result =
+        value.vt == VT_I4 ? ConvertNumber<To, VT_I4>(value.lVal) : ConvertNumber<To, VT_R8>(value.dblVal);
     if (result.ok()) frame.at<NumberOf<To>>(op.to) = result.value;
     return result.ok();
 }
@@ -60,13 +61,15 @@ template <BinaryOp kOp> bool ArithmeticVariants(const Op& op, Frame frame, Machi
     const auto& left = frame.at<VARIANT>(op.left);
     const auto& right = frame.at<VARIANT>(op.right);
     if constexpr (OperatorResultType(Language::Com, kOp, VT_I4, VT_I4) == VT_I4) {
-        if (left.vt == VT_I4 && right.vt == VT_I4) return Produce<VT_I4>(op, frame, OrdinaryResult<kOp, std::int32_t>(left.lVal, right.lVal));
+        if (left.vt == VT_I4 && right.vt == VT_I4)
+            return Produce<VT_I4>(op, frame, OrdinaryResult<kOp, std::int32_t>(left.lVal, right.lVal));
     }
     if constexpr (IsLogical(kOp)) {
         return left.vt == VT_BOOL && right.vt == VT_BOOL &&
                Produce<VT_BOOL>(op, frame, OV_BoolOp(kOp, left.boolVal, right.boolVal));
     } else if constexpr (OperatorResultType(Language::Com, kOp, VT_I4, VT_R8) == VT_R8) {
-        if (left.vt == VT_R8 && right.vt == VT_R8) return Produce<VT_R8>(op, frame, OrdinaryResult<kOp>(left.dblVal, right.dblVal));
+        if (left.vt == VT_R8 && right.vt == VT_R8)
+            return Produce<VT_R8>(op, frame, OrdinaryResult<kOp>(left.dblVal, right.dblVal));
         return IsLongOrDouble(left) && IsLongOrDouble(right) &&
                Produce<VT_R8>(op, frame, OrdinaryResult<kOp>(AsDouble(left), AsDouble(right)));
     }
@@ -76,13 +79,15 @@ template <BinaryOp kOp> bool ArithmeticVariants(const Op& op, Frame frame, Machi
 template <BinaryOp kOp> bool ArithmeticOfAny(const Op& op, Frame frame, Machine& machine) {
     const std::optional<VARIANT> left = PlainNumber(frame.at<VARIANT>(op.left));
     const std::optional<VARIANT> right = PlainNumber(frame.at<VARIANT>(op.right));
-    return left && right && ProduceVariant(op, frame, ComputeBinary(Language::Com, kOp, *left, *right, OnOverflow::Widen));
+    return left && right &&
+           ProduceVariant(op, frame, ComputeBinary(Language::Com, kOp, *left, *right, OnOverflow::Widen));
 }
 
 bool UnaryVariant(const Op& op, Frame frame, Machine&) {
     const std::optional<VARIANT> operand = PlainNumber(frame.at<VARIANT>(op.left));
     return operand &&
-           ProduceVariant(op, frame, ComputeUnary(Language::Com, static_cast<UnaryOp>(op.number), *operand, OnOverflow::Widen));
+           ProduceVariant(op, frame,
+                          ComputeUnary(Language::Com, static_cast<UnaryOp>(op.number), *operand, OnOverflow::Widen));
 }
 
 template <BinaryOp kOp> Verdict CompareVariants(const Op& op, Frame frame, Machine&) {
@@ -139,19 +144,25 @@ bool AssignAny(VARIANT& to, const VARIANT& from) {
     return true;
 }
 
-bool CopyVariant(const Op& op, Frame frame, Machine&) { return CopyPlainTo(frame.at<VARIANT>(op.to), frame.at<VARIANT>(op.left)); }
+bool CopyVariant(const Op& op, Frame frame, Machine&) {
+    return CopyPlainTo(frame.at<VARIANT>(op.to), frame.at<VARIANT>(op.left));
+}
 
 bool CopyReferred(const Op& op, Frame frame, Machine&) {
     const std::optional<VARIANT> number = PlainNumber(frame.at<VARIANT>(op.left));
     return number && CopyPlainTo(frame.at<VARIANT>(op.to), *number);
 }
 
-bool Assign(const Op& op, Frame frame, Machine&) { return AssignAny(frame.at<VARIANT>(op.to), frame.at<VARIANT>(op.left)); }
+bool Assign(const Op& op, Frame frame, Machine&) {
+    return AssignAny(frame.at<VARIANT>(op.to), frame.at<VARIANT>(op.left));
+}
 
-VARIANT& Pointee(const Op& op, Frame frame) { return *reinterpret_cast<VARIANT*>(frame.at<std::byte*>(op.to) + op.number); }
+VARIANT& Pointee(const Op& op, Frame frame) {
+    return *reinterpret_cast<VARIANT*>(frame.at<std::byte*>(op.to) + op.number);
+}
 
 bool StoreVariant(const Op& op, Frame frame, Machine&) {
- VARIANT& to = Pointee(op, frame);
+    VARIANT& to = Pointee(op, frame);
     return IsPlain(to.vt) && CopyPlainTo(to, frame.at<VARIANT>(op.left));
 }
 

@@ -74,7 +74,7 @@ Op& Assembler::emit(Handler run, Address to, Address left, Address right) {
 void Assembler::emitjump(Handler run, Label target, Address to, Address left, Address right) {
     emit(run, to, left, right);
     links_.back().target = target;
- jumped_ = true;
+    jumped_ = true;
 }
 
 Address Assembler::produce(Producer producer, std::uint32_t size, Address left, Address right, Address third) {

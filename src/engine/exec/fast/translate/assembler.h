@@ -24,18 +24,20 @@ public:
     void begin(const Fallback& rest);
     void refuse() { refused_ = true; }
     // When anything since begin() was refused, replaces it by the fallback, and answers false. Calls that came before
- // the refusal stay.
+    // the refusal stay.
     bool commit();
 
     StmtIndex line() const { return fallbacks_.back()->line; }
- // The calls made so far, which a fallback must not repeat.
+    // The calls made so far, which a fallback must not repeat.
     const std::vector<MadeCall>& made() const { return made_; }
     // A call has been made, in whose arguments were all calls from position `first` on. Answers the new fallback.
     const Fallback& addmade(std::size_t first, const MadeCall& call);
 
     Address newregister(std::uint32_t size = sizeof(std::int64_t));
     template <class T> T* keep(const T& value) { return program_.constants.make<T>(value); }
-    template <class T> std::span<const T> keep(const std::vector<T>& items) { return program_.constants.copy<T>(items); }
+    template <class T> std::span<const T> keep(const std::vector<T>& items) {
+        return program_.constants.copy<T>(items);
+    }
     const wchar_t* keep(std::wstring_view text) { return program_.constants.copy<wchar_t>(text).data(); }
 
     // A null handler refuses. The reference holds until the next operation is added.
@@ -70,12 +72,12 @@ private:
     std::uint32_t firstRegister_;
     std::uint32_t nextRegister_ = 0;
     // What a refusal leaves in place.
- std::size_t keptOps_ = 0;
- std::size_t keptFallback_ = 0;
+    std::size_t keptOps_ = 0;
+    std::size_t keptFallback_ = 0;
     std::size_t lastBound_ = 0;
     Handler intoVariable_ = nullptr;
     bool refused_ = false;
- bool jumped_ = false;
+    bool jumped_ = false;
 };
 
 } // namespace fast

@@ -23,7 +23,8 @@ void Expressions::assign(OV_AssignOp& assignment) {
     auto* qualified = dynamic_cast<OV_MacrodispFactorOp*>(&target);
     if (auto* property = dynamic_cast<OV_FunctionFactorOp*>(qualified ? qualified->member() : &target)) {
         if (!IsLet(access)) return code_.refuse();
-        const Receiver receiver{&assignment, qualified ? qualified->object() : nullptr, qualified ? qualified->module() : nullptr};
+        const Receiver receiver{&assignment, qualified ? qualified->object() : nullptr,
+                                qualified ? qualified->module() : nullptr};
         call(*property, receiver, assignment.value());
         return;
     }
@@ -102,7 +103,8 @@ void Expressions::assignnumber(const Operand& target, const Operand& value) {
 void Expressions::assignvariant(const Operand& target, const Operand& value) {
     const Place& place = target.place;
     if (!place.indirect) {
-        if (!code_.redirect(value.place.at, place.at)) code_.emit(VariantCopyOp().intoVariable, place.at, value.place.at);
+        if (!code_.redirect(value.place.at, place.at))
+            code_.emit(VariantCopyOp().intoVariable, place.at, value.place.at);
     } else if (Op* op = elementop(place, ElementUse::Store, sizeof(VARIANT))) {
         op->to = value.place.at;
     } else {
@@ -135,10 +137,12 @@ void Expressions::assignobject(const Operand& target, const Operand& value) {
 // A ByRef parameter may stand for anything, such as a WithEvents variable or a fixed-length string.
 void Expressions::takeresult(const Operand& target, const Operand& result, Access access) {
     const bool fits = target.is(Kind::String) ? IsLet(access) : target.is(Kind::Object) && access == Access::Set;
-    if (!fits || target.type != result.type || target.valueObject.at == 0 || target.variable->varkind() != VarKind::Plain) {
+    if (!fits || target.type != result.type || target.valueObject.at == 0 ||
+        target.variable->varkind() != VarKind::Plain) {
         return code_.refuse();
     }
-    code_.emit(target.is(Kind::String) ? TakeStringOp() : TakeObjectOp(), 0, result.place.at).data = code_.keep(target.valueObject);
+    code_.emit(target.is(Kind::String) ? TakeStringOp() : TakeObjectOp(), 0, result.place.at).data =
+        code_.keep(target.valueObject);
 }
 
 } // namespace fast

@@ -44,7 +44,9 @@ OV_Value* ReferToVariant(void* memory, void* datum, TypeId) {
 Referrer ReferrerFor(const Operand& part) {
     Referrer number = nullptr;
     switch (part.kind) {
-    case Kind::Number: VisitNumberType(part.type, [&]<class Num>(Num) { number = Refer<RefNumValue<Num>>; }); return number;
+    case Kind::Number:
+        VisitNumberType(part.type, [&]<class Num>(Num) { number = Refer<RefNumValue<Num>>; });
+        return number;
     case Kind::String: return Refer<OV_StrrefValue>;
     case Kind::Variant: return ReferToVariant;
     case Kind::Record: return ReferToRecord;
@@ -61,10 +63,12 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     if (std::cmp_not_equal(node.arguments().size() + (assigned ? 1 : 0), callee->argcount())) return refuse();
     const std::size_t localsBefore = localsRead_.size();
     const std::size_t callsBefore = code_.made().size();
-    const auto parameter = [&](std::size_t index) -> auto& { return static_cast<const OV_MacroVar&>(*callee->args()[index]); };
+    const auto parameter = [&](std::size_t index) -> auto& {
+        return static_cast<const OV_MacroVar&>(*callee->args()[index]);
+    };
 
     std::vector<Binding> bindings;
- std::vector<Address> lockedArrays;
+    std::vector<Address> lockedArrays;
     if (assigned) bindings.push_back(bind(parameter(callee->argcount() - 1), *assigned, localsBefore, lockedArrays));
     CallSite site{callee, CallSite::Receiver::Own};
     if (receiver.object) {
@@ -82,8 +86,8 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
         bindings.push_back(bind(parameter(i), *node.arguments()[i], localsBefore, lockedArrays));
     }
     site.bindings = code_.keep(bindings);
- site.lockedArrays = code_.keep(lockedArrays);
- site.line = code_.line();
+    site.lockedArrays = code_.keep(lockedArrays);
+    site.line = code_.line();
 
     Operand result;
     MadeCall made{receiver.node, VT_EMPTY, 0};
@@ -103,7 +107,7 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
         return refuse();
     }
     site.made = made;
- CallSite* kept = code_.keep(site);
+    CallSite* kept = code_.keep(site);
     code_.emit(Machine::call).data = kept;
     kept->afterwards = &code_.addmade(callsBefore, made);
     // A result that owns something goes to the general statement at once, unless it is the whole of what is assigned.
@@ -116,7 +120,8 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     return result;
 }
 
-Binding Expressions::bind(const OV_MacroVar& parameter, OV_Expr& expression, std::size_t localsReadBefore, std::vector<Address>& lockedArrays) {
+Binding Expressions::bind(const OV_MacroVar& parameter, OV_Expr& expression, std::size_t localsReadBefore,
+                          std::vector<Address>& lockedArrays) {
     const Operand wanted = classify(parameter.gettype(), parameter.getmacro()->language(), {});
     const Operand argument = locate(expression);
     if (parameter.argmode() == ArgMode::ParamArray) code_.refuse();
@@ -128,27 +133,34 @@ Binding Expressions::bind(const OV_MacroVar& parameter, OV_Expr& expression, std
     const auto readBefore = std::span(localsRead_).first(localsReadBefore);
     if (std::ranges::find(readBefore, argument.variable) != readBefore.end()) code_.refuse();
     if (argument.kind != wanted.kind || !wanted.type.compatible(argument.type)) code_.refuse();
-    return argument.role == Role::Part ? bindpart(parameter, argument, lockedArrays) : bindvariable(parameter, argument);
+    return argument.role == Role::Part ? bindpart(parameter, argument, lockedArrays)
+                                       : bindvariable(parameter, argument);
 }
 
-Binding Expressions::bindpart(const OV_MacroVar& parameter, const Operand& argument, std::vector<Address>& lockedArrays) {
+Binding Expressions::bindpart(const OV_MacroVar& parameter, const Operand& argument,
+                              std::vector<Address>& lockedArrays) {
     const Referrer refer = ReferrerFor(argument);
     if (!refer || !argument.referable) code_.refuse();
     if (argument.array) {
         const Place& slot = *argument.array;
-        lockedArrays.push_back(code_.produce(slot.indirect ? LoadOp(sizeof(void*)) : CopyOp(sizeof(void*)), sizeof(void*), slot.at, 0, slot.offset));
+        lockedArrays.push_back(code_.produce(slot.indirect ? LoadOp(sizeof(void*)) : CopyOp(sizeof(void*)),
+                                             sizeof(void*), slot.at, 0, slot.offset));
     }
     // Nothing holds it in place until the call begins.
     forbidcalls();
-    return {.kind = Binding::Kind::Part, .parameter = parameter.offset(), .from = argument.place, .refer = refer,
-            .referenceRegister = code_.newregister(kReferenceSize), .type = argument.type};
+    return {.kind = Binding::Kind::Part,
+            .parameter = parameter.offset(),
+            .from = argument.place,
+            .refer = refer,
+            .referenceRegister = code_.newregister(kReferenceSize),
+            .type = argument.type};
 }
 
 Binding Expressions::bindvariable(const OV_MacroVar& parameter, const Operand& argument) {
     if (argument.variable->varkind() == VarKind::ByRef) {
         return {Binding::Kind::Forwarded, parameter.offset(), {InFrame(argument.variable->offset())}};
     }
-    
+
     return {Binding::Kind::Variable, parameter.offset(), argument.valueObject, DatumOffset(argument.type)};
 }
 

@@ -106,7 +106,7 @@ private:
     Operand join(const Operand& left, const Operand& right);
     Operand unarytext(UnaryOp op, const Operand& operand);
     Operand stringmember(const Operand& string, const OV_DispOp& member);
- Operand builtin(OV_FunctionFactorOp& call);
+    Operand builtin(OV_FunctionFactorOp& call);
     Operand bound(std::span<OV_Expr* const> arguments, bool upper);
 
     // assignments.cpp
@@ -117,13 +117,14 @@ private:
     void assignvariant(const Operand& target, const Operand& value);
     void assigntext(const Operand& target, const Operand& value);
     void takeresult(const Operand& target, const Operand& result, Access access);
- void assignobject(const Operand& target, const Operand& value);
+    void assignobject(const Operand& target, const Operand& value);
 
     // calls.cpp
     Operand call(OV_FunctionFactorOp& node, const Receiver& receiver, OV_Expr* assigned = nullptr);
-    Binding bind(const OV_MacroVar& parameter, OV_Expr& argument, std::size_t localsReadBefore, std::vector<Address>& lockedArrays);
+    Binding bind(const OV_MacroVar& parameter, OV_Expr& argument, std::size_t localsReadBefore,
+                 std::vector<Address>& lockedArrays);
     Binding bindvariable(const OV_MacroVar& parameter, const Operand& argument);
- Binding bindpart(const OV_MacroVar& parameter, const Operand& argument, std::vector<Address>& lockedArrays);
+    Binding bindpart(const OV_MacroVar& parameter, const Operand& argument, std::vector<Address>& lockedArrays);
     Binding bindvalue(const OV_MacroVar& parameter, const Operand& wanted, const Operand& argument);
 
     Assembler& code_;
@@ -133,7 +134,7 @@ private:
     CodeArena trees_;
     std::vector<const OV_MacroVar*> localsRead_;
     bool readShared_ = false;
- const OV_* assignedValue_ = nullptr;
+    const OV_* assignedValue_ = nullptr;
     int depth_ = 0;
 
     // The operation that has just pointed at an element, which may load or store it instead.

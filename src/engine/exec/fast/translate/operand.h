@@ -15,15 +15,15 @@ struct Operand {
         Refused,
         Number,
         Variant,
-        String, // a BSTR
+        String,    // a BSTR
         Character, // one, in place
- Text, // views, to be joined
-        Array,  // a SAFEARRAY pointer
+        Text,      // views, to be joined
+        Array,     // a SAFEARRAY pointer
         InlineArray,
         Record,
         Object,
- Result, // the string or object that a call has returned, which must be taken at once
- };
+        Result, // the string or object that a call has returned, which must be taken at once
+    };
     enum class Role : std::uint8_t {
         Temporary,
         Variable, // a whole one, with a value object

@@ -23,7 +23,9 @@ std::optional<BinaryOp> BinaryOpOf(const OV_Op& node) {
 }
 
 // The type in which numbers of a type are computed.
-constexpr VARTYPE Representation(VARTYPE type) { return type == VT_BOOL ? VARTYPE{VT_I2} : type == VT_DATE ? VARTYPE{VT_R8} : type; }
+constexpr VARTYPE Representation(VARTYPE type) {
+    return type == VT_BOOL ? VARTYPE{VT_I2} : type == VT_DATE ? VARTYPE{VT_R8} : type;
+}
 
 bool IsScriptClass(TypeId type) { return type.iscomclass() && type.definedtype()->getmacro(); }
 
@@ -98,8 +100,8 @@ Operand Expressions::unary(const OV_MonAdicOp& op, const Operand& operand) {
     case Int:
     case Fix:
         if (!operand.is(Kind::Variant)) return unarynumber(op.opcode(), operand);
-        return Operand::ofvariant(code_.produce(VariantUnaryOp(), sizeof(VARIANT), read(operand).place.at, 0,
-                                                static_cast<int>(op.opcode())));
+        return Operand::ofvariant(
+            code_.produce(VariantUnaryOp(), sizeof(VARIANT), read(operand).place.at, 0, static_cast<int>(op.opcode())));
     case Sgn: return convert(unarynumber(Sgn, operand), declared.vartype());
     case Atn:
     case Cos:
@@ -156,8 +158,9 @@ Operand Expressions::direct(OV_Expr& expression) {
     const Operand left = locate(node.left());
     const Operand result = binary(node.opcode(), left, locate(node.right()));
     const TypeId declared = node.gettype().resolvealias(language_);
-    const bool agrees = declared.isvariant() || (declared == TypeId::String ? result.is(Kind::Text)
-                                                                            : declared.isnumber() && result.isnumber(declared.vartype()));
+    const bool agrees = declared.isvariant() ||
+                        (declared == TypeId::String ? result.is(Kind::Text)
+                                                    : declared.isnumber() && result.isnumber(declared.vartype()));
     return agrees ? result : refuse();
 }
 

@@ -59,7 +59,8 @@ private:
 
     void statement(OV_Stmt& line) {
         const std::type_info& type = typeid(line);
-        if (line.isnop() || type == typeid(OV_UserBlockStmt) || type == typeid(OV_EndStmt) || type == typeid(OV_DoJumpStmt)) {
+        if (line.isnop() || type == typeid(OV_UserBlockStmt) || type == typeid(OV_EndStmt) ||
+            type == typeid(OV_DoJumpStmt)) {
             return;
         }
         if (auto* simple = dynamic_cast<OV_Instr*>(&line)) return instructions(*simple);
@@ -89,7 +90,8 @@ private:
             count(dynamic_cast<OV_ForJumpStmt*>(&next->loop()), ForNextOp, after(next->target()), expressions);
         } else if (auto* select = dynamic_cast<OV_SelectJumpStmt*>(&line)) {
             selectline(*select, expressions);
-        } else if (auto* declaration = dynamic_cast<OV_DimStmt*>(&line); declaration && typeid(line) == typeid(OV_DimStmt)) {
+        } else if (auto* declaration = dynamic_cast<OV_DimStmt*>(&line);
+                   declaration && typeid(line) == typeid(OV_DimStmt)) {
             dimline(*declaration, expressions);
         } else {
             code_.refuse();
@@ -128,7 +130,8 @@ private:
 
     void caseclause(const Operand& selector, OV_Case& clause, Label matched, Expressions& expressions) {
         if (auto* single = dynamic_cast<OV_IsCase*>(&clause)) {
-            return expressions.branchoncomparison(single->comparison(), selector, expressions.evaluate(single->value()), true, matched);
+            return expressions.branchoncomparison(single->comparison(), selector, expressions.evaluate(single->value()),
+                                                  true, matched);
         }
         auto& range = static_cast<OV_ToCase&>(clause);
         const Label missed = code_.newlabel();
@@ -146,7 +149,8 @@ private:
         if (expressions.mayhaveread(counter) || !code_.made().empty()) code_.refuse();
         expressions.forbidcalls();
         expressions.assign(expressions.locate(loop.endvar()), expressions.evaluate(loop.range().end));
-        if (loop.stepvar()) expressions.assign(expressions.locate(*loop.stepvar()), expressions.evaluate(*loop.range().step));
+        if (loop.stepvar())
+            expressions.assign(expressions.locate(*loop.stepvar()), expressions.evaluate(*loop.range().step));
         count(&loop, ForEntryOp, after(loop.chainend()), expressions);
     }
 
@@ -165,7 +169,8 @@ private:
     void dimline(const OV_DimStmt& line, Expressions& expressions) {
         if (!line.hascode()) return;
         auto* item = line.items().size() == 1 ? line.items().front() : nullptr;
-        if (!item || typeid(*item) != typeid(OV_ValueConstruct) || item->variable()->needspostconstruct()) return code_.refuse();
+        if (!item || typeid(*item) != typeid(OV_ValueConstruct) || item->variable()->needspostconstruct())
+            return code_.refuse();
         const Operand value = expressions.evaluate(*static_cast<OV_ValueConstruct*>(item)->value());
         expressions.assign(expressions.locate(*item->variable()), value);
     }
@@ -251,7 +256,8 @@ private:
 void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
     constexpr std::uint32_t kLargestImage = 256;
     if (procedure.framesize() <= kLargestImage) program.image = procedure.body().layout.wholeimage();
-    if (const OV_Var* result = procedure.resultvar()) program.resultOffset = static_cast<const OV_MacroVar*>(result)->offset();
+    if (const OV_Var* result = procedure.resultvar())
+        program.resultOffset = static_cast<const OV_MacroVar*>(result)->offset();
 
     const bool hasVariants = procedure.module().language() != Language::Net;
     for (const std::span<OV_Var* const> variables : {procedure.args().items(), procedure.body().locals.items()}) {

@@ -31,7 +31,8 @@ Operand Expressions::text(const Operand& operand, bool lenient) {
     if (operand.is(Kind::Text)) return operand;
     if (operand.is(Kind::Character)) {
         use(operand);
-        return Operand::oftext(code_.produce({TextOfCharacterOp(), nullptr}, kMadeTextSize, 0, 0, Fixed(code_.keep(operand.place))));
+        return Operand::oftext(
+            code_.produce({TextOfCharacterOp(), nullptr}, kMadeTextSize, 0, 0, Fixed(code_.keep(operand.place))));
     }
     const Handler handler = operand.is(Kind::String)              ? TextOfStringOp()
                             : operand.is(Kind::Variant)           ? TextOfVariantOp(lenient)
@@ -62,7 +63,7 @@ Operand Expressions::unarytext(UnaryOp op, const Operand& operand) {
     if (op != UnaryOp::Chr && op != UnaryOp::ChrW) {
         return Operand::ofnumber(VT_I4, code_.produce(UnaryTextOp(op), sizeof(std::int32_t), singletext(operand)));
     }
-    
+
     const Address character = convert(operand, VT_I4).place.at;
     return Operand::oftext(code_.produce({UnaryTextOp(op), nullptr}, kMadeTextSize, character));
 }
@@ -82,7 +83,8 @@ Operand Expressions::stringmember(const Operand& string, const OV_DispOp& member
     code_.emit(RequireStringOp(), 0, read(string).place.at);
     if (is(L"Length", 0)) return unarytext(UnaryOp::Len, string);
     if (!is(L"Chars", 1) && !is(L"Substring", 2)) return refuse();
-    const Address whole = singletext(string), start = index(0), length = arguments.size() > 1 ? index(1) : constantlong(1);
+    const Address whole = singletext(string), start = index(0),
+                  length = arguments.size() > 1 ? index(1) : constantlong(1);
     return Operand::oftext(code_.produce({SubstringOp(), nullptr}, sizeof(Text), whole, start, length));
 }
 
@@ -109,8 +111,11 @@ Operand Expressions::builtin(OV_FunctionFactorOp& call) {
     switch (routine) {
     case Token::Left: return narrowed(MidOp(), textat(0), constantlong(1), aslong(*arguments[1]));
     case Token::GetChar:
- return narrowed(SubstringOp(), textat(0), code_.produce(ArithmeticOp(BinaryOp::Sub, VT_I4), sizeof(std::int32_t), aslong(*arguments[1]), constantlong(1)), constantlong(1));
- case Token::Right: return narrowed(RightOp(), textat(0), aslong(*arguments[1]), 0);
+        return narrowed(SubstringOp(), textat(0),
+                        code_.produce(ArithmeticOp(BinaryOp::Sub, VT_I4), sizeof(std::int32_t), aslong(*arguments[1]),
+                                      constantlong(1)),
+                        constantlong(1));
+    case Token::Right: return narrowed(RightOp(), textat(0), aslong(*arguments[1]), 0);
     case Token::Mid:
         return narrowed(MidOp(), textat(0), aslong(*arguments[1]),
                         arguments.size() > 2 ? aslong(*arguments[2]) : constantlong(INT32_MAX));
@@ -118,7 +123,8 @@ Operand Expressions::builtin(OV_FunctionFactorOp& call) {
         if (module_.optioncompare == OptionCompare::Text) return refuse();
         const std::size_t first = arguments.size() - 2;
         const Address start = first > 0 ? aslong(*arguments[0]) : constantlong(1);
-        return Operand::ofnumber(VT_I4, code_.produce(InStrOp(), sizeof(std::int32_t), textat(first), textat(first + 1), start));
+        return Operand::ofnumber(
+            VT_I4, code_.produce(InStrOp(), sizeof(std::int32_t), textat(first), textat(first + 1), start));
     }
     default: return refuse();
     }

@@ -102,7 +102,7 @@ private:
     OV_Parse& parser_;
     ExprList& arguments_;
     std::vector<Group> groups_{Group::Taken};
-    OV_Expr* waiting_ = nullptr; // parsed, and not yet accepted by a parameter
+    OV_Expr* waiting_ = nullptr; // parsed, and waiting for a parameter to accept it
     bool placed_ = false;
 };
 

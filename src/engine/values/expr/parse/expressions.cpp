@@ -15,8 +15,8 @@ namespace {
 
 bool HasDollarForm(UnaryOp op) {
     using enum UnaryOp;
-    constexpr UnaryOp kStringFunctions[] = {ChrB,  Chr,   ChrW, Hex,        LCase, LTrim,    Oct,   RTrim,
-                                            Space, Str,   Trim, StrReverse, UCase, TypeName, CChar, CStr};
+    constexpr UnaryOp kStringFunctions[] = {ChrB,  Chr, ChrW, Hex,        LCase, LTrim,    Oct,   RTrim,
+                                            Space, Str, Trim, StrReverse, UCase, TypeName, CChar, CStr};
     return std::ranges::find(kStringFunctions, op) != std::end(kStringFunctions);
 }
 
