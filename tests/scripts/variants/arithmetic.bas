@@ -27,12 +27,20 @@ Sub Main
     Show V(CCur(0.0003)) * CCur(0.5)        ' expect: Currency 0.0002
 
     On Error Resume Next
-    r = V("a") + 2 : Failure                ' expect: 10538
-    r = V("") * 2 : Failure                 ' expect: 10538
-    r = V(1) / V(0) : Failure               ' expect: 10061
-    r = V(0) / V(0) : Failure               ' expect: 10060
-    r = Sqr(V(-1)) : Failure                ' expect: 10060
-    r = Log(V(0)) : Failure                 ' expect: 10060
-    r = V(1E308) * 10 : Failure             ' expect: 10062
-    r = e Is Nothing : Failure              ' expect: 10090
+    r = V("a") + 2
+    Failure                ' expect: 10538
+    r = V("") * 2
+    Failure                 ' expect: 10538
+    r = V(1) / V(0)
+    Failure               ' expect: 10061
+    r = V(0) / V(0)
+    Failure               ' expect: 10060
+    r = Sqr(V(-1))
+    Failure                ' expect: 10060
+    r = Log(V(0))
+    Failure                 ' expect: 10060
+    r = V(1E308) * 10
+    Failure             ' expect: 10062
+    r = e Is Nothing
+    Failure              ' expect: 10090
 End Sub

@@ -24,11 +24,18 @@ Sub Main
 
     Dim r
     On Error Resume Next
-    r = CStr(V(Null)) : Failure     ' expect: 10075
-    r = CLng(V("abc")) : Failure    ' expect: 10080
-    r = Sgn(V("5")) : Failure       ' expect: 10080
-    r = Space(V(-1)) : Failure      ' expect: 10620
-    r = ChrW(V(70000)) : Failure    ' expect: 10062
-    r = CVErr(V(70000)) : Failure   ' expect: 10062
-    r = Val(V("1e999")) : Failure   ' expect: 10062
+    r = CStr(V(Null))
+    Failure     ' expect: 10075
+    r = CLng(V("abc"))
+    Failure    ' expect: 10080
+    r = Sgn(V("5"))
+    Failure       ' expect: 10080
+    r = Space(V(-1))
+    Failure      ' expect: 10620
+    r = ChrW(V(70000))
+    Failure    ' expect: 10062
+    r = CVErr(V(70000))
+    Failure   ' expect: 10062
+    r = Val(V("1e999"))
+    Failure   ' expect: 10062
 End Sub

@@ -28,12 +28,18 @@ Sub Main
     Dim a() As Double
     On Error Resume Next
     ReDim v(5)
-    ReDim Preserve v(1 To 10) : Failure         ' expect: 10023
-    ReDim Preserve v(2, 2) : Failure            ' expect: 10025
-    ReDim v(5 To 1) : Failure                   ' expect: 10024
-    ReDim a(65535, 65535) : Failure             ' expect: 10021
+    ReDim Preserve v(1 To 10)
+    Failure         ' expect: 10023
+    ReDim Preserve v(2, 2)
+    Failure            ' expect: 10025
+    ReDim v(5 To 1)
+    Failure                   ' expect: 10024
+    ReDim a(65535, 65535)
+    Failure             ' expect: 10021
     ReDim v(0) As Double
-    ReDim Preserve v(536870912) : Failure       ' expect: 10021
+    ReDim Preserve v(536870912)
+    Failure       ' expect: 10021
     Erase v
-    i = LBound(v) : Failure                     ' expect: 10023
+    i = LBound(v)
+    Failure                     ' expect: 10023
 End Sub
