@@ -1,3 +1,4 @@
+#include "base/text_conversion.h"
 #include "host/handlers/dispatch_client.h"
 #include "support/files.h"
 #include "support/scratch_folder.h"
@@ -80,10 +81,14 @@ TEST_F(ActionTest, EvaluatesWithoutTouchingTheUnitsError) {
 TEST_F(ActionTest, AnAttachedDebuggerHearsTheRunAndCanPauseAnEndlessOne) {
     host->modules[L"m"] = L"Sub Main\nDebug.Print \"x\"\nDo\nLoop\nEnd Sub";
     CU_Special(host.unit(), OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
-    for (const wchar_t* action : {L"run \"m\"", L"pause"}) CU_ActionW(host.unit(), action, kRequest);
+    // The pause is queued once the loop is under way, as a debugger's user would press it.
+    host->onPrint = [&](const std::wstring&) { CU_ActionW(host.unit(), L"pause", kRequest); };
+    CU_ActionW(host.unit(), L"run \"m\"", kRequest);
     PumpMessages();
     EXPECT_TRUE(CU_IsStopped(host.unit()));
-    ASSERT_EQ(host->actions.size(), 4u);
+    std::string heard;
+    for (const auto& action : host->actions) heard += ToUtf8(action.text) + '|';
+    ASSERT_EQ(host->actions.size(), 4u) << heard;
     EXPECT_EQ(host->actions[0].text, L"!notify_Begin");
     EXPECT_EQ(host->actions[1].text, L"!notify_MacroBegin \"m\"\r\n");
     EXPECT_EQ(host->actions[2].text, L"!notify_debugprint\r\nx\r\n");

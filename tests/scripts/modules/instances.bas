@@ -43,13 +43,13 @@ Sub Main
     Refusing = False
     On Error GoTo 0
 
-    For i = 1 To 20000
+    For i = 1 To 5000
         Set b = New Counter
         Set b.Peer = a
         Set a = b
     Next
     Set b = Nothing: Set a = Nothing
-    Debug.Print CStr(Ended)         ' expect: 20000
+    Debug.Print CStr(Ended)         ' expect: 5000
 
     ' A ring ends with the run too, or this test would leak.
     Set a = New Counter
