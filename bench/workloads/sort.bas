@@ -28,7 +28,7 @@ Sub Main
     Dim a() As Long
     Dim i As Long, n As Long, seed As Long, sum As Long
     n = CLng(Command) * 6000
-    ReDim a(1 To n)
+    ReDim a(n)
     For i = 1 To n
         seed = (seed * 1021 + 24631) Mod 1048576
         a(i) = seed
