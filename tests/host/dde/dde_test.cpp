@@ -143,16 +143,19 @@ TEST_F(DdeTest, ExecutesPokesAndRequests) {
 
 TEST_F(DdeTest, ReportsEachFailureByItsNumber) {
     std::wstring body = L"On Error Resume Next\nc% = Connect\n";
-    for (const wchar_t* attempt : {LR"(DDEInitiate "OvbTest", "other")", LR"(DDEExecute 0, "x")", LR"(DDETerminate 11)",
-                                   LR"(DDEExecute 10, "x")", LR"(DDEExecute c, "[refuse]", 30)",
-                                   LR"(x = DDERequest(c, "unknown", 30))", LR"(x = DDERequest(c, "silent", 0.5))"}) {
+    for (const wchar_t* attempt :
+         {LR"(DDEInitiate "OvbTest", "other")", LR"(DDEExecute 0, "x")", LR"(DDETerminate 11)",
+          LR"(DDEExecute 10, "x")", LR"(DDEExecute c, "[refuse]", 30)", LR"(x = DDERequest(c, "unknown", 30))",
+          LR"(start! = Timer: x = DDERequest(c, "silent", 0.5))"}) {
         body += L"Err.Clear\n" + std::wstring(attempt) + L"\nDebug.Print Err.Number & \" \";\n";
     }
+    // The time-out given is kept, not the 5 seconds of a request without one.
+    body += L"Debug.Print CStr(Timer - start < 3)";
     withHost([&](TestHost& host) {
         host->onPrint = [](const std::wstring& text) {
             if (text.starts_with(L"10133")) SetEvent(DdeServer::mayGoOn.get());
         };
-        EXPECT_EQ(host.run(program(body)), L"10135 10132 10132 10135 10135 10135 10133 ");
+        EXPECT_EQ(host.run(program(body)), L"10135 10132 10132 10135 10135 10135 10133 True\n");
         SetEvent(DdeServer::mayGoOn.get());
     });
 }

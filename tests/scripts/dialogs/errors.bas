@@ -37,6 +37,8 @@ Sub Main
 End Sub
 
 Function Attempt(which As Integer) As Long
+    Dim grid() As String
+    ReDim grid(1, 1)
     On Error Resume Next
     Select Case which
     Case 1: DlgText "Unheard", "x"
@@ -48,6 +50,9 @@ Function Attempt(which As Integer) As Long
     Case 7: DlgValue "Choice", 2
     Case 8: DlgSetPicture "Logo", "absent.bmp", 16
     Case 9: DlgSetPicture "Entry", "absent.bmp", 0
+    Case 10: DlgListBoxArray "List", grid
+    Case 11: DlgListBoxArray "List"
+    Case 12: DlgEnable -1
     End Select
     Attempt = Err.Number
 End Function
@@ -59,14 +64,14 @@ Function Handler(item$, action%, value%) As Boolean
         Exit Function
     End If
     Dim i As Integer, numbers As String
-    For i = 1 To 9
+    For i = 1 To 12
         numbers = numbers & " " & Attempt(i)
     Next
     Debug.Print Trim(numbers)
     DlgText "Entry", "dropped"
     DlgEnd 0
 End Function
-' expect: 10528 10032 10032 10620 10080 10080 10620 10620 10080
+' expect: 10528 10032 10032 10620 10080 10080 10620 10620 10080 10080 10620 10620
 ' expect: 10031 kept
 ' expect: 0
 ' expect: 10620

@@ -68,4 +68,13 @@ Sub Main
     Close
     Debug.Print Left(BytesOf("d.dat"), 65) ' expect: 02 00 03 00 00 00 00 00 00 00 02 00 00 00 01 00 00 00 00 00 07 00
     Debug.Print LBound(back, 1); UBound(back, 2); back(2, 0) ' expect:  1 2 7
+
+    ' A Variant is its type's tag, then the value as that type is stored.
+    Open "e.dat" For Binary As #1
+    For Each v In Array(CInt(-2), 1.5, "ab", True, Empty, Null, CByte(7), CCur(1), Array(CInt(1), "c"))
+        Put #1, , v
+    Next
+    Close
+    Debug.Print BytesOf("e.dat")
+    ' expect: 02 00 FE FF 05 00 00 00 00 00 00 00 F8 3F 08 00 02 00 61 62 0B 00 FF FF 00 00 01 00 11 00 07 06 00 10 27 00 00 00 00 00 00 0C 20 01 00 02 00 00 00 00 00 00 00 02 00 01 00 08 00 01 00 63
 End Sub
