@@ -1,4 +1,5 @@
 #include "base/safe_array.h"
+#include "ovb/automation.h"
 #include "host/handlers/dispatch_client.h"
 #include "ovb/handlers.h"
 #include "ovb/library.h"
@@ -156,12 +157,27 @@ TEST_F(HandlerTest, ACollectionComesFromMethodLines) {
 }
 
 TEST_F(HandlerTest, FireControlCallsByName) {
-    ASSERT_TRUE(load(kAreaCode));
+    ASSERT_TRUE(load(std::wstring(kAreaCode) + L"\nSub Show\nDebug.Print \"shown\"\nEnd Sub"));
     const auto fire = ComPtr<IDispatch>::adopt(CU_Fire(host.unit(), VARIANT_FALSE));
-    EXPECT_TRUE(InvokeMember(fire.get(), OVB_FIRE_EVAL, {Variant(L"Area"), Variant(6)}).result.boolVal);
+    OaArgList arguments;
+    OA_ArgStart(2, &arguments);
+    OA_ArgAddStringW(&arguments, L"Area");
+    OA_ArgAddI4(&arguments, 6);
+    EXPECT_TRUE(CU_FireEval(fire.get(), &arguments));
     EXPECT_FALSE(CU_FireBusy(fire.get()));
     EXPECT_TRUE(CU_FireSucceeded(fire.get()));
-    EXPECT_EQ(InvokeMember(fire.get(), OVB_FIRE_RESULT).text(), L"36");
+    Variant area;
+    EXPECT_TRUE(CU_FireResult(fire.get(), area.put()));
+    EXPECT_EQ(area.lVal, 36);
+    OA_ArgStart(1, &arguments);
+    OA_ArgAddStringW(&arguments, L"Show");
+    EXPECT_TRUE(CU_FireCall(fire.get(), &arguments));
+    EXPECT_EQ(host->output, L"shown\n");
+
+    DISPID id = DISPID_UNKNOWN;
+    EXPECT_EQ(FindIds(fire.get(), {L"call"}, &id), S_OK);
+    EXPECT_EQ(id, OVB_FIRE_CALL);
+    EXPECT_EQ(FindIds(fire.get(), {L"Start"}, &id), DISP_E_MEMBERNOTFOUND);
 
     const Outcome unknown = InvokeMember(fire.get(), OVB_FIRE_EVAL, {Variant(L"Nope")});
     EXPECT_FALSE(unknown.result.boolVal);

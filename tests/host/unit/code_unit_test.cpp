@@ -92,6 +92,23 @@ TEST_F(CodeUnitTest, RunsQueuedActionsInOrderOnItsOwnThread) {
     for (long id = 0; id < 10; ++id) EXPECT_EQ(host->actions[id].id, id);
 }
 
+// The breakpoints belong to the unit's own thread, so a debugger that lets go from elsewhere leaves them.
+TEST_F(CodeUnitTest, ADebuggerLetsGoOfTheBreakpointsOnlyOnTheUnitsThread) {
+    TestHost host;
+    _CodeUnit* unit = host.unit();
+    host->modules[L"m"] = L"Sub Main\nDebug.Print 1\nEnd Sub";
+    ASSERT_TRUE(CU_LoadW(unit, L"m"));
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 2));
+    CU_Special(unit, OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
+    OnAnotherThread([unit] { CU_Special(unit, OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 0); });
+    EXPECT_EQ(CU_Special(unit, OVB_SPECIAL_GET_DEBUGGER_ATTACHED, 0), 0);
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 2);
+
+    CU_Special(unit, OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
+    EXPECT_EQ(CU_Special(unit, OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 0), 0);
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 0);
+}
+
 TEST_F(CodeUnitTest, OutlivesTheThreadThatMadeIt) {
     ComPtr<_CodeUnit> unit;
     OnAnotherThread([&] { unit = NewUnit(); });
@@ -161,11 +178,15 @@ TEST_F(CodeUnitTest, ModesNeedConsentAndExcludeEachOther) {
     _CodeUnit* unit = host.unit();
     CU_DesignModePut(unit, VARIANT_FALSE);
     EXPECT_TRUE(CU_DesignMode(unit));
-    host->overrides[OVB_CALLBACK_DESIGN_MODE_CHANGING] = [](DISPPARAMS&, VARIANT* result) {
+    // A change asked for while the host decides on one is ignored.
+    host->overrides[OVB_CALLBACK_DESIGN_MODE_CHANGING] = [unit](DISPPARAMS&, VARIANT* result) {
+        CU_DesignModePut(unit, VARIANT_TRUE);
+        CU_DesignModePut(unit, VARIANT_FALSE);
         *result = Variant(true).detach();
     };
     CU_DesignModePut(unit, VARIANT_FALSE);
     EXPECT_FALSE(CU_DesignMode(unit));
+    EXPECT_EQ(std::ranges::count(host->notifications, OVB_NOTIFY_DESIGN_MODE_CHANGED), 1);
 
     CU_EventModePut(unit, VARIANT_TRUE);
     CU_DesignModeVisiblePut(unit, VARIANT_TRUE);
