@@ -82,8 +82,8 @@ TEST_F(CodeUnitTest, RefusesOtherThreadsExceptForTheDebugger) {
 
 TEST_F(CodeUnitTest, RunsQueuedActionsInOrderOnItsOwnThread) {
     TestHost host;
-    CU_Special(host.unit(), OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
     OnAnotherThread([&] {
+        CU_Special(host.unit(), OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
         for (long id = 0; id < 10; ++id) CU_ActionW(host.unit(), L"?state", id);
     });
     EXPECT_TRUE(host->actions.empty());
