@@ -75,6 +75,8 @@ TEST_F(ActionTest, EvaluatesWithoutTouchingTheUnitsError) {
     EXPECT_EQ(send(L"?get s"), L"!get s\r\nExpr=s\r\nValue=\"" + std::wstring(196, L'a') + L"...\r\n");
     EXPECT_EQ(send(L"?getq {0} Chr(9)"), L"!getq {0} Chr(9)\r\nExpr=Chr(9)\r\nValue=\"\x01\"\r\n");
     EXPECT_EQ(send(L"?let n=40"), L"!let n=40\r\n");
+    send(L"?let s = \"a=b\"");
+    EXPECT_EQ(send(L"?get s"), L"!get s\r\nExpr=s\r\nValue=\"a=b\"\r\n");
     EXPECT_EQ(send(L"?geth {0,1} n"), L"!geth {0,1} n\r\nExpr=n\r\nValue=40&\r\n");
     EXPECT_TRUE(send(L"?call Inner(1 \\ 0)").starts_with(L"!call Inner(1 \\ 0)\r\nDesc="));
     EXPECT_EQ(CU_ErrorNumber(host.unit()), 0);
