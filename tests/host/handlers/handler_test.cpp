@@ -86,6 +86,12 @@ TEST_F(HandlerTest, ReadsPrototypesAndWritesThemBack) {
     }
     EXPECT_TRUE(create(WithParameters(30)));
     EXPECT_TRUE(host->errors.empty());
+
+    // The dialect in force decides how the text reads.
+    const ComPtr<IDispatch> listed = create(L"Sub Listed(n As Long, ParamArray rest())");
+    CU_Special(host.unit(), OVB_SPECIAL_SET_LANGUAGE, OVB_LANGUAGE_NET);
+    EXPECT_EQ(Take(CU_HandlerPrototypeW(listed.get())),
+              L"Public Sub Listed(ByRef n As Integer, ByRef ParamArray rest() As Object)");
 }
 
 TEST_F(HandlerTest, ArrayFormsWriteBackIntoTheElements) {
