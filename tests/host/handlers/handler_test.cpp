@@ -35,7 +35,17 @@ TEST_F(HandlerTest, IsBoundWhileItsProcedureIsLoadedAndFailsOnceTheUnitIsGone) {
     EXPECT_TRUE(CU_HandlerExists(area.get()));
     EXPECT_EQ(evaluate().text(), L"49");
     EXPECT_EQ(InvokeMember(area.get(), OVB_HANDLER_START, {Variant(7)}).status, E_INVALIDARG);
+    std::wstring traced;
+    host->overrides[OVB_CALLBACK_DEBUG_TRACE] = [&](DISPPARAMS& arguments, VARIANT*) {
+        Variant line;
+        line.copyIndirectFrom(arguments.rgvarg[0]);
+        traced += std::wstring(BstrView(line.bstrVal)) + L"\n";
+    };
+    CU_Special(host.unit(), OVB_SPECIAL_SET_TRACE, 0x7F);
     EXPECT_FALSE(create(kArea)) << "The name is taken by now.";
+    CU_Special(host.unit(), OVB_SPECIAL_SET_TRACE, 0);
+    EXPECT_NE(traced.find(L"<here>"), std::wstring::npos) << traced;
+    EXPECT_NE(traced.find(L"Symbol is already defined\n"), std::wstring::npos) << traced;
 
     ASSERT_TRUE(CU_UnloadW(host.unit(), L"m"));
     EXPECT_FALSE(CU_HandlerExists(area.get()));
