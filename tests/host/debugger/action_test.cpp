@@ -55,6 +55,10 @@ TEST_F(ActionTest, StepsThroughAProgram) {
     EXPECT_EQ(line(), 4);
     send(L"to 8 \"m\"");
     EXPECT_EQ(line(), 8);
+    EXPECT_EQ(send(L"?stack"), L"!stack \r\n");
+    const std::wstring stack = send(L"?stack -1");
+    EXPECT_TRUE(stack.starts_with(L"!stack -1\r\n1: [m|m|Inner#  8] ")) << stack;
+    EXPECT_NE(stack.find(L"\r\n2: [m|m|Main#  4] "), std::wstring::npos) << stack;
     EXPECT_EQ(send(L"?watch\r\nk -> old\r\n1: n\r\nignored"), L"!watch\r\n2: k -> 20&\r\n1: n -> 2&\r\n");
     send(L"out");
     EXPECT_EQ(line(), 5);
@@ -69,7 +73,10 @@ TEST_F(ActionTest, StepsThroughAProgram) {
 TEST_F(ActionTest, EvaluatesWithoutTouchingTheUnitsError) {
     pauseAtLine3();
     EXPECT_EQ(send(L"?get s"), L"!get s\r\nExpr=s\r\nValue=\"" + std::wstring(196, L'a') + L"...\r\n");
+    EXPECT_EQ(send(L"?getq {0} Chr(9)"), L"!getq {0} Chr(9)\r\nExpr=Chr(9)\r\nValue=\"\x01\"\r\n");
     EXPECT_EQ(send(L"?let n=40"), L"!let n=40\r\n");
+    send(L"?let s = \"a=b\"");
+    EXPECT_EQ(send(L"?get s"), L"!get s\r\nExpr=s\r\nValue=\"a=b\"\r\n");
     EXPECT_EQ(send(L"?geth {0,1} n"), L"!geth {0,1} n\r\nExpr=n\r\nValue=40&\r\n");
     EXPECT_TRUE(send(L"?call Inner(1 \\ 0)").starts_with(L"!call Inner(1 \\ 0)\r\nDesc="));
     EXPECT_EQ(CU_ErrorNumber(host.unit()), 0);
@@ -105,6 +112,16 @@ TEST_F(ActionTest, ListsAFolderAndReadsAModule) {
     EXPECT_TRUE(has(L"\\a.BAS|") && has(L"\\sub\\\r\n") && listing.ends_with(L":\\\r\n")) << listing;
     EXPECT_FALSE(has(L"b.txt") || has(L"\\bas|")) << listing;
     EXPECT_EQ(send(L"?read \"m\""), L"!read \"m\"\r\nCaption=m\r\nData=" + std::wstring(kProgram));
+}
+
+TEST_F(ActionTest, DescribesTheUnitAndItsLoadedModules) {
+    const std::wstring attach = send(L"?attach any text");
+    EXPECT_TRUE(attach.starts_with(L"!attach any text\r\nVersion=")) << attach;
+    EXPECT_TRUE(attach.ends_with(L"\r\nDesignModeVisible=0\r\nEventMode=0\r\nHoverEvaluation=1\r\nFileName=?A1\r\n"))
+        << attach;
+    EXPECT_EQ(send(L"?loaded"), L"!loaded\r\n");
+    ASSERT_TRUE(CU_LoadW(host.unit(), L"m"));
+    EXPECT_EQ(send(L"?loaded"), L"!loaded\r\nm|m\r\n");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Message boxes and input boxes.
 #include "base/handle.h"
+#include "base/variant.h"
 #include "host/dialogs/test_user.h"
 #include "host/support/test_host.h"
 #include "ovb/automation/language.h"
+#include "support/files.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -142,6 +144,103 @@ TEST_F(BoxesTest, AThreadThatWantsNoDialogsGetsNoneAndSendsNoKeys) {
     host.run(L"Sub Main\nSendKeys \"{Foo}\"\nEnd Sub");
     EXPECT_TRUE(host->errors.empty());
     OA_IgnoreDialogsSet(FALSE);
+}
+
+// The text of a box's message, which is the one static control with more than a word in it.
+std::wstring MessageOf(HWND box) {
+    std::wstring message;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM found) {
+            const std::wstring text = TextOf(child);
+            if (text.find(L' ') != text.npos) *reinterpret_cast<std::wstring*>(found) = text;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&message));
+    return message;
+}
+
+// Without a host's callback the unit shows what a host would have been told.
+TEST_F(BoxesTest, TheDefaultCallbackShowsOutputAndErrors) {
+    const ScratchFolder folder;
+    const auto unit = ComPtr<_CodeUnit>::adopt(CU_CreateCodeUnitW(L""));
+    std::wstring printed, reported;
+    user.in(L"Debug.Print", [&](HWND box) {
+        printed = MessageOf(box);
+        Notify(box, IDOK);
+    });
+    EXPECT_TRUE(CU_RunThisW(unit.get(), L"Debug.Print \"out loud\""));
+    EXPECT_EQ(printed, L"out loud\r\n");
+
+    WriteBytes(L"bad.bas", "Sub Main\r\nDebug.Print 1 2\r\nEnd Sub\r\n");
+    user.in(L"Error", [&](HWND box) {
+        reported = MessageOf(box);
+        Notify(box, IDOK);
+    });
+    EXPECT_FALSE(CU_RunFileW(unit.get(), L"bad.bas"));
+    std::wstring line = Take(CU_ErrorLineW(unit.get()));
+    const short offset = CU_ErrorOffset(unit.get());
+    ASSERT_GE(offset, 0);
+    line.insert(offset, L"<here>");
+    EXPECT_EQ(reported, L"[bad.bas#2] " + line + L"\r\n" + Take(CU_ErrorDescW(unit.get())));
+
+    user.in(L"Error", [&](HWND box) {
+        reported = MessageOf(box);
+        Notify(box, IDOK);
+    });
+    CU_RunThisW(unit.get(), L"Err.Raise 1234, , \"boom\"");
+    EXPECT_EQ(CU_ErrorOffset(unit.get()), -1);
+    EXPECT_TRUE(reported.ends_with(L"] " + Take(CU_ErrorLineW(unit.get())) + L"\r\n(1234) boom")) << reported;
+    CU_HaltAll(unit.get());
+}
+
+// A host's callback that knows only Notify.
+class NotifyOnly final : public DispatchObject<IDispatch> {
+public:
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+        std::fill_n(ids, count, DISPID_UNKNOWN);
+        if (count != 1 || _wcsicmp(names[0], L"Notify") != 0) return DISP_E_UNKNOWNNAME;
+        ids[0] = OVB_CALLBACK_NOTIFY;
+        return S_OK;
+    }
+    STDMETHODIMP Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* arguments, VARIANT*, EXCEPINFO*,
+                        UINT*) override {
+        if (member != OVB_CALLBACK_NOTIFY || arguments->cArgs != 2) return DISP_E_MEMBERNOTFOUND;
+        Variant code;
+        code.copyIndirectFrom(arguments->rgvarg[0]);
+        codes.push_back(code.iVal);
+        return S_OK;
+    }
+
+    std::vector<int> codes;
+};
+
+// A box that such a host would not have asked for is closed, and counted.
+int unaskedBoxes = 0;
+void CALLBACK CloseUnaskedBoxes(HWND, UINT, UINT_PTR, DWORD) {
+    for (const wchar_t* title : {L"Debug.Print", L"Error"})
+        if (const HWND box = VisibleDialog(title)) {
+            ++unaskedBoxes;
+            Notify(box, IDOK);
+        }
+}
+
+TEST_F(BoxesTest, AHostsCallbackGetsNoDefaultForWhatItLacks) {
+    const ScratchFolder folder;
+    WriteBytes(L"file.bas", "Sub Main\r\nDebug.Print \"read\"\r\nEnd Sub\r\n");
+    const auto callback = MakeComObject<NotifyOnly>();
+    CU_SetCallBack(host.unit(), callback.get());
+    unaskedBoxes = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, CloseUnaskedBoxes);
+    EXPECT_FALSE(CU_RunFileW(host.unit(), L"file.bas")) << "Without ReadMacro there is no module.";
+    EXPECT_TRUE(CU_RunThisW(host.unit(), L"Debug.Print \"quiet\""));
+    CU_RunThisW(host.unit(), L"Err.Raise 5");
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(unaskedBoxes, 0);
+    EXPECT_NE(std::ranges::find(callback->codes, OVB_NOTIFY_ERRORS), callback->codes.end());
+    EXPECT_NE(std::ranges::find(callback->codes, OVB_NOTIFY_BEGIN), callback->codes.end());
+    CU_HaltAll(host.unit());
+    CU_SetCallBack(host.unit(), nullptr);
 }
 
 } // namespace

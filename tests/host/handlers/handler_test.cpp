@@ -1,4 +1,5 @@
 #include "base/safe_array.h"
+#include "ovb/automation.h"
 #include "host/handlers/dispatch_client.h"
 #include "ovb/handlers.h"
 #include "ovb/library.h"
@@ -34,7 +35,17 @@ TEST_F(HandlerTest, IsBoundWhileItsProcedureIsLoadedAndFailsOnceTheUnitIsGone) {
     EXPECT_TRUE(CU_HandlerExists(area.get()));
     EXPECT_EQ(evaluate().text(), L"49");
     EXPECT_EQ(InvokeMember(area.get(), OVB_HANDLER_START, {Variant(7)}).status, E_INVALIDARG);
+    std::wstring traced;
+    host->overrides[OVB_CALLBACK_DEBUG_TRACE] = [&](DISPPARAMS& arguments, VARIANT*) {
+        Variant line;
+        line.copyIndirectFrom(arguments.rgvarg[0]);
+        traced += std::wstring(BstrView(line.bstrVal)) + L"\n";
+    };
+    CU_Special(host.unit(), OVB_SPECIAL_SET_TRACE, 0x7F);
     EXPECT_FALSE(create(kArea)) << "The name is taken by now.";
+    CU_Special(host.unit(), OVB_SPECIAL_SET_TRACE, 0);
+    EXPECT_NE(traced.find(L"<here>"), std::wstring::npos) << traced;
+    EXPECT_NE(traced.find(L"Symbol is already defined\n"), std::wstring::npos) << traced;
 
     ASSERT_TRUE(CU_UnloadW(host.unit(), L"m"));
     EXPECT_FALSE(CU_HandlerExists(area.get()));
@@ -85,6 +96,12 @@ TEST_F(HandlerTest, ReadsPrototypesAndWritesThemBack) {
     }
     EXPECT_TRUE(create(WithParameters(30)));
     EXPECT_TRUE(host->errors.empty());
+
+    // The dialect in force decides how the text reads.
+    const ComPtr<IDispatch> listed = create(L"Sub Listed(n As Long, ParamArray rest())");
+    CU_Special(host.unit(), OVB_SPECIAL_SET_LANGUAGE, OVB_LANGUAGE_NET);
+    EXPECT_EQ(Take(CU_HandlerPrototypeW(listed.get())),
+              L"Public Sub Listed(ByRef n As Integer, ByRef ParamArray rest() As Object)");
 }
 
 TEST_F(HandlerTest, ArrayFormsWriteBackIntoTheElements) {
@@ -156,12 +173,27 @@ TEST_F(HandlerTest, ACollectionComesFromMethodLines) {
 }
 
 TEST_F(HandlerTest, FireControlCallsByName) {
-    ASSERT_TRUE(load(kAreaCode));
+    ASSERT_TRUE(load(std::wstring(kAreaCode) + L"\nSub Show\nDebug.Print \"shown\"\nEnd Sub"));
     const auto fire = ComPtr<IDispatch>::adopt(CU_Fire(host.unit(), VARIANT_FALSE));
-    EXPECT_TRUE(InvokeMember(fire.get(), OVB_FIRE_EVAL, {Variant(L"Area"), Variant(6)}).result.boolVal);
+    OaArgList arguments;
+    OA_ArgStart(2, &arguments);
+    OA_ArgAddStringW(&arguments, L"Area");
+    OA_ArgAddI4(&arguments, 6);
+    EXPECT_TRUE(CU_FireEval(fire.get(), &arguments));
     EXPECT_FALSE(CU_FireBusy(fire.get()));
     EXPECT_TRUE(CU_FireSucceeded(fire.get()));
-    EXPECT_EQ(InvokeMember(fire.get(), OVB_FIRE_RESULT).text(), L"36");
+    Variant area;
+    EXPECT_TRUE(CU_FireResult(fire.get(), area.put()));
+    EXPECT_EQ(area.lVal, 36);
+    OA_ArgStart(1, &arguments);
+    OA_ArgAddStringW(&arguments, L"Show");
+    EXPECT_TRUE(CU_FireCall(fire.get(), &arguments));
+    EXPECT_EQ(host->output, L"shown\n");
+
+    DISPID id = DISPID_UNKNOWN;
+    EXPECT_EQ(FindIds(fire.get(), {L"call"}, &id), S_OK);
+    EXPECT_EQ(id, OVB_FIRE_CALL);
+    EXPECT_EQ(FindIds(fire.get(), {L"Start"}, &id), DISP_E_MEMBERNOTFOUND);
 
     const Outcome unknown = InvokeMember(fire.get(), OVB_FIRE_EVAL, {Variant(L"Nope")});
     EXPECT_FALSE(unknown.result.boolVal);

@@ -132,6 +132,14 @@ TEST_F(InstanceTest, RaisesItsEventsToAHostsSink) {
     EXPECT_EQ(container->FindConnectionPoint(IID_IUnknown, point.put()), E_FAIL);
     ComPtr<IEnumConnectionPoints> points;
     ASSERT_EQ(container->EnumConnectionPoints(points.put()), S_OK);
+    IConnectionPoint* handedOut[2] = {};
+    ULONG fetched = 0;
+    EXPECT_EQ(points->Next(2, handedOut, &fetched), S_FALSE);
+    ASSERT_EQ(fetched, 1u);
+    handedOut[0]->Release();
+    points->Reset();
+    EXPECT_EQ(points->Skip(1), S_FALSE) << "Skipping the last point leaves none.";
+    points->Reset();
     ASSERT_EQ(points->Next(1, point.put(), nullptr), S_OK);
 
     IID events;

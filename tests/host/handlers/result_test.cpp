@@ -46,6 +46,17 @@ TEST_F(ResultTest, KeepsCopiesOfItsValuesInOrder) {
     EXPECT_TRUE(OV_ResultGetItem(result.get(), 2, nullptr));
     EXPECT_FALSE(OV_ResultGetItem(result.get(), static_cast<ULONG>(-1), nullptr));
     EXPECT_EQ(result->put_Item(Variant(1), Variant(1)), DISP_E_TYPEMISMATCH);
+
+    SafeArray keys;
+    ASSERT_EQ(result->get_Keys(keys.put()), S_OK);
+    std::vector<std::wstring> names;
+    for (const BSTR key : SafeArrayAccess<BSTR>(keys.get())) names.emplace_back(BstrView(key));
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"A", L"B", L"Text"})) << "A key keeps its first spelling.";
+    VARIANT_BOOL answer = VARIANT_TRUE;
+    EXPECT_EQ(result->Next(&answer), S_OK);
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(result->Rewind(&answer), S_OK);
+    EXPECT_TRUE(answer);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The objects through which others call into the language: the built-in routines, and script delegates for .NET.
+#include "base/type_desc.h"
 #include "host/handlers/dispatch_client.h"
 #include "host/support/probe_server.h"
 
@@ -49,8 +50,47 @@ TEST_F(BasicObjectTest, RefusesWhatIsNoCallOfARoutine) {
     basic->Invoke(kWait, IID_NULL, kEnglishUS, DISPATCH_METHOD, &arguments, nullptr, &exception, nullptr);
     EXPECT_EQ(exception.wCode, 10525);
 
+    const auto support = basic.as<ISupportErrorInfo>();
+    ASSERT_TRUE(support);
+    EXPECT_EQ(support->InterfaceSupportsErrorInfo(IID_IDispatch), S_OK);
+    ComPtr<ITypeInfo> info;
+    ASSERT_EQ(basic->GetTypeInfo(0, kEnglishUS, info.put()), S_OK);
+    EXPECT_EQ(support->InterfaceSupportsErrorInfo(TypeAttr(info.get())->guid), S_FALSE);
+
     host.close();
     EXPECT_EQ(InvokeMember(basic.get(), kInStr, {Variant(1), Variant(1)}).code, 10202);
+}
+
+// A host that calls Err sees what a script's late-bound call would see.
+TEST_F(BasicObjectTest, ErrRaisesForItsCallerAndOtherwiseOnlyHoldsValues) {
+    const ComPtr<IDispatch> err = ComPtr<IDispatch>::adopt(CU_EvaluateObjectW(host.unit(), L"Err", 0));
+    ASSERT_TRUE(err);
+    const auto raise = [&](long number) {
+        return InvokeNamed(err.get(), L"Raise", {Variant(number), Variant(L"here"), Variant(L"said")}, DISPATCH_METHOD);
+    };
+    const Outcome plain = raise(5);
+    EXPECT_EQ(plain.status, DISP_E_EXCEPTION);
+    EXPECT_EQ(plain.scode, static_cast<SCODE>(0x800A0005));
+    EXPECT_EQ(plain.description, L"said");
+    EXPECT_EQ(raise(0x41234).scode, static_cast<SCODE>(0x80041234));
+    EXPECT_EQ(raise(0).status, S_OK);
+
+    const struct {
+        const wchar_t* name;
+        Variant value;
+        const wchar_t *text, *cleared;
+    } values[] = {
+        {L"Number", Variant(5), L"5", L"0"},      {L"Description", Variant(L"d"), L"d", L""},
+        {L"Source", Variant(L"s"), L"s", L""},    {L"HelpFile", Variant(L"h.chm"), L"h.chm", L""},
+        {L"HelpContext", Variant(4), L"4", L"0"},
+    };
+    for (const auto& property : values) {
+        EXPECT_EQ(InvokeNamed(err.get(), property.name, {property.value}, DISPATCH_PROPERTYPUT).status, S_OK);
+        EXPECT_EQ(InvokeNamed(err.get(), property.name).text(), property.text);
+    }
+    EXPECT_EQ(CU_ErrorNumber(host.unit()), 0) << "Setting the number raises nothing.";
+    EXPECT_EQ(InvokeNamed(err.get(), L"Clear", {}, DISPATCH_METHOD).status, S_OK);
+    for (const auto& property : values) EXPECT_EQ(InvokeNamed(err.get(), property.name).text(), property.cleared);
 }
 
 using ComCallbackTest = HostTest;

@@ -5,6 +5,7 @@
 #include "ovb/handlers.h"
 #include "ovb/library.h"
 
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -63,6 +64,56 @@ TEST_F(CodeUnitTest, KeepsItsBinaryInterface) {
     EXPECT_EQ(limit.iVal, 7);
 }
 
+// The members from slot 7 on, each as its DISPID and name; "?" marks a property read, "=" a write. Hosts that bind
+// early call them by slot, so the order may never change.
+constexpr char kMembersInSlotOrder[] = R"(
+9 Callback?  10 CallersLine?  0 Caption?  0 Caption=  12 CurrentLine?  13 DefaultCallBack?  14 DoEvents?
+14 DoEvents=  15 ErrorDesc?  15 ErrorDesc=  16 ErrorLimit?  16 ErrorLimit=  17 ErrorLine?  18 ErrorLineNum?
+19 ErrorMacroName?  20 ErrorOffset?  21 Evaluate?  21 Evaluate=  22 EvaluateObject?  23 Evaluating?
+24 ExtensionType?  25 ExtensionTypeName?  26 Fire?  29 HelpFile?  30 IsActive?  31 IsIdle?  32 IsPaused?
+33 IsStopped?  34 Keywords?  35 LineNum?  35 LineNum=  37 MacroName?  40 StackDepth?  40 StackDepth=  46 Version?
+1 AddExtension  3 Call0  4 Call1  5 Call2  6 Call3  7 Call4  8 Call5  11 Continue  27 Halt  28 HaltAll  36 Load
+38 Run  39 SetCallBack  41 Start  42 Step  43 Stop  44 ToggleBreak  45 Unload  47 BlockedKeywords?
+47 BlockedKeywords=  48 LoadedMacroName?  49 CreateHandler  50 IsMacro?  51 Shutdown  52 RemoveExtensions
+53 Prototypes?  54 Rename  55 MacroKeywords?  56 CreateHandlers  57 IsMacroActive?  58 Macro  59 BreakLineNum?
+60 AddExtensionEx  61 ExtensionTypeEx?  62 ExtensionTypeNameEx?  63 ExtensionTypes?  64 ErrorNumber?
+65 ErrorSource?  66 ErrorHelpFile?  67 ErrorHelpContext?  68 Special  100 ProjectCreate  101 ProjectDestroy
+102 IsProject?  29 HelpFile=  70 DesignMode?  70 DesignMode=  71 DesignModeVisible?  71 DesignModeVisible=
+72 EventMode?  72 EventMode=  73 EventModeLoaded?  74 HiddenCode?  74 HiddenCode=  75 Paused?  75 Paused=
+76 Running?  76 Running=  69 Action  78 LoadHiddenCode  79 RunFile  80 RunThis  81 SyntaxCheck
+82 UnloadHiddenCode  83 MacroCaption  84 MacroNetNames  85 Query  89 CreateBox
+)";
+
+TEST_F(CodeUnitTest, EveryMemberKeepsItsSlotAndDispatchId) {
+    const auto unit = NewUnit();
+    ComPtr<ITypeInfo> coclass, members;
+    HREFTYPE reference = 0;
+    ASSERT_EQ(unit->GetTypeInfo(0, 0, coclass.put()), S_OK);
+    ASSERT_EQ(coclass->GetRefTypeOfImplType(0, &reference), S_OK);
+    ASSERT_EQ(coclass->GetRefTypeInfo(reference, members.put()), S_OK);
+
+    std::istringstream list(kMembersInSlotOrder);
+    UINT slot = 7;
+    DISPID id = 0;
+    for (std::string name; list >> id >> name; ++slot) {
+        const INVOKEKIND kind = name.ends_with('?')   ? INVOKE_PROPERTYGET
+                                : name.ends_with('=') ? INVOKE_PROPERTYPUT
+                                                      : INVOKE_FUNC;
+        if (kind != INVOKE_FUNC) name.pop_back();
+        FUNCDESC* member = nullptr;
+        ASSERT_EQ(members->GetFuncDesc(slot, &member), S_OK) << name;
+        Bstr found;
+        UINT count = 0;
+        members->GetNames(member->memid, found.put(), 1, &count);
+        EXPECT_EQ(found.str(), std::wstring(name.begin(), name.end())) << slot;
+        EXPECT_EQ(member->memid, id) << name;
+        EXPECT_EQ(member->invkind, kind) << name;
+        EXPECT_EQ(member->oVft, static_cast<SHORT>(slot * sizeof(void*))) << name;
+        members->ReleaseFuncDesc(member);
+    }
+    EXPECT_EQ(slot, 110u);
+}
+
 TEST_F(CodeUnitTest, RefusesOtherThreadsExceptForTheDebugger) {
     TestHost host;
     _CodeUnit* unit = host.unit();
@@ -82,14 +133,31 @@ TEST_F(CodeUnitTest, RefusesOtherThreadsExceptForTheDebugger) {
 
 TEST_F(CodeUnitTest, RunsQueuedActionsInOrderOnItsOwnThread) {
     TestHost host;
-    CU_Special(host.unit(), OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
     OnAnotherThread([&] {
+        CU_Special(host.unit(), OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
         for (long id = 0; id < 10; ++id) CU_ActionW(host.unit(), L"?state", id);
     });
     EXPECT_TRUE(host->actions.empty());
     Pump();
     ASSERT_EQ(host->actions.size(), 10u);
     for (long id = 0; id < 10; ++id) EXPECT_EQ(host->actions[id].id, id);
+}
+
+// The breakpoints belong to the unit's own thread, so a debugger that lets go from elsewhere leaves them.
+TEST_F(CodeUnitTest, ADebuggerLetsGoOfTheBreakpointsOnlyOnTheUnitsThread) {
+    TestHost host;
+    _CodeUnit* unit = host.unit();
+    host->modules[L"m"] = L"Sub Main\nDebug.Print 1\nEnd Sub";
+    ASSERT_TRUE(CU_LoadW(unit, L"m"));
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 2));
+    CU_Special(unit, OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
+    OnAnotherThread([unit] { CU_Special(unit, OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 0); });
+    EXPECT_EQ(CU_Special(unit, OVB_SPECIAL_GET_DEBUGGER_ATTACHED, 0), 0);
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 2);
+
+    CU_Special(unit, OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
+    EXPECT_EQ(CU_Special(unit, OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 0), 0);
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 0);
 }
 
 TEST_F(CodeUnitTest, OutlivesTheThreadThatMadeIt) {
@@ -161,11 +229,15 @@ TEST_F(CodeUnitTest, ModesNeedConsentAndExcludeEachOther) {
     _CodeUnit* unit = host.unit();
     CU_DesignModePut(unit, VARIANT_FALSE);
     EXPECT_TRUE(CU_DesignMode(unit));
-    host->overrides[OVB_CALLBACK_DESIGN_MODE_CHANGING] = [](DISPPARAMS&, VARIANT* result) {
+    // A change asked for while the host decides on one is ignored.
+    host->overrides[OVB_CALLBACK_DESIGN_MODE_CHANGING] = [unit](DISPPARAMS&, VARIANT* result) {
+        CU_DesignModePut(unit, VARIANT_TRUE);
+        CU_DesignModePut(unit, VARIANT_FALSE);
         *result = Variant(true).detach();
     };
     CU_DesignModePut(unit, VARIANT_FALSE);
     EXPECT_FALSE(CU_DesignMode(unit));
+    EXPECT_EQ(std::ranges::count(host->notifications, OVB_NOTIFY_DESIGN_MODE_CHANGED), 1);
 
     CU_EventModePut(unit, VARIANT_TRUE);
     CU_DesignModeVisiblePut(unit, VARIANT_TRUE);

@@ -22,6 +22,36 @@ TEST_F(RunningTest, AnUnhandledErrorHaltsUntilTheHostEndsTheRun) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
+// Run, Step and Continue answer whether the program is still under way; a start answers whether the module started.
+TEST_F(RunningTest, RunCommandsAnswerWhetherTheProgramGoesOn) {
+    EXPECT_TRUE(CU_RunThisW(unit, L"Err.Raise 1234"));
+    EXPECT_TRUE(CU_IsStopped(unit));
+    EXPECT_TRUE(CU_HaltAll(unit));
+
+    host->modules[L"m"] = L"Sub Main\r\nStop\r\nDebug.Print \"one\"\r\nStop\r\nDebug.Print \"two\"\r\nEnd Sub";
+    EXPECT_TRUE(CU_RunFileW(unit, L"m"));
+    ASSERT_TRUE(CU_IsStopped(unit));
+    EXPECT_TRUE(CU_Paused(unit));
+    EXPECT_FALSE(CU_IsPaused(unit)) << "No step is executing.";
+    EXPECT_FALSE(CU_Step(unit)) << "A paused program is continued first.";
+    EXPECT_TRUE(CU_Continue(unit));
+    EXPECT_TRUE(CU_Step(unit)) << "It reached the next statement and waits to be stopped there.";
+    EXPECT_TRUE(CU_Stop(unit));
+    EXPECT_EQ(CU_LineNum(unit), 3);
+    EXPECT_EQ(host->output, L"");
+    bool executing = false;
+    host->onPrint = [&](const std::wstring&) { executing = CU_IsPaused(unit); };
+    EXPECT_TRUE(CU_Continue(unit));
+    EXPECT_FALSE(CU_Run(unit, -2));
+    EXPECT_FALSE(CU_Run(unit, 0)) << "It stopped again.";
+    EXPECT_EQ(host->output, L"one\n");
+    EXPECT_TRUE(executing);
+    EXPECT_TRUE(CU_Continue(unit));
+    EXPECT_FALSE(CU_Run(unit, 0)) << "It ran to its end.";
+    EXPECT_EQ(host->output, L"one\ntwo\n");
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
 TEST_F(RunningTest, ErrRaisesOnlyWhatItIsGiven) {
     EXPECT_EQ(host.run(LR"(Sub Main
         On Error Resume Next
