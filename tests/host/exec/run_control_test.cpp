@@ -38,6 +38,30 @@ TEST_F(RunControl, AnUnhandledErrorIsReportedWithItsPlace) {
     EXPECT_EQ(host->errors[0].description, L"(&H80040201) wide");
 }
 
+TEST_F(RunControl, TheReportedLineIsTheStatementWrittenAgain) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"b = a+  b*(c) \\ z", L"b = a + b * (c) \\ z"},
+        {L"grid(a,  c) = b \\ z", L"grid(a,c) = b \\ z"},
+        {L"b += 1\\z", L"b += 1& \\ z"},
+        {L"b = Len (s)  \\ z", L"b = Len(s$) \\ z"},
+        {L"b = Not  a \\ z", L"b = Not a \\ z"},
+        {L"b = -n \\ z", L"b = -(n%) \\ z"},
+        {L"b = 2.5 \\ z", L"b = 2.5# \\ z"},
+        {L"b = o.Item(a,  c)", L"b = o.Item(a, c)"},
+        {L"b = o!Key", L"b = o![Key]"},
+    };
+    for (const auto& [line, written] : cases) {
+        source[L"m"] = std::wstring(L"'#Language \"OVB-COM\"\nSub Main\n"
+                                    L"Dim a, b, c, z, s As String, n As Integer, grid(3, 3), o As Object\n") +
+                       line + L"\nEnd Sub";
+        runFile(L"m");
+        ASSERT_EQ(host->errors.size(), 1u) << line;
+        EXPECT_EQ(host->errors[0].line, written);
+        host->errors.clear();
+        CU_HaltAll(unit);
+    }
+}
+
 TEST_F(RunControl, ABreakpointOnALaterLineOfAChainStopsBeforeItsTest) {
     source[L"m"] = std::wstring(L"Sub Main\nIf T(0) Then\nElseIf T(1) Then\nSelect Case T(2)\nCase T(3)\nCase T(2)\n"
                                 L"For i = T(4) To 5\nNext\nEnd Select\nEnd If\nEnd Sub") +

@@ -14,7 +14,8 @@ End Function
 Sub Main
     Debug.Print Power & " " & Negated & " " & Joined & " " & Shifted   ' expect: 64 -4 33 2
     Debug.Print Mixed & " " & Product                                  ' expect: 14 15
-    Debug.Print Eval("2 ^ 3 ^ 2") & " " & Eval("-2 ^ 2") & " " & Eval("1 + 2 & 3")   ' expect: 64 -4 33
+    Debug.Print Eval("2 ^ 3 ^ 2") & " " & Eval("-2 ^ 2") & " " & Eval("1 + 2 & 3") & " " & Eval("1 << 33")
+    ' expect: 64 -4 33 2
     Debug.Print Eval("False AndAlso Counted()") & " " & Eval("True OrElse Counted()") & " " & calls
     ' expect: False True 0
     Debug.Print Eval("True AndAlso Counted()") & " " & calls           ' expect: False 1

@@ -14,6 +14,10 @@ Sub Main
     On Error Resume Next
     r = a * b
     Debug.Print CStr(Err.Number): Err.Clear             ' expect: 10062
+    Dim least As Long, minus As Long
+    least = -2147483648: minus = -1
+    r = least * minus
+    Debug.Print CStr(Err.Number): Err.Clear             ' expect: 10062
     r = big * big
     Debug.Print CStr(Err.Number): Err.Clear             ' expect: 10062
     r = a \ (b - a)

@@ -8,6 +8,7 @@ Sub Main
     a(0) = "6": v = 2
     ' Only & and + concatenate.
     Debug.Print CStr(a(0) - v) & " " & CStr(a(0) * v)   ' expect: 4 12
+    Debug.Print CStr(a(0) * v + 1)                      ' expect: 13
     Debug.Print a(0) & v                                ' expect: 62
 
     AddNumber a(0), 7

@@ -24,6 +24,7 @@ Sub Main
     Show V(1) + "2"                         ' expect: Long 3
     Show V("5") * V("3")                    ' expect: Long 15
     Show V(CDec(2)) / 3                     ' expect: Decimal 0.6666666666666666666666666667
+    Show V(CDec(1)) / (V(CDec(2)) / 3)      ' expect: Decimal 1.4999999999999999999999999999
     Show V(CCur(0.0003)) * CCur(0.5)        ' expect: Currency 0.0002
 
     On Error Resume Next
@@ -40,6 +41,8 @@ Sub Main
     r = Log(V(0))
     Failure                 ' expect: 10060
     r = V(1E308) * 10
+    Failure             ' expect: 10062
+    r = V(CDec("79228162514264337593543950335")) + CDec(0.5)
     Failure             ' expect: 10062
     r = e Is Nothing
     Failure              ' expect: 10090
