@@ -125,6 +125,27 @@ TEST_F(LateBinding, HandsRefusedArgumentsOnToWhatTheMemberYields) {
               L"0\n42\n10097\n");
 }
 
+// The .NET dialect never assigns to the default member of what a member yields, so a refused store is an error.
+TEST_F(LateBinding, InTheNetDialectARefusedIndexedStoreIsAnError) {
+    const NetStandIn net;
+    TestHost netHost;
+    Variant held(7);
+    const auto cells = MakeComObject<ScriptedServer>();
+    cells->add(DISPID_VALUE, L"Item", Property(held));
+    int stores = 0;
+    server->add(L"Cells", [&](const Call& call) {
+        if (!(call.flags & DISPATCH_PROPERTYGET)) return ++stores, DISP_E_TYPEMISMATCH;
+        call.result = Variant(static_cast<IDispatch*>(cells.get())).detach();
+        return S_OK;
+    });
+    const ServedClass served(server);
+    EXPECT_EQ(netHost.run(L"'#Language \"OVB.NET\"\nSub Main\nDim o As Object = " + served.creation() +
+                          L"\nOn Error Resume Next\no.Cells(3) = 42\nDebug.Print(CStr(Err.Number))\nEnd Sub\n"),
+              L"10080\n");
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(held.lVal, 7);
+}
+
 TEST_F(LateBinding, CallByNamePassesAnOmittedArgumentAsMissingAndNeedsAValueToAssign) {
     std::vector<VARTYPE> types;
     server->add(L"Take", [&](const Call& call) {
