@@ -23,6 +23,17 @@ Sub Main
     ReDim Preserve numbers(7)
     Debug.Print CStr(UBound(numbers)) ' expect: 7
 
+    ' The loop walks the array as it was when it began.
+    ReDim letters(2) As String
+    letters(0) = "x": letters(1) = "y": letters(2) = "z"
+    s = ""
+    For Each item In letters
+        letters(1) = "changed"
+        ReDim Preserve letters(1)
+        s = s & item
+    Next
+    Debug.Print s & " " & UBound(letters)  ' expect: xyz 1
+
     For Each item In nobody     ' error: (10094)
     Next
 End Sub
