@@ -88,9 +88,11 @@ TEST_F(LateBinding, TurnsEveryFailureIntoOneError) {
         Outcome
         o.Raise 0&
         Outcome
+        CallByName o, "Raise", vbMethod, 0&
+        Outcome
         o.Defer
         Debug.Print Err.Number & " " & Err.Source & " " & Err.Description)"),
-              L"10090\n10098\n10062\n10097\n6\n10090\n1234 Server Told late.\n");
+              L"10090\n10098\n10062\n10097\n6\n10090\n10090\n1234 Server Told late.\n");
 }
 
 TEST_F(LateBinding, FindsADefaultMemberByItsName) {
