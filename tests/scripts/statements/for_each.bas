@@ -9,7 +9,7 @@ Sub Main
     Next item
     Debug.Print s               ' expect: abc
 
-    ' Leaving the loop unlocks the array.
+    ' An array can be resized once a loop over it has been left.
     ReDim numbers(2) As Long
     For Each item In numbers
         Exit For
