@@ -59,7 +59,7 @@ ComPtr<ITypeInfo> OV_ResolveAlias(ITypeInfo* info, TypeId* baseType = nullptr);
 ComPtr<ITypeInfo> OV_AliasDispatchType(ITypeInfo* info);
 ComPtr<ITypeInfo> OV_DualInterfacePart(ITypeInfo* info);
 // The interfaces that a coclass implements, and those below IDispatch that an interface derives from.
-std::vector<GUID> OV_ImplementedInterfaces(ITypeInfo* info);
+std::vector<GUID> OV_CoclassInterfaces(ITypeInfo* info);
 std::vector<GUID> OV_InterfaceAncestors(ITypeInfo* info);
 
 bool OV_IsCreatable(ITypeInfo* info);

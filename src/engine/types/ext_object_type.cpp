@@ -92,7 +92,7 @@ void OV_ExtObjectType::readtypeinfo(OV_CodeImp& unit) {
     const GUID declared = OV_TypeInfoGuid(defaulttypeinfo_ ? defaulttypeinfo_.get() : info_.get());
     link(unit.findtypebyguid(declared), declared == actual);
     setguids(declared, actual);
-    implements_ = OV_ImplementedInterfaces(info_.get());
+    implements_ = OV_CoclassInterfaces(info_.get());
     if (defaulttypeinfo_) ancestors_ = OV_InterfaceAncestors(defaulttypeinfo_.get());
 }
 

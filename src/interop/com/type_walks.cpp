@@ -144,7 +144,7 @@ std::vector<GUID> OV_InterfaceAncestors(ITypeInfo* info) {
     }
 }
 
-std::vector<GUID> OV_ImplementedInterfaces(ITypeInfo* info) {
+std::vector<GUID> OV_CoclassInterfaces(ITypeInfo* info) {
     std::vector<GUID> interfaces;
     const TypeAttr attributes(info);
     if (!IsCoclass(attributes)) return interfaces;

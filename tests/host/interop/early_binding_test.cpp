@@ -35,6 +35,14 @@ TEST_F(EarlyBinding, PassesEveryKindOfArgumentAndResult) {
     EXPECT_EQ(invoked, std::vector<UINT>());
 }
 
+TEST_F(EarlyBinding, WhenItIsNotAllowedEveryCallGoesThroughInvoke) {
+    VARIANT_BOOL set = VARIANT_FALSE;
+    host.unit()->AddExtensionEx(Bstr(L"$Feature EarlyBindingAllowed 0").get(), nullptr, &set);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(run(L"Debug.Print s.Scaled(2, 4) & s.Other(Light)"), L"81\n");
+    EXPECT_EQ(invoked, (std::vector<UINT>{2, 1}));
+}
+
 TEST_F(EarlyBinding, ChangesVariablesButNoConstant) {
     EXPECT_EQ(run(LR"(
         Const fixed = "c"

@@ -88,9 +88,11 @@ TEST_F(LateBinding, TurnsEveryFailureIntoOneError) {
         Outcome
         o.Raise 0&
         Outcome
+        CallByName o, "Raise", vbMethod, 0&
+        Outcome
         o.Defer
         Debug.Print Err.Number & " " & Err.Source & " " & Err.Description)"),
-              L"10090\n10098\n10062\n10097\n6\n10090\n1234 Server Told late.\n");
+              L"10090\n10098\n10062\n10097\n6\n10090\n10090\n1234 Server Told late.\n");
 }
 
 TEST_F(LateBinding, FindsADefaultMemberByItsName) {
@@ -123,6 +125,27 @@ TEST_F(LateBinding, HandsRefusedArgumentsOnToWhatTheMemberYields) {
     });
     EXPECT_EQ(run(server, L"o.Cells(3) = 42\nOutcome\nDebug.Print CStr(o.Cells(3).Level)\no.Cells 3\nOutcome"),
               L"0\n42\n10097\n");
+}
+
+// The .NET dialect never assigns to the default member of what a member yields, so a refused store is an error.
+TEST_F(LateBinding, InTheNetDialectARefusedIndexedStoreIsAnError) {
+    const NetStandIn net;
+    TestHost netHost;
+    Variant held(7);
+    const auto cells = MakeComObject<ScriptedServer>();
+    cells->add(DISPID_VALUE, L"Item", Property(held));
+    int stores = 0;
+    server->add(L"Cells", [&](const Call& call) {
+        if (!(call.flags & DISPATCH_PROPERTYGET)) return ++stores, DISP_E_TYPEMISMATCH;
+        call.result = Variant(static_cast<IDispatch*>(cells.get())).detach();
+        return S_OK;
+    });
+    const ServedClass served(server);
+    EXPECT_EQ(netHost.run(L"'#Language \"OVB.NET\"\nSub Main\nDim o As Object = " + served.creation() +
+                          L"\nOn Error Resume Next\no.Cells(3) = 42\nDebug.Print(CStr(Err.Number))\nEnd Sub\n"),
+              L"10080\n");
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(held.lVal, 7);
 }
 
 TEST_F(LateBinding, CallByNamePassesAnOmittedArgumentAsMissingAndNeedsAValueToAssign) {

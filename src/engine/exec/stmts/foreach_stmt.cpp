@@ -21,15 +21,13 @@ struct Enumeration {
     }
 };
 
-// An array that a variable holds is enumerated in place, and locked meanwhile. Any other would not outlive the pop.
-bool MustCopy(const OV_Value& array) { return array.istemp() || array.istemparray() || array.isstoragearray(); }
-
 Enumeration Enumerate(OV_Value& collection) {
     if (collection.isboxed()) {
         const ComPtr<_Box> box = collection.getboxed();
         return {box, OV_BoxNewEnum(box.get())};
     }
-    if (collection.isarray()) return {nullptr, OV_ArrayNewEnum(collection.getarray(), MustCopy(collection))};
+    // The loop walks the elements as they were when it began, whatever its body does to the array.
+    if (collection.isarray()) return {nullptr, OV_ArrayNewEnum(collection.getarray(), true)};
     const ComPtr<IDispatch> object = collection.getdispqi();
     return {object, OV_NewEnum(object.get())};
 }
