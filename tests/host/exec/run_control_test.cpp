@@ -25,12 +25,12 @@ constexpr wchar_t kTracer[] = L"\nFunction T(n)\nDebug.Print n;\nT = n\nEnd Func
 
 TEST_F(RunControl, AnUnhandledErrorIsReportedWithItsPlace) {
     source[L"m"] = L"Sub Main\nOn Error Resume Next\na = 1: b = 1 \\ z: c = 3\nDebug.Print a; c; Err.Number\n"
-                   L"On Error GoTo 0\nb = a \\ z\nEnd Sub";
-    EXPECT_EQ(runFile(L"m"), L" 1 10061\n");
+                   L"Err.Raise 6\nDebug.Print Err.Number\nOn Error GoTo 0\nb = a \\ z\nEnd Sub";
+    EXPECT_EQ(runFile(L"m"), L" 1 10061\n 6\n");
     ASSERT_EQ(host->errors.size(), 1u);
     EXPECT_EQ(host->errors[0].description, L"(10061) Divide by zero.");
     EXPECT_EQ(host->errors[0].line, L"b = a \\ z");
-    EXPECT_EQ(reported(), L"10061 m:6");
+    EXPECT_EQ(reported(), L"10061 m:8");
     CU_HaltAll(unit);
 
     runThis(L"Err.Raise -2147220991, \"S\", \"wide\"");

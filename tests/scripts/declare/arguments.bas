@@ -10,6 +10,7 @@ Declare Function wsprintfA Lib "user32" (ByVal buffer As String, ByVal pattern A
     ByVal a As Long, ByVal b As Integer, ByVal c As Byte, ByVal d As Long, ByVal e As Long, _
     ByVal f As Long, ByVal g As Long, ByVal h As Long, ByVal i As Long, ByVal j As String) As Long
 Declare Function GetFileAttributes Lib "kernel32" (ByVal path As String) As Long
+Declare Sub SetLastError Lib "kernel32" (ByVal code As Long)
 
 Sub Main
     Dim t As Tagged, bytes(5) As Byte, i As Long, text As String
@@ -30,4 +31,6 @@ Sub Main
 
     i = GetFileAttributes("no such file")
     Debug.Print i & " " & Err.LastDllError                  ' expect: -1 2
+    SetLastError 1234
+    Debug.Print CStr(Err.LastDllError)                      ' expect: 1234
 End Sub
