@@ -38,6 +38,16 @@ TEST_F(RunControl, AnUnhandledErrorIsReportedWithItsPlace) {
     EXPECT_EQ(host->errors[0].description, L"(&H80040201) wide");
 }
 
+TEST_F(RunControl, ATracingRunPrintsWhereEachStatementIs) {
+    source[L"m"] = L"Sub Main\nStop\nDebug.Print \"done\"\nEnd Sub";
+    EXPECT_EQ(runFile(L"m"), L"");
+    ASSERT_TRUE(CU_IsStopped(unit));
+    CU_Continue(unit);
+    CU_Run(unit, -1);
+    EXPECT_EQ(printed(), L"[m|Main#  3] Debug.Print \"done\"\ndone\n[m|Main#  4] End Sub\n");
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
 TEST_F(RunControl, ABreakpointOnALaterLineOfAChainStopsBeforeItsTest) {
     source[L"m"] = std::wstring(L"Sub Main\nIf T(0) Then\nElseIf T(1) Then\nSelect Case T(2)\nCase T(3)\nCase T(2)\n"
                                 L"For i = T(4) To 5\nNext\nEnd Select\nEnd If\nEnd Sub") +
