@@ -149,6 +149,20 @@ TEST_F(Modules, BreakpointsCountFromTheHeaderAndWaitForTheirModule) {
     EXPECT_EQ(printed(), L" 1\n");
 }
 
+TEST_F(Modules, OnlyLinesThatCanStopTakeABreakpointAndLineZeroClearsThemAll) {
+    ASSERT_TRUE(load(L"Sub Main\n' note\n\nx = 1\ny = 2\nEnd Sub"));
+    // Without this, the module's name remembers any line for a later module.
+    CU_Special(unit, OVB_SPECIAL_SET_USE_MACROSITE_BREAKS, 0);
+    EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 2));
+    EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 3));
+    EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 40));
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 0);
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 4) && CU_ToggleBreakW(unit, L"m", 5));
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 1), 5);
+    CU_ToggleBreakW(unit, L"m", 0);
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 0);
+}
+
 TEST_F(Modules, ADirectiveMayOnlyRepeatADefaultDialectThatIsNotTheClassicOne) {
     ASSERT_TRUE(CU_AddExtensionW(unit, L"$Feature Default=OVB-COM 1", nullptr));
     EXPECT_TRUE(load(L"'#Language \"ovb-com\"\nSub P\nEnd Sub\n'#Language \"only a comment\""));
