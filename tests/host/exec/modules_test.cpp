@@ -70,6 +70,11 @@ TEST_F(Modules, LoadedOnesAreGlobalUntilTheyAreUnloaded) {
     EXPECT_EQ(modules(), L"");
     ASSERT_TRUE(CU_LoadW(unit, L"second"));
     EXPECT_EQ(runThis(L"Debug.Print Who"), L" 0\n");
+    ASSERT_TRUE(CU_LoadW(unit, L"first"));
+    EXPECT_EQ(runThis(L"Debug.Print Who"), L"first  0\n") << "the one loaded first wins";
+    EXPECT_TRUE(CU_UnloadW(unit, L"first"));
+    EXPECT_TRUE(CU_UnloadW(unit, L"second"));
+    EXPECT_EQ(modules(), L"");
 }
 
 TEST_F(Modules, ARingOfUsesIsLoadedOnceAndGoesWithItsRoot) {
