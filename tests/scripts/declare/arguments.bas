@@ -6,6 +6,7 @@ End Type
 Declare Sub CopyTagged Lib "kernel32" Alias "RtlMoveMemory" (target As Byte, source As Tagged, ByVal count As Long)
 Declare Function ldexp Lib "msvcrt" (ByVal x As Double, ByVal e As Long) As Double
 Declare Function Magnitude Lib "msvcrt" Alias "_abs64" (ByVal n As Long) As Huge_
+Declare Function ShortMagnitude Lib "msvcrt" Alias "_abs64" (ByVal n As Integer) As Huge_
 Declare Function CurrencyMagnitude Lib "msvcrt" Alias "_abs64" (ByVal n As Currency) As Currency
 Declare Function wsprintfA Lib "user32" (ByVal buffer As String, ByVal pattern As String, _
     ByVal a As Long, ByVal b As Integer, ByVal c As Byte, ByVal d As Long, ByVal e As Long, _
@@ -23,8 +24,8 @@ Sub Main
     Next
     Debug.Print text                                        ' expect: 97 98 32 0 2 1
 
-    ' A Long fills its whole word.
-    Debug.Print ldexp(1.5, 4) & " " & Magnitude(-7)         ' expect: 24 7
+    ' A Long or an Integer fills its whole word.
+    Debug.Print ldexp(1.5, 4) & " " & Magnitude(-7) & " " & ShortMagnitude(-2) ' expect: 24 7 2
     ' A Currency travels as its scaled 64-bit integer.
     Debug.Print CStr(CurrencyMagnitude(-7.25))              ' expect: 7.25
 
