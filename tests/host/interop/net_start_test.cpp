@@ -58,4 +58,14 @@ TEST_F(NetStart, ALoaderIsAskedOnceAndOnlyIfItIsRecentEnough) {
     }
 }
 
+TEST_F(NetStart, ABlockedDialectNameCannotBeChosenEvenWithAHelper) {
+    const NetStandIn standIn;
+    TestHost host;
+    CU_BlockedKeywordsPutW(host.unit(), L"OVB.NET");
+    EXPECT_EQ(CU_Special(host.unit(), OVB_SPECIAL_GET_NET_AVAILABLE, 0), 0);
+    EXPECT_EQ(host.run(L"'#Language \"OVB.NET\"\nSub Main\nDebug.Print \"ran\"\nEnd Sub"), L"");
+    ASSERT_EQ(host->errors.size(), 1u);
+    EXPECT_EQ(host->errors[0].number, 10540);
+}
+
 } // namespace
