@@ -172,6 +172,10 @@ TEST_F(Extensions, FeatureTextsSetOptions) {
     EXPECT_FALSE(add(L"$Feature NoSuchOption 1"));
     EXPECT_TRUE(add(L"$Feature IgnoreBadRefError 1"));
     EXPECT_EQ(host.run(L"'#Reference {bad}\r\nSub Main\r\nDebug.Print \"ran\"\r\nEnd Sub"), L"ran\n");
+    // The doubled form sets only what nobody has set yet.
+    EXPECT_TRUE(add(L"$Feature ResolveGlobalsFirst 0"));
+    EXPECT_TRUE(add(L"$$Feature ResolveGlobalsFirst 1"));
+    EXPECT_EQ(CU_Special(host.unit(), OVB_SPECIAL_GET_RESOLVE_GLOBALS_FIRST, 0), 0);
 }
 
 TEST_F(Extensions, ABrowserGetsATypeAndALibraryForEachName) {
