@@ -1,5 +1,6 @@
 // Pausing, stepping, evaluating, yielding and ending runs.
 #include "host/exec/exec_test.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -132,6 +133,13 @@ TEST_F(RunControl, ARunCanBeEndedBeforeItHasBegun) {
     EXPECT_EQ(runThis(L"Debug.Print 1"), L"");
     EXPECT_TRUE(CU_IsIdle(unit));
     EXPECT_EQ(modules(), L"");
+}
+
+TEST_F(RunControl, TheEndOfARunClosesItsFiles) {
+    const ScratchFolder folder;
+    runThis(L"Open \"run.txt\" For Output As #300\nPrint #300, \"abc\"");
+    EXPECT_EQ(runThis(L"Debug.Print FileLen(\"run.txt\")\nOpen \"run.txt\" For Input As #300\nClose #300"), L" 5\n");
+    EXPECT_TRUE(host->errors.empty());
 }
 
 TEST_F(RunControl, StatementsAreShownInTheirCanonicalText) {
