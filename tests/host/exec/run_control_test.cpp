@@ -79,6 +79,17 @@ TEST_F(RunControl, TheNextStatementMayLeaveAWithBlockButNotEnterOne) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
+TEST_F(RunControl, TheNextStatementMayLeaveATryBlockWithoutItsFinally) {
+    const NetStandIn standIn;
+    host.run(L"'#Language \"OVB.NET\"\nSub Main()\nTry\nStop\nDebug.Print(\"in Try\")\nCatch\n"
+             L"Debug.Print(\"caught\")\nFinally\nDebug.Print(\"finally\")\nEnd Try\nErr.Raise(5)\nEnd Sub");
+    ASSERT_TRUE(CU_IsStopped(unit));
+    CU_LineNumPut(unit, 11);
+    EXPECT_EQ(CU_LineNum(unit), 11);
+    EXPECT_EQ(resume(), L"");
+    EXPECT_EQ(reported(), L"5 module1.bas:11");
+}
+
 TEST_F(RunControl, AFailedEvaluationLeavesThePausedProgramAlone) {
     host.run(L"Sub Main\nOn Error Resume Next\nErr.Raise 77\nStop\nDebug.Print Err.Number\nEnd Sub\n"
              L"Function Bad\nErr.Raise 5\nEnd Function\nFunction Halting\nStop\nEnd Function");
