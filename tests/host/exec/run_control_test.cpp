@@ -79,7 +79,7 @@ TEST_F(RunControl, TheNextStatementMayLeaveAWithBlockButNotEnterOne) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
-TEST_F(RunControl, TheNextStatementMayLeaveATryBlockWithoutItsFinally) {
+TEST_F(RunControl, NeitherTheNextStatementNorAnEndRunsAFinally) {
     const NetStandIn standIn;
     host.run(L"'#Language \"OVB.NET\"\nSub Main()\nTry\nStop\nDebug.Print(\"in Try\")\nCatch\n"
              L"Debug.Print(\"caught\")\nFinally\nDebug.Print(\"finally\")\nEnd Try\nErr.Raise(5)\nEnd Sub");
@@ -88,6 +88,12 @@ TEST_F(RunControl, TheNextStatementMayLeaveATryBlockWithoutItsFinally) {
     EXPECT_EQ(CU_LineNum(unit), 11);
     EXPECT_EQ(resume(), L"");
     EXPECT_EQ(reported(), L"5 module1.bas:11");
+
+    CU_RunFileW(unit, L"module1.bas");
+    ASSERT_TRUE(CU_IsStopped(unit));
+    CU_HaltAll(unit);
+    EXPECT_EQ(printed(), L"") << "ending a run runs no Finally";
+    EXPECT_TRUE(CU_IsIdle(unit));
 }
 
 TEST_F(RunControl, AFailedEvaluationLeavesThePausedProgramAlone) {
