@@ -10,12 +10,12 @@
 OV_Type::OV_Type(OV_CodeImp& unit) : OV_Type(unit, OV_NewGuid()) {}
 
 OV_Type::OV_Type(OV_CodeImp& unit, const GUID& guid) : unit_(&unit), typeguid_(guid), typeguidactual_(guid) {
-    unit.types().add(*this);
+    unit.addtype(*this);
 }
 
 OV_Type::~OV_Type() {
     if (typeinfo_) typeinfo_->detach();
-    if (unit_) unit_->types().remove(*this);
+    if (unit_) unit_->removetype(*this);
 }
 
 void OV_Type::setguids(const GUID& declared, const GUID& actual) {

@@ -70,6 +70,11 @@ TEST_F(Modules, LoadedOnesAreGlobalUntilTheyAreUnloaded) {
     EXPECT_EQ(modules(), L"");
     ASSERT_TRUE(CU_LoadW(unit, L"second"));
     EXPECT_EQ(runThis(L"Debug.Print Who"), L" 0\n");
+    ASSERT_TRUE(CU_LoadW(unit, L"first"));
+    EXPECT_EQ(runThis(L"Debug.Print Who"), L"first  0\n") << "the one loaded first wins";
+    EXPECT_TRUE(CU_UnloadW(unit, L"first"));
+    EXPECT_TRUE(CU_UnloadW(unit, L"second"));
+    EXPECT_EQ(modules(), L"");
 }
 
 TEST_F(Modules, ARingOfUsesIsLoadedOnceAndGoesWithItsRoot) {
@@ -147,6 +152,20 @@ TEST_F(Modules, BreakpointsCountFromTheHeaderAndWaitForTheirModule) {
     EXPECT_EQ(Take(CU_CurrentLineW(unit)), L"[c|C.Go#  7] Debug.Print 1&");
     CU_PausedPut(unit, VARIANT_FALSE);
     EXPECT_EQ(printed(), L" 1\n");
+}
+
+TEST_F(Modules, OnlyLinesThatCanStopTakeABreakpointAndLineZeroClearsThemAll) {
+    ASSERT_TRUE(load(L"Sub Main\n' note\n\nx = 1\ny = 2\nEnd Sub"));
+    // Without this, the module's name remembers any line for a later module.
+    CU_Special(unit, OVB_SPECIAL_SET_USE_MACROSITE_BREAKS, 0);
+    EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 2));
+    EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 3));
+    EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 40));
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 0);
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 4) && CU_ToggleBreakW(unit, L"m", 5));
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 1), 5);
+    CU_ToggleBreakW(unit, L"m", 0);
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 0);
 }
 
 TEST_F(Modules, ADirectiveMayOnlyRepeatADefaultDialectThatIsNotTheClassicOne) {

@@ -1,5 +1,6 @@
 // Pausing, stepping, evaluating, yielding and ending runs.
 #include "host/exec/exec_test.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ constexpr wchar_t kTracer[] = L"\nFunction T(n)\nDebug.Print n;\nT = n\nEnd Func
 
 TEST_F(RunControl, AnUnhandledErrorIsReportedWithItsPlace) {
     source[L"m"] = L"Sub Main\nOn Error Resume Next\na = 1: b = 1 \\ z: c = 3\nDebug.Print a; c; Err.Number\n"
-                   L"On Error GoTo 0\nb = a \\ z\nEnd Sub";
-    EXPECT_EQ(runFile(L"m"), L" 1 10061\n");
+                   L"Err.Raise 6\nDebug.Print Err.Number\nOn Error GoTo 0\nb = a \\ z\nEnd Sub";
+    EXPECT_EQ(runFile(L"m"), L" 1 10061\n 6\n");
     ASSERT_EQ(host->errors.size(), 1u);
     EXPECT_EQ(host->errors[0].description, L"(10061) Divide by zero.");
     EXPECT_EQ(host->errors[0].line, L"b = a \\ z");
-    EXPECT_EQ(reported(), L"10061 m:6");
+    EXPECT_EQ(reported(), L"10061 m:8");
     CU_HaltAll(unit);
 
     runThis(L"Err.Raise -2147220991, \"S\", \"wide\"");
@@ -62,6 +63,16 @@ TEST_F(RunControl, TheReportedLineIsTheStatementWrittenAgain) {
     }
 }
 
+TEST_F(RunControl, ATracingRunPrintsWhereEachStatementIs) {
+    source[L"m"] = L"Sub Main\nStop\nDebug.Print \"done\"\nEnd Sub";
+    EXPECT_EQ(runFile(L"m"), L"");
+    ASSERT_TRUE(CU_IsStopped(unit));
+    CU_Continue(unit);
+    CU_Run(unit, -1);
+    EXPECT_EQ(printed(), L"[m|Main#  3] Debug.Print \"done\"\ndone\n[m|Main#  4] End Sub\n");
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
 TEST_F(RunControl, ABreakpointOnALaterLineOfAChainStopsBeforeItsTest) {
     source[L"m"] = std::wstring(L"Sub Main\nIf T(0) Then\nElseIf T(1) Then\nSelect Case T(2)\nCase T(3)\nCase T(2)\n"
                                 L"For i = T(4) To 5\nNext\nEnd Select\nEnd If\nEnd Sub") +
@@ -89,6 +100,23 @@ TEST_F(RunControl, TheNextStatementMayLeaveAWithBlockButNotEnterOne) {
     EXPECT_EQ(CU_LineNum(unit), 7);
     CU_LineNumPut(unit, 10);
     EXPECT_EQ(resume(), L" 0\n");
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
+TEST_F(RunControl, NeitherTheNextStatementNorAnEndRunsAFinally) {
+    const NetStandIn standIn;
+    host.run(L"'#Language \"OVB.NET\"\nSub Main()\nTry\nStop\nDebug.Print(\"in Try\")\nCatch\n"
+             L"Debug.Print(\"caught\")\nFinally\nDebug.Print(\"finally\")\nEnd Try\nErr.Raise(5)\nEnd Sub");
+    ASSERT_TRUE(CU_IsStopped(unit));
+    CU_LineNumPut(unit, 11);
+    EXPECT_EQ(CU_LineNum(unit), 11);
+    EXPECT_EQ(resume(), L"");
+    EXPECT_EQ(reported(), L"5 module1.bas:11");
+
+    CU_RunFileW(unit, L"module1.bas");
+    ASSERT_TRUE(CU_IsStopped(unit));
+    CU_HaltAll(unit);
+    EXPECT_EQ(printed(), L"") << "ending a run runs no Finally";
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
@@ -146,6 +174,13 @@ TEST_F(RunControl, ARunCanBeEndedBeforeItHasBegun) {
     EXPECT_EQ(runThis(L"Debug.Print 1"), L"");
     EXPECT_TRUE(CU_IsIdle(unit));
     EXPECT_EQ(modules(), L"");
+}
+
+TEST_F(RunControl, TheEndOfARunClosesItsFiles) {
+    const ScratchFolder folder;
+    runThis(L"Open \"run.txt\" For Output As #300\nPrint #300, \"abc\"");
+    EXPECT_EQ(runThis(L"Debug.Print FileLen(\"run.txt\")\nOpen \"run.txt\" For Input As #300\nClose #300"), L" 5\n");
+    EXPECT_TRUE(host->errors.empty());
 }
 
 TEST_F(RunControl, StatementsAreShownInTheirCanonicalText) {

@@ -33,6 +33,7 @@ TEST_F(StatementErrors, EachHasItsNumber) {
         {10586, L"Exit Function"},
         {10586, L"Let n"},
         {10586, L"Debug.Write 1"},
+        {10576, L"Debug.Print n, n"},
         {10563, L"LSet a = s"},
         {10557, L"RSet r = r"},
         {10571, L"LSet n = s"},
@@ -45,6 +46,25 @@ TEST_F(StatementErrors, EachHasItsNumber) {
         {10556, L"Mid(a, 1) = s"},
         {10557, L"Mid(n, 1) = s"},
         {10643, L"RaiseEvent Unheard"},
+    };
+    for (const auto& [number, lines] : cases) {
+        source[L"m"] = heading + lines + L"\nEnd Sub";
+        EXPECT_FALSE(CU_SyntaxCheckW(unit, L"m")) << lines;
+        EXPECT_EQ(reported().substr(0, 5), std::to_wstring(number)) << lines;
+    }
+}
+
+TEST_F(StatementErrors, TheNetDialectHasItsOwn) {
+    const NetStandIn standIn;
+    const std::wstring heading = L"'#Language \"OVB.NET\"\nSub P()\nDim n As Integer, s As String, e As Exception\n";
+    const std::pair<int, const wchar_t*> cases[] = {
+        {10564, L"Let n = 1"},
+        {10564, L"Set e = Nothing"},
+        {10564, L"LSet s = \"a\""},
+        {10564, L"RSet s = \"a\""},
+        {10539, L"Throw"},
+        {10539, L"Try\nThrow\nEnd Try"},
+        {10080, L"Try\nCatch n\nEnd Try"},
     };
     for (const auto& [number, lines] : cases) {
         source[L"m"] = heading + lines + L"\nEnd Sub";

@@ -119,6 +119,30 @@ TEST_F(Extensions, EachInstanceOfAnObjectModuleHearsItsOwnObject) {
               L"a1\na2\nb1\n");
 }
 
+TEST_F(Extensions, AnInstanceWhoseObjectTheHostRefusesIsNotMade) {
+    const std::wstring meter = L"{WithEvents}C:\\panel.obm|-Meter";
+    int asked = 0;
+    host->overrides[OVB_CALLBACK_NEW_MACRO_INSTANCE] = [&](DISPPARAMS&, VARIANT* result) {
+        if (++asked > 1) return;
+        EXPECT_TRUE(add(meter.c_str(), NewProbe().get()));
+        *result = Variant(dictionary.get()).detach();
+    };
+    host->overrides[OVB_CALLBACK_PARSE_MACRO_PROPERTIES] = [&](DISPPARAMS&, VARIANT* result) {
+        *result = Variant(add(meter.c_str(), NewProbe().get())).detach();
+    };
+    host->modules[L"C:\\panel.obm"] = L"VERSION 1.0 OBJECT\nAttribute VB_Name = \"Panel\"\nPublic Title As String";
+    EXPECT_EQ(host.run(LR"('#Uses "C:\panel.obm"
+        Sub Main
+            Dim a As Panel, b As Panel
+            Set a = New Panel
+            On Error Resume Next
+            Set b = New Panel
+            Debug.Print Err.Number; b Is Nothing; a Is Nothing
+        End Sub)"),
+              L" 10637TrueFalse\n");
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(Extensions, ALibraryBringsTheMembersOfItsApplicationObjects) {
     const ServedClass served(kGadgetClass, NewGadget());
     const auto application = MakeComObject<ScriptedServer>();
@@ -148,6 +172,10 @@ TEST_F(Extensions, FeatureTextsSetOptions) {
     EXPECT_FALSE(add(L"$Feature NoSuchOption 1"));
     EXPECT_TRUE(add(L"$Feature IgnoreBadRefError 1"));
     EXPECT_EQ(host.run(L"'#Reference {bad}\r\nSub Main\r\nDebug.Print \"ran\"\r\nEnd Sub"), L"ran\n");
+    // The doubled form sets only what nobody has set yet.
+    EXPECT_TRUE(add(L"$Feature ResolveGlobalsFirst 0"));
+    EXPECT_TRUE(add(L"$$Feature ResolveGlobalsFirst 1"));
+    EXPECT_EQ(CU_Special(host.unit(), OVB_SPECIAL_GET_RESOLVE_GLOBALS_FIRST, 0), 0);
 }
 
 TEST_F(Extensions, ABrowserGetsATypeAndALibraryForEachName) {

@@ -99,6 +99,32 @@ TEST_F(NetHelper, IsNeededToMakeTheDialectTheDefault) {
     }
 }
 
+TEST_F(NetHelper, AnErrorThatGetsNoExceptionPassesThroughTryAndIsNotLost) {
+    const auto helper = MakeComObject<ClaimingHelper>(L"2.9.30.53", true);
+    {
+        TestHost host(helper->unknown());
+        EXPECT_EQ(host.run(LR"('#Language "OVB.NET"
+Sub Main
+    On Error GoTo Handler
+    Try
+        Err.Raise(5)
+    Catch
+        Debug.Print("caught")
+    Finally
+        Debug.Print("finally")
+    End Try
+    Debug.Print("lost")
+    Exit Sub
+Handler:
+    Debug.Print(CStr(Err.Number))
+End Sub)"),
+                  L"finally\n5\n");
+        EXPECT_TRUE(host->errors.empty());
+        host.close();
+    }
+    EXPECT_EQ(helper->referenceCount(), 1u);
+}
+
 TEST_F(NetHelper, ConnectsHandlersToAComServer) {
     const ServedClass probe(NewProbe());
     TestHost host(NewHelper().get());

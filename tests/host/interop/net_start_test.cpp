@@ -34,6 +34,7 @@ TEST_F(NetStart, WithoutALoaderTheDialectIsRefused) {
     EXPECT_EQ(host.run(L"'#Language \"OVB.NET\"\nSub Main\nDebug.Print \"ran\"\nEnd Sub"), L"");
     ASSERT_EQ(host->errors.size(), 1u);
     EXPECT_EQ(host->errors[0].number, 10644);
+    EXPECT_TRUE(host->errors[0].description.ends_with(L"OVB.NET is not available on this computer."));
     EXPECT_EQ(OV_ReadNetDll(21, nullptr), 0u);
 }
 
@@ -55,6 +56,16 @@ TEST_F(NetStart, ALoaderIsAskedOnceAndOnlyIfItIsRecentEnough) {
         EXPECT_TRUE(loader->paths[0].ends_with(L"\\ovb9_net.dll"));
         EXPECT_EQ(loader->paths[1], L"");
     }
+}
+
+TEST_F(NetStart, ABlockedDialectNameCannotBeChosenEvenWithAHelper) {
+    const NetStandIn standIn;
+    TestHost host;
+    CU_BlockedKeywordsPutW(host.unit(), L"OVB.NET");
+    EXPECT_EQ(CU_Special(host.unit(), OVB_SPECIAL_GET_NET_AVAILABLE, 0), 0);
+    EXPECT_EQ(host.run(L"'#Language \"OVB.NET\"\nSub Main\nDebug.Print \"ran\"\nEnd Sub"), L"");
+    ASSERT_EQ(host->errors.size(), 1u);
+    EXPECT_EQ(host->errors[0].number, 10540);
 }
 
 } // namespace

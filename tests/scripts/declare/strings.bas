@@ -14,6 +14,7 @@ Sub Main
     Dim buffer As String, count As Long
     buffer = Space(20)
     Debug.Print SetEnvironmentVariable("OVB_TEST", ChrW(&H3A9) & "k")  ' expect: True
+    Debug.Print CStr(CInt(SetEnvironmentVariable("OVB_OTHER", "k")))   ' expect: -1
     count = GetEnvironmentVariable("OVB_TEST", buffer, 20)
     Debug.Print count & " " & Hex(AscW(buffer))                        ' expect: 2 3A9
 

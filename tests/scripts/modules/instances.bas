@@ -24,13 +24,17 @@ Sub Main
 
     ' The low file numbers belong to the instance.
     Set a = Named("first"): Set b = Named("second")
-    a.OpenLog: b.OpenLog: a.WriteLog: b.WriteLog
+    a.OpenLog: b.OpenLog: a.WriteLog: b.WriteLog: a.OpenShared
     On Error Resume Next
     Print #1, "main"
     Debug.Print CStr(Err.Number)    ' expect: 10052
     Set a = Nothing                 ' expect: end of first
     Set b = Nothing                 ' expect: end of second
     Debug.Print CStr(FileLen("first.txt")); FileLen("second.txt") ' expect: 7 8
+    Err.Clear
+    Print #300, "main"
+    Close #300
+    Debug.Print CStr(Err.Number); FileLen("first.log") ' expect: 0 6
 
     ' The terminator does not disturb an error that is on its way.
     FailsHolding                    ' expect: end of held

@@ -27,4 +27,19 @@ Sub Main
     Debug.Print(CStr(SizeOfTemporary()))
     ' expect: disposed left early
     ' expect: 10
+
+    ' Leaving by a jump disposes at once, not when the procedure ends.
+    For i As Integer = 1 To 2
+        Using looped As New Resource
+            looped.Name = "by Exit For"
+            Exit For
+        End Using
+    Next                        ' expect: disposed by Exit For
+    Using jumped As New Resource
+        jumped.Name = "by GoTo"
+        GoTo Outside
+    End Using
+Outside:
+    Debug.Print("outside")      ' expect: disposed by GoTo
+                                ' expect: outside
 End Sub

@@ -23,6 +23,16 @@ Sub Main
     Next
     Debug.Print CStr(n)         ' expect: 2
 
+    ' The end and the step take the counter's type.
+    n = 0
+    For i = 1 To 2.6
+        n = n + 1
+    Next
+    For i = 1 To 4 Step 1.6
+        n = n + 10
+    Next
+    Debug.Print CStr(n)         ' expect: 23
+
     s = ""
     For x = 1 To 2 Step 0.5
         s = s & (x * 10) & ";"

@@ -2,11 +2,11 @@
 Function Branch(v)
     If v = 1 Then               ' a comment leaves this a block If
         Branch = "one"
-    ElseIf v = 2 Then
+Two: ElseIf v = 2 Then          ' a label does not hide how a line continues a block
         Branch = "two"
-    Else
+Other: Else
         Branch = "other"
-    End If
+Done: End If
 End Function
 
 Sub Main

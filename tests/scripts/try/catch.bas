@@ -49,4 +49,16 @@ Sub Main()
     Catch
         Debug.Print "outer again" ' expect: outer again
     End Try
+
+    ' An error in a Finally that runs for another one replaces it.
+    Try
+        Try
+            Fail()
+        Finally
+            Err.Raise(6)
+        End Try
+    Catch
+        Debug.Print CStr(Err.Number) ' expect: 6
+    End Try
+    Debug.Print "after"         ' expect: after
 End Sub

@@ -289,6 +289,9 @@ public:
 
     // ---- Types: unit_types.cpp
     TypeTable& types() const { return *types_; }
+    // Every type enters the table when it is made and leaves when it goes; its index is its type id's detail.
+    void addtype(OV_Type& type);
+    void removetype(OV_Type& type);
     // False when no further type can be added.
     bool growtypemap() const;
     OV_Type* typefromid(TypeId id);

@@ -14,6 +14,10 @@ constexpr unsigned kManagedKindBit = 0x80;
 
 bool OV_CodeImp::growtypemap() const { return types_->hasroom(); }
 
+void OV_CodeImp::addtype(OV_Type& type) { types_->add(type); }
+
+void OV_CodeImp::removetype(OV_Type& type) { types_->remove(type); }
+
 OV_Type* OV_CodeImp::typefromid(TypeId id) {
     const bool managed = static_cast<unsigned>(id.kind()) & kManagedKindBit;
     return managed ? OV_NetTypeFromId(*this, id) : types_->at(id.detail());
