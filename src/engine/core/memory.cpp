@@ -22,7 +22,8 @@ constinit std::atomic<std::size_t> plannedSuccesses = 0;
 constinit std::atomic<std::size_t> plannedFailures = 0;
 
 bool IsPlannedFailure() {
-    if (plannedFailures.load(std::memory_order_relaxed) == 0) [[likely]] return false;
+    if (plannedFailures.load(std::memory_order_relaxed) == 0) [[likely]]
+        return false;
     if (plannedSuccesses > 0) {
         --plannedSuccesses;
         return false;
@@ -89,7 +90,8 @@ void OV_FailAllocations(std::size_t successes, std::size_t failures) {
 
 void* operator new(std::size_t size) {
     do {
-        if (void* memory = OV_TryAllocate(size)) [[likely]] return memory;
+        if (void* memory = OV_TryAllocate(size)) [[likely]]
+            return memory;
     } while (OV_NewHandler());
     throw std::bad_alloc();
 }

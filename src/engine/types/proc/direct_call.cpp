@@ -23,7 +23,8 @@ public:
     bool push(Access access) {
         const EvalScope::InstanceSwitch inCaller(scope_, scope_.savedmacroobject());
         const bool enclosed = (access != Access::Call || parser_.atenclosedargs()) && parser_.accept(Token::LeftParen);
-        const bool given = enclosed ? !parser_.at(Token::RightParen) : access == Access::Call && !parser_.atendofstatement();
+        const bool given =
+            enclosed ? !parser_.at(Token::RightParen) : access == Access::Call && !parser_.atendofstatement();
         if (given) {
             do evaluatenext();
             while (!unit_.failed() && parser_.accept(Token::Comma));
@@ -103,8 +104,9 @@ private:
         }
         OV_ConstVar* fallback = procedure_.argdefault(index);
         OV_PushMissing(unit_);
-        values_[index] = OV_CoerceArg(unit_, type, true, type.isvariant() ? OptionalMode::KeepMissing : OptionalMode::EmptyOfType,
-                                      fallback ? fallback->constvalue() : nullptr);
+        values_[index] =
+            OV_CoerceArg(unit_, type, true, type.isvariant() ? OptionalMode::KeepMissing : OptionalMode::EmptyOfType,
+                         fallback ? fallback->constvalue() : nullptr);
     }
 
     EvalScope& scope_;

@@ -130,10 +130,12 @@ void DirectOperand::dispatchcall(IDispatch* object, std::wstring_view name, DISP
     // The member, then the named arguments from the top of the stack down.
     std::wstring memberName(name);
     std::vector<wchar_t*> names{memberName.data()};
-    for (auto named = arguments.names.rbegin(); named != arguments.names.rend(); ++named) names.push_back(named->data());
+    for (auto named = arguments.names.rbegin(); named != arguments.names.rend(); ++named)
+        names.push_back(named->data());
     std::vector<DISPID> ids(names.size(), name.empty() ? kObjectItself : known);
     if (names.size() > 1) {
-        if (FAILED(object->GetIDsOfNames(IID_NULL, names.data(), static_cast<UINT>(names.size()), kEnglishUS, ids.data())))
+        if (FAILED(
+                object->GetIDsOfNames(IID_NULL, names.data(), static_cast<UINT>(names.size()), kEnglishUS, ids.data())))
             return OV_RaiseError(Error::AutomationNamedParameter);
     } else if (ids.front() == DISPID_UNKNOWN) {
         ids.front() = OA_GetDispatchIDW(object, memberName.c_str());

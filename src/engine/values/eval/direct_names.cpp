@@ -141,7 +141,8 @@ bool DirectOperand::external(const ExtensionName& found) {
 
     const std::wstring name(parser_.tokentext());
     parser_.fetchtoken();
-    const bool itself = found.dispid == kObjectItself || (found.dispid == DISPID_UNKNOWN && OV_ExtensionIsObject(entity));
+    const bool itself =
+        found.dispid == kObjectItself || (found.dispid == DISPID_UNKNOWN && OV_ExtensionIsObject(entity));
     if (itself)
         box ? OV_PushBoxed(unit_, box) : OV_PushObject(unit_, object);
     else if (box)

@@ -35,7 +35,8 @@ void DirectOperand::evaluate() {
     head();
     // On a line that is bad already, a further error leaves no other trace than the missing value.
     const auto goesOn = [&] { return !used_ && !scope_.failed() && unit_.valuestack().count() == depth + 1; };
-    while (goesOn() && link()) {}
+    while (goesOn() && link()) {
+    }
     if (goesOn() && IsStore(access_)) AssignDirect(scope_, access_);
 }
 
@@ -133,7 +134,11 @@ void DirectOperand::cast(Token word) {
     if (scope_.failed() || !parser_.expect(Token::Comma)) return;
     const TypeId type = requiretype();
     if (!type || !parser_.expect(Token::RightParen)) return;
-    OV_PushCast(unit_, word == Token::CType ? CastKind::CType : word == Token::TryCast ? CastKind::TryCast : CastKind::DirectCast, type);
+    OV_PushCast(unit_,
+                word == Token::CType     ? CastKind::CType
+                : word == Token::TryCast ? CastKind::TryCast
+                                         : CastKind::DirectCast,
+                type);
 }
 
 // GetType "(" <type> ")"

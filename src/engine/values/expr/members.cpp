@@ -44,7 +44,8 @@ DISPID OV_DispOp::getdispid(IDispatch* object) const {
 }
 
 bool OV_DispOp::getdispids(IDispatch* object, std::span<const wchar_t* const> names, DISPID* ids) const {
-    return name_ && SUCCEEDED(object->GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(names.data()), static_cast<UINT>(names.size()), kEnglishUS, ids));
+    return name_ && SUCCEEDED(object->GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(names.data()),
+                                                    static_cast<UINT>(names.size()), kEnglishUS, ids));
 }
 
 void OV_DispOp::setaccess(Access access) {

@@ -23,7 +23,9 @@ using Kind = Operand::Kind;
 using Role = Operand::Role;
 
 std::int32_t DatumOffset(TypeId type) {
-    return type.isrecord() ? sizeof(OV_VarTypeValue) : type.isfixedstring() ? sizeof(OV_VarFixedstrValue) : kDatumOffset;
+    return type.isrecord()        ? sizeof(OV_VarTypeValue)
+           : type.isfixedstring() ? sizeof(OV_VarFixedstrValue)
+                                  : kDatumOffset;
 }
 
 Expressions::Expressions(Assembler& code, const Program& program, const OV_UserBlock& procedure)
@@ -68,8 +70,8 @@ Operand Expressions::classify(TypeId type, Language language, Operand where) {
     } else if (type == TypeId::String) {
         where.kind = Kind::String;
     } else if (type == TypeId::Char && net) {
- where.kind = Kind::Character;
- } else if (type.isvariant() && !net && language_ != Language::Net) {
+        where.kind = Kind::Character;
+    } else if (type.isvariant() && !net && language_ != Language::Net) {
         where.kind = Kind::Variant;
     } else if (type.isrecord()) {
         where.kind = Kind::Record;
@@ -94,7 +96,8 @@ Operand Expressions::constant(OV_Value& value) {
         // The null string is not the empty one to a DLL.
         if (!*string || BstrByteLength(*string) % sizeof(wchar_t) != 0) return refuse();
         const std::wstring_view characters = BstrView(*string);
-        return Operand::oftext(Fixed(code_.keep(Text{code_.keep(characters), static_cast<std::uint32_t>(characters.size())})));
+        return Operand::oftext(
+            Fixed(code_.keep(Text{code_.keep(characters), static_cast<std::uint32_t>(characters.size())})));
     }
     if (type == TypeId::Char) return Operand::oftext(Fixed(code_.keep(Text{code_.keep(value.getchar()), 1})));
     if (type.iscomobject() && value.isnothing()) {
@@ -186,7 +189,7 @@ Operand Expressions::evaluate(OV_Expr& expression) {
 }
 
 Operand Expressions::read(const Operand& operand) {
- if (operand.is(Kind::Character)) return text(operand, false);
+    if (operand.is(Kind::Character)) return text(operand, false);
     Operand value = temporary(operand);
     if (!operand.place.indirect) return value;
     const std::uint32_t size = operand.is(Kind::Number)    ? NumberSize(operand.number)
@@ -244,9 +247,9 @@ Operand Expressions::locatechain(std::span<OV_Op* const> links) {
         if (member) {
             operand = field(operand, *member->field());
         } else if (indexed && operand.is(Kind::String) && language_ == Language::Net) {
- operand = stringmember(operand, *indexed);
- } else if (indexed && operand.is(Kind::Variant) && indexed->membername().empty() && indexed->namedcount() == 0 &&
-                   indexed->getaccess() != Access::Call) {
+            operand = stringmember(operand, *indexed);
+        } else if (indexed && operand.is(Kind::Variant) && indexed->membername().empty() &&
+                   indexed->namedcount() == 0 && indexed->getaccess() != Access::Call) {
             operand = element(operand, indexed->arguments().items());
         } else {
             return refuse();
@@ -261,8 +264,8 @@ Operand Expressions::field(const Operand& record, const OV_RecElem& member) {
     if (member.offset() % member.alignment() != 0) return refuse();
     Operand where{.role = Role::Part, .variable = record.variable, .shared = record.shared};
     where.place = record.place.plus(static_cast<std::int32_t>(member.offset()));
- where.referable = record.role == Role::Variable || record.referable;
- where.array = record.array;
+    where.referable = record.role == Role::Variable || record.referable;
+    where.array = record.array;
     // A field at the start of an element is not the element.
     lastElement_ = {};
     where = classify(member.gettype(), language_, where);

@@ -99,7 +99,8 @@ ReferenceParser::ArgumentForm ReferenceParser::argumentform(bool mayBeTarget) {
     if (mode_ != Access::Assign) return ArgumentForm::Enclosed;
     const bool enclosed = PeekBehindParens(parser_, [&] {
         if (parser_.atendofstatement()) return true;
-        return mayBeTarget && (atmemberaccess() || parser_.at(Token::LeftParen) || parser_.compoundop() != Access::Call);
+        return mayBeTarget &&
+               (atmemberaccess() || parser_.at(Token::LeftParen) || parser_.compoundop() != Access::Call);
     });
     return enclosed ? ArgumentForm::Enclosed : ArgumentForm::Bare;
 }
@@ -286,8 +287,8 @@ OV_* ReferenceParser::parsemembername(OV_Macro& module) {
     leadingDot_ = false;
     parser_.fetchtoken();
     OV_* member = parser_.isword() ? module.findmember(parser_.tokentext()) : nullptr;
-    const bool isHidden = member && member->symbolkind() == SymbolKind::Variable && !member->ispublic() &&
-                          &module != parser_.macro();
+    const bool isHidden =
+        member && member->symbolkind() == SymbolKind::Variable && !member->ispublic() && &module != parser_.macro();
     if (!member || isHidden) {
         OV_RaiseError(Error::MemberNotFound);
         return nullptr;
@@ -340,7 +341,10 @@ OV_Op* ReferenceParser::parsecall(OV_Block& block) {
         const bool isAdjacent = parser_.charafterprevious() == L'(';
         const bool mayBeTarget = part->isproperty() || (part->hasresult() && isAdjacent);
         const bool isBare = mode_ == Access::Assign && argumentform(mayBeTarget) == ArgumentForm::Bare;
-        fixedCount = part->parsecall(parser_, arguments, isBare ? Access::Assign : isstatement() ? Access::Call : Access::Read);
+        fixedCount = part->parsecall(parser_, arguments,
+                                     isBare          ? Access::Assign
+                                     : isstatement() ? Access::Call
+                                                     : Access::Read);
     } else if (AtEmptyParens(parser_)) {
         SkipEmptyParens(parser_);
     }
