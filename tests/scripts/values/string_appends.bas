@@ -21,7 +21,7 @@ Sub Alternate(s As String)
 End Sub
 
 Sub Main
-    Dim plain As String, passed As String, elements(0) As String, n As Note, v
+    Dim plain As String, passed As String, elements(0) As String, n As Note, v, w
     Dim i As Long, total As Long
     v = ""
     For i = 1 To Rounds
@@ -31,10 +31,11 @@ Sub Main
         elements(0) &= "0123456789"
         n.Body &= "0123456789"
         v &= "0123456789"
+        w = w & "0123456789"
     Next
     Debug.Print CStr(total)                                     ' expect: 3000000
     Debug.Print CStr(passed = plain And elements(0) = plain)    ' expect: True
-    Debug.Print CStr(n.Body = plain And v = plain)              ' expect: True
+    Debug.Print CStr(n.Body = plain And v = plain And w = plain) ' expect: True
 
     aliased &= String(50, "x")
     Alternate aliased
