@@ -221,4 +221,25 @@ TEST_F(RunControl, StatementsAreShownInTheirCanonicalText) {
     }
 }
 
+// An element or a field that is joined to itself grows in place, and still reads as written.
+TEST_F(RunControl, AnAppendingAssignmentIsShownAsWritten) {
+    EXPECT_EQ(host.run(LR"(Type Pair
+        s As String
+        End Type
+        Sub Main
+        Dim t(1) As String, p As Pair
+        Stop
+        t(1) = t(1) & "w" & p.s
+        p.s = p.s & t(1)
+        Debug.Print t(1) & p.s
+    End Sub)"),
+              L"");
+    CU_LineNumPut(unit, 7);
+    std::wstring shown = Take(CU_CurrentLineW(unit));
+    EXPECT_EQ(shown.substr(shown.find(L']') + 2), L"t$(1&) = t$(1&) & \"w\" & p.s$");
+    CU_LineNumPut(unit, 8);
+    shown = Take(CU_CurrentLineW(unit));
+    EXPECT_EQ(shown.substr(shown.find(L']') + 2), L"p.s$ = p.s$ & t$(1&)");
+}
+
 } // namespace

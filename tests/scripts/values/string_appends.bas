@@ -4,6 +4,7 @@ Const Rounds = 300000
 
 Type Note
     Body As String
+    Tail As String
 End Type
 
 Sub Grow(s As String)
@@ -21,7 +22,7 @@ Sub Alternate(s As String)
 End Sub
 
 Sub Main
-    Dim plain As String, passed As String, elements(0) As String, n As Note, v
+    Dim plain As String, passed As String, elements(1) As String, n As Note, v, w
     Dim i As Long, total As Long
     v = ""
     For i = 1 To Rounds
@@ -30,11 +31,14 @@ Sub Main
         Grow passed
         elements(0) &= "0123456789"
         n.Body &= "0123456789"
+        elements(1) = elements(1) & "0123456789"
+        n.Tail = n.Tail & "0123456789"
         v &= "0123456789"
+        w = w & "0123456789"
     Next
     Debug.Print CStr(total)                                     ' expect: 3000000
-    Debug.Print CStr(passed = plain And elements(0) = plain)    ' expect: True
-    Debug.Print CStr(n.Body = plain And v = plain)              ' expect: True
+    Debug.Print CStr(passed = plain And elements(0) = plain And elements(1) = plain And n.Tail = plain) ' expect: True
+    Debug.Print CStr(n.Body = plain And v = plain And w = plain) ' expect: True
 
     aliased &= String(50, "x")
     Alternate aliased

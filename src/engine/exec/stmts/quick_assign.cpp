@@ -4,6 +4,8 @@
 #include "engine/values/expr/expr.h"
 #include "engine/values/factories.h"
 
+#include <type_traits>
+
 namespace {
 
 OV_Value& ValueOf(OV_CodeImp&, OV_Value& constant) { return constant; }
@@ -131,10 +133,18 @@ OV_Instr* MakeMonadicAssign(CodeArena& arena, const QuickTarget& target, UnaryOp
     return arena.make<OV_MonAdicAssignQuickInstr>(target, op, operand);
 }
 
+// "v = v & x" on a Variant: its text grows in place, as a String's does, instead of being copied to a String and back.
+template <class Left> bool AppendsToVariant(const QuickTarget& target, BinaryOp op, Left& left) {
+    if constexpr (std::is_same_v<Left, OV_Var>) {
+        return op == BinaryOp::Cat && &left == &target.variable && target.variable.gettype() == TypeId::Variant;
+    }
+    return false;
+}
+
 template <class Left, class Right>
 OV_Instr* MakeDyadicAssign(CodeArena& arena, const QuickTarget& target, BinaryOp op, Left& left, Right& right,
                            TypeId resultType) {
-    if (resultType == target.variable.gettype()) {
+    if (resultType == target.variable.gettype() || AppendsToVariant(target, op, left)) {
         return arena.make<DyAdicAssignQuickInstr<Left, Right>>(target, op, left, right, resultType);
     }
     return arena.make<DiffDyAdicAssignQuickInstr<Left, Right>>(target, op, left, right, resultType);

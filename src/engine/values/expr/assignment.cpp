@@ -21,9 +21,9 @@ void OV_AssignOp::text(OV_WStrBuf& out) const {
     target_->text(out);
     out.append(L" ");
     const Access access = target_->getaccess();
-    if (IsCompound(access)) out.append(OV_TokenText(OV_DyAdicOpDesc(CompoundOperator(access)).token));
+    if (IsCompound(access) && !written_) out.append(OV_TokenText(OV_DyAdicOpDesc(CompoundOperator(access)).token));
     out.append(L"= ");
-    value_->text(out);
+    (written_ ? written_ : value_)->text(out);
 }
 
 OV_Op* OV_NewAssignOp(OV_Parse& parser, OV_Op* target, OV_Expr* value) {

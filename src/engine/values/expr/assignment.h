@@ -18,8 +18,12 @@ public:
     void text(OV_WStrBuf& out) const override;
 
 private:
+    void appendinplace(OV_Parse& parser);
+
     OV_Op* target_;
     OV_Expr* value_;
+    // What the statement said, when it runs as another form that does the same.
+    OV_Expr* written_ = nullptr;
 };
 
 OV_Op* OV_NewAssignOp(OV_Parse& parser, OV_Op* target, OV_Expr* value);

@@ -107,7 +107,59 @@ std::size_t FirstAppend(const OV_IdxsImp<OV_Op>& nodes, const OV_Var& target) {
     return first;
 }
 
+// A reference that reads the same place each time: a variable's element at a constant or a variable, or a field of
+// such a place or of a variable. Nothing that it reads can be changed by a constant or a variable.
+bool IsSteadyPlace(const OV_Op& reference) {
+    if (const auto* element = dynamic_cast<const OV_VarIndex1FactorOp*>(&reference)) {
+        const DirectOperand index = DirectOperand::of(*element->index());
+        return index.constant || (index.variable && index.variable->varkind() == VarKind::Plain);
+    }
+    const auto* chain = dynamic_cast<const OV_DotFactorOp*>(&reference);
+    if (!chain || chain->links().size() < 2) return false;
+    const OV_Op& start = *chain->links().front();
+    const OV_Var* variable = start.getvar(Parens::Opaque);
+    if (!(variable && variable->varkind() != VarKind::Special) && !IsSteadyPlace(start)) return false;
+    return std::ranges::all_of(chain->links().items().subspan(1),
+                               [](const OV_Op* link) { return dynamic_cast<const OV_ElemOp*>(link) != nullptr; });
+}
+
+// A constant, or a variable that cannot be another name for an element or a field.
+bool IsSteadyOperand(OV_Op& operand) {
+    if (operand.constvalue()) return true;
+    const OV_Var* variable = operand.getvar(Parens::Opaque);
+    return variable && variable->varkind() == VarKind::Plain;
+}
+
+bool SameText(const OV_Op& a, const OV_Op& b) {
+    OV_WStrBuf first, second;
+    a.text(first);
+    b.text(second);
+    return first.view() == second.view();
+}
+
 } // namespace
+
+// "x = x & a & b" for an element or a field is "x &= a & b", which appends in place instead of copying the text.
+void OV_AssignOp::appendinplace(OV_Parse& parser) {
+    const auto* list = dynamic_cast<const OV_OpsVtExpr*>(value_);
+    const TypeId type = target_->gettype();
+    if (!list || (type != TypeId::String && type != TypeId::Variant) || !IsSteadyPlace(*target_)) return;
+    const OV_IdxsImp<OV_Op>& nodes = list->nodes();
+    if (nodes.size() < 3 || nodes.size() % 2 == 0 || !SameText(*nodes.front(), *target_)) return;
+    for (std::size_t position = 1; position < nodes.size(); position += 2) {
+        if (!IsSteadyOperand(*nodes[position]) || !IsOperator(*nodes[position + 1], BinaryOp::Cat)) return;
+    }
+
+    PtrArray<OV_Op> rest;
+    rest.append(nodes[1]);
+    rest.appendall(nodes.items().subspan(3));
+    written_ = value_;
+    if (rest.size() == 1)
+        value_ = rest.front();
+    else
+        value_ = parser.make<OV_OpsVtExpr>(parser.arena(), TypeId::Variant, rest.items());
+    target_->setaccess(Access::CatAssign);
+}
 
 OV_Instr* OV_Expr::makeassign(OV_Parse& parser, const QuickTarget& target) {
     const DirectOperand source = QuickSource(*this);
@@ -171,6 +223,7 @@ OV_Expr* OV_OpsVtExpr::appendedpart(OV_Parse& parser, const OV_Var& target) cons
 }
 
 OV_Instr* OV_AssignOp::makeassigninstr(OV_Parse& parser, OV_Instr& general) {
+    if (target_->getaccess() == Access::Let && !target_->getvar(Parens::Opaque)) appendinplace(parser);
     const Access access = target_->getaccess();
     if (OV_Var* variable = target_->getvar(Parens::Opaque))
         return value_->makeassign(parser, {general, *variable, access});
