@@ -36,6 +36,7 @@ TEST_F(CompileErrors, ModuleLines) {
                             {10564, 2, L"Option Compare Text\nOption Compare Text"},
                             {10564, 2, L"Dim a\n'#Language \"OVB-COM\""},
                             {10501, 1, L"DefInt A-Zed"},
+                            {10576, 1, L"DefInt A, Bc"},
                             {10502, 1, L"DefInt C-A"},
                             {10503, 2, L"DefInt A-C\nDefStr b"},
                             {10504, 1, L"Friend Dim a"},
