@@ -207,6 +207,13 @@ TEST_F(SourceText, AFreedKeywordIsANameInThatUnitOnly) {
     other.run(source);
     ASSERT_EQ(other->errors.size(), 1u);
     EXPECT_EQ(other->errors[0].number, 10504);
+
+    TestHost blocked;
+    CU_BlockedKeywordsPutW(blocked.unit(), L"Stop");
+    blocked.run(L"Sub Main\nDebug.Print \"before\"\nStop\nEnd Sub\n");
+    ASSERT_EQ(blocked->errors.size(), 1u);
+    EXPECT_EQ(blocked->errors[0].number, 10540);
+    EXPECT_EQ(blocked->errors[0].lineNumber, 3);
 }
 
 } // namespace
