@@ -107,6 +107,43 @@ TEST_F(AutomationObjects, MembersOfAPlainObjectAreCalled) {
     EXPECT_FALSE(OA_GetDispatchData(ComPtr<IDispatch>::adopt(OA_BindDispatch(object.dispatch(), object.type())).get()));
 }
 
+TEST_F(AutomationObjects, ADispatchAndAFactoryAnswerOnlyForWhatTheyAre) {
+    PlainObject object(OA_CreateTypeW(L"1:Count&|"), [](PlainObject*) -> LONG { return 5; });
+    IDispatch* dispatch = object.dispatch();
+    ComPtr<IUnknown> asked;
+    EXPECT_EQ(dispatch->QueryInterface(IID_IUnknown, asked.putVoid()), S_OK);
+    EXPECT_EQ(dispatch->QueryInterface(IID_IDispatch, asked.putVoid()), S_OK);
+    EXPECT_EQ(dispatch->QueryInterface(IID_IEnumVARIANT, asked.putVoid()), E_NOINTERFACE);
+    EXPECT_FALSE(asked);
+    ComPtr<ITypeInfo> type;
+    EXPECT_EQ(dispatch->GetTypeInfo(1, 0, type.put()), DISP_E_BADINDEX);
+    Bstr name(L"Count");
+    LPOLESTR names[] = {name.get()};
+    DISPID id = 0;
+    EXPECT_EQ(dispatch->GetIDsOfNames(IID_IDispatch, names, 1, 0, &id), DISP_E_UNKNOWNINTERFACE);
+    DISPPARAMS none{};
+    EXPECT_EQ(dispatch->Invoke(1, IID_IDispatch, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
+              DISP_E_UNKNOWNINTERFACE);
+
+    static std::vector<short> changes;
+    changes.clear();
+    const auto create = [](ITypeInfo*, void* made) -> IDispatch* {
+        ++*static_cast<int*>(made);
+        return nullptr;
+    };
+    int made = 0;
+    const auto factory = ComPtr<IClassFactory>::adopt(
+        OA_CreateClass(object.type(), create, [](short change, void*) { changes.push_back(change); }, &made));
+    EXPECT_EQ(factory->CreateInstance(dispatch, IID_IDispatch, asked.putVoid()), CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(made, 0) << "An aggregate is refused before anything is made.";
+    EXPECT_EQ(factory->CreateInstance(nullptr, IID_IDispatch, asked.putVoid()), CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(OA_CreateInstance(factory.get()));
+    EXPECT_EQ(factory->LockServer(TRUE), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    EXPECT_EQ(changes, (std::vector<short>{1, -1}));
+}
+
 TEST_F(AutomationObjects, AnsiMembersGetAndGiveBytesAndLeaveTheArgumentsAlone) {
     PlainObject object(OA_CreateTypeA("Join$(a$, b$)|"), [](PlainObject*, const char* a, const char* b) {
         return OA_SysAllocStringA((std::string(a) + b).c_str());
