@@ -99,6 +99,14 @@ TEST_F(AutomationObjects, MembersOfAPlainObjectAreCalled) {
 
     arguments = Arguments(1, 2);
     EXPECT_EQ(object.invoke(L"Item", arguments, result.put()), DISP_E_BADPARAMCOUNT);
+    arguments = Arguments(1);
+    DISPID named = 1;
+    DISPPARAMS byName{arguments.data(), &named, 1, 1};
+    EXPECT_EQ(object.dispatch()->Invoke(0, IID_NULL, 0, DISPATCH_METHOD, &byName, result.put(), nullptr, nullptr),
+              DISP_E_NONAMEDARGS);
+    DISPPARAMS none{};
+    EXPECT_EQ(object.dispatch()->Invoke(12345, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
+              DISP_E_MEMBERNOTFOUND);
     arguments.clear();
     EXPECT_EQ(object.invoke(L"Clear", arguments, result.put()), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(object.text, L"12");
@@ -248,6 +256,9 @@ TEST_F(AutomationObjects, ADefinedTypeBindsANameToTheEntryOfItsKind) {
 
     EXPECT_EQ(binder->Bind(Bstr(L"Count").get(), 0, INVOKE_PROPERTYPUT, owner.put(), &kind, &binding), S_OK);
     EXPECT_TRUE(kind == DESCKIND_NONE && !owner);
+    ComPtr<ITypeComp> inner;
+    EXPECT_EQ(binder->BindType(Bstr(L"Count").get(), 0, owner.put(), inner.put()), E_NOTIMPL);
+    EXPECT_TRUE(!owner && !inner);
 }
 
 TEST_F(AutomationObjects, AnItemFunctionIsEnumeratedUntilItRunsOut) {
