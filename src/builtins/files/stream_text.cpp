@@ -86,7 +86,8 @@ void FileStream::writetext(std::wstring_view text) {
     }
     case TextEncoding::Utf8: {
         const Bstr bytes = Bstr::adopt(OA_UTF8Encode(OV_NewBstr(text).get(), FALSE, 0, &utf8state_));
-        if (!bytes) return OV_RaiseError(Error::OutOfMemory);
+        // Text that could not be encoded is a write that failed.
+        if (!bytes) return void(ok_ = OV_Refuse(Error::FileOperationFailed));
         writeraw(bytes.get(), bytes.byteLength());
         break;
     }

@@ -121,10 +121,12 @@ wchar_t AcceptLetter(OV_Parse& parser) {
     return letter;
 }
 
-// <letter> ["-" <letter>]; false when the list ends here.
+// <letter> ["-" <letter>]; false when the list ends here. A longer token ends it without a word, and what is left
+// of the line is reported as such.
 bool ParseLetterRange(OV_Parse& parser, TypeId type) {
     const wchar_t first = AcceptLetter(parser);
-    const wchar_t last = first && parser.accept(Token::Minus) ? AcceptLetter(parser) : first;
+    if (!first) return false;
+    const wchar_t last = parser.accept(Token::Minus) ? AcceptLetter(parser) : first;
     if (!last || first > last) {
         OV_RaiseError(last ? Error::LetterRangeOrder : Error::ExpectingLetter);
         return false;

@@ -36,6 +36,7 @@ TEST_F(CompileErrors, ModuleLines) {
                             {10564, 2, L"Option Compare Text\nOption Compare Text"},
                             {10564, 2, L"Dim a\n'#Language \"OVB-COM\""},
                             {10501, 1, L"DefInt A-Zed"},
+                            {10576, 1, L"DefInt A, Bc"},
                             {10502, 1, L"DefInt C-A"},
                             {10503, 2, L"DefInt A-C\nDefStr b"},
                             {10504, 1, L"Friend Dim a"},
@@ -206,6 +207,13 @@ TEST_F(SourceText, AFreedKeywordIsANameInThatUnitOnly) {
     other.run(source);
     ASSERT_EQ(other->errors.size(), 1u);
     EXPECT_EQ(other->errors[0].number, 10504);
+
+    TestHost blocked;
+    CU_BlockedKeywordsPutW(blocked.unit(), L"Stop");
+    blocked.run(L"Sub Main\nDebug.Print \"before\"\nStop\nEnd Sub\n");
+    ASSERT_EQ(blocked->errors.size(), 1u);
+    EXPECT_EQ(blocked->errors[0].number, 10540);
+    EXPECT_EQ(blocked->errors[0].lineNumber, 3);
 }
 
 } // namespace

@@ -99,12 +99,57 @@ TEST_F(AutomationObjects, MembersOfAPlainObjectAreCalled) {
 
     arguments = Arguments(1, 2);
     EXPECT_EQ(object.invoke(L"Item", arguments, result.put()), DISP_E_BADPARAMCOUNT);
+    arguments = Arguments(1);
+    DISPID named = 1;
+    DISPPARAMS byName{arguments.data(), &named, 1, 1};
+    EXPECT_EQ(object.dispatch()->Invoke(0, IID_NULL, 0, DISPATCH_METHOD, &byName, result.put(), nullptr, nullptr),
+              DISP_E_NONAMEDARGS);
+    DISPPARAMS none{};
+    EXPECT_EQ(object.dispatch()->Invoke(12345, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
+              DISP_E_MEMBERNOTFOUND);
     arguments.clear();
     EXPECT_EQ(object.invoke(L"Clear", arguments, result.put()), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(object.text, L"12");
 
     EXPECT_EQ(OA_GetDispatchData(object.dispatch()), &object);
     EXPECT_FALSE(OA_GetDispatchData(ComPtr<IDispatch>::adopt(OA_BindDispatch(object.dispatch(), object.type())).get()));
+}
+
+TEST_F(AutomationObjects, ADispatchAndAFactoryAnswerOnlyForWhatTheyAre) {
+    PlainObject object(OA_CreateTypeW(L"1:Count&|"), [](PlainObject*) -> LONG { return 5; });
+    IDispatch* dispatch = object.dispatch();
+    ComPtr<IUnknown> asked;
+    EXPECT_EQ(dispatch->QueryInterface(IID_IUnknown, asked.putVoid()), S_OK);
+    EXPECT_EQ(dispatch->QueryInterface(IID_IDispatch, asked.putVoid()), S_OK);
+    EXPECT_EQ(dispatch->QueryInterface(IID_IEnumVARIANT, asked.putVoid()), E_NOINTERFACE);
+    EXPECT_FALSE(asked);
+    ComPtr<ITypeInfo> type;
+    EXPECT_EQ(dispatch->GetTypeInfo(1, 0, type.put()), DISP_E_BADINDEX);
+    Bstr name(L"Count");
+    LPOLESTR names[] = {name.get()};
+    DISPID id = 0;
+    EXPECT_EQ(dispatch->GetIDsOfNames(IID_IDispatch, names, 1, 0, &id), DISP_E_UNKNOWNINTERFACE);
+    DISPPARAMS none{};
+    EXPECT_EQ(dispatch->Invoke(1, IID_IDispatch, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
+              DISP_E_UNKNOWNINTERFACE);
+
+    static std::vector<short> changes;
+    changes.clear();
+    const auto create = [](ITypeInfo*, void* made) -> IDispatch* {
+        ++*static_cast<int*>(made);
+        return nullptr;
+    };
+    int made = 0;
+    const auto factory = ComPtr<IClassFactory>::adopt(
+        OA_CreateClass(object.type(), create, [](short change, void*) { changes.push_back(change); }, &made));
+    EXPECT_EQ(factory->CreateInstance(dispatch, IID_IDispatch, asked.putVoid()), CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(made, 0) << "An aggregate is refused before anything is made.";
+    EXPECT_EQ(factory->CreateInstance(nullptr, IID_IDispatch, asked.putVoid()), CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(OA_CreateInstance(factory.get()));
+    EXPECT_EQ(factory->LockServer(TRUE), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    EXPECT_EQ(changes, (std::vector<short>{1, -1}));
 }
 
 TEST_F(AutomationObjects, AnsiMembersGetAndGiveBytesAndLeaveTheArgumentsAlone) {
@@ -211,6 +256,9 @@ TEST_F(AutomationObjects, ADefinedTypeBindsANameToTheEntryOfItsKind) {
 
     EXPECT_EQ(binder->Bind(Bstr(L"Count").get(), 0, INVOKE_PROPERTYPUT, owner.put(), &kind, &binding), S_OK);
     EXPECT_TRUE(kind == DESCKIND_NONE && !owner);
+    ComPtr<ITypeComp> inner;
+    EXPECT_EQ(binder->BindType(Bstr(L"Count").get(), 0, owner.put(), inner.put()), E_NOTIMPL);
+    EXPECT_TRUE(!owner && !inner);
 }
 
 TEST_F(AutomationObjects, AnItemFunctionIsEnumeratedUntilItRunsOut) {
