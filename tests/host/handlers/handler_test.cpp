@@ -243,7 +243,9 @@ TEST_F(HandlerTest, CallsInQuickSuccessionAreOneRunThatEndsSoonAfterTheLast) {
     for (int i = 0; i < 3; ++i) ASSERT_EQ(InvokeMember(work.get(), OVB_HANDLER_CALL).status, S_OK);
     // The run ends 100 ms after the last call; a machine too busy to make the calls well within that shows nothing.
     if (GetTickCount64() - start > 50) GTEST_SKIP() << "The calls took longer than the delay of the End notification.";
-    EXPECT_EQ(heard(OVB_NOTIFY_BEGIN), 1);
+    std::string seq;
+    for (int code : host->notifications) seq += std::to_string(code) + ' ';
+    EXPECT_EQ(heard(OVB_NOTIFY_BEGIN), 1) << seq;
     EXPECT_EQ(heard(OVB_NOTIFY_END), 0);
 
     for (; heard(OVB_NOTIFY_END) == 0 && GetTickCount64() < host->deadline; Sleep(10)) PumpMessages();
