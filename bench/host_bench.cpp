@@ -38,6 +38,15 @@ template <class Work> double Time(Work work) {
     return times[times.size() / 2];
 }
 
+// "N.NN times", or a word that the work took too little time to stand out from the cost of starting it.
+std::string Ratio(double time, double against) {
+    constexpr double kShortest = 0.001;
+    if (time < kShortest || against < kShortest) return "too little work to tell";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f times", time / against);
+    return text;
+}
+
 PROCESS_MEMORY_COUNTERS Memory() {
     PROCESS_MEMORY_COUNTERS counters{};
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
@@ -95,7 +104,7 @@ void LateBoundCalls() {
     WriteMain("Set o = CreateObject(\"Scripting.Dictionary\")\nFor i = 1 To n\nIf o.Exists(i) Then k = k + 1\nNext");
     Unit unit;
     const double script = Time([&] { unit.run("main.bas", count); }) - Time([&] { unit.run("main.bas", 0); });
-    std::printf("| A late-bound COM call, against the same from C++ | %.2f times |\n", script / native);
+    std::printf("| A late-bound COM call, against the same from C++ | %s |\n", Ratio(script, native).c_str());
 }
 
 void HandlerCalls() {
@@ -147,15 +156,15 @@ void Compiling() {
     constexpr int kLinesPerProcedure = 10;
     const double few = CompileTime(size * 10), many = CompileTime(size * 100);
     std::printf("| Compiling | %.0f lines/s |\n", size * 100 * kLinesPerProcedure / many);
-    std::printf("| Ten times the source lines | %.1f times |\n", many / few);
+    std::printf("| Ten times the source lines | %s |\n", Ratio(many, few).c_str());
 }
 
 void Scaling(const char* what, int count, const char* body) {
     WriteMain(body);
     Unit unit;
     const auto time = [&](int n) { return Time([&] { unit.run("main.bas", n); }); };
-    const double start = time(0);
-    std::printf("| Ten times the %s | %.1f times |\n", what, (time(count * 10) - start) / (time(count) - start));
+    const double start = time(0), once = time(count) - start, tenTimes = time(count * 10) - start;
+    std::printf("| Ten times the %s | %s |\n", what, Ratio(tenTimes, once).c_str());
 }
 
 void PeakMemory() {
