@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,16 +27,24 @@ void Require(bool succeeded, const char* what) {
     std::exit(1);
 }
 
-// The median of five runs, in seconds.
+constexpr int kRuns = 5;
+
+template <class Work> double Seconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// The median of several runs, in seconds.
 template <class Work> double Time(Work work) {
     std::vector<double> times;
-    for (int run = 0; run < 5; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    for (int run = 0; run < kRuns; ++run) times.push_back(Seconds(work));
+    return Median(std::move(times));
 }
 
 // "N.NN times", or a word that the work took too little time to stand out from the cost of starting it.
@@ -162,9 +171,16 @@ void Compiling() {
 void Scaling(const char* what, int count, const char* body) {
     WriteMain(body);
     Unit unit;
-    const auto time = [&](int n) { return Time([&] { unit.run("main.bas", n); }); };
-    const double start = time(0), once = time(count) - start, tenTimes = time(count * 10) - start;
-    std::printf("| Ten times the %s | %s |\n", what, Ratio(tenTimes, once).c_str());
+    const auto time = [&](int n) { return Seconds([&] { unit.run("main.bas", n); }); };
+    // The sizes take turns, so that a change in the machine's load falls on each alike.
+    std::vector<double> once, ratios;
+    for (int run = 0; run < kRuns; ++run) {
+        const double start = time(0);
+        once.push_back(time(count) - start);
+        ratios.push_back((time(count * 10) - start) / once.back());
+    }
+    const double typical = Median(once);
+    std::printf("| Ten times the %s | %s |\n", what, Ratio(typical * Median(ratios), typical).c_str());
 }
 
 void PeakMemory() {
@@ -190,8 +206,8 @@ int main(int argc, char** argv) {
     HandlerCalls();
     CodeUnits();
     Compiling();
-    Scaling("appends", size * 5000, "For i = 1 To n\ns = s & CStr(i Mod 10)\nNext");
-    Scaling("characters scanned with Mid", size * 10000,
+    Scaling("appends", size * 20000, "For i = 1 To n\ns = s & CStr(i Mod 10)\nNext");
+    Scaling("characters scanned with Mid", size * 30000,
             "s = Space$(n)\nFor i = 1 To Len(s)\nIf Mid$(s, i, 1) = \"x\" Then k = k + 1\nNext");
     Scaling("objects created and released", size * 500,
             "Dim a() As Node\nReDim a(n)\nFor i = 1 To n\nSet a(i) = New Node\nNext");
