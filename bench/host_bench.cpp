@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,16 +27,33 @@ void Require(bool succeeded, const char* what) {
     std::exit(1);
 }
 
-// The median of five runs, in seconds.
+constexpr int kRuns = 5;
+
+template <class Work> double Seconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// The median of several runs, in seconds.
 template <class Work> double Time(Work work) {
     std::vector<double> times;
-    for (int run = 0; run < 5; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    for (int run = 0; run < kRuns; ++run) times.push_back(Seconds(work));
+    return Median(std::move(times));
+}
+
+// "N.NN times", or a word that the work took too little time to stand out from the cost of starting it.
+std::string Ratio(double time, double against) {
+    constexpr double kShortest = 0.001;
+    if (time < kShortest || against < kShortest) return "too little work to tell";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f times", time / against);
+    return text;
 }
 
 PROCESS_MEMORY_COUNTERS Memory() {
@@ -95,7 +113,7 @@ void LateBoundCalls() {
     WriteMain("Set o = CreateObject(\"Scripting.Dictionary\")\nFor i = 1 To n\nIf o.Exists(i) Then k = k + 1\nNext");
     Unit unit;
     const double script = Time([&] { unit.run("main.bas", count); }) - Time([&] { unit.run("main.bas", 0); });
-    std::printf("| A late-bound COM call, against the same from C++ | %.2f times |\n", script / native);
+    std::printf("| A late-bound COM call, against the same from C++ | %s |\n", Ratio(script, native).c_str());
 }
 
 void HandlerCalls() {
@@ -147,15 +165,22 @@ void Compiling() {
     constexpr int kLinesPerProcedure = 10;
     const double few = CompileTime(size * 10), many = CompileTime(size * 100);
     std::printf("| Compiling | %.0f lines/s |\n", size * 100 * kLinesPerProcedure / many);
-    std::printf("| Ten times the source lines | %.1f times |\n", many / few);
+    std::printf("| Ten times the source lines | %s |\n", Ratio(many, few).c_str());
 }
 
 void Scaling(const char* what, int count, const char* body) {
     WriteMain(body);
     Unit unit;
-    const auto time = [&](int n) { return Time([&] { unit.run("main.bas", n); }); };
-    const double start = time(0);
-    std::printf("| Ten times the %s | %.1f times |\n", what, (time(count * 10) - start) / (time(count) - start));
+    const auto time = [&](int n) { return Seconds([&] { unit.run("main.bas", n); }); };
+    // The sizes take turns, so that a change in the machine's load falls on each alike.
+    std::vector<double> once, ratios;
+    for (int run = 0; run < kRuns; ++run) {
+        const double start = time(0);
+        once.push_back(time(count) - start);
+        ratios.push_back((time(count * 10) - start) / once.back());
+    }
+    const double typical = Median(once);
+    std::printf("| Ten times the %s | %s |\n", what, Ratio(typical * Median(ratios), typical).c_str());
 }
 
 void PeakMemory() {
@@ -181,8 +206,8 @@ int main(int argc, char** argv) {
     HandlerCalls();
     CodeUnits();
     Compiling();
-    Scaling("appends", size * 5000, "For i = 1 To n\ns = s & CStr(i Mod 10)\nNext");
-    Scaling("characters scanned with Mid", size * 10000,
+    Scaling("appends", size * 20000, "For i = 1 To n\ns = s & CStr(i Mod 10)\nNext");
+    Scaling("characters scanned with Mid", size * 30000,
             "s = Space$(n)\nFor i = 1 To Len(s)\nIf Mid$(s, i, 1) = \"x\" Then k = k + 1\nNext");
     Scaling("objects created and released", size * 500,
             "Dim a() As Node\nReDim a(n)\nFor i = 1 To n\nSet a(i) = New Node\nNext");

@@ -135,17 +135,52 @@ TEST_F(RunControl, AFailedEvaluationLeavesThePausedProgramAlone) {
 }
 
 TEST_F(RunControl, AnEndlessLoopYieldsAndCanBeEndedFromTheYield) {
-    std::vector<DWORD> yields;
-    host->onDoEvents = [&] {
-        yields.push_back(GetTickCount());
-        if (yields.size() == 4) CU_HaltAll(unit);
+    // The typed loops, with and without a call, run as fast code.
+    const wchar_t* const loops[] = {
+        L"Sub Main\nDo\nLoop\nEnd Sub",
+        L"Sub Main\nDim i As Long\nDo\ni = (i + 1) Mod 7\nLoop\nEnd Sub",
+        (L"Function Next7(ByVal i As Long) As Long\nNext7 = (i + 1) Mod 7\nEnd Function\n"
+         L"Sub Main\nDim i As Long\nDo While i < 7\ni = Next7(i)\nLoop\nEnd Sub"),
     };
-    host.run(L"Sub Main\nDo\nLoop\nEnd Sub");
-    host->onDoEvents = nullptr;
-    ASSERT_EQ(yields.size(), 4u);
-    for (size_t i = 1; i < yields.size(); ++i) EXPECT_GE(yields[i] - yields[i - 1], 90u);
-    EXPECT_TRUE(CU_IsIdle(unit));
-    EXPECT_EQ(heard({OVB_NOTIFY_BEGIN, OVB_NOTIFY_END}), (Codes{OVB_NOTIFY_BEGIN, OVB_NOTIFY_END}));
+    for (const wchar_t* loop : loops) {
+        std::vector<DWORD> yields;
+        host->onDoEvents = [&] {
+            yields.push_back(GetTickCount());
+            if (yields.size() == 4) CU_HaltAll(unit);
+        };
+        host.run(loop);
+        host->onDoEvents = nullptr;
+        ASSERT_EQ(yields.size(), 4u) << loop;
+        for (size_t i = 1; i < yields.size(); ++i) EXPECT_GE(yields[i] - yields[i - 1], 90u);
+        EXPECT_TRUE(CU_IsIdle(unit));
+        EXPECT_EQ(heard({OVB_NOTIFY_BEGIN, OVB_NOTIFY_END}), (Codes{OVB_NOTIFY_BEGIN, OVB_NOTIFY_END}));
+    }
+}
+
+// Twice has run as fast code before the host sets a breakpoint in it, and before the steps go through it.
+TEST_F(RunControl, BreakpointsAndStepsReachAProcedureThatHasRunBefore) {
+    source[L"m"] = L"Function Twice(ByVal n As Long) As Long\nTwice = n * 2\nEnd Function\n"
+                   L"Sub Main\nDim i As Long, s As Long\nFor i = 1 To 3\ns = s + Twice(i)\nNext\nStop\n"
+                   L"For i = 1 To 2\ns = s + Twice(i)\nNext\nDebug.Print s\nEnd Sub";
+    std::wstring story = runFile(L"m");
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 2));
+    for (int stops = 0; CU_IsStopped(unit) && stops < 10; ++stops) {
+        story += L"@" + std::to_wstring(CU_LineNum(unit));
+        story += resume();
+    }
+    EXPECT_EQ(story, L"@9@2@2 18\n");
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 2));
+
+    // The same steps as through a Twice that is called for the first time.
+    runFile(L"m");
+    const Lines steps = stepToEnd();
+    EXPECT_EQ(printed(), L" 18\n");
+    source[L"first"] = L"Function Twice(ByVal n As Long) As Long\nTwice = n * 2\nEnd Function\n"
+                       L"Sub Main\nDim i As Long, s As Long\nFor i = 1 To 3\ns = s + i * 2\nNext\nStop\n"
+                       L"For i = 1 To 2\ns = s + Twice(i)\nNext\nDebug.Print s\nEnd Sub";
+    runFile(L"first");
+    EXPECT_EQ(stepToEnd(), steps);
+    EXPECT_EQ(std::ranges::count(steps, 2), 2);
 }
 
 TEST_F(RunControl, AUnitStartedFromAYieldSharesTheThread) {
