@@ -96,6 +96,12 @@ TEST_F(NetHelper, IsNeededToMakeTheDialectTheDefault) {
         host.run(L"Sub Main\nDebug.Print Format$(0, \"$Feature Default=OVB.NET On\")\nEnd Sub");
         EXPECT_EQ(host.run(L"Sub Main\nDim n As Integer\nDebug.Print CStr(VarType(n))\nEnd Sub"),
                   available ? L"3\n" : L"2\n");
+        if (!available) continue;
+        // Without its keyword the default dialect runs nothing.
+        CU_BlockedKeywordsPutW(host.unit(), L"OVB.NET");
+        EXPECT_EQ(host.run(L"Sub Main\nDebug.Print \"ran\"\nEnd Sub"), L"");
+        ASSERT_EQ(host->errors.size(), 1u);
+        EXPECT_EQ(host->errors[0].number, 10540);
     }
 }
 
