@@ -37,6 +37,7 @@ TEST_F(NetStart, WithoutALoaderTheDialectIsRefused) {
     EXPECT_EQ(host.run(L"'#Language \"OVB.NET\"\nSub Main\nDebug.Print \"ran\"\nEnd Sub"), L"");
     ASSERT_EQ(host->errors.size(), 1u);
     EXPECT_EQ(host->errors[0].number, 10644);
+    EXPECT_EQ(host->errors[0].description, L"OVB.NET is not available on this computer.");
     EXPECT_EQ(OV_ReadNetDll(21, nullptr), 0u);
 }
 
