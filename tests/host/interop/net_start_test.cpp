@@ -52,6 +52,7 @@ TEST_F(NetStart, ALoaderIsAskedOnceAndOnlyIfItIsRecentEnough) {
             const TestHost host;
             for (int attempt = 0; attempt < 2; ++attempt)
                 EXPECT_EQ(CU_Special(host.unit(), OVB_SPECIAL_GET_NET_AVAILABLE, 0), 0);
+            EXPECT_TRUE(host->errors.empty());
         }
         EXPECT_EQ(loader->referenceCount(), 1u);
         ASSERT_EQ(loader->paths.size(), accepted ? 2u : 0u);
