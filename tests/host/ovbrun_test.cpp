@@ -80,4 +80,14 @@ TEST_F(Ovbrun, ReportsErrorsWithFileAndLine) {
     }
 }
 
+TEST_F(Ovbrun, RunsTheNetDialectAndReportsAnExceptionThatNobodyCatches) {
+    WriteBytes(L"net.bas", "'#Language \"OVB.NET\"\nSub Main\nDim o As Object = 5\no += 2\nDebug.Print(o.ToString())\n"
+                           "Throw New InvalidOperationException(\"no way out\")\nEnd Sub\n");
+    const Outcome outcome = run(L"net.bas");
+    EXPECT_EQ(outcome.output, "7\n");
+    EXPECT_EQ(outcome.exitCode, 1u);
+    EXPECT_TRUE(outcome.errors.starts_with("net.bas:6: ")) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("no way out"), std::string::npos) << outcome.errors;
+}
+
 } // namespace

@@ -81,7 +81,7 @@ ComPtr<IDispatch> OV_GetModuleInstance(OV_Macroobject& instance, ModuleInstanceK
 // Cuts such an object loose: it takes itself out of the instance's `macrodisp` or `delegates`, and lets go of it.
 void OV_DetachModuleInstance(IDispatch& dispatch);
 // Releases the managed delegate that was made for a script delegate.
-void OV_DelegateNetRelease(IDispatch& delegate);
+void OV_ReleaseNetDelegates(IDispatch& delegate);
 
 // Called as a procedure's body is about to be compiled: binds it to the prototype, if any, that its module's macrosite
 // or project has under its fullnametext. Raises when the two do not fit.

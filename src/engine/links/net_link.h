@@ -95,7 +95,7 @@ OV_Type* OV_NetTypeFromId(OV_CodeImp& unit, TypeId id);
 TypeId OV_NetMemberType(OV_CodeImp& unit, TypeId base, DISPID member, std::wstring_view name, Access access,
                         std::span<OV_Expr* const> arguments);
 // An engine error as an exception; null when the helper cannot make one.
-ComPtr<_Box> OV_NetMakeException(OV_CodeImp& unit, const ErrorDetails& error);
+ComPtr<_Box> OV_CreateCOMException(OV_CodeImp& unit, const ErrorDetails& error);
 
 // Members and type objects
 

@@ -12,6 +12,11 @@ namespace {
 using Box = ComPtr<_Box>;
 
 Box OV_BoxGetEnumerator(_Box* collection) { return GetManaged<Box>(collection, &_Box::GetEnumerator); }
+HRESULT OV_BoxEnumeratorReset(_Box* enumerator) { return enumerator ? enumerator->EnumeratorReset() : E_FAIL; }
+bool OV_BoxEnumeratorMoveNext(_Box* enumerator) {
+    return NumberManagedOrRaise<VARIANT_BOOL>(enumerator, &_Box::EnumeratorMoveNext) != VARIANT_FALSE;
+}
+Box OV_BoxEnumeratorCurrent(_Box* enumerator) { return GetManagedOrRaise<Box>(enumerator, &_Box::EnumeratorCurrent); }
 
 // A .NET enumerator can neither skip nor be cloned, so this one counts: it moves forward only when an element is due.
 class OV_BoxEnumVariant final : public ComObject<IEnumVARIANT> {
@@ -25,7 +30,7 @@ public:
         ULONG stored = 0;
         const HRESULT status = GuardComMethod([&] {
             for (; stored < count && reachNext(); ++stored, ++next_) {
-                const Box element = GetManagedOrRaise<Box>(enumerator_.get(), &_Box::EnumeratorCurrent);
+                const Box element = OV_BoxEnumeratorCurrent(enumerator_.get());
                 elements[stored] = Variant(static_cast<IDispatch*>(element.get())).detach();
             }
             return stored == count ? S_OK : S_FALSE;
@@ -40,7 +45,7 @@ public:
     }
 
     STDMETHODIMP Reset() override {
-        const HRESULT status = enumerator_->EnumeratorReset();
+        const HRESULT status = OV_BoxEnumeratorReset(enumerator_.get());
         if (SUCCEEDED(status)) moves_ = next_ = 0;
         return status;
     }
@@ -60,7 +65,7 @@ private:
     // Makes the element that is due the enumerator's current one.
     bool reachNext() {
         while (next_ != kExhausted && moves_ <= next_) {
-            if (NumberManagedOrRaise<VARIANT_BOOL>(enumerator_.get(), &_Box::EnumeratorMoveNext))
+            if (OV_BoxEnumeratorMoveNext(enumerator_.get()))
                 ++moves_;
             else
                 next_ = kExhausted;

@@ -131,7 +131,7 @@ ComPtr<IDispatch> OV_LoadAssemblyFile(OV_CodeImp& unit, std::wstring_view path) 
 
 // Exceptions
 
-ComPtr<_Box> OV_NetMakeException(OV_CodeImp& unit, const ErrorDetails& error) {
+ComPtr<_Box> OV_CreateCOMException(OV_CodeImp& unit, const ErrorDetails& error) {
     return GetManaged<ComPtr<_Box>>(OV_NetHelper(unit), &_NetUtil::CreateCOMException, static_cast<LONG>(error.code),
                                     Bstr(error.source).get(), Bstr(error.text).get(), Bstr(error.helpfile).get(),
                                     static_cast<LONG>(error.context));

@@ -20,20 +20,23 @@ ComPtr<EngineObject> RequireScriptDelegate(OV_CodeImp& unit, IDispatch* object) 
 
 } // namespace
 
-Box OV_DelegateBox(OV_CodeImp& unit, IDispatch* object, TypeId type) {
-    const ComPtr<EngineObject> delegate = RequireScriptDelegate(unit, object);
-    if (!delegate) return nullptr;
-    return GetManagedOrRaise<Box>(OV_NetHelper(unit), &_NetUtil::ManageNetDelegates, delegate->netdelegates().address(),
-                                  TypeCode(type), CookieOf(*delegate));
+Box OV_ManageNetDelegates(OV_CodeImp& unit, EngineObject& delegate, TypeId type) {
+    return GetManagedOrRaise<Box>(OV_NetHelper(unit), &_NetUtil::ManageNetDelegates, delegate.netdelegates().address(),
+                                  TypeCode(type), CookieOf(delegate));
 }
 
-Box OV_DelegateEventBox(OV_CodeImp& unit, EngineObject& delegate, _Box* source, std::wstring_view event) {
+Box OV_DelegateBox(OV_CodeImp& unit, IDispatch* object, TypeId type) {
+    const ComPtr<EngineObject> delegate = RequireScriptDelegate(unit, object);
+    return delegate ? OV_ManageNetDelegates(unit, *delegate, type) : nullptr;
+}
+
+Box OV_ManageNetDelegates2(OV_CodeImp& unit, EngineObject& delegate, _Box* source, std::wstring_view event) {
     return GetManagedOrRaise<Box>(OV_NetHelper(unit), &_NetUtil::ManageNetDelegates2, delegate.netdelegates().address(),
                                   source, Bstr(event).get(), CookieOf(delegate));
 }
 
 // Only the engine's own delegates come here.
-void OV_DelegateNetRelease(IDispatch& delegate) {
+void OV_ReleaseNetDelegates(IDispatch& delegate) {
     auto& own = static_cast<EngineObject&>(delegate);
     const Box made = std::exchange(own.netdelegates(), nullptr);
     if (!made || !own.codeimp()) return;
@@ -49,7 +52,7 @@ void OV_NetAddRemoveHandler(OV_CodeImp& unit, _Box* source, std::wstring_view ev
     if (!target) {
         const ComPtr<EngineObject> delegate = RequireScriptDelegate(unit, handler);
         if (!delegate) return;
-        target = OV_DelegateEventBox(unit, *delegate, source, event);
+        target = OV_ManageNetDelegates2(unit, *delegate, source, event);
         if (!target) return;
     }
     CheckManagedCall(helper, helper->AddRemoveHandler(source, Bstr(event).get(), target.get(), AsVariantBool(add)));

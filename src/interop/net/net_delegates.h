@@ -9,5 +9,7 @@
 
 // A .NET delegate of that type; a type mismatch unless `object` is a script delegate of this unit.
 ComPtr<_Box> OV_DelegateBox(OV_CodeImp& unit, IDispatch* object, TypeId type);
+// The .NET delegate of that type that the helper keeps for a script delegate.
+ComPtr<_Box> OV_ManageNetDelegates(OV_CodeImp& unit, EngineObject& delegate, TypeId type);
 // One that suits the event.
-ComPtr<_Box> OV_DelegateEventBox(OV_CodeImp& unit, EngineObject& delegate, _Box* source, std::wstring_view event);
+ComPtr<_Box> OV_ManageNetDelegates2(OV_CodeImp& unit, EngineObject& delegate, _Box* source, std::wstring_view event);

@@ -37,7 +37,13 @@ public:
         return S_OK;
     }
 
+    STDMETHODIMP Cleanup() override {
+        ++cleanups;
+        return S_OK;
+    }
+
     ComPtr<ComCallback> callback;
+    int cleanups = 0;
 
 #define UNANSWERED(name, ...)                                                                                          \
     STDMETHODIMP name(__VA_ARGS__) override { return E_NOTIMPL; }
@@ -66,7 +72,6 @@ public:
     UNANSWERED(ManageNetDelegates2, _Box**, _Box*, BSTR, LONGLONG, _Box**)
     UNANSWERED(ReleaseNetDelegates, _Box*)
     UNANSWERED(BoxFormat, _Box*, BSTR, BSTR*)
-    UNANSWERED(Cleanup)
 #undef UNANSWERED
 
 private:
@@ -96,6 +101,12 @@ TEST_F(NetHelper, IsNeededToMakeTheDialectTheDefault) {
         host.run(L"Sub Main\nDebug.Print Format$(0, \"$Feature Default=OVB.NET On\")\nEnd Sub");
         EXPECT_EQ(host.run(L"Sub Main\nDim n As Integer\nDebug.Print CStr(VarType(n))\nEnd Sub"),
                   available ? L"3\n" : L"2\n");
+        if (!available) continue;
+        // Without its keyword the default dialect runs nothing.
+        CU_BlockedKeywordsPutW(host.unit(), L"OVB.NET");
+        EXPECT_EQ(host.run(L"Sub Main\nDebug.Print \"ran\"\nEnd Sub"), L"");
+        ASSERT_EQ(host->errors.size(), 1u);
+        EXPECT_EQ(host->errors[0].number, 10540);
     }
 }
 
@@ -123,6 +134,17 @@ End Sub)"),
         host.close();
     }
     EXPECT_EQ(helper->referenceCount(), 1u);
+}
+
+TEST_F(NetHelper, CleansUpWhenAsked) {
+    const auto helper = MakeComObject<ClaimingHelper>(L"2.9.30.53", true);
+    TestHost host(helper->unknown());
+    EXPECT_EQ(CU_Special(host.unit(), OVB_SPECIAL_GET_NET_UTIL, 0),
+              reinterpret_cast<std::int64_t>(static_cast<_NetUtil*>(helper.get())));
+    host.run(L"Sub Main\nDebug.Print Format$(0, \"$Feature DotNetCleanup Off\")\nEnd Sub");
+    EXPECT_EQ(helper->cleanups, 0);
+    host.run(L"Sub Main\nDebug.Print Format$(0, \"$Feature DotNetCleanup On\")\nEnd Sub");
+    EXPECT_EQ(helper->cleanups, 1);
 }
 
 TEST_F(NetHelper, ConnectsHandlersToAComServer) {

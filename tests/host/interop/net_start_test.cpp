@@ -7,15 +7,17 @@ namespace {
 
 constexpr CLSID kLoaderClass = {0x97E9FEBC, 0x6A82, 0x4AEA, {0x9F, 0x58, 0xB9, 0x4A, 0x09, 0x97, 0x09, 0x98}};
 
-// A loader that never comes up with a helper.
+// A loader that never comes up with a helper. With `answersPath` it hands out an object that is none for a path.
 class EmptyLoader final : public DispatchObject<_ComUtil2> {
 public:
-    explicit EmptyLoader(std::wstring version) : version_(std::move(version)) {}
+    explicit EmptyLoader(std::wstring version, bool answersPath = false)
+        : version_(std::move(version)), answersPath_(answersPath) {}
 
     STDMETHODIMP get_Version(BSTR* result) override { return StoreResult(*result, version_); }
     STDMETHODIMP CreateNetUtil(BSTR path, IDispatch** result) override {
         paths.emplace_back(BstrView(path));
-        *result = nullptr;
+        *result = answersPath_ && path ? this : nullptr;
+        if (*result) AddRef();
         return S_OK;
     }
     STDMETHODIMP LoadNetUtilAssembly(SAFEARRAY**) override { return E_FAIL; }
@@ -24,6 +26,7 @@ public:
 
 private:
     std::wstring version_;
+    bool answersPath_;
 };
 
 using NetStart = HostTest;
@@ -34,7 +37,7 @@ TEST_F(NetStart, WithoutALoaderTheDialectIsRefused) {
     EXPECT_EQ(host.run(L"'#Language \"OVB.NET\"\nSub Main\nDebug.Print \"ran\"\nEnd Sub"), L"");
     ASSERT_EQ(host->errors.size(), 1u);
     EXPECT_EQ(host->errors[0].number, 10644);
-    EXPECT_TRUE(host->errors[0].description.ends_with(L"OVB.NET is not available on this computer."));
+    EXPECT_EQ(host->errors[0].description, L"OVB.NET is not available on this computer.");
     EXPECT_EQ(OV_ReadNetDll(21, nullptr), 0u);
 }
 
@@ -49,6 +52,7 @@ TEST_F(NetStart, ALoaderIsAskedOnceAndOnlyIfItIsRecentEnough) {
             const TestHost host;
             for (int attempt = 0; attempt < 2; ++attempt)
                 EXPECT_EQ(CU_Special(host.unit(), OVB_SPECIAL_GET_NET_AVAILABLE, 0), 0);
+            EXPECT_TRUE(host->errors.empty());
         }
         EXPECT_EQ(loader->referenceCount(), 1u);
         ASSERT_EQ(loader->paths.size(), accepted ? 2u : 0u);
@@ -66,6 +70,19 @@ TEST_F(NetStart, ABlockedDialectNameCannotBeChosenEvenWithAHelper) {
     EXPECT_EQ(host.run(L"'#Language \"OVB.NET\"\nSub Main\nDebug.Print \"ran\"\nEnd Sub"), L"");
     ASSERT_EQ(host->errors.size(), 1u);
     EXPECT_EQ(host->errors[0].number, 10540);
+}
+
+TEST_F(NetStart, WhatIsMadeFromTheFileBesideTheEngineIsTheOnlyTry) {
+    const auto loader = MakeComObject<EmptyLoader>(L"2.9.1.29", true);
+    {
+        const ServedClass served(kLoaderClass, loader);
+        const TestHost host;
+        EXPECT_EQ(CU_Special(host.unit(), OVB_SPECIAL_GET_NET_AVAILABLE, 0), 0);
+        EXPECT_TRUE(host->errors.empty());
+    }
+    EXPECT_EQ(loader->referenceCount(), 1u);
+    ASSERT_EQ(loader->paths.size(), 1u);
+    EXPECT_TRUE(loader->paths[0].ends_with(L"\\ovb9_net.dll"));
 }
 
 } // namespace

@@ -17,6 +17,8 @@ Sub Main
     Dim typed As Resource = CType(o, Resource)
     typed.Name = "one"
     Debug.Print(o.Name & " " & (o Is typed))                                ' expect: one True
+    CallByName(o, "Name", vbLet, "two")
+    Debug.Print(typed.Name)                                                 ' expect: two
 
     Dim text As Object = "abc"
     Debug.Print(CallByName(text, "Length", vbGet) & Eval("text.ToUpper()"))     ' expect: 3ABC

@@ -44,6 +44,12 @@ Sub Main
 
     watched = source
     source.Name = "last"        ' expect: watched last
+    Dim other As New Resource
+    watched = other
+    source.Name = "no longer watched"
+    other.Name = "other"        ' expect: watched other
+    watched = Nothing
+    other.Name = "nobody watches"
 
     ' A handler that is never removed must not outlive the run.
     AddHandler source.Renamed, AddressOf Report

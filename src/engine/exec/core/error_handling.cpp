@@ -63,7 +63,7 @@ void OV_CodeImp::crashonerror() {
 
 void OV_CodeImp::ensureexception() {
     if (errorstate_->ex) return;
-    ComPtr<IUnknown> exception = OV_NetMakeException(*this, *errorstate_);
+    ComPtr<IUnknown> exception = OV_CreateCOMException(*this, *errorstate_);
     errorstate_->ex = std::move(exception);
 }
 

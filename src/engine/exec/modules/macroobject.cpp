@@ -322,7 +322,7 @@ void OV_Macroobject::disconnect() {
 void OV_Macroobject::detachDispatchObjects() {
     while (!delegates.empty()) {
         const ComPtr<IDispatch> delegate(delegates.back());
-        OV_DelegateNetRelease(*delegate);
+        OV_ReleaseNetDelegates(*delegate);
         OV_DetachModuleInstance(*delegate);
     }
     if (macrodisp) OV_DetachModuleInstance(*macrodisp);

@@ -48,10 +48,11 @@ NetValue CallLate(IDispatch& object, DISPID member, WORD flags, std::span<NetVal
 
     DISPID valueName = DISPID_PROPERTYPUT;
     DISPPARAMS parameters{passed.data(), assigned ? &valueName : nullptr, static_cast<UINT>(passed.size()), assigned};
+    // An assignment asks for no result: a script object refuses one that does.
     Variant result;
     ExcepInfo failure;
-    const HRESULT status =
-        object.Invoke(member, IID_NULL, CurrentLocale().id, flags, &parameters, &result, &failure, nullptr);
+    const HRESULT status = object.Invoke(member, IID_NULL, CurrentLocale().id, flags, &parameters,
+                                         assigned ? nullptr : &result, &failure, nullptr);
     if (status == DISP_E_EXCEPTION) ThrowExcepInfo(failure);
     Check(status);
     std::ranges::transform(values, arguments.begin(), NetValue::from);
