@@ -74,10 +74,11 @@ private:
             return nullptr;
 
         const std::uint32_t depth = unit_.valuestack().count();
+        const IgnoreErrorsScope trial(parser_);
         unit_.valuestack().push(&operand);
         operand.monadic(unit_, op.opcode(), nullptr);
-        if (!unit_.failed()) OV_PushByValue(unit_, op.gettype(), true);
-        return popconstant(depth, op.gettype());
+        if (!trial.failed() && !unit_.failed()) OV_PushByValue(unit_, op.gettype(), true);
+        return popconstant(depth, op.gettype(), trial);
     }
 
     OV_Op* compute(BinaryOp op, OV_Value& left, OV_Value& right) {
@@ -87,12 +88,14 @@ private:
         if (type.ismanaged()) return nullptr;
 
         const std::uint32_t depth = unit_.valuestack().count();
+        const IgnoreErrorsScope trial(parser_);
         OV_PushNewOfType(unit_, type)->assignop(unit_, op, left, right);
-        return popconstant(depth, type);
+        return popconstant(depth, type, trial);
     }
 
-    OV_Op* popconstant(std::uint32_t depth, TypeId type) {
-        if (unit_.failed()) {
+    // An operation that fails, such as 1 / 0, stays unfolded: its error belongs to the run, where a handler can take it.
+    OV_Op* popconstant(std::uint32_t depth, TypeId type, const IgnoreErrorsScope& trial) {
+        if (trial.failed() || unit_.failed()) {
             unit_.valuestack().popto(depth);
             return nullptr;
         }
