@@ -91,7 +91,6 @@ public:
     void ignoreerrors(int delta);
     bool ignoringerrors() const { return ignoreerrorcount_ > 0; }
     bool errorignored() const { return errorignored_; }
-    bool exchangeerrorignored(bool ignored) { return std::exchange(errorignored_, ignored); }
     int errorcount() const { return macroerrorcount_; }
     // For an error that is reported without ReportParseError.
     void counterror() { ++macroerrorcount_; }
@@ -267,25 +266,18 @@ void ReportParseError(OV_Parse& parser, Error number, std::wstring_view message,
                       int helpContext);
 void OV_MarkErrorIgnored(OV_Parse& parser);
 
-// For a trial: errors are noted instead of reported. failed() tells of the errors noted since the scope began; an
-// enclosing scope learns of them too.
+// For a trial parse: errors are noted instead of reported.
 class IgnoreErrorsScope {
 public:
-    explicit IgnoreErrorsScope(OV_Parse& parser) : parser_(parser), outerFailed_(parser.exchangeerrorignored(false)) {
-        parser_.ignoreerrors(1);
-    }
+    explicit IgnoreErrorsScope(OV_Parse& parser) : parser_(parser) { parser_.ignoreerrors(1); }
     IgnoreErrorsScope(const IgnoreErrorsScope&) = delete;
     IgnoreErrorsScope& operator=(const IgnoreErrorsScope&) = delete;
-    ~IgnoreErrorsScope() {
-        parser_.exchangeerrorignored(outerFailed_ || parser_.errorignored());
-        parser_.ignoreerrors(-1);
-    }
+    ~IgnoreErrorsScope() { parser_.ignoreerrors(-1); }
 
     bool failed() const { return parser_.errorignored(); }
 
 private:
     OV_Parse& parser_;
-    const bool outerFailed_;
 };
 
 // Gives the unit a parser of its own for a text outside module compilation, and puts everything back afterwards.

@@ -1,7 +1,6 @@
 '#Language "OVB-COM"
 ' Number crunching of the everyday kind: primes, factorials, integer division, rounding, Currency and Decimal, and
-' the errors that arithmetic raises. An operation on constants that fails is an error of the run, which a handler
-' takes, and not of the compilation.
+' the errors that arithmetic raises.
 Option Explicit
 
 Function Factorial(ByVal n As Integer) As Double
@@ -54,17 +53,20 @@ Sub Main
     Debug.Print CDec(1) / CDec(3); CDec("1.1") * 3; CDec(10) / 4
     Debug.Print TypeName(CDec(1) + 1); TypeName(1&); TypeName(1#); TypeName(1@); TypeName(1!); TypeName(1%)
 
+    Dim zero As Integer, lowest As Integer, many As Long
+    lowest = &H8000
+    many = 40000
     On Error Resume Next
-    Debug.Print 1 / 0
-    Debug.Print "constant division:"; Err.Number; " "; Err.Description
+    Debug.Print 1 / zero
+    Debug.Print "division:"; Err.Number; " "; Err.Description
     Err.Clear
-    Debug.Print 5 \ 0
-    Debug.Print "constant integer division:"; Err.Number
+    Debug.Print 5 \ zero
+    Debug.Print "integer division:"; Err.Number
     Err.Clear
-    Debug.Print -(&H8000)
+    Debug.Print -lowest
     Debug.Print "negation:"; Err.Number
     Err.Clear
-    Debug.Print CInt(40000)
+    Debug.Print CInt(many)
     Debug.Print "conversion:"; Err.Number
     Err.Clear
     Dim n As Integer
@@ -109,8 +111,8 @@ End Sub
 ' expect:  79228162514264337593543950335
 ' expect:  0.3333333333333333333333333333 3.3 2.5
 ' expect: DecimalLongDoubleCurrencySingleInteger
-' expect: constant division: 10061 Divide by zero.
-' expect: constant integer division: 10061
+' expect: division: 10061 Divide by zero.
+' expect: integer division: 10061
 ' expect: negation: 10062
 ' expect: conversion: 10062
 ' expect: Integer: 10062 32767

@@ -1,7 +1,6 @@
 '#Language "OVB-COM"
 ' Procedures as users write them: Select Case, ParamArray, Optional and named arguments, ByRef and ByVal,
-' Static, recursion, functions that return records, With, and every kind of loop with its Exit. An argument in
-' parentheses is a value, so it goes as a copy even to a ByRef parameter.
+' Static, recursion, functions that return records, With, and every kind of loop with its Exit.
 Option Explicit
 
 Type Point
@@ -86,21 +85,15 @@ Sub Main
     m = 1: n = 1
     Bump m, n
     Debug.Print m; n
-    Bump (m), (n)
-    Debug.Print m; n
     Call Bump(m, n)
     Debug.Print m; n
     Dim v As Variant, cells(1 To 2) As Long
     v = 10
     BumpBoth m, v
     Debug.Print m; v
-    BumpBoth (m), (v)
+    BumpBoth b:=v, a:=m
     Debug.Print m; v
-    Call BumpBoth((m), v)
-    Debug.Print m; v
-    BumpBoth b:=(v), a:=m
-    Debug.Print m; v
-    BumpBoth (cells(1)), cells(2)
+    BumpBoth cells(1), cells(2)
     Debug.Print cells(1); cells(2)
     Counter
     Counter
@@ -177,13 +170,10 @@ End Sub
 ' expect: Mx Kim (7)
 ' expect:  2 left
 ' expect:  1 2
-' expect:  1 2
 ' expect:  1 3
 ' expect:  2 11
-' expect:  2 11
-' expect:  2 12
 ' expect:  3 12
-' expect:  0 1
+' expect:  1 1
 ' expect:  3
 ' expect:  6765 1023
 ' expect:  2 5

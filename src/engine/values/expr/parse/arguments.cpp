@@ -5,7 +5,6 @@
 #include "engine/parser/block.h"
 #include "engine/types/vars/var.h"
 #include "engine/values/expr/argument_nodes.h"
-#include "engine/values/expr/operands.h"
 #include "engine/values/expr/parse/expressions.h"
 #include "engine/values/expr/special_forms.h"
 
@@ -28,14 +27,6 @@ bool NeedsWrapper(const OV_Expr& argument, TypeId parameter, bool byReference) {
     if (parameter.isvariant()) return type == TypeId::NetObject;
     if (isTemporary || TypeId::compatible(parameter, type)) return false;
     return !(parameter == TypeId::String && type.isstringlike());
-}
-
-// "(x)" is a value, so an argument written so goes as a copy even to a ByRef parameter.
-bool IsParenthesisedStorage(const OV_Expr& argument) {
-    const OV_Expr* inner = &argument;
-    while (const auto* named = dynamic_cast<const OV_ByExpr*>(inner)) inner = named->wrapped();
-    const auto* parenthesised = dynamic_cast<const OV_ParenExprFactorOp*>(inner);
-    return parenthesised && parenthesised->expression()->evalkind() == Yields::Storage;
 }
 
 TypeId SignatureType(wchar_t letter) {
@@ -177,7 +168,7 @@ bool OV_Parse::wrapargpassing(OV_Expr*& argument, TypeId parameter, bool byRefer
         return false;
     }
     if (takesAnyArray) return true;
-    if (byReference && (argument->evalkind() == Yields::Constant || IsParenthesisedStorage(*argument)))
+    if (byReference && argument->evalkind() == Yields::Constant)
         argument = OV_NewPassByExpr(*this, argument, parameter, false);
     else if (NeedsWrapper(*argument, parameter, byReference))
         argument = OV_NewPassByExpr(*this, argument, parameter, byReference);

@@ -74,11 +74,10 @@ private:
             return nullptr;
 
         const std::uint32_t depth = unit_.valuestack().count();
-        const IgnoreErrorsScope trial(parser_);
         unit_.valuestack().push(&operand);
         operand.monadic(unit_, op.opcode(), nullptr);
-        if (!trial.failed() && !unit_.failed()) OV_PushByValue(unit_, op.gettype(), true);
-        return popconstant(depth, op.gettype(), trial);
+        if (!unit_.failed()) OV_PushByValue(unit_, op.gettype(), true);
+        return popconstant(depth, op.gettype());
     }
 
     OV_Op* compute(BinaryOp op, OV_Value& left, OV_Value& right) {
@@ -88,14 +87,12 @@ private:
         if (type.ismanaged()) return nullptr;
 
         const std::uint32_t depth = unit_.valuestack().count();
-        const IgnoreErrorsScope trial(parser_);
         OV_PushNewOfType(unit_, type)->assignop(unit_, op, left, right);
-        return popconstant(depth, type, trial);
+        return popconstant(depth, type);
     }
 
-    // An operation that fails, such as 1 / 0, stays unfolded: its error belongs to the run, where a handler can take it.
-    OV_Op* popconstant(std::uint32_t depth, TypeId type, const IgnoreErrorsScope& trial) {
-        if (trial.failed() || unit_.failed()) {
+    OV_Op* popconstant(std::uint32_t depth, TypeId type) {
+        if (unit_.failed()) {
             unit_.valuestack().popto(depth);
             return nullptr;
         }
