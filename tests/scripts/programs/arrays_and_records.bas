@@ -116,6 +116,8 @@ Sub Main
     AddMember t, "Fay", 200
     AddMember t, "Gus", 300
     Debug.Print t.Count; UBound(t.Members); t.Members(2).Name; t.Members(3).Salary
+    ReDim Preserve t.Members(1 To 2)
+    Debug.Print UBound(t.Members); t.Members(1).Name; t.Members(2).Name; t.Members(1).Salary
 
     Dim v As Variant
     v = Array(3, "x", 2.5, True)
@@ -158,6 +160,7 @@ End Sub
 ' expect:  236000.5 SQL
 ' expect: Ann Changed
 ' expect:  3 3Fay 300
+' expect:  2EveFay 100
 ' expect:  3String 5True
 ' expect:  3 99
 ' expect: c 2
