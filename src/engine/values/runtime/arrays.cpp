@@ -116,6 +116,14 @@ bool Grow(SAFEARRAY& elements, size_t bytes) {
     return true;
 }
 
+// The elements that go are emptied here rather than by the system, which clears the first elements of a record array
+// in their place on some platforms. A block that cannot be made smaller stays as it is.
+void Shrink(const ArrayDesc& array, SAFEARRAY& elements, size_t kept, size_t bytes) {
+    ClearElements(array, elements, kept);
+    if (bytes == 0) return;
+    if (void* data = CoTaskMemRealloc(elements.pvData, bytes)) elements.pvData = data;
+}
+
 bool Resize(const ArrayDesc& array, std::span<const ArrayBound> bounds) {
     const std::vector<ArrayBound> old = array.bounds();
     if (!std::equal(old.begin(), old.end() - 1, bounds.begin()) || old.back().lower != bounds.back().lower) {
@@ -127,14 +135,18 @@ bool Resize(const ArrayDesc& array, std::span<const ArrayBound> bounds) {
         return OV_Refuse(Error::ArrayTooLarge);
     }
     SAFEARRAYBOUND last{static_cast<ULONG>(bounds.back().count()), bounds.back().lower};
+    const size_t kept = bytes.value / std::max<ULONG>(elements.cbElements, 1);
     // The reserved features mark, among others, data that shares its block with the descriptor.
-    if (bounds.back().upper > old.back().upper && !(elements.fFeatures & FADF_RESERVED)) {
-        if (!Grow(elements, bytes.value)) return OV_Refuse(Error::ArrayTooLarge);
+    if (!(elements.fFeatures & FADF_RESERVED)) {
+        if (bounds.back().upper > old.back().upper) {
+            if (!Grow(elements, bytes.value)) return OV_Refuse(Error::ArrayTooLarge);
+        } else {
+            Shrink(array, elements, kept, bytes.value);
+        }
         elements.rgsabound[0] = last;
         return true;
     }
-    if (array.element().isrecord())
-        ClearElements(array, elements, bytes.value / std::max<ULONG>(elements.cbElements, 1));
+    if (array.element().isrecord()) ClearElements(array, elements, kept);
     return SUCCEEDED(SafeArrayRedim(&elements, &last)) || OV_Refuse(Error::ArrayTooLarge);
 }
 
