@@ -412,8 +412,8 @@ std::wstring PatternModule(Mutator& mutator) {
     return text + L"End Sub\r\n";
 }
 
-std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
-std::wstring NameOf(const std::wstring& path) { return path.substr(path.find_last_of(L'\\') + 1); }
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L"\\/")); }
+std::wstring NameOf(const std::wstring& path) { return path.substr(path.find_last_of(L"\\/") + 1); }
 
 // A unit that serves modules from memory and gives up on a script that outlasts the budget.
 class Host {

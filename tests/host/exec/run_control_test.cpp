@@ -23,6 +23,18 @@ protected:
 
 constexpr wchar_t kTracer[] = L"\nFunction T(n)\nDebug.Print n;\nT = n\nEnd Function";
 
+// Each error makes the script evaluate itself twice more, so only the host can end it.
+TEST_F(RunControl, TheHostEndsAScriptThatEvaluatesItselfAgainAfterEachError) {
+    source[L"m"] = L"Function Again()\nOn Error Resume Next\nAgain = Eval(\"Again() & Again()\")\nEnd Function\n"
+                   L"Sub Main\nDebug.Print \"start\"\nAgain\nDebug.Print \"done\"\nEnd Sub";
+    host->onDoEvents = [this] {
+        if (!host->output.empty()) CU_HaltAll(unit);
+    };
+    EXPECT_EQ(runFile(L"m"), L"start\n");
+    EXPECT_EQ(CU_IsActive(unit), 0);
+    EXPECT_EQ(runThis(L"Debug.Print Eval(\"6 * 7\")"), L" 42\n");
+}
+
 TEST_F(RunControl, AnUnhandledErrorIsReportedWithItsPlace) {
     source[L"m"] = L"Sub Main\nOn Error Resume Next\na = 1: b = 1 \\ z: c = 3\nDebug.Print a; c; Err.Number\n"
                    L"On Error GoTo 0\nb = a \\ z\nEnd Sub";
