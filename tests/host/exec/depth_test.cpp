@@ -2,6 +2,7 @@
 // the script's own nesting. On a thread with a small stack each of these must end in a result or an ordinary error.
 #include "host/support/test_host.h"
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -105,27 +106,37 @@ std::vector<DeepCase> DeepCases() {
 
 using DepthTest = HostTest;
 
-TEST_F(DepthTest, DeepScriptsEndInAResultOrAnOrdinaryError) {
-    for (const DeepCase& deep : DeepCases()) {
-        OnSmallStack([&] {
-            // A trace holds for its own thread only.
-            SCOPED_TRACE(deep.name);
-            TestHost host;
-            // The work is long, not endless: the budget only catches a hang.
-            host->deadline = GetTickCount64() + 120'000;
-            host->modules = deep.modules;
-            CU_RunFileW(host.unit(), deep.modules.begin()->first.c_str());
-            CU_HaltAll(host.unit());
-            if (host->errors.empty()) {
-                EXPECT_EQ(host->output, deep.expected);
-            } else {
-                EXPECT_NE(host->errors.front().number, 0);
-            }
-            // The unit is still usable.
-            EXPECT_EQ(host.run(L"Sub Main\nDebug.Print \"7\"\nEnd Sub\n"), L"7\n");
-        });
-    }
+// One test for each case, for each may take seconds in the checked build.
+class DeepScript : public HostTest, public testing::WithParamInterface<DeepCase> {};
+
+TEST_P(DeepScript, EndsInAResultOrAnOrdinaryError) {
+    const DeepCase& deep = GetParam();
+    OnSmallStack([&] {
+        TestHost host;
+        // The work is long, not endless: the budget only catches a hang.
+        host->deadline = GetTickCount64() + 120'000;
+        host->modules = deep.modules;
+        CU_RunFileW(host.unit(), deep.modules.begin()->first.c_str());
+        CU_HaltAll(host.unit());
+        if (host->errors.empty()) {
+            EXPECT_EQ(host->output, deep.expected);
+        } else {
+            EXPECT_NE(host->errors.front().number, 0);
+        }
+        // The unit is still usable.
+        EXPECT_EQ(host.run(L"Sub Main\nDebug.Print \"7\"\nEnd Sub\n"), L"7\n");
+    });
 }
+
+std::string NameOf(const testing::TestParamInfo<DeepCase>& info) {
+    std::string name = info.param.name;
+    for (char& character : name) {
+        if (!std::isalnum(static_cast<unsigned char>(character))) character = '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Nested, DeepScript, testing::ValuesIn(DeepCases()), NameOf);
 
 TEST_F(DepthTest, DeepValuesAndExpressionsCanBeEvaluatedAndDumped) {
     OnSmallStack([&] {
