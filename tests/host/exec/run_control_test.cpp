@@ -1,6 +1,8 @@
 // Pausing, stepping, evaluating, yielding and ending runs.
 #include "host/exec/exec_test.h"
 
+#include <thread>
+
 namespace {
 
 class RunControl : public ExecTest {
@@ -23,16 +25,27 @@ protected:
 
 constexpr wchar_t kTracer[] = L"\nFunction T(n)\nDebug.Print n;\nT = n\nEnd Function";
 
-// Each error makes the script evaluate itself twice more, so only the host can end it.
-TEST_F(RunControl, TheHostEndsAScriptThatEvaluatesItselfAgainAfterEachError) {
-    source[L"m"] = L"Function Again()\nOn Error Resume Next\nAgain = Eval(\"Again() & Again()\")\nEnd Function\n"
-                   L"Sub Main\nDebug.Print \"start\"\nAgain\nDebug.Print \"done\"\nEnd Sub";
-    host->onDoEvents = [this] {
-        if (!host->output.empty()) CU_HaltAll(unit);
-    };
-    EXPECT_EQ(runFile(L"m"), L"start\n");
-    EXPECT_EQ(CU_IsActive(unit), 0);
-    EXPECT_EQ(runThis(L"Debug.Print Eval(\"6 * 7\")"), L" 42\n");
+// Each error makes the script evaluate itself twice more, so only the host can end it. The unit lives on a thread of
+// its own, which takes what the run leaves of the thread's state with it.
+TEST(RunControlAlone, TheHostEndsAScriptThatEvaluatesItselfAgainAfterEachError) {
+    std::thread([] {
+        OleInitialize(nullptr);
+        {
+            TestHost host;
+            host->modules[L"m"] =
+                L"Function Again()\nOn Error Resume Next\nAgain = Eval(\"Again() & Again()\")\n"
+                L"End Function\nSub Main\nDebug.Print \"start\"\nAgain\nDebug.Print \"done\"\nEnd Sub";
+            host->onDoEvents = [&] {
+                if (!host->output.empty()) CU_HaltAll(host.unit());
+            };
+            CU_RunFileW(host.unit(), L"m");
+            EXPECT_EQ(host->output, L"start\n");
+            EXPECT_EQ(CU_IsActive(host.unit()), 0);
+            host->onDoEvents = nullptr;
+            EXPECT_EQ(host.run(L"Sub Main\nDebug.Print Eval(\"6 * 7\")\nEnd Sub"), L" 42\n");
+        }
+        OleUninitialize();
+    }).join();
 }
 
 TEST_F(RunControl, AnUnhandledErrorIsReportedWithItsPlace) {
