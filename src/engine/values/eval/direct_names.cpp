@@ -67,6 +67,8 @@ void DirectOperand::variable(OV_Var& var, OV_Macroobject* instance) {
 
 void DirectOperand::block(OV_Block& named, OV_Macroobject* instance) {
     const bool builtin = named.builtinkind() != BuiltinKind::None;
+    // As in compiled code, a routine whose keyword the host has blocked cannot be called.
+    if (builtin && parser_.isblocked()) return OV_RaiseError(Error::FeatureDisabled);
     if (scope_.iscompiletime() && !builtin) return OV_RaiseError(Error::ExpectingFactor);
     if (scope_.issimple() && !named.foldable()) return OV_RaiseError(Error::ExpectingSimpleExpression);
 
@@ -141,7 +143,8 @@ bool DirectOperand::external(const ExtensionName& found) {
 
     const std::wstring name(parser_.tokentext());
     parser_.fetchtoken();
-    const bool itself = found.dispid == kObjectItself || (found.dispid == DISPID_UNKNOWN && OV_ExtensionIsObject(entity));
+    const bool itself =
+        found.dispid == kObjectItself || (found.dispid == DISPID_UNKNOWN && OV_ExtensionIsObject(entity));
     if (itself)
         box ? OV_PushBoxed(unit_, box) : OV_PushObject(unit_, object);
     else if (box)
