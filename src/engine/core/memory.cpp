@@ -20,21 +20,33 @@ constinit std::atomic<bool> userWasTold = false;
 
 constinit std::atomic<std::size_t> plannedSuccesses = 0;
 constinit std::atomic<std::size_t> plannedFailures = 0;
+// While failures are planned the heap counts as full, except for the reserve that has been given up since.
+constinit std::atomic<std::size_t> plannedRoom = 0;
 
-bool IsPlannedFailure() {
+bool IsPlannedFailure(std::size_t size) {
     if (plannedFailures.load(std::memory_order_relaxed) == 0) [[likely]]
         return false;
     if (plannedSuccesses > 0) {
         --plannedSuccesses;
         return false;
     }
+    if (plannedRoom >= size) {
+        plannedRoom -= size;
+        return false;
+    }
     --plannedFailures;
     return true;
 }
 
-bool GiveUp(std::atomic<void*>& reserve) {
+void GiveBack(std::size_t size) {
+    if (plannedFailures.load(std::memory_order_relaxed) != 0) [[unlikely]]
+        plannedRoom += size;
+}
+
+bool GiveUp(std::atomic<void*>& reserve, std::size_t size) {
     void* block = reserve.exchange(nullptr);
     std::free(block);
+    if (block) GiveBack(size);
     return block != nullptr;
 }
 
@@ -47,7 +59,7 @@ void TellUser() {
 } // namespace
 
 void* OV_TryAllocate(std::size_t size) noexcept {
-    if (IsPlannedFailure()) return nullptr;
+    if (IsPlannedFailure(size)) return nullptr;
     void* recycled = Recycler::takeBlock(size);
     return recycled ? recycled : std::malloc(Recycler::blockSize(size));
 }
@@ -62,15 +74,15 @@ bool OV_InitReserve() {
 }
 
 void OV_FreeReserve() {
-    GiveUp(smallReserve);
-    GiveUp(largeReserve);
+    GiveUp(smallReserve, kSmallReserveBytes);
+    GiveUp(largeReserve, kLargeReserveBytes);
 }
 
 // One failure is forgiven without a word; the second is taken as the end of the heap.
 bool OV_NewHandler() {
-    if (GiveUp(smallReserve)) return true;
+    if (GiveUp(smallReserve, kSmallReserveBytes)) return true;
     reserveSpent = true;
-    const bool released = GiveUp(largeReserve);
+    const bool released = GiveUp(largeReserve, kLargeReserveBytes);
     TellUser();
     return released;
 }
@@ -86,7 +98,10 @@ bool OV_RaiseIfOutOfMemory() {
 void OV_FailAllocations(std::size_t successes, std::size_t failures) {
     plannedSuccesses = successes;
     plannedFailures = failures;
+    plannedRoom = 0;
 }
+
+AllocationPlan OV_AllocationPlanLeft() { return {plannedSuccesses, plannedFailures}; }
 
 void* operator new(std::size_t size) {
     do {

@@ -20,5 +20,11 @@ bool OV_OutOfMemory();
 // The same, raising the error in the current code unit.
 bool OV_RaiseIfOutOfMemory();
 
-// For tests: after `successes` more allocations, the heap refuses the next `failures`. (0, 0) ends it.
+// For tests: after `successes` more allocations the heap is full, and refuses the next `failures`, except for as much
+// as the reserve gives up meanwhile. (0, 0) ends it.
 void OV_FailAllocations(std::size_t successes, std::size_t failures = static_cast<std::size_t>(-1));
+// For tests: what is left of that plan.
+struct AllocationPlan {
+    std::size_t successes, failures;
+};
+AllocationPlan OV_AllocationPlanLeft();

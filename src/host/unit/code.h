@@ -307,17 +307,20 @@ template <class Work> HRESULT OV_Code::enter(const char* member, Work work) {
     });
 }
 
+// A member during which the reserve was spent says so, since what it did may be incomplete.
 template <class Work> HRESULT OV_Code::standard(const char* member, Work work) {
     if (OV_OutOfMemory()) return E_OUTOFMEMORY;
-    return enter(member, [&] {
+    const HRESULT status = enter(member, [&] {
         work();
         return S_OK;
     });
+    return SUCCEEDED(status) && OV_OutOfMemory() ? E_OUTOFMEMORY : status;
 }
 
 template <class Out, class Work> HRESULT OV_Code::standard(const char* member, Out* result, Work work) {
     if (!result) return E_POINTER;
     *result = {};
     if (OV_OutOfMemory()) return E_OUTOFMEMORY;
-    return enter(member, [&] { return StoreResult(*result, work()); });
+    const HRESULT status = enter(member, [&] { return StoreResult(*result, work()); });
+    return SUCCEEDED(status) && OV_OutOfMemory() ? E_OUTOFMEMORY : status;
 }

@@ -2,6 +2,8 @@
 #include "host/exec/exec_test.h"
 #include "support/scratch_folder.h"
 
+#include <thread>
+
 namespace {
 
 class RunControl : public ExecTest {
@@ -23,6 +25,29 @@ protected:
 };
 
 constexpr wchar_t kTracer[] = L"\nFunction T(n)\nDebug.Print n;\nT = n\nEnd Function";
+
+// Each error makes the script evaluate itself twice more, so only the host can end it. The unit lives on a thread of
+// its own, which takes what the run leaves of the thread's state with it.
+TEST(RunControlAlone, TheHostEndsAScriptThatEvaluatesItselfAgainAfterEachError) {
+    std::thread([] {
+        OleInitialize(nullptr);
+        {
+            TestHost host;
+            host->modules[L"m"] =
+                L"Function Again()\nOn Error Resume Next\nAgain = Eval(\"Again() & Again()\")\n"
+                L"End Function\nSub Main\nDebug.Print \"start\"\nAgain\nDebug.Print \"done\"\nEnd Sub";
+            host->onDoEvents = [&] {
+                if (!host->output.empty()) CU_HaltAll(host.unit());
+            };
+            CU_RunFileW(host.unit(), L"m");
+            EXPECT_EQ(host->output, L"start\n");
+            EXPECT_EQ(CU_IsActive(host.unit()), 0);
+            host->onDoEvents = nullptr;
+            EXPECT_EQ(host.run(L"Sub Main\nDebug.Print Eval(\"6 * 7\")\nEnd Sub"), L" 42\n");
+        }
+        OleUninitialize();
+    }).join();
+}
 
 TEST_F(RunControl, AnUnhandledErrorIsReportedWithItsPlace) {
     source[L"m"] = L"Sub Main\nOn Error Resume Next\na = 1: b = 1 \\ z: c = 3\nDebug.Print a; c; Err.Number\n"

@@ -216,4 +216,14 @@ TEST_F(SourceText, AFreedKeywordIsANameInThatUnitOnly) {
     EXPECT_EQ(blocked->errors[0].lineNumber, 3);
 }
 
+TEST_F(SourceText, ABlockedKeywordIsRefusedInEvaluatedTextToo) {
+    TestHost host;
+    CU_BlockedKeywordsPutW(host.unit(), L"Shell Environ");
+    EXPECT_EQ(host.run(L"Sub Main\nOn Error Resume Next\nx = Eval(\"Environ(\"\"PATH\"\")\")\n"
+                       L"Debug.Print CStr(Err.Number) & CStr(IsEmpty(x))\nErr.Clear\n"
+                       L"Execute \"Shell \"\"nothing.exe\"\"\"\nDebug.Print CStr(Err.Number)\nEnd Sub\n"),
+              L"10540True\n10540\n");
+    EXPECT_EQ(Take(CU_EvaluateW(host.unit(), L"Environ(\"PATH\")", 0)), L"");
+}
+
 } // namespace

@@ -32,11 +32,13 @@ public:
     explicit PostedWorkAside(OV_CodeImp& unit) : unit_(unit) {
         if (!(unit.pending() & kPendingCommand)) return;
         unit.clearpending(kPendingCommand);
-        saved_ = std::exchange(unit.posted, {unit.posted.deferredcommand});
+        saved_ = std::exchange(unit.posted,
+                               {.deferredcommand = unit.posted.deferredcommand, .heldend = unit.posted.heldend});
     }
     ~PostedWorkAside() {
         if (!saved_) return;
         saved_->deferredcommand = unit_.posted.deferredcommand;
+        saved_->heldend = unit_.posted.heldend;
         unit_.posted = std::move(*saved_);
         unit_.setpending(kPendingCommand);
     }

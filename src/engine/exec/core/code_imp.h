@@ -197,6 +197,8 @@ public:
     RunStatus command(Command command, int argument = 0);
     // After a host handler call. False when a deferred command had to run.
     bool enddeferred();
+    // Does an End or Halt that was asked for during an evaluation, once none is left.
+    void endheld();
     // Does nothing while a run is in progress. With `defer`, a short run is never announced to the host.
     void beginrun(bool defer);
     // Resets the run state once the exec stack is empty. The end of every call frame calls it.

@@ -68,7 +68,7 @@ Access AccessOfStatement(OV_CodeImp& unit, std::wstring_view text) {
 
 // The request neither sees nor disturbs what the program has pending.
 template <class Request> auto OV_CodeImp::isolated(Request request) -> decltype(request()) {
-    if (OV_RaiseIfOutOfMemory() || posted.pendingcommand != Command::None) return {};
+    if (OV_RaiseIfOutOfMemory() || posted.pendingcommand != Command::None || posted.heldend != Command::None) return {};
     if (pending_ == 0) return request();
     const ScopeExit restore([this, saved = std::exchange(pending_, 0)] {
         clearpending(kPendingAnyError);

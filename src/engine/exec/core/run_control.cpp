@@ -68,6 +68,11 @@ Command OV_CodeImp::defercommand(Command command) {
     return Command::Stop;
 }
 
+void OV_CodeImp::endheld() {
+    if (posted.heldend == Command::None || !isinterruptible()) return;
+    command(std::exchange(posted.heldend, Command::None));
+}
+
 bool OV_CodeImp::enddeferred() {
     if (posted.deferredcommand == Command::None) return true;
     command(std::exchange(posted.deferredcommand, Command::None));
@@ -118,7 +123,13 @@ void OV_CodeImp::unwindcommand(int depth) {
 // End ends everything. Halt and EndInvocation end the innermost started module; only after EndInvocation does the one
 // that started it go on.
 void OV_CodeImp::endcommand(Command command) {
-    if (!isinterruptible()) return stopcommand(command);
+    if (!isinterruptible()) {
+        // Until the evaluation is over, the evaluations that the script asks for are refused, or one that evaluates
+        // itself again after each error would keep the host waiting for ever.
+        if (evalscope && !state.isidle() && command != Command::EndInvocation)
+            posted.heldend = std::min(posted.heldend, command);
+        return stopcommand(command);
+    }
     if (state.isbeginning() && command != Command::EndInvocation) {
         if (command == Command::End) state.execactive = Activity::EndedWhileBeginning;
         return;
@@ -238,6 +249,7 @@ void OV_CodeImp::endrun() {
     resetpolling();
     errorstate_->clear();
     posted.pendingcommand = Command::None;
+    posted.heldend = Command::None;
     execstack_.trim();
     pendingstack_.trim();
     helps_.trim();

@@ -21,6 +21,7 @@ class OV_WStrBuf;
 struct PostedWork {
     Command deferredcommand = Command::None; // waits for the end of the host's handler calls
     Command pendingcommand = Command::None;  // waits for the next step boundary
+    Command heldend = Command::None;         // an End or Halt that came during an evaluation waits for its end
     int pendingcommandarg = 0;
     OV_Macro* pendingmacro = nullptr; // starts at the next step boundary
     std::wstring pendingmacroarg;

@@ -67,6 +67,8 @@ void DirectOperand::variable(OV_Var& var, OV_Macroobject* instance) {
 
 void DirectOperand::block(OV_Block& named, OV_Macroobject* instance) {
     const bool builtin = named.builtinkind() != BuiltinKind::None;
+    // As in compiled code, a routine whose keyword the host has blocked cannot be called.
+    if (builtin && parser_.isblocked()) return OV_RaiseError(Error::FeatureDisabled);
     if (scope_.iscompiletime() && !builtin) return OV_RaiseError(Error::ExpectingFactor);
     if (scope_.issimple() && !named.foldable()) return OV_RaiseError(Error::ExpectingSimpleExpression);
 

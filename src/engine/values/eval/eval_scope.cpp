@@ -49,6 +49,7 @@ EvalScope::~EvalScope() {
         unit_.clearpending(kPendingError);
         unit_.raiseerrorinfo(ErrorDetails(unit_.errorstate()));
     }
+    if (!previous_) unit_.endheld();
 }
 
 void EvalScope::restorelanguage() {
