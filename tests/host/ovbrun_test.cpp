@@ -65,6 +65,34 @@ TEST_F(Ovbrun, PassesArgumentsFindsModulesBesideTheFileAndPrintsUtf8) {
     EXPECT_EQ(outcome.exitCode, 0u);
 }
 
+std::string Utf16WithMark(std::string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char character : text) bytes += {character, '\0'};
+    return bytes;
+}
+
+TEST_F(Ovbrun, ReadsEveryEncodingAndLooksInTheWorkingFolderFirst) {
+    CreateDirectoryW(L"s", nullptr);
+    WriteBytes(L"s\\main.bas",
+               Utf16WithMark("'#Uses \"a.bas\"\r'#Uses \"b.bas\"\rSub Main\rDebug.Print A() & B()\rEnd Sub\r"));
+    WriteBytes(L"a.bas", "Function A()\nA = \"here \"\nEnd Function\n");
+    WriteBytes(L"s\\a.bas", "Function A()\nA = \"beside \"\nEnd Function\n");
+    WriteBytes(L"s\\b.bas", "Function B()\r\nB = \"caf\xE9\"\r\nEnd Function\r\n");
+    const Outcome outcome = run(L"s\\main.bas");
+    EXPECT_EQ(outcome.output, "here caf\xC3\xA9\n");
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(outcome.exitCode, 0u);
+}
+
+TEST_F(Ovbrun, AFailedMacroCheckIsNoError) {
+    WriteBytes(L"broken.bas", "Sub Main\nx = (1 +\nEnd Sub\n");
+    WriteBytes(L"check.bas", "Sub Main\nDebug.Print CStr(MacroCheck(\"broken.bas\") <> 0)\nEnd Sub\n");
+    const Outcome outcome = run(L"check.bas");
+    EXPECT_EQ(outcome.output, "True\n");
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(outcome.exitCode, 0u);
+}
+
 TEST_F(Ovbrun, AScriptGivenByItsBareNameKnowsItsFolder) {
     WriteBytes(L"here.bas", "Sub Main\nDebug.Print CStr(MacroDir = CurDir)\nEnd Sub\n");
     EXPECT_EQ(run(L"here.bas").output, "True\n");
