@@ -141,4 +141,23 @@ TEST_F(RunningTest, APauseAskedForAsAModuleBeginsStopsItBeforeItsFirstStatement)
     EXPECT_EQ(host->output, L"ran\n");
 }
 
+TEST_F(RunningTest, TheHiddenCodeIsReloadedWhenItChangesAndRetriedWhenItFails) {
+    CU_HiddenCodePutW(unit, L"Function Twice(n)\r\nTwice = 2 * n\r\nEnd Function");
+    EXPECT_TRUE(CU_LoadHiddenCode(unit));
+    EXPECT_TRUE(Take(CU_EvaluateW(unit, L"Twice(4)", 0)).starts_with(L"8"));
+
+    CU_HiddenCodePutW(unit, L"");
+    EXPECT_TRUE(CU_LoadHiddenCode(unit));
+    EXPECT_EQ(CU_EvaluateW(unit, L"Twice(4)", 0), nullptr) << "The old module is gone.";
+
+    CU_HiddenCodePutW(unit, L"Sub Broken\r\nGoTo nowhere\r\nEnd Sub");
+    EXPECT_FALSE(CU_LoadHiddenCode(unit));
+    const size_t reported = host->errors.size();
+    EXPECT_GT(reported, 0u);
+    EXPECT_TRUE(Take(CU_EvaluateW(unit, L"{SIMPLE} 1 + 2", 0)).starts_with(L"3"))
+        << "A simple evaluation needs no hidden code.";
+    CU_EvaluateW(unit, L"1 + 2", 0);
+    EXPECT_GT(host->errors.size(), reported) << "The load is tried again.";
+}
+
 } // namespace
