@@ -160,4 +160,19 @@ TEST_F(RunningTest, TheHiddenCodeIsReloadedWhenItChangesAndRetriedWhenItFails) {
     EXPECT_GT(host->errors.size(), reported) << "The load is tried again.";
 }
 
+TEST_F(RunningTest, AModuleCaptionIsMadePresentable) {
+    host->overrides[OVB_CALLBACK_GET_MACRO_CAPTION] = [](DISPPARAMS& arguments, VARIANT* result) {
+        Variant name;
+        name.copyIndirectFrom(arguments.rgvarg[0]);
+        *result = Variant(BstrView(name.bstrVal)).detach();
+    };
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"?B12", L"Module12"},
+        {L"?A3", L"Macro3"},
+        {L"C:\\work\\tools\\sort.bas", L"sort.bas"},
+        {L">", L"(General)"},
+    };
+    for (const auto& [name, caption] : cases) EXPECT_EQ(Take(CU_MacroCaptionW(unit, name)), caption) << name;
+}
+
 } // namespace
