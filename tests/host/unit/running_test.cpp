@@ -175,4 +175,17 @@ TEST_F(RunningTest, AModuleCaptionIsMadePresentable) {
     for (const auto& [name, caption] : cases) EXPECT_EQ(Take(CU_MacroCaptionW(unit, name)), caption) << name;
 }
 
+TEST_F(RunningTest, UnitsOnOneThreadDrawFromOneRandomSequence) {
+    const std::wstring restart = L"Sub Main\r\nx = Rnd(-1)\r\nDebug.Print CStr(Rnd)\r\n";
+    const std::wstring two = host.run(restart + L"Debug.Print CStr(Rnd)\r\nEnd Sub");
+    const size_t end = two.find(L'\n');
+    ASSERT_NE(end, std::wstring::npos);
+    const std::wstring first = two.substr(0, end + 1), second = two.substr(end + 1);
+    ASSERT_NE(first, second);
+
+    TestHost other;
+    EXPECT_EQ(host.run(restart + L"End Sub"), first);
+    EXPECT_EQ(other.run(L"Sub Main\r\nDebug.Print CStr(Rnd)\r\nEnd Sub"), second);
+}
+
 } // namespace
