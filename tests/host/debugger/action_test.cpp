@@ -114,6 +114,34 @@ TEST_F(ActionTest, ListsAFolderAndReadsAModule) {
     EXPECT_EQ(send(L"?read \"m\""), L"!read \"m\"\r\nCaption=m\r\nData=" + std::wstring(kProgram));
 }
 
+TEST_F(ActionTest, ListsTheWorkingFolderWhenTheFolderIsMissingOrCannotBeFound) {
+    const ScratchFolder folder;
+    WriteBytes(L"a.bas", "");
+    const std::wstring heading = L"!opendialog \"" + folder.path();
+    for (const std::wstring& asked :
+         std::initializer_list<std::wstring>{L"\"|bas|\"", L"\"\"", L"\"" + folder.path() + L"\\absent|bas|\""}) {
+        const std::wstring listing = send(L"?opendialog " + asked);
+        EXPECT_TRUE(listing.starts_with(heading)) << asked << L"\n" << listing;
+        EXPECT_NE(listing.find(L"\\a.bas|"), std::wstring::npos) << asked << L"\n" << listing;
+        EXPECT_TRUE(listing.ends_with(L":\\\r\n")) << asked << L"\n" << listing;
+    }
+}
+
+TEST_F(ActionTest, AStackListingStopsAtTheCountAskedFor) {
+    host->modules[L"m"] = L"Sub Main\nA 4\nEnd Sub\nSub A(ByVal n)\nIf n Then A n - 1 Else Stop\nEnd Sub";
+    send(L"run \"m\"");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    const std::wstring three = send(L"?stack 3");
+    EXPECT_TRUE(three.starts_with(L"!stack 3\r\n1: [m|m|A#  5] ")) << three;
+    EXPECT_NE(three.find(L"\r\n3: [m|m|A#  5] "), std::wstring::npos) << three;
+    EXPECT_EQ(three.find(L"\r\n4: "), std::wstring::npos) << three;
+    const std::wstring all = send(L"?stack -1");
+    EXPECT_NE(all.find(L"\r\n6: [m|m|Main#  2] "), std::wstring::npos) << all;
+    EXPECT_EQ(all.find(L"\r\n7: "), std::wstring::npos) << all;
+    send(L"end");
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+}
+
 TEST_F(ActionTest, DescribesTheUnitAndItsLoadedModules) {
     const std::wstring attach = send(L"?attach any text");
     EXPECT_TRUE(attach.starts_with(L"!attach any text\r\nVersion=")) << attach;

@@ -135,6 +135,11 @@ TEST_F(Modules, ASyntaxCheckRunsNothingAndTellsNothing) {
     EXPECT_TRUE(CU_SyntaxCheckW(unit, L"m"));
     EXPECT_TRUE(CU_SyntaxCheckW(unit, L"used"));
     EXPECT_EQ(printed() + moduleLog + modules(), L"");
+
+    source[L"bad"] = L"'#Uses \"used\"\nSub Main\nGoTo nowhere\nEnd Sub";
+    EXPECT_FALSE(CU_SyntaxCheckW(unit, L"bad"));
+    EXPECT_EQ(printed() + moduleLog + modules(), L"");
+    EXPECT_TRUE(CU_IsIdle(unit));
 }
 
 TEST_F(Modules, TheHostHearsOfATerminatorsErrorAndTheScriptGoesOn) {

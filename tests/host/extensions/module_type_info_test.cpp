@@ -4,14 +4,16 @@
 namespace {
 
 constexpr wchar_t kName[] = L"C:\\widget.cls";
-constexpr wchar_t kWidget[] = L"VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\n"
-                              L"Attribute VB_Name = \"Widget\"\r\n"
-                              L"Public Event Moved(ByVal x As Long)\r\n"
-                              L"Public Enum Shade\r\nDark = 3\r\nEnd Enum\r\n"
-                              L"Public Sub Move(Optional x, Optional y As Long = 4)\r\nEnd Sub\r\n"
-                              L"Private Sub Hidden()\r\nEnd Sub\r\n"
-                              L"Public Property Get Size() As Long\r\nEnd Property\r\n"
-                              L"Public Property Let Size(ByVal n As Long)\r\nEnd Property\r\n";
+constexpr wchar_t kWidget[] =
+    L"VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\n"
+    L"Attribute VB_Name = \"Widget\"\r\n"
+    L"Public Event Moved(ByVal x As Long)\r\n"
+    L"Public Enum Shade\r\nDark = 3\r\nEnd Enum\r\n"
+    L"Public Sub Move(Optional x, Optional y As Long = 4)\r\n"
+    L"Attribute Other.VB_Description = \"Moves it\"\r\nattribute Move.vb_helpid = 12\r\nEnd Sub\r\n"
+    L"Private Sub Hidden()\r\nEnd Sub\r\n"
+    L"Public Property Get Size() As Long\r\nEnd Property\r\n"
+    L"Public Property Let Size(ByVal n As Long)\r\nEnd Property\r\n";
 
 std::wstring NameOf(ITypeInfo* info) {
     Bstr name;
@@ -63,6 +65,12 @@ TEST_F(ModuleTypeInfo, PublicProceduresAreDescribed) {
     const PARAMDESC& last = move->lprgelemdescParam[1].paramdesc;
     ASSERT_EQ(last.wParamFlags, PARAMFLAG_FOPT | PARAMFLAG_FHASDEFAULT);
     EXPECT_EQ(last.pparamdescex->varDefaultValue.lVal, 4);
+
+    Bstr description;
+    DWORD helpContext = 0;
+    ASSERT_EQ(info->GetDocumentation(move->memid, nullptr, description.put(), &helpContext, nullptr), S_OK);
+    EXPECT_EQ(description.str(), L"Moves it");
+    EXPECT_EQ(helpContext, 12u);
 
     UINT index = 0;
     EXPECT_EQ(info->GetFuncIndexOfMemId(size->memid, INVOKE_PROPERTYPUT, &index), S_OK);

@@ -141,4 +141,51 @@ TEST_F(RunningTest, APauseAskedForAsAModuleBeginsStopsItBeforeItsFirstStatement)
     EXPECT_EQ(host->output, L"ran\n");
 }
 
+TEST_F(RunningTest, TheHiddenCodeIsReloadedWhenItChangesAndRetriedWhenItFails) {
+    CU_HiddenCodePutW(unit, L"Function Twice(n)\r\nTwice = 2 * n\r\nEnd Function");
+    EXPECT_TRUE(CU_LoadHiddenCode(unit));
+    EXPECT_TRUE(Take(CU_EvaluateW(unit, L"Twice(4)", 0)).starts_with(L"8"));
+
+    CU_HiddenCodePutW(unit, L"");
+    EXPECT_TRUE(CU_LoadHiddenCode(unit));
+    EXPECT_EQ(CU_EvaluateW(unit, L"Twice(4)", 0), nullptr) << "The old module is gone.";
+
+    CU_HiddenCodePutW(unit, L"Sub Broken\r\nGoTo nowhere\r\nEnd Sub");
+    EXPECT_FALSE(CU_LoadHiddenCode(unit));
+    const size_t reported = host->errors.size();
+    EXPECT_GT(reported, 0u);
+    EXPECT_TRUE(Take(CU_EvaluateW(unit, L"{SIMPLE} 1 + 2", 0)).starts_with(L"3"))
+        << "A simple evaluation needs no hidden code.";
+    CU_EvaluateW(unit, L"1 + 2", 0);
+    EXPECT_GT(host->errors.size(), reported) << "The load is tried again.";
+}
+
+TEST_F(RunningTest, AModuleCaptionIsMadePresentable) {
+    host->overrides[OVB_CALLBACK_GET_MACRO_CAPTION] = [](DISPPARAMS& arguments, VARIANT* result) {
+        Variant name;
+        name.copyIndirectFrom(arguments.rgvarg[0]);
+        *result = Variant(BstrView(name.bstrVal)).detach();
+    };
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"?B12", L"Module12"},
+        {L"?A3", L"Macro3"},
+        {L"C:\\work\\tools\\sort.bas", L"sort.bas"},
+        {L">", L"(General)"},
+    };
+    for (const auto& [name, caption] : cases) EXPECT_EQ(Take(CU_MacroCaptionW(unit, name)), caption) << name;
+}
+
+TEST_F(RunningTest, UnitsOnOneThreadDrawFromOneRandomSequence) {
+    const std::wstring restart = L"Sub Main\r\nx = Rnd(-1)\r\nDebug.Print CStr(Rnd)\r\n";
+    const std::wstring two = host.run(restart + L"Debug.Print CStr(Rnd)\r\nEnd Sub");
+    const size_t end = two.find(L'\n');
+    ASSERT_NE(end, std::wstring::npos);
+    const std::wstring first = two.substr(0, end + 1), second = two.substr(end + 1);
+    ASSERT_NE(first, second);
+
+    TestHost other;
+    EXPECT_EQ(host.run(restart + L"End Sub"), first);
+    EXPECT_EQ(other.run(L"Sub Main\r\nDebug.Print CStr(Rnd)\r\nEnd Sub"), second);
+}
+
 } // namespace
