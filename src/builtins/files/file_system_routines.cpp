@@ -112,15 +112,17 @@ void OV_BuiltinMkDir(BuiltinCall& call) {
                 [](const wchar_t* path) { return CreateDirectoryW(path, nullptr); });
 }
 
-// A Dir search still open in the folder holds it open, and the system then refuses to remove it: that search ends here.
+void OV_EndDirSearchIn(OV_CodeImp& unit, const OV_WStr& path) {
+    OV_Macroobject* instance = unit.macroobject();
+    if (path.empty() || !instance || !instance->dirsearch.handle) return;
+    OV_WStr folder = FullPath(path);
+    while (folder.size() > 3 && folder.lastchar() == L'\\') folder.pop_back();
+    if (!folder.empty() && OV_SameName(folder, instance->dirsearch.folder)) instance->dirsearch = {};
+}
+
 void OV_BuiltinRmDir(BuiltinCall& call) {
     const OV_WStr path = PathOf(call);
-    OV_Macroobject* instance = call.unit.macroobject();
-    if (!path.empty() && instance && instance->dirsearch.handle) {
-        OV_WStr folder = FullPath(path);
-        while (folder.size() > 3 && folder.lastchar() == L'\\') folder.pop_back();
-        if (!folder.empty() && OV_SameName(folder, instance->dirsearch.folder)) instance->dirsearch = {};
-    }
+    OV_EndDirSearchIn(call.unit, path);
     if (path.empty() || !RemoveDirectoryW(path.c_str())) OV_RaiseError(Error::CannotRemoveDirectory);
 }
 

@@ -1,7 +1,7 @@
 '#Language "OVB-COM"
 Option Explicit
 ' Binary files of records and numbers with Seek, Loc and EOF; Write # and Input # of every kind of value; text
-' appended to a line without an end; Name, FileCopy, MkDir, a folder emptied and removed while Dir lists it, and Kill.
+' appended to a line without an end; Name, FileCopy, MkDir, a folder renamed, emptied and removed while Dir lists it, and Kill.
 Type Header
     Magic As String * 4
     Version As Integer
@@ -87,8 +87,10 @@ Sub Main
     Close #2
     Debug.Print Dir("sub", vbDirectory); " "; Dir("sub\*.txt")
     rest = ""
-    Kill "sub\inner.txt"
-    RmDir "sub"
+    Name "sub" As "renamed"
+    Debug.Print Dir("renamed\*.txt")
+    Kill "renamed\inner.txt"
+    RmDir "renamed"
     Debug.Print "["; Dir(); "]"; Dir("sub", vbDirectory) = ""
     Dim found As String, item As Variant
     found = Dir("*.txt")
@@ -119,5 +121,6 @@ End Sub
 ' expect: Truemoved.txt
 ' expect: True
 ' expect: sub inner.txt
+' expect: inner.txt
 ' expect: []True
 ' expect: Trueblob.bin
