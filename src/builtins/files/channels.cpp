@@ -1,5 +1,6 @@
 #include "builtins/files/channels.h"
 
+#include "builtins/files/file_system_routines.h"
 #include "engine/core/errors.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/values/stack_helpers.h"
@@ -44,6 +45,7 @@ void CloseModuleChannels(OV_CodeImp& unit) {
 }
 
 void OV_RenameFile(OV_CodeImp& unit, const OV_WStr& oldName, const OV_WStr& newName) {
-    if (!unit.failed() && !MoveFileExW(oldName.c_str(), newName.c_str(), MOVEFILE_COPY_ALLOWED))
-        OV_RaiseError(Error::CannotRenameFile);
+    if (unit.failed()) return;
+    OV_EndDirSearchIn(unit, oldName);
+    if (!MoveFileExW(oldName.c_str(), newName.c_str(), MOVEFILE_COPY_ALLOWED)) OV_RaiseError(Error::CannotRenameFile);
 }

@@ -2,6 +2,7 @@
 
 #include "builtins/files/channels.h"
 #include "engine/core/errors.h"
+#include "engine/core/names.h"
 #include "engine/core/process_services.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/values/stack_helpers.h"
@@ -64,12 +65,19 @@ OV_WStr AcceptedEntry(OV_Macroobject::DirSearch& search, WIN32_FIND_DATAW& entry
     return {};
 }
 
+// The folder that a Dir pattern lists: its full path up to the last backslash, without one at the end.
+OV_WStr FolderOfPattern(const OV_WStr& pattern) {
+    const OV_WStr full = FullPath(pattern);
+    const std::size_t slash = full.rfind(L'\\');
+    return slash == std::wstring::npos ? OV_WStr() : OV_WStr(std::wstring_view(full).substr(0, slash));
+}
+
 OV_WStr FirstEntry(OV_Macroobject::DirSearch& search, OV_WStr pattern, DWORD attributes) {
     search = {};
     if (attributes & kVolumeAttribute) return VolumeLabel(pattern);
     if (pattern.lastchar() == L'\\') pattern += L"*.*";
     WIN32_FIND_DATAW entry;
-    search = {FindHandle(FindFirstFileW(pattern.c_str(), &entry)), attributes};
+    search = {FindHandle(FindFirstFileW(pattern.c_str(), &entry)), attributes, FolderOfPattern(pattern)};
     return AcceptedEntry(search, entry, static_cast<bool>(search.handle));
 }
 
@@ -104,7 +112,19 @@ void OV_BuiltinMkDir(BuiltinCall& call) {
                 [](const wchar_t* path) { return CreateDirectoryW(path, nullptr); });
 }
 
-void OV_BuiltinRmDir(BuiltinCall& call) { ApplyToPath(call, Error::CannotRemoveDirectory, RemoveDirectoryW); }
+void OV_EndDirSearchIn(OV_CodeImp& unit, const OV_WStr& path) {
+    OV_Macroobject* instance = unit.macroobject();
+    if (path.empty() || !instance || !instance->dirsearch.handle) return;
+    OV_WStr folder = FullPath(path);
+    while (folder.size() > 3 && folder.lastchar() == L'\\') folder.pop_back();
+    if (!folder.empty() && OV_SameName(folder, instance->dirsearch.folder)) instance->dirsearch = {};
+}
+
+void OV_BuiltinRmDir(BuiltinCall& call) {
+    const OV_WStr path = PathOf(call);
+    OV_EndDirSearchIn(call.unit, path);
+    if (path.empty() || !RemoveDirectoryW(path.c_str())) OV_RaiseError(Error::CannotRemoveDirectory);
+}
 
 // Dir([pattern [, attributes]]); without a pattern it goes on with the module instance's last one.
 void OV_BuiltinDir(BuiltinCall& call) {

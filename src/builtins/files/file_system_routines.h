@@ -16,3 +16,7 @@ void OV_BuiltinMkDir(BuiltinCall& call);
 void OV_BuiltinRename(BuiltinCall& call);
 void OV_BuiltinRmDir(BuiltinCall& call);
 void OV_BuiltinSetAttr(BuiltinCall& call);
+
+// A Dir search still open in a folder holds it open, and the system then refuses to remove or rename the folder. This
+// ends the current module instance's search when it lists the folder at `path`.
+void OV_EndDirSearchIn(OV_CodeImp& unit, const OV_WStr& path);

@@ -34,6 +34,7 @@ public:
     struct DirSearch {
         FindHandle handle;
         std::uint32_t attributes = 0;
+        OV_WStr folder; // full path, without a closing backslash
     };
 
     explicit OV_Macroobject(OV_Macro& module);
