@@ -2,6 +2,7 @@
 
 #include "engine/core/thread_info.h"
 #include "engine/links/net_link.h"
+#include "engine/values/factories.h"
 #include "engine/values/runtime/variants.h"
 
 bool OV_ErrorIsPending() {
@@ -52,4 +53,14 @@ void OV_DeliverBox(OV_CodeImp& unit, OV_Value* target, ComPtr<_Box> result) {
     } else if (!unit.failed()) {
         target->setboxed(std::move(result));
     }
+}
+
+void OV_PushDyadicResult(OV_CodeImp& unit, TypeId type, BinaryOp op, OV_Value& left, OV_Value& right) {
+    if (type == TypeId::Single && op == BinaryOp::Div) {
+        OV_PushSng(unit, left.getsng());
+        OV_PushSng(unit, right.getsng());
+        unit.valuestack().top(1)->dyadic(unit, op, nullptr);
+        return;
+    }
+    OV_PushNewOfType(unit, type)->assignop(unit, op, left, right);
 }

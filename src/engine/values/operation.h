@@ -21,6 +21,10 @@ template <class Num> void OV_DeliverNumber(OV_CodeImp& unit, OV_Value* target, t
     }
 }
 
+// Pushes "left op right" as a new temporary of `type`, the result type of the operator on the two. A Single quotient
+// beyond the Single range is a Double, which a Single temporary cannot hold, so that one is computed on the stack.
+void OV_PushDyadicResult(OV_CodeImp& unit, TypeId type, BinaryOp op, OV_Value& left, OV_Value& right);
+
 // The value as a plain one: an object gives its default member, a box what is inside it.
 Variant OV_DefaultValueOf(OV_Value& value);
 

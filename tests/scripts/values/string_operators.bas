@@ -20,4 +20,14 @@ Sub Main
 
     s &= s
     Debug.Print s                                       ' expect: abcabc
+
+    ' A string read in place gives a Null no way around the text conversion.
+    Dim f As String * 3, r
+    f = "abc"
+    On Error Resume Next
+    r = a(0) + Null & ""
+    Debug.Print CStr(Err.Number)                        ' expect: 10075
+    Err.Clear
+    r = f + v & ""
+    Debug.Print CStr(Err.Number)                        ' expect: 10075
 End Sub

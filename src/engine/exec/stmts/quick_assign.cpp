@@ -3,6 +3,7 @@
 #include "engine/exec/stmts/flow.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/factories.h"
+#include "engine/values/operation.h"
 
 #include <type_traits>
 
@@ -102,7 +103,7 @@ template <class Left, class Right> bool DyAdicAssignQuickInstr<Left, Right>::sta
 
 template <class Left, class Right>
 bool DyAdicAssignQuickInstr<Left, Right>::assignthroughtemporary(OV_CodeImp& unit) const {
-    OV_PushNewOfType(unit, resultType_)->assignop(unit, op_, ValueOf(unit, left_), ValueOf(unit, right_));
+    OV_PushDyadicResult(unit, resultType_, op_, ValueOf(unit, left_), ValueOf(unit, right_));
     return AssignTop(unit, *this);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/parser/keywords.h"
 #include "engine/types/vars/var.h"
 #include "engine/values/factories.h"
+#include "engine/values/operation.h"
 #include "engine/values/stack_helpers.h"
 
 namespace {
@@ -68,7 +69,7 @@ void DirectOperand::text(OV_WStrBuf& out) const {
 bool OV_DyAdicVtExpr::start(OV_CodeImp& unit) {
     OV_Value& left = *left_.value(unit);
     OV_Value& right = *right_.value(unit);
-    OV_PushNewOfType(unit, gettype())->assignop(unit, op_, left, right);
+    OV_PushDyadicResult(unit, gettype(), op_, left, right);
     return !unit.failed();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/values/expr/operands.h"
 #include "engine/values/expr/operator_nodes.h"
 #include "engine/values/factories.h"
+#include "engine/values/operation.h"
 #include "engine/values/stack_helpers.h"
 
 #include <vector>
@@ -87,7 +88,7 @@ private:
         if (type.ismanaged()) return nullptr;
 
         const std::uint32_t depth = unit_.valuestack().count();
-        OV_PushNewOfType(unit_, type)->assignop(unit_, op, left, right);
+        OV_PushDyadicResult(unit_, type, op, left, right);
         return popconstant(depth, type);
     }
 
