@@ -239,13 +239,10 @@ TEST_F(HandlerTest, CallsInQuickSuccessionAreOneRunThatEndsSoonAfterTheLast) {
     ASSERT_TRUE(load(L"Sub Work\nDebug.Print\nEnd Sub"));
     host->onPrint = [&](const std::wstring&) { CU_IsActive(host.unit()); }; // which makes the engine admit the run
     const auto heard = [&](int code) { return std::ranges::count(host->notifications, code); };
-    const ULONGLONG start = GetTickCount64();
+    // However long the calls take, the End timer ticks only when messages are handled, and no call handles them
+    // once its run has ended.
     for (int i = 0; i < 3; ++i) ASSERT_EQ(InvokeMember(work.get(), OVB_HANDLER_CALL).status, S_OK);
-    // The run ends 100 ms after the last call; a machine too busy to make the calls well within that shows nothing.
-    if (GetTickCount64() - start > 50) GTEST_SKIP() << "The calls took longer than the delay of the End notification.";
-    std::string seq;
-    for (int code : host->notifications) seq += std::to_string(code) + ' ';
-    EXPECT_EQ(heard(OVB_NOTIFY_BEGIN), 1) << seq;
+    EXPECT_EQ(heard(OVB_NOTIFY_BEGIN), 1);
     EXPECT_EQ(heard(OVB_NOTIFY_END), 0);
 
     for (; heard(OVB_NOTIFY_END) == 0 && GetTickCount64() < host->deadline; Sleep(10)) PumpMessages();

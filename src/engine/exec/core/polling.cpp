@@ -48,7 +48,9 @@ void OV_CodeImp::servepoll() {
     if (state.polling != Polling::Due) return;
     resetpolling();
     setpollmark(unmarked_);
-    if (GetTickCount() - lastyield_ > kLeastMillisecondsBetweenYields) {
+    // A poll that falls due in the step that ended the run is not served: the host gets control back anyway, and a
+    // yield would send at once the End that waits for a run to follow.
+    if (!state.isidle() && GetTickCount() - lastyield_ > kLeastMillisecondsBetweenYields) {
         if (pendingnotify_ == DeferredNotification::Begin) {
             notify(Notification::Flush);
         } else {
