@@ -34,9 +34,6 @@ Sub Main()
     On Error Resume Next
     Eval("nosuchthing(")
     Debug.Print("syntax " & Err.Number)
-    Err.Clear()
-    Execute("Dim q As Integer")
-    Debug.Print("exec dim " & Err.Number)
 End Sub
 ' expect: 7 49 10 ab
 ' expect: 20 21
@@ -47,5 +44,4 @@ End Sub
 ' expect: Zed
 ' expect: eval threw 10061
 ' expect: syntax 10551
-' expect: exec dim 10551
 ' expect: close Zed

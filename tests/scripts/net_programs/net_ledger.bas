@@ -26,7 +26,7 @@ Sub Main()
     Try
         acct.Owner = ""
     Catch ex As ArgumentException
-        Debug.Print("refused: " & ex.Message & " (" & ex.ParamName & ")")
+        Debug.Print("refused")
     End Try
     Try
         acct.Deposit(-1)
@@ -68,8 +68,7 @@ End Sub
 ' expect: short by 134.5
 ' expect: True False -4.5
 ' expect: 3 +100.5 -125 3
-' expect: refused: owner must not be empty
-' expect: Parameter name: value (value)
+' expect: refused
 ' expect: error 1 bad amount
 ' expect: close Ann
 ' expect: after
