@@ -45,6 +45,13 @@ std::vector<OV_CodeImp*> ThreadInfo::codeimps() const {
     return codeimps_;
 }
 
+std::vector<std::uint32_t> ThreadInfo::unitids() const {
+    OV_Lock lock(OV_GlobalLock);
+    std::vector<std::uint32_t> ids;
+    for (const OV_CodeImp* unit : codeimps_) ids.push_back(unit->host().id());
+    return ids;
+}
+
 void ThreadInfo::addcodeimp(OV_CodeImp& unit) {
     OV_Lock lock(OV_GlobalLock);
     codeimps_.push_back(&unit);
@@ -88,7 +95,7 @@ void ThreadInfo::dump(OV_DumpWriter& parent) const {
     section.field(L"m_pcodeimpactive").appendpointer(codeimpactive);
     section.field(L"m_pcodeimpselected").appendpointer(OV_CurrentCodeImp());
     section.field(L"m_pprojectselected").appendpointer(projectselected);
-    section.field(L"m_bNotifyPrototypeChangePending").appendnumber(prototypechangepending_);
+    section.field(L"m_bNotifyPrototypeChangePending").appendnumber(prototypechangepending_.load());
     section.field(L"m_fperrorcode").appendnumber(static_cast<int>(fperrorcode));
     // The results of math functions are tested where they are called, so no error is ever pending.
     section.field(L"m_matherr").appendnumber(0);

@@ -10,6 +10,7 @@
 #include "engine/core/error_codes.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     // The code implementations made on this thread, oldest first. Any thread may destroy one, even after this thread
     // has ended: the record stays until the last of them has gone.
     std::vector<OV_CodeImp*> codeimps() const;
+    // Their units' ids, which stay valid to look up after another thread has destroyed one.
+    std::vector<std::uint32_t> unitids() const;
     void addcodeimp(OV_CodeImp& unit);
     void removecodeimp(OV_CodeImp& unit);
     // At the thread's end.
@@ -101,7 +104,7 @@ private:
     WindowHandle window_;
     std::vector<OV_CodeImp*> codeimps_; // guarded by the global lock
     bool ended_ = false;
-    bool prototypechangepending_ = false;
+    std::atomic<bool> prototypechangepending_ = false; // set by whichever thread changes a unit's prototypes
     std::vector<OV_Info*> dialogs_;
     HookHandle keyboardhook_;
     OV_Info* cbtowner_ = nullptr;

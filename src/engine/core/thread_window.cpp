@@ -33,12 +33,9 @@ UINT TaskbarCreatedMessage() {
 
 // A unit's callback may release any unit, so each is looked up again just before its turn.
 template <class Action> void ForEachUnit(const ThreadInfo& thread, Action action) {
-    std::vector<std::uint32_t> ids;
-    for (OV_CodeImp* unit : thread.codeimps()) ids.push_back(unit->host().id());
-    for (std::uint32_t id : ids) {
-        OV_CodeImp* unit = OV_TimerWindowCodeImp(id);
+    for (std::uint32_t id : thread.unitids()) {
+        const HeldCodeImp unit = OV_TimerWindowCodeImp(id);
         if (!unit) continue;
-        const ComPtr<IDispatch> keepAlive(unit->host().dispatch());
         const ApiEntryFrame entry(*unit);
         action(*unit);
     }
@@ -69,9 +66,8 @@ void ShowTrayMenu(HWND window, OV_CodeImp& unit) {
 }
 
 bool OnTrayMessage(HWND window, std::uint32_t unitId, LPARAM mouseMessage) {
-    OV_CodeImp* unit = OV_TimerWindowCodeImp(unitId);
+    const HeldCodeImp unit = OV_TimerWindowCodeImp(unitId);
     if (!unit) return false;
-    const ComPtr<IDispatch> keepAlive(unit->host().dispatch());
     if (mouseMessage == WM_RBUTTONDOWN) ShowTrayMenu(window, *unit);
     if (mouseMessage == WM_LBUTTONDBLCLK) {
         const ApiEntryFrame entry(*unit);
@@ -123,8 +119,8 @@ void ThreadInfo::posthandlers(std::uint32_t unitId) const {
 }
 
 void ThreadInfo::notifyprototypes() {
-    if (window_ && !prototypechangepending_)
-        prototypechangepending_ = PostMessageW(window(), kPrototypesChangedMessage, 0, 0);
+    if (!window_ || prototypechangepending_.exchange(true)) return;
+    if (!PostMessageW(window(), kPrototypesChangedMessage, 0, 0)) prototypechangepending_ = false;
 }
 
 void ThreadInfo::prototypeschanged() {

@@ -63,8 +63,19 @@ protected:
     ~CodeUnitHost() = default;
 };
 
-// The code implementation of the live unit with that id, or null.
-OV_CodeImp* OV_TimerWindowCodeImp(std::uint32_t unitId);
+// The code implementation of a unit, with a reference that keeps the unit alive.
+struct HeldCodeImp {
+    ComPtr<IUnknown> reference;
+    OV_CodeImp* unit = nullptr;
+
+    explicit operator bool() const { return unit != nullptr; }
+    OV_CodeImp& operator*() const { return *unit; }
+    OV_CodeImp* operator->() const { return unit; }
+};
+
+// The code implementation of the live unit with that id; empty when there is none, or when another thread is
+// destroying it.
+HeldCodeImp OV_TimerWindowCodeImp(std::uint32_t unitId);
 // Work that other threads have queued for a unit. Nothing happens when the unit is gone.
 void OV_RunQueuedActions(std::uint32_t unitId);
 void OV_RunDeferredHandlers(std::uint32_t unitId);

@@ -85,9 +85,11 @@ void OV_RunDeferredHandlers(std::uint32_t unitId) {
     EnterUnit(unitId, [](OV_Code& unit) { unit.runqueuedcalls(); });
 }
 
-OV_CodeImp* OV_TimerWindowCodeImp(std::uint32_t unitId) {
-    const ComPtr<OV_Code> unit = OV_FindCodeUnit(unitId);
-    return unit ? &unit->imp() : nullptr;
+HeldCodeImp OV_TimerWindowCodeImp(std::uint32_t unitId) {
+    ComPtr<OV_Code> unit = OV_FindCodeUnit(unitId);
+    if (!unit) return {};
+    OV_CodeImp& imp = unit->imp();
+    return {ComPtr<IUnknown>::adopt(unit.detach()->unknown()), &imp};
 }
 
 HRESULT OV_Code::Action(BSTR param, long requestId) {

@@ -91,9 +91,9 @@ void Work(int thread, int rounds, Shared& shared) {
     OleUninitialize();
 }
 
-// Off until it passes: now and then a unit that is being created on one thread faults in its extension registry
-// while others are released, a handler's call fails, or units stay alive once their threads have ended.
-TEST(Stress, DISABLED_EightThreadsRunTheirOwnUnitsAndReleaseEachOthersHandlers) {
+// The last reference to a unit often goes on another thread, which then closes the unit's projects while the unit's own
+// thread is making and running its next unit.
+TEST(Stress, EightThreadsRunTheirOwnUnitsAndReleaseEachOthersHandlers) {
     constexpr int kThreads = 8, kRounds = 12;
     Shared shared;
     std::vector<std::thread> threads;

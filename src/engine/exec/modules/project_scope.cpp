@@ -12,7 +12,8 @@ ProjectName OV_UnbracketName(std::wstring_view text) {
 }
 
 ProjectScope::ProjectScope(OV_CodeImp& unit, OV_Project* project)
-    : unit_(unit), saved_(std::exchange(unit.thread().projectselected, project)), project_(project) {}
+    : unit_(unit), thread_(OV_GetThreadInfo()), saved_(std::exchange(thread_.projectselected, project)),
+      project_(project) {}
 
 ProjectScope::ProjectScope(OV_CodeImp& unit, OV_Project& project) : ProjectScope(unit, &project) {}
 
@@ -32,7 +33,7 @@ ProjectScope::ProjectScope(OV_CodeImp& unit, std::wstring_view text, OV_Project*
 
 ProjectScope::~ProjectScope() {
     project_.reset();
-    unit_.thread().projectselected = saved_;
+    thread_.projectselected = saved_;
 }
 
 void ProjectScope::selectproject(std::wstring_view& text) {
@@ -48,5 +49,5 @@ void ProjectScope::selectproject(std::wstring_view& text) {
         project_ = new OV_Project(unit_, wanted.name, wanted.hidden);
         project_->dropkeep();
     }
-    unit_.thread().projectselected = project_.get();
+    thread_.projectselected = project_.get();
 }

@@ -7,6 +7,7 @@
 
 class OV_CodeImp;
 class OV_Project;
+class ThreadInfo;
 
 struct ProjectName {
     std::wstring_view name;
@@ -56,6 +57,7 @@ private:
     void selectproject(std::wstring_view& text);
 
     OV_CodeImp& unit_;
+    ThreadInfo& thread_; // the calling thread, which need not be the unit's own
     OV_Project* saved_;
     ComPtr<OV_Project> project_;
     OV_WStr name_;
