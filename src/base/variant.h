@@ -6,6 +6,11 @@
 #include <string_view>
 #include <utility>
 
+// An array of Variants that is neither locked nor borrowed memory.
+bool IsFreeableVariantArray(const SAFEARRAY* array);
+// Destroys such an array, and without recursion the arrays of Variants nested in it.
+HRESULT DestroyVariantArray(SAFEARRAY* array);
+
 // Owns a VARIANT. It adds no data, so an array of these is an array of VARIANTs.
 class Variant : public VARIANT {
 public:
@@ -90,6 +95,8 @@ private:
             record.pRecInfo->Release();
             return S_OK;
         }
+        if (vt == (VT_ARRAY | VT_VARIANT) && IsFreeableVariantArray(parray))
+            return DestroyVariantArray(detach().parray);
         return VariantClear(this);
     }
 };

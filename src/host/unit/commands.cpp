@@ -117,7 +117,7 @@ void OV_Code::onnotify(Notification code) {
 }
 
 bool OV_Code::handlerbegin() {
-    if (imp_.posted.deferredcommand != Command::None) return false;
+    if (imp_.posted.deferredcommand != Command::None || imp_.endrepeated()) return false;
     ++activehandlers_;
     return true;
 }

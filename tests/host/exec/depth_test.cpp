@@ -15,9 +15,13 @@ constexpr int kChainLength = 100'000;
 #else
 constexpr int kChainLength = 5'000;
 #endif
-// Putting an array into a new one copies it, so an array nested n deep takes n * n / 2 copies to build. On this stack
-// the release build does not yet free all of one 10,000 deep.
+// Putting an array into a new one copies it, so an array nested n deep takes n * n / 2 copies to build. The checked
+// build, whose heap checks make each copy slower, builds a shallower one.
+#ifdef NDEBUG
+constexpr int kArrayDepth = 10'000;
+#else
 constexpr int kArrayDepth = 1'000;
+#endif
 
 std::wstring Repeated(const std::wstring& text, int count) {
     std::wstring result;

@@ -120,6 +120,8 @@ public:
 
     // ---- What every node touches
     bool failed() const { return pending_ & kPendingAnyError; }
+    // While frames are popped for an end that was asked for again, the host's calls into the script are refused.
+    bool endrepeated() const { return endrepeated_; }
     ValueStack& valuestack() { return valuestack_; }
     ValueArena& valuearena() { return valuearena_; }
     HelpPool& helps() { return helps_; }
@@ -494,6 +496,8 @@ private:
     Errorstate baseerrorstate_{*this};
     Errorreport errorreport_;
     bool erroroutputopen_ = false;
+    Command ending_ = Command::None; // the End or Halt whose frames are being popped
+    bool endrepeated_ = false;       // the run was ended again meanwhile: no more script code runs until it is over
 
     int executedepth_ = 0;
     const EXCEPTION_RECORD* reportedfault_ = nullptr;

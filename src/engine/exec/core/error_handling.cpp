@@ -72,7 +72,16 @@ void OV_CodeImp::handlepending(bool force) {
     clearpending(kPendingError | kPendingCommand);
     if (work & kPendingOutOfMemory) OV_RaiseIfOutOfMemory();
     if (work & kPendingCommand) runposted();
-    if (!state.isidle() && (force || (work & kPendingAnyError)) && dispatcherror(force)) work &= ~kPendingEvalError;
+    if (!state.isidle() && (force || (work & kPendingAnyError))) {
+        if (dispatcherror(force)) {
+            work &= ~kPendingEvalError;
+        } else if (evalscope) {
+            // Nothing in the called code took the error, and its statement did not finish: the call stops here, and
+            // the error ends the evaluation that made it, also one whose errors count as the program's.
+            setpending(errorbit());
+            work |= kPendingEvalError;
+        }
+    }
     if (work & (kPendingOutOfMemory | kPendingEvalError)) {
         const ScopedValue betweenSteps(state.execactive, Activity::None);
         command(Command::Stop);

@@ -1,6 +1,7 @@
 // The state machine that starts, pauses, resumes and ends runs. A command never acts inside a step: it is posted for
 // the step's end. One that would pull the frames from under a host's handler call is deferred until that call returns.
 
+#include "base/scope_exit.h"
 #include "engine/core/errors.h"
 #include "engine/core/services.h"
 #include "engine/core/thread_info.h"
@@ -135,9 +136,28 @@ void OV_CodeImp::endcommand(Command command) {
         return;
     }
     if (state.isactive()) return postinterruption(command);
+    // A frame that is popped may run script code (a Dispose, a terminator) during which the run is ended again. That end
+    // joins the one under way, whose loop pops the frames, rather than popping the rest from inside this frame's leave:
+    // one native level for each frame would exhaust the stack. The script code of the frames still to go is skipped.
+    if (ending_ != Command::None) {
+        if (command == Command::End) ending_ = command;
+        endrepeated_ = true;
+        return;
+    }
 
     if (command == Command::End && state.isrunning()) notify(Notification::Pause);
-    popcallframe(command == Command::End ? nullptr : mainframe);
+    {
+        const ScopeExit ended([this] {
+            ending_ = Command::None;
+            endrepeated_ = false;
+        });
+        ending_ = command;
+        popcallframe(command == Command::End ? nullptr : mainframe);
+        if (ending_ == Command::End && command != Command::End) {
+            command = Command::End;
+            popcallframe(nullptr);
+        }
+    }
     if (command == Command::EndInvocation && mainframe) return;
     if (!state.isidle()) finishrun();
     stopcommand(command);

@@ -207,8 +207,12 @@ bool OV_ArrayDestroy(const ArrayDesc& array) {
     const bool borrowed = elements->fFeatures & kBorrowedMemory;
     const bool systemClears = !borrowed && (!array.element().isrecord() || (elements->fFeatures & FADF_RECORD));
     if (!systemClears && !(elements->fFeatures & FADF_EMBEDDED)) ClearElements(array, *elements);
-    return SUCCEEDED(borrowed ? SafeArrayDestroyDescriptor(elements) : SafeArrayDestroy(elements)) ||
-           OV_Refuse(Error::ArrayTooLarge);
+    HRESULT status = S_OK;
+    if (borrowed)
+        status = SafeArrayDestroyDescriptor(elements);
+    else
+        status = IsFreeableVariantArray(elements) ? DestroyVariantArray(elements) : SafeArrayDestroy(elements);
+    return SUCCEEDED(status) || OV_Refuse(Error::ArrayTooLarge);
 }
 
 void OV_ArrayErase(const ArrayDesc& array) {

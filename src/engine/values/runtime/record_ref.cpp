@@ -31,10 +31,18 @@ void RaiseFieldError(HRESULT status) {
     }
 }
 
-// A field as IRecordInfo describes it. Nothing here is owned.
+// A field as IRecordInfo describes it. Only the descriptor of a fixed-size array is owned: it was made for the view,
+// while its elements are the record's.
 struct Field {
     VARIANT view{};
     void* fixedElements = nullptr; // of a fixed-size array, whose shape `view` gives
+
+    Field() = default;
+    Field(const Field&) = delete;
+    Field& operator=(const Field&) = delete;
+    ~Field() {
+        if (isfixedarray()) OV_ArrayDestroy(OV_VariantGetArray(view));
+    }
 
     bool isfixedarray() const { return fixedElements && OV_VariantIsArray(view); }
 };
