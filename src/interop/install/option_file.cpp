@@ -25,9 +25,13 @@ constexpr EncodingKey kEncodings[] = {
     {L"StoreANSI", StoreEncoding::Ansi, StoreEncoding::Utf8},
 };
 
+// What a missing key reads as: no truth value, so the option keeps the value it has.
+constexpr wchar_t kAbsentKey[] = L"XXX";
+
 std::optional<bool> OV_ReadOptionKey(const std::wstring& file, const wchar_t* key) {
     wchar_t text[16];
-    const DWORD length = GetPrivateProfileStringW(L"Orvalex Basic", key, L"XXX", text, std::size(text), file.c_str());
+    const DWORD length =
+        GetPrivateProfileStringW(L"Orvalex Basic", key, kAbsentKey, text, std::size(text), file.c_str());
     return OV_ParseBool({text, length});
 }
 

@@ -3,7 +3,18 @@
 
 namespace {
 
-using StatementErrors = ExecTest;
+class StatementErrors : public ExecTest {
+protected:
+    // Each case's lines, in a procedure after `heading`, fail the syntax check with the case's number.
+    template <size_t N>
+    void expectRefused(const std::wstring& heading, const std::pair<int, const wchar_t*> (&cases)[N]) {
+        for (const auto& [number, lines] : cases) {
+            source[L"m"] = heading + lines + L"\nEnd Sub";
+            EXPECT_FALSE(CU_SyntaxCheckW(unit, L"m")) << lines;
+            EXPECT_EQ(reported().substr(0, 5), std::to_wstring(number)) << lines;
+        }
+    }
+};
 
 TEST_F(StatementErrors, EachHasItsNumber) {
     const std::wstring heading = L"'#Language \"OVB-COM\"\nType Rec\nx As Long\nEnd Type\nSub P\n"
@@ -47,11 +58,7 @@ TEST_F(StatementErrors, EachHasItsNumber) {
         {10557, L"Mid(n, 1) = s"},
         {10643, L"RaiseEvent Unheard"},
     };
-    for (const auto& [number, lines] : cases) {
-        source[L"m"] = heading + lines + L"\nEnd Sub";
-        EXPECT_FALSE(CU_SyntaxCheckW(unit, L"m")) << lines;
-        EXPECT_EQ(reported().substr(0, 5), std::to_wstring(number)) << lines;
-    }
+    expectRefused(heading, cases);
 }
 
 TEST_F(StatementErrors, TheNetDialectHasItsOwn) {
@@ -66,11 +73,7 @@ TEST_F(StatementErrors, TheNetDialectHasItsOwn) {
         {10539, L"Try\nThrow\nEnd Try"},
         {10080, L"Try\nCatch n\nEnd Try"},
     };
-    for (const auto& [number, lines] : cases) {
-        source[L"m"] = heading + lines + L"\nEnd Sub";
-        EXPECT_FALSE(CU_SyntaxCheckW(unit, L"m")) << lines;
-        EXPECT_EQ(reported().substr(0, 5), std::to_wstring(number)) << lines;
-    }
+    expectRefused(heading, cases);
 }
 
 } // namespace

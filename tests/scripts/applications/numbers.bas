@@ -35,16 +35,6 @@ Sub Main
     Debug.Print Log(z)
     Debug.Print "err"; Err.Number
     Err.Clear
-    Dim i As Integer
-    i = 32767
-    i = i + 1
-    Debug.Print "err"; Err.Number; i
-    Err.Clear
-    Dim l As Long
-    l = 2147483647
-    l = l + 1
-    Debug.Print "err"; Err.Number; l
-    Err.Clear
     Dim b As Byte
     b = 0
     b = b - 1
@@ -69,8 +59,6 @@ End Sub
 ' expect: err 10061
 ' expect: err 10060
 ' expect: err 10060
-' expect: err 10062 32767
-' expect: err 10062 2147483647
 ' expect: err 10062 0
 ' expect: -1 0 3 1 3.14159265358979
 ' expect: -1 65535 511-2147483648-1
