@@ -22,6 +22,12 @@ constexpr int kArrayDepth = 10'000;
 #else
 constexpr int kArrayDepth = 1'000;
 #endif
+// Each frame of a deep recursion holds a resource whose disposal the end of the run must reach, one at a time.
+#ifdef NDEBUG
+constexpr int kUsingDepth = 20'000;
+#else
+constexpr int kUsingDepth = 1'000;
+#endif
 
 std::wstring Repeated(const std::wstring& text, int count) {
     std::wstring result;
@@ -98,6 +104,16 @@ std::vector<DeepCase> DeepCases() {
                           L"\nv = Array(v)\nNext\nDebug.Print CStr(UBound(v))\nv = Empty\n"
                           L"Debug.Print \"freed\"\n")}},
          L"0\nfreed\n"},
+        {"End from a Dispose",
+         {{L"a.bas", L"'#Language \"OVB.NET\"\n'#Uses \"ender.cls\"\n"
+                     L"Sub Nest(ByVal depth As Integer)\nUsing resource As New Ender\nresource.Depth = depth\n"
+                     L"If depth = " +
+                         std::to_wstring(kUsingDepth) + L" Then End\nNest(depth + 1)\nEnd Using\nEnd Sub\n" +
+                         Main(L"Nest(1)\nDebug.Print(\"not reached\")\n")},
+          {L"ender.cls",
+           Class(L"Ender", L"'#Language \"OVB.NET\"\nPublic Depth As Integer\n"
+                           L"Public Sub Dispose()\nDebug.Print(\"disposed \" & CStr(Depth))\nEnd\nEnd Sub\n")}},
+         L"disposed " + std::to_wstring(kUsingDepth) + L"\n"},
         {"modules in a ring",
          {{L"a.bas", L"'#Uses \"b.bas\"\n" + Main(L"Debug.Print CStr(FromB())\n") +
                          L"Function FromA()\nFromA = 1\nEnd Function\n"},

@@ -5,7 +5,7 @@
 Sub Nest(ByVal depth As Integer)
     Using resource As New Ender
         resource.Depth = depth
-        If depth = 20000 Then End
+        If depth = 500 Then End
         Nest(depth + 1)
     End Using
 End Sub
@@ -14,4 +14,4 @@ Sub Main
     Nest(1)
     Debug.Print("not reached")
 End Sub
-' expect: disposed 20000
+' expect: disposed 500
