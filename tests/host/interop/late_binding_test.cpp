@@ -164,6 +164,65 @@ TEST_F(LateBinding, CallByNamePassesAnOmittedArgumentAsMissingAndNeedsAValueToAs
     EXPECT_EQ(types, (std::vector<VARTYPE>{VT_BSTR, VT_ERROR, VT_R8}));
 }
 
+// Without type information an object is only an Object.
+TEST_F(LateBinding, AnObjectWithoutTypeInformationIsNamedObject) {
+    EXPECT_EQ(run(server, L"Debug.Print TypeName(o)\nOutcome"), L"Object\n0\n");
+}
+
+TEST_F(LateBinding, InTheNetDialectAStoreIsSentWithBothPutFlags) {
+    const NetStandIn net;
+    TestHost netHost;
+    std::vector<WORD> flags;
+    server->add(L"Amount", [&](const Call& call) {
+        flags.push_back(call.flags);
+        return S_OK;
+    });
+    const ServedClass served(server);
+    EXPECT_EQ(netHost.run(L"'#Language \"OVB.NET\"\nSub Main\nDim o As Object = " + served.creation() +
+                          L"\nOn Error Resume Next\no.Amount = 42\nDebug.Print(CStr(Err.Number))\nEnd Sub\n"),
+              L"0\n");
+    EXPECT_EQ(flags, std::vector<WORD>{DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF});
+}
+
+// Like a .NET collection whose own interface has no _NewEnum: its IEnumerable face, the object given to Face, has one.
+class ManagedCollection final : public ScriptedServer {
+public:
+    ManagedCollection() {
+        add(L"Face", [this](const Call& call) {
+            const VARIANT& face = call.parameters.rgvarg[0];
+            enumerable_ = face.vt & VT_BYREF ? *face.ppdispVal : face.pdispVal;
+            return S_OK;
+        });
+    }
+
+private:
+    void* findInterface(REFIID iid) override {
+        static constexpr IID kEnumerable = {
+            0x496B0ABE, 0xCDEE, 0x11D3, {0x88, 0xE8, 0x00, 0x90, 0x27, 0x54, 0xC4, 0x3A}};
+        return iid == kEnumerable ? enumerable_.get() : ScriptedServer::findInterface(iid);
+    }
+
+    ComPtr<IDispatch> enumerable_;
+};
+
+TEST_F(LateBinding, ACollectionWithoutNewEnumIsWalkedThroughItsEnumerableInterface) {
+    EXPECT_EQ(run(MakeComObject<ManagedCollection>(), LR"(
+        For Each x In o
+        Next
+        Outcome
+        Dim d As Object
+        Set d = CreateObject("Scripting.Dictionary")
+        d.Add "a", 1
+        d.Add "b", 2
+        o.Face d
+        For Each x In o
+            Debug.Print x
+        Next
+        Outcome
+        o.Face Nothing)"),
+              L"10090\na\nb\n0\n");
+}
+
 class BrokenEnumerator final : public ComObject<IEnumVARIANT> {
     STDMETHODIMP Next(ULONG, VARIANT*, ULONG*) override { return E_FAIL; }
     STDMETHODIMP Skip(ULONG) override { return E_FAIL; }
@@ -211,6 +270,21 @@ TEST_F(LateBinding, GetObjectLoadsAFileIntoANewObjectOfTheClass) {
         Set x = GetObject("bad", Id)
         Outcome)"),
               L"ProbeProbe\n10093\n");
+}
+
+TEST_F(LateBinding, GetObjectWithoutAPathFindsTheRunningObjectOfTheClass) {
+    CLSID id{};
+    ASSERT_EQ(CoCreateGuid(&id), S_OK);
+    wchar_t text[40];
+    StringFromGUID2(id, text, std::size(text));
+    const std::wstring running = L"GetObject(, \"" + std::wstring(text) + L"\")";
+    const std::wstring lookup = L"Set x = " + running + L"\nOutcome\n";
+    const ComPtr<IDispatch> probe = NewProbe();
+    DWORD cookie = 0;
+    ASSERT_EQ(RegisterActiveObject(probe.get(), id, ACTIVEOBJECT_STRONG, &cookie), S_OK);
+    EXPECT_EQ(run(server, lookup + L"x.Level = 3\nDebug.Print TypeName(x) & " + running + L".Level"), L"0\nProbe3\n");
+    RevokeActiveObject(cookie, nullptr);
+    EXPECT_EQ(run(server, lookup), L"10096\n");
 }
 
 TEST_F(LateBinding, ATypedVariableHearsEventsAndReadsErrorInformation) {

@@ -77,6 +77,14 @@ TEST_F(ReferencedLibrary, AnObjectOfAnotherProcessIsCalledThroughInvoke) {
               L"invoked 1 a 7 7 q 2 ? \n");
 }
 
+// Unoptimised early binding takes every object for one of this process, and calls even a proxy directly.
+TEST_F(ReferencedLibrary, UnoptimisedEarlyBindingCallsAnObjectOfAnotherProcessDirectly) {
+    VARIANT_BOOL set = VARIANT_FALSE;
+    host.unit()->AddExtensionEx(Bstr(L"$Feature EarlyBindingOptimized 0").get(), nullptr, &set);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(run(L"Debug.Print g.List(1, \"a\")", NewDistantGadget()), L"1 a \n");
+}
+
 TEST_F(ReferencedLibrary, ACallIsCheckedWhileItIsCompiled) {
     const std::pair<const wchar_t*, long> cases[] = {
         {L"g.Nope", 10550},
