@@ -223,6 +223,68 @@ TEST_F(LateBinding, ACollectionWithoutNewEnumIsWalkedThroughItsEnumerableInterfa
               L"10090\na\nb\n0\n");
 }
 
+// Like a proxy: its marshaler is not the free-threaded one.
+class DistantServer final : public ScriptedServer {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** result) override {
+        if (iid != IID_IMarshal) return ScriptedServer::QueryInterface(iid, result);
+        return CoGetStandardMarshal(IID_IDispatch, unknown(), MSHCTX_INPROC, nullptr, MSHLFLAGS_NORMAL,
+                                    reinterpret_cast<IMarshal**>(result));
+    }
+};
+
+struct ArrivedArray {
+    VARTYPE type;
+    bool hasDescriptor;
+    ULONG elementSize;
+    USHORT features;
+    GUID interfaceId;
+    bool operator==(const ArrivedArray&) const = default;
+};
+
+ScriptedServer::Member RecordArray(std::vector<ArrivedArray>& arrived) {
+    return [&arrived](const Call& call) {
+        const VARIANT& argument = call.parameters.rgvarg[0];
+        SAFEARRAY* array = argument.vt & VT_BYREF ? *argument.pparray : argument.parray;
+        ArrivedArray seen{argument.vt, array != nullptr, 0, 0, GUID_NULL};
+        if (array) {
+            seen.elementSize = array->cbElements;
+            seen.features = array->fFeatures & (FADF_VARIANT | FADF_DISPATCH | FADF_HAVEIID);
+            SafeArrayGetIID(array, &seen.interfaceId);
+        }
+        arrived.push_back(seen);
+        return S_OK;
+    };
+}
+
+TEST_F(LateBinding, AnArrayArrivesWithItsElementsDescribed) {
+    constexpr GUID kShapes = {0x5D0C7A10, 0x61B4, 0x4E0B, {0x9C, 0x57, 0x2F, 0x1A, 0x8E, 0x6B, 0x3C, 0x11}};
+    std::vector<ArrivedArray> arrived;
+    server->add(L"Look", RecordArray(arrived));
+    EXPECT_EQ(run(server,
+                  L"Dim shapes(1) As IShapes, cells(2), none() As Long\no.Look shapes\no.Look cells\n"
+                  L"o.Look none\nOutcome",
+                  L"'#Reference {}" + ModulePath(nullptr)),
+              L"0\n");
+    constexpr VARTYPE kByReference = VT_ARRAY | VT_BYREF;
+    EXPECT_EQ(arrived, (std::vector<ArrivedArray>{
+                           {kByReference | VT_DISPATCH, true, 8, FADF_DISPATCH | FADF_HAVEIID, kShapes},
+                           {kByReference | VT_VARIANT, true, 24, FADF_VARIANT, GUID_NULL},
+                           {kByReference | VT_I4, false, 0, 0, GUID_NULL},
+                       }));
+}
+
+// An object of another process is given an empty array where the script has none yet.
+TEST_F(LateBinding, ADistantObjectGetsAnEmptyArrayForOneNotYetDimensioned) {
+    std::vector<ArrivedArray> arrived;
+    const auto distant = MakeComObject<DistantServer>();
+    distant->add(L"Look", RecordArray(arrived));
+    EXPECT_EQ(run(distant, L"Dim none() As Long\no.Look none\nOutcome"), L"0\n");
+    ASSERT_EQ(arrived.size(), 1u);
+    EXPECT_EQ(arrived[0].type, VT_ARRAY | VT_BYREF | VT_I4);
+    EXPECT_TRUE(arrived[0].hasDescriptor);
+}
+
 class BrokenEnumerator final : public ComObject<IEnumVARIANT> {
     STDMETHODIMP Next(ULONG, VARIANT*, ULONG*) override { return E_FAIL; }
     STDMETHODIMP Skip(ULONG) override { return E_FAIL; }
