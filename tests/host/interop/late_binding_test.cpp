@@ -349,6 +349,27 @@ TEST_F(LateBinding, GetObjectWithoutAPathFindsTheRunningObjectOfTheClass) {
     EXPECT_EQ(run(server, lookup), L"10096\n");
 }
 
+// A file's moniker finds the object that has the file open, as the running objects list it.
+TEST_F(LateBinding, GetObjectWithOnlyAPathBindsTheFilesMoniker) {
+    const std::wstring path = L"C:\\opened.probe";
+    ComPtr<IMoniker> moniker;
+    ComPtr<IRunningObjectTable> running;
+    ASSERT_EQ(CreateFileMoniker(path.c_str(), moniker.put()), S_OK);
+    ASSERT_EQ(GetRunningObjectTable(0, running.put()), S_OK);
+    const ComPtr<IDispatch> probe = NewProbe();
+    DWORD cookie = 0;
+    ASSERT_EQ(running->Register(ROTFLAGS_REGISTRATIONKEEPSALIVE, probe.get(), moniker.get(), &cookie), S_OK);
+    EXPECT_EQ(
+        run(server, L"Set x = GetObject(\"" + path + L"\")\nOutcome\nx.Level = 2\nDebug.Print TypeName(x) & x.Level"),
+        L"0\nProbe2\n");
+    running->Revoke(cookie);
+    DISPPARAMS none{};
+    Variant level;
+    ASSERT_EQ(probe->Invoke(DISPID_VALUE, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, level.put(), nullptr, nullptr),
+              S_OK);
+    EXPECT_EQ(level.lVal, 2);
+}
+
 TEST_F(LateBinding, ATypedVariableHearsEventsAndReadsErrorInformation) {
     EXPECT_EQ(run(NewProbe(), LR"(
         Set p = o
