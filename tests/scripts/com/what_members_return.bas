@@ -29,4 +29,15 @@ Sub Main
     CallByName pattern, "Global", vbLet, True
     Debug.Print pattern.Pattern & " " & pattern.Global & " " & CallByName(pattern, "Test", vbMethod, "abb") ' expect: b+ True True
     Debug.Print CStr(pattern.Execute("abbcb").Count)    ' expect: 2
+
+    ' The object itself, even Nothing, needs no call; its default value does.
+    Dim none As Object, x
+    On Error Resume Next
+    Set x = pattern()
+    Debug.Print TypeName(x)                             ' expect: IRegExp2
+    Set x = none()
+    Outcome                                             ' expect: 0
+    Debug.Print TypeName(x)                             ' expect: Nothing
+    x = none()
+    Outcome                                             ' expect: 10094
 End Sub
