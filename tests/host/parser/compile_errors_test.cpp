@@ -44,6 +44,7 @@ TEST_F(CompileErrors, ModuleLines) {
                             {10586, 1, L"a = 1"},
                             {10586, 1, L"#If True Then"},
                             {10576, 1, L"<Marked> Dim a"},
+                            {10586, 1, L"Structure T\na As Integer\nEnd Structure"},
                             {10902, 1, L"Class Inner\nEnd Class"},
                             {10640, 2, L"Public a\nAttribute a.VB_VarUserMemId = 0"},
                         });
@@ -148,6 +149,9 @@ TEST_F(CompileErrors, NetDialect) {
                             {10564, 1, L"Option Base 1"},
                             {10026, 1, L"Dim a(1 To 5) As Integer"},
                             {10576, 1, L"Dim s As String * 10"},
+                            {10586, 1, L"Type T\na As Integer\nEnd Type"},
+                            {10576, 2, L"Sub P\nDim b As Boolean = True Eqv False\nEnd Sub"},
+                            {10608, 2, L"Sub P\nOpen \"x\" For Input As #1\nEnd Sub"},
                             {10512, 1, L"Sub P(ByRef ParamArray a() As Object)\nEnd Sub"},
                             {10519, 1, L"Dim a, a As Integer"},
                             {10586, 1, L"Dim a() As Integer = New Integer()"},
