@@ -130,4 +130,25 @@ TEST_F(AutomationDeclarations, VariablesShowTheirBoundsAndValues) {
     EXPECT_TRUE(Declaration(OpenShare(), 3, OA_STYLE_NET).ends_with(L":LockRead As Integer=[Const]2"));
 }
 
+TEST_F(AutomationDeclarations, AClassStandsForItsDefaultInterfaceAndBack) {
+    const auto events = create(L"Unexposed", TKIND_INTERFACE).as<ITypeInfo>();
+    const auto alias = create(L"Number", TKIND_ALIAS);
+    alias->SetTypeDescAlias(&long_);
+    const auto guidOf = [](ITypeInfo* type) {
+        TYPEATTR* attributes = nullptr;
+        if (!type || FAILED(type->GetTypeAttr(&attributes))) return GUID{};
+        const GUID guid = attributes->guid;
+        type->ReleaseTypeAttr(attributes);
+        return guid;
+    };
+    const auto interfaceType = members_.as<ITypeInfo>();
+    const auto behind = ComPtr<ITypeInfo>::adopt(OA_GetDispatchType(widget_.get()));
+    EXPECT_EQ(guidOf(behind.get()), guidOf(interfaceType.get())) << "the default interface, not the events";
+    EXPECT_FALSE(ComPtr<ITypeInfo>::adopt(OA_GetDispatchType(alias.as<ITypeInfo>().get())));
+
+    const auto coclass = ComPtr<ITypeInfo>::adopt(OA_GetCoclassType(interfaceType.get()));
+    EXPECT_EQ(Take(OA_GetDispatchNameW(coclass.get(), MEMBERID_NIL)), L"Widget");
+    EXPECT_EQ(ComPtr<ITypeInfo>::adopt(OA_GetCoclassType(events.get())), events);
+}
+
 } // namespace
