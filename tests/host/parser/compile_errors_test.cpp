@@ -67,6 +67,7 @@ TEST_F(CompileErrors, Declarations) {
                             {10543, 3, L"Dim n As Long\nSub P\nFor n% = 1 To 2\nNext\nEnd Sub"},
                             {10608, 3, L"Option Explicit\nSub P\nFor i = 1 To 2\nNext\nEnd Sub"},
                             {10508, 3, L"Sub P\nSelect Case 1\nCase Is And 2\nEnd Select\nEnd Sub"},
+                            {10576, 3, L"Sub P\nSelect Case 1\nCase Is >= 10 To 20\nEnd Select\nEnd Sub"},
                         });
 }
 
