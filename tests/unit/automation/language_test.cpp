@@ -103,6 +103,17 @@ TEST_F(AutomationLanguage, TheClosestTranslationOfAFileIsFound) {
         WriteBytes(better, "");
         EXPECT_EQ(adjusted(), better);
     }
+
+    OA_NlsSetLangID(MAKELANGID(LANG_SPANISH, SUBLANG_NEUTRAL));
+    EXPECT_EQ(adjusted(), L"manu_000.htm");
+    for (const wchar_t* better : {L"manu_00a.htm", L"manu_ESP.htm"}) {
+        WriteBytes(better, "");
+        EXPECT_EQ(adjusted(), better);
+    }
+    OA_NlsSetLangID(MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN));
+    EXPECT_EQ(adjusted(), L"manu_00a.htm") << "Only the bare primary language stands for traditional Spanish.";
+    WriteBytes(L"manu_ESN.htm", "");
+    EXPECT_EQ(adjusted(), L"manu_ESN.htm");
 }
 
 TEST_F(AutomationLanguage, TheCharacterSetFollowsTheLanguage) {
