@@ -157,6 +157,11 @@ TEST_F(AutomationDeclarations, AClassStandsForItsDefaultInterfaceAndBack) {
     const auto coclass = ComPtr<ITypeInfo>::adopt(OA_GetCoclassType(interfaceType.get()));
     EXPECT_EQ(Take(OA_GetDispatchNameW(coclass.get(), MEMBERID_NIL)), L"Widget");
     EXPECT_EQ(ComPtr<ITypeInfo>::adopt(OA_GetCoclassType(events.get())), events);
+
+    const auto dispatch = ComPtr<IDispatch>::adopt(OA_CreateDispatch(interfaceType.get(), nullptr, nullptr, nullptr));
+    ComPtr<IUnknown> asked;
+    EXPECT_EQ(dispatch->QueryInterface(guidOf(interfaceType.get()), asked.putVoid()), S_OK);
+    EXPECT_EQ(dispatch->QueryInterface(guidOf(events.get()), asked.putVoid()), E_NOINTERFACE);
 }
 
 } // namespace
