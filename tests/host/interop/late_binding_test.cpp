@@ -95,6 +95,17 @@ TEST_F(LateBinding, TurnsEveryFailureIntoOneError) {
               L"10090\n10098\n10062\n10097\n6\n10090\n10090\n1234 Server Told late.\n");
 }
 
+TEST_F(LateBinding, AFailedCallIsDescribedByTheSystemsTextOfItsStatus) {
+    server->add(L"Answer", [](const Call& call) { return call.parameters.rgvarg[0].lVal; });
+    const std::wstring output = run(server, L"o.Answer &H80070005\nDebug.Print Err.Number & \"|\" & Err.Description");
+    const std::wstring start = L"10090|ActiveX Automation error. '";
+    ASSERT_TRUE(output.starts_with(start) && output.ends_with(L"'\n")) << output;
+    const std::wstring text = output.substr(start.size(), output.size() - start.size() - 2);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find_first_of(L"\r\n\t"), text.npos) << text;
+    EXPECT_NE(text.back(), L' ') << text;
+}
+
 TEST_F(LateBinding, FindsADefaultMemberByItsName) {
     Variant held(7);
     server->add(L"_DefaultProperty_", Property(held));
