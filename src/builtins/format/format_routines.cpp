@@ -10,6 +10,10 @@
 #include "engine/values/stack_helpers.h"
 #include "ovb/automation.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace {
 
 struct NamedFormat {
@@ -78,7 +82,7 @@ Bstr WordFromPair(const VARIANT& value, std::wstring_view pair) {
 }
 
 // A value that is not of the format's kind is shown as it is.
-Bstr OwnFormat(const VARIANT& value, std::wstring_view formatText, LCID locale) {
+Bstr OwnFormat(const VARIANT& value, std::wstring_view formatText, LCID locale, WeekRules weeks) {
     const Checked<UserFormat> scanned = UserFormat::scan(formatText);
     if (!scanned.ok()) return TextOrRaise(scanned.error);
     const UserFormat& format = scanned.value;
@@ -86,17 +90,35 @@ Bstr OwnFormat(const VARIANT& value, std::wstring_view formatText, LCID locale) 
         return OV_NewBstr(format.text(VariantToString(value, StrMode::Lenient).view(), locale));
 
     if (format.kind == FormatKind::Date) {
-        if (const std::optional<DATE> date = ReadAs(VT_DATE, value)) return TextOrRaise(format.date(*date, locale));
+        if (const std::optional<DATE> date = ReadAs(VT_DATE, value))
+            return TextOrRaise(format.date(*date, locale, weeks));
     } else if (const std::optional<double> number = ReadAs(VT_R8, value); number || value.vt == VT_NULL) {
         return TextOrRaise(format.number(number, locale));
     }
     return VariantToString(value, StrMode::Lenient);
 }
 
-// Only the system knows other rules for weeks.
+// The locale's rule where a script asks for it with zero; nothing for a rule that does not exist.
+std::optional<WeekRules> SettleWeekRules(WeekRules weeks, LCID locale) {
+    if (weeks.firstDay < 0 || weeks.firstDay > 7 || weeks.firstWeek < 0 || weeks.firstWeek > 3) return std::nullopt;
+    const auto localeDigit = [locale](LCTYPE item) {
+        const std::wstring text = LocaleText(locale, item);
+        return text.empty() ? 0 : text.front() - L'0';
+    };
+    // The locale counts days from Monday, and names its week rules 0 (1 January), 1 (full week) and 2 (four days).
+    if (weeks.firstDay == 0) weeks.firstDay = (localeDigit(LOCALE_IFIRSTDAYOFWEEK) + 1) % 7 + 1;
+    if (weeks.firstWeek == 0)
+        weeks.firstWeek = std::array{1, 3, 2}[std::clamp(localeDigit(LOCALE_IFIRSTWEEKOFYEAR), 0, 2)];
+    return weeks;
+}
+
 Bstr ApplyUserFormat(const VARIANT& value, std::wstring_view format, WeekRules weeks) {
     const LCID locale = OA_NlsGetThreadLocale();
-    if (weeks == WeekRules{} && !SystemFormatterIsSound()) return OwnFormat(value, format, locale);
+    if (!SystemFormatterIsSound()) {
+        const std::optional<WeekRules> settled = SettleWeekRules(weeks, locale);
+        if (!settled) return TextOrRaise(Error::InvalidArgument);
+        return OwnFormat(value, format, locale, *settled);
+    }
     Checked<Bstr> text = SystemFormat(value, format, weeks, locale);
     if (!text.ok()) OV_RaiseError(text.error);
     return std::move(text.value);
