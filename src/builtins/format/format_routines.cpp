@@ -10,7 +10,6 @@
 #include "engine/values/stack_helpers.h"
 #include "ovb/automation.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -101,14 +100,20 @@ Bstr OwnFormat(const VARIANT& value, std::wstring_view formatText, LCID locale, 
 // The locale's rule where a script asks for it with zero; nothing for a rule that does not exist.
 std::optional<WeekRules> SettleWeekRules(WeekRules weeks, LCID locale) {
     if (weeks.firstDay < 0 || weeks.firstDay > 7 || weeks.firstWeek < 0 || weeks.firstWeek > 3) return std::nullopt;
-    const auto localeDigit = [locale](LCTYPE item) {
-        const std::wstring text = LocaleText(locale, item);
-        return text.empty() ? 0 : text.front() - L'0';
-    };
     // The locale counts days from Monday, and names its week rules 0 (1 January), 1 (full week) and 2 (four days).
-    if (weeks.firstDay == 0) weeks.firstDay = (localeDigit(LOCALE_IFIRSTDAYOFWEEK) + 1) % 7 + 1;
-    if (weeks.firstWeek == 0)
-        weeks.firstWeek = std::array{1, 3, 2}[std::clamp(localeDigit(LOCALE_IFIRSTWEEKOFYEAR), 0, 2)];
+    const auto localeDigit = [locale](LCTYPE item, int highest) -> std::optional<int> {
+        const std::wstring text = LocaleText(locale, item);
+        if (text.size() != 1 || text.front() < L'0' || text.front() > L'0' + highest) return std::nullopt;
+        return text.front() - L'0';
+    };
+    if (weeks.firstDay == 0) {
+        const std::optional<int> sinceMonday = localeDigit(LOCALE_IFIRSTDAYOFWEEK, 6);
+        weeks.firstDay = sinceMonday ? (*sinceMonday + 1) % 7 + 1 : WeekRules{}.firstDay;
+    }
+    if (weeks.firstWeek == 0) {
+        const std::optional<int> rule = localeDigit(LOCALE_IFIRSTWEEKOFYEAR, 2);
+        weeks.firstWeek = rule ? std::array{1, 3, 2}[*rule] : WeekRules{}.firstWeek;
+    }
     return weeks;
 }
 
