@@ -119,4 +119,19 @@ TEST_F(EarlyBinding, AVariantParameterCannotLeaveAnotherKindOfObjectBehind) {
               L"True\n");
 }
 
+// With early binding turned off, an extension's members and its default value are all reached through Invoke.
+TEST_F(EarlyBinding, WhenItIsNotAllowedAnExtensionIsInvoked) {
+    std::vector<UINT> calls;
+    VARIANT_BOOL done = VARIANT_FALSE;
+    host.unit()->AddExtensionEx(Bstr(L"$Feature EarlyBindingAllowed 0").get(), nullptr, &done);
+    host.unit()->AddExtensionEx(Bstr(L"-Shapes.").get(), NewShapes(calls).get(), &done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(
+        host.run(L"Sub Main\nShapes.Caption = \"c\"\nDebug.Print Shapes.Caption & Shapes.Sum(1, 2, 3, 4, 5, 6, 0)\n"
+                 L"Shapes = \"d\"\nDebug.Print Shapes.Caption\nEnd Sub"),
+        L"c21\nd\n");
+    EXPECT_TRUE(host->errors.empty());
+    EXPECT_EQ(calls, (std::vector<UINT>{1, 0, 7, 1, 0}));
+}
+
 } // namespace
