@@ -202,4 +202,17 @@ TEST_F(Extensions, ABrowserGetsATypeAndALibraryForEachName) {
     EXPECT_EQ(types.parray->rgsabound[0].cElements, 2 * std::ranges::count(text.view(), L'\0'));
 }
 
+// A module of another code unit is a COM object like any other to this one.
+TEST_F(Extensions, AModuleOfAnotherUnitIsCalledThroughItsInterface) {
+    TestHost other;
+    other->modules[L"C:\\m.bas"] =
+        L"Public Count As Long\r\nFunction Twice(n)\r\nCount = Count + 1\r\nTwice = 2 * n\r\n"
+        L"End Function\r\n";
+    const auto module = ComPtr<IDispatch>::adopt(CU_MacroW(other.unit(), L"C:\\m.bas", VARIANT_FALSE));
+    ASSERT_TRUE(module);
+    ASSERT_TRUE(add(L"-Other.", module.get()));
+    EXPECT_EQ(run(L"Debug.Print Other.Twice(4) & Other.Twice(5) & Other.Count"), L"8102\n");
+    EXPECT_TRUE(other->errors.empty());
+}
+
 } // namespace

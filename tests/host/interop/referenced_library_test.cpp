@@ -118,4 +118,20 @@ TEST_F(ReferencedLibrary, ACallThroughInvokeIsCheckedAgainstTheTypeInformation) 
                                 false);
 }
 
+// The members of an enumeration that .NET exported go by the rest of their names too, whether or not the unit caches
+// them under those.
+TEST_F(ReferencedLibrary, AnExportedEnumerationsMembersHaveShortNames) {
+    for (const wchar_t* setting : {L"1", L"0"}) {
+        SCOPED_TRACE(testing::PrintToString(setting));
+        TestHost fresh;
+        VARIANT_BOOL done = VARIANT_FALSE;
+        fresh.unit()->AddExtensionEx(Bstr(L"$Feature ShortNetEnumNames " + std::wstring(setting)).get(), nullptr,
+                                     &done);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(fresh.run(program(L"Debug.Print Fast & Pace_Slow & ProbeLib.Slow & Pace.Pace_Fast & IsEmpty(Dark)")),
+                  L"2112True\n");
+        EXPECT_TRUE(fresh->errors.empty());
+    }
+}
+
 } // namespace

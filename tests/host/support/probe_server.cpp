@@ -179,6 +179,25 @@ CLSID NewClassId() {
     return id;
 }
 
+// Counts the calls that come through Invoke.
+class ScriptObject final : public DispatchObject<VBScriptTypeInfo> {
+public:
+    explicit ScriptObject(int& invoked) : invoked_(invoked) {}
+
+    STDMETHODIMP Twice(LONG number, LONG* result) override {
+        *result = 2 * number;
+        return S_OK;
+    }
+    STDMETHODIMP Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* arguments, VARIANT* result,
+                        EXCEPINFO* exception, UINT* badArgument) override {
+        ++invoked_;
+        return DispatchObject::Invoke(member, iid, locale, flags, arguments, result, exception, badArgument);
+    }
+
+private:
+    int& invoked_;
+};
+
 } // namespace
 
 const CLSID kProbeClass = __uuidof(ProbeClass);
@@ -189,6 +208,8 @@ ComPtr<IDispatch> NewProbe() { return MakeComObject<Probe>(); }
 ComPtr<IDispatch> NewGadget() { return MakeComObject<GadgetServer>(); }
 
 ComPtr<IDispatch> NewDistantGadget() { return MakeComObject<DistantGadget>(); }
+
+ComPtr<IDispatch> NewScriptObject(int& invoked) { return MakeComObject<ScriptObject>(invoked); }
 
 HRESULT ScriptedServer::GetTypeInfoCount(UINT* count) {
     *count = 0;
