@@ -50,6 +50,18 @@ TEST_F(Extensions, TheDefaultFormBringsConstantsAndTheTypesThatMembersYield) {
               L"windows8\n");
 }
 
+// Typeface yields a type of the system's OLE library, which no reference names.
+TEST_F(Extensions, TheTypesThatMembersYieldMayComeFromAnotherLibrary) {
+    ASSERT_TRUE(add(L"", NewGadget().get()));
+    EXPECT_EQ(run(L"Dim f As IFontDisp\r\nDebug.Print TypeName(f) & VarType(f)\r\n"
+                  L"Set f = CreateObject(\"StdFont\")\r\nf.Bold = True\r\nDebug.Print TypeName(f) & f.Bold"),
+              L"Nothing9\nFontTrue\n");
+    host.run(L"Sub Main\r\nDim p As IPictureDisp\r\nEnd Sub\r\n");
+    ASSERT_EQ(host->errors.size(), 1u);
+    EXPECT_EQ(host->errors.front().line, L"Dim p As IPictureDisp");
+    host->errors.clear();
+}
+
 TEST_F(Extensions, ACoclassIsCreatedOnFirstUseAndAgainAfterItsRelease) {
     ASSERT_TRUE(add(L"(Dictionary{420B2830-E718-11CF-893D-00A0C9054228}#1.0#0)Bag."));
     const std::wstring body = L"Bag.Add Bag.Count, 0: Debug.Print CStr(Bag.Count)";

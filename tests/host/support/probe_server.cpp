@@ -131,6 +131,10 @@ public:
     STDMETHODIMP put_Cell(LONG index, VARIANT value) override { return VariantCopyInd(&cells_[index], &value); }
     STDMETHODIMP putref_Cell(LONG index, VARIANT value) override { return put_Cell(-index, value); }
     STDMETHODIMP get_Gauge(_Probe** result) override { return gauge_.copyTo(result); }
+    STDMETHODIMP get_Typeface(IFontDisp** result) override {
+        *result = nullptr;
+        return E_NOTIMPL;
+    }
 
 private:
     std::map<LONG, Variant> cells_;
