@@ -46,6 +46,57 @@ TEST_F(ActionTest, SetsClearsAndListsBreakpoints) {
     EXPECT_EQ(send(L"nonsense"), L"");
 }
 
+TEST_F(ActionTest, ChangesTheBreakpointOfALoadedModuleByMode) {
+    ASSERT_TRUE(CU_LoadW(host.unit(), L"m"));
+    const auto state = [&](const std::wstring& argument) {
+        const std::wstring reply = send(L"break " + argument);
+        const std::wstring heading = L"!break " + argument + L"\r\nLineNum=3\r\nOnOff=";
+        return reply.starts_with(heading) ? reply.substr(heading.size()) : L"(" + reply + L")";
+    };
+    EXPECT_EQ(state(L"3 1 \"m\""), L"1\r\n");
+    EXPECT_EQ(state(L"3 1 \"m\""), L"1\r\n") << "Setting it again leaves it set.";
+    EXPECT_EQ(state(L"3 0 \"m\""), L"-1\r\n");
+    EXPECT_EQ(state(L"3 0 \"m\""), L"1\r\n");
+    EXPECT_EQ(state(L"3 \"m\""), L"-1\r\n") << "Without a mode it clears.";
+    EXPECT_EQ(state(L"3 \"m\""), L"-1\r\n");
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\n");
+
+    ASSERT_TRUE(CU_UnloadW(host.unit(), L"m"));
+    ASSERT_TRUE(load(L"Sub Main\n\n' only a comment\nDebug.Print 1\nEnd Sub"));
+    EXPECT_EQ(state(L"3 1 \"m\""), L"0\r\n");
+    EXPECT_TRUE(send(L"break 2 0 \"m\"").ends_with(L"\r\nOnOff=0\r\n"));
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\n");
+    EXPECT_TRUE(send(L"break 4 1 \"m\"").ends_with(L"\r\nOnOff=1\r\n"));
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\nm|4\r\n");
+}
+
+TEST_F(ActionTest, APrefixChoosesTheFrameOfAnEvaluation) {
+    host->modules[L"m"] = LR"(Sub Main
+    Dim v
+    v = "main"
+    A
+End Sub
+Sub A
+    Dim v
+    v = "a"
+    B
+End Sub
+Sub B
+    Dim v
+    v = "b"
+    Stop
+End Sub)";
+    send(L"run \"m\"");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    EXPECT_EQ(send(L"?get v"), L"!get v\r\nExpr=v\r\nValue=\"b\"\r\n");
+    EXPECT_EQ(send(L"?get {1} v"), L"!get {1} v\r\nExpr=v\r\nValue=\"a\"\r\n");
+    EXPECT_EQ(send(L"?get {2,1} v"), L"!get {2,1} v\r\nExpr=v\r\nValue=\"main\"\r\n");
+    EXPECT_TRUE(send(L"?get {3 v").starts_with(L"!get {3 v\r\nExpr=\r\n"))
+        << "Without a } nothing is left to evaluate.";
+    send(L"end");
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+}
+
 TEST_F(ActionTest, StepsThroughAProgram) {
     pauseAtLine3();
     ASSERT_EQ(line(), 3);

@@ -122,6 +122,8 @@ End Property)"),
     EXPECT_EQ(InvokeMember(object.get(), 1).status, E_FAIL);
 }
 
+TEST_F(InstanceTest, AClassHasNoDefaultInstance) { EXPECT_FALSE(instance(Class(L"C", L"Public Count As Long"))); }
+
 TEST_F(InstanceTest, RaisesItsEventsToAHostsSink) {
     ComPtr<IDispatch> object =
         instance(Class(L"C", L"Event One()\nEvent Two()\nSub Go\nRaiseEvent Two\nEnd Sub"), true);
@@ -174,6 +176,12 @@ End Sub)"),
     ASSERT_EQ(InvokeNamed(listener.get(), L"Listen", {Variant(static_cast<IDispatch*>(source.get()))}).status, S_OK);
     ASSERT_TRUE(source->sink);
     const auto tick = [&](int n) { EXPECT_EQ(InvokeMember(source->sink.get(), 1, {Variant(n)}).status, S_OK); };
+
+    Bstr event(L"Tick"), parameter(L"n");
+    LPOLESTR names[] = {event.get(), parameter.get()};
+    DISPID ids[2] = {};
+    EXPECT_EQ(source->sink->GetIDsOfNames(IID_NULL, names, 2, kEnglishUS, ids), DISP_E_NONAMEDARGS);
+    EXPECT_EQ(InvokeMember(source->sink.get(), 1, {Variant(9)}, DISPATCH_PROPERTYPUT).status, E_INVALIDARG);
 
     tick(1);
     std::thread(tick, 2).join();

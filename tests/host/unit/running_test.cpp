@@ -103,6 +103,36 @@ TEST_F(RunningTest, CallsASubByNameUpToTheFirstAbsentArgument) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(RunningTest, NoCallByNameIsMadeWhileAStepIsExecuting) {
+    host->modules[L"m"] = L"Sub Main\r\nDebug.Print \"main\"\r\nEnd Sub\r\nSub Show\r\nDebug.Print \"show\"\r\nEnd Sub";
+    VARIANT_BOOL called = VARIANT_TRUE;
+    HRESULT answer = E_FAIL;
+    bool executing = false;
+    host->onPrint = [&](const std::wstring& text) {
+        if (!text.starts_with(L"main")) return;
+        executing = CU_IsPaused(unit);
+        answer = unit->Call0(Bstr(L"Show").get(), &called);
+    };
+    EXPECT_TRUE(CU_RunFileW(unit, L"m"));
+    EXPECT_TRUE(executing);
+    EXPECT_EQ(answer, S_OK);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(CU_ErrorNumber(unit), 0);
+    EXPECT_EQ(host->output, L"main\n");
+}
+
+TEST_F(RunningTest, ToggleBreakWithoutANameClearsEveryBreakpoint) {
+    host->modules[L"m"] = L"Sub Main\r\nDebug.Print 1\r\nDebug.Print 2\r\nEnd Sub";
+    ASSERT_TRUE(CU_LoadW(unit, L"m"));
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 2));
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 3));
+    EXPECT_TRUE(CU_ToggleBreakW(unit, L"", 7));
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 0);
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 3));
+    EXPECT_TRUE(CU_ToggleBreakW(unit, nullptr, 0));
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 0);
+}
+
 TEST_F(RunningTest, TheCallExportTakesANameAndUpToFiveValuesForASub) {
     host->modules[L"m"] = L"Sub Show(x)\r\nDebug.Print CStr(x)\r\nEnd Sub\r\nFunction Same(x)\r\nEnd Function";
     ASSERT_TRUE(CU_LoadW(unit, L"m"));

@@ -4,6 +4,12 @@ Sub Main
     MacroRunThis "Debug.Print ""this"""                         ' expect: this
     Debug.Print CStr(MacroCheckThis("GoTo nowhere").Number)     ' expect: 10560
     Debug.Print CStr(MacroCheckThis("Beep") Is Nothing); " "; CStr(Err.Number) ' expect: True 0
+    ' The object keeps its own copy of the check's error.
+    Set checked = MacroCheckThis("GoTo nowhere")
+    Err.Number = 5
+    Debug.Print CStr(checked.Number); " "; CStr(Err.Number)    ' expect: 10560 5
+    Err.Clear
+    Debug.Print CStr(checked.Number)                            ' expect: 10560
     Debug.Print CStr(ModuleLoad("other.bas", False).Answer)     ' expect: 42
     On Error Resume Next
     ModuleLoad "absent.bas", False
