@@ -118,6 +118,21 @@ TEST_F(RunControl, StepsShowEveryTestAndNoDeclaration) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
+// A test that calls a procedure does not lose its stop on the next line of its chain.
+TEST_F(RunControl, StepsOverTestsThatCallShowEveryTest) {
+    host.run(std::wstring(L"Sub Main\nStop\nIf T(0) Then\nElseIf T(1) Then\nSelect Case T(2)\nCase T(3)\nCase T(2)\n"
+                          L"End Select\nEnd If\nEnd Sub") +
+             kTracer);
+    std::wstring story;
+    for (int stops = 0; CU_IsStopped(unit) && stops < 20; ++stops) {
+        story += L"@" + std::to_wstring(CU_LineNum(unit));
+        CU_ActionW(unit, L"over", 1);
+        story += printed();
+    }
+    EXPECT_EQ(story, L"@2@3 0@4 1@5 2@6 3@7 2@8@9@10");
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
 TEST_F(RunControl, TheNextStatementMayLeaveAWithBlockButNotEnterOne) {
     host.run(L"Type R\nx As Long\nEnd Type\nSub Main\nDim r As R\nWith r\nStop\n.x = 1\nEnd With\nDebug.Print r.x\n"
              L"With r\n.x = 2\nEnd With\nEnd Sub");
