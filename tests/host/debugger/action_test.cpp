@@ -154,6 +154,21 @@ TEST_F(ActionTest, AnAttachedDebuggerHearsTheRunAndCanPauseAnEndlessOne) {
     EXPECT_EQ(host->actions[3].id, -1);
 }
 
+TEST_F(ActionTest, RunsToALineOfAModuleThatIsLoadedLater) {
+    host->modules[L"m"] = L"Sub Main\nStop\nMacroRun \"other\"\nDebug.Print \"back\"\nEnd Sub";
+    host->modules[L"other"] = L"Sub Main\nDebug.Print \"a\"\nDebug.Print \"b\"\nEnd Sub";
+    send(L"run \"m\"");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    send(L"to 3 \"other\"");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    EXPECT_EQ(Take(CU_MacroNameW(host.unit())), L"other");
+    EXPECT_EQ(line(), 3);
+    EXPECT_EQ(host->output, L"a\n");
+    send(L"run");
+    EXPECT_EQ(host->output, L"a\nb\nback\n");
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\n") << "The stop was for once.";
+}
+
 TEST_F(ActionTest, ListsAFolderAndReadsAModule) {
     const ScratchFolder folder;
     for (const wchar_t* name : {L"a.BAS", L"b.txt", L"bas"}) WriteBytes(name, "");

@@ -98,6 +98,23 @@ TEST_F(RunControl, ATracingRunPrintsWhereEachStatementIs) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
+TEST_F(RunControl, ATraceLineIsCutAfter197Characters) {
+    std::vector<std::wstring> traced;
+    host->overrides[OVB_CALLBACK_DEBUG_TRACE] = [&](DISPPARAMS& arguments, VARIANT*) {
+        Variant line;
+        line.copyIndirectFrom(arguments.rgvarg[0]);
+        traced.emplace_back(BstrView(line.bstrVal));
+    };
+    CU_Special(unit, OVB_SPECIAL_SET_TRACE, 0x80);
+    host.run(L"Sub Main\nx = \"" + std::wstring(300, L'q') + L"\"\nEnd Sub");
+    CU_Special(unit, OVB_SPECIAL_SET_TRACE, 0);
+    const auto statement =
+        std::ranges::find_if(traced, [](const std::wstring& line) { return line.find(L"qqq") != std::wstring::npos; });
+    ASSERT_NE(statement, traced.end());
+    EXPECT_EQ(statement->size(), 200u);
+    EXPECT_TRUE(statement->ends_with(L"q...")) << testing::PrintToString(*statement);
+}
+
 TEST_F(RunControl, ABreakpointOnALaterLineOfAChainStopsBeforeItsTest) {
     source[L"m"] = std::wstring(L"Sub Main\nIf T(0) Then\nElseIf T(1) Then\nSelect Case T(2)\nCase T(3)\nCase T(2)\n"
                                 L"For i = T(4) To 5\nNext\nEnd Select\nEnd If\nEnd Sub") +
