@@ -98,6 +98,34 @@ TEST_F(RunControl, ATracingRunPrintsWhereEachStatementIs) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
+TEST_F(RunControl, CommandsDuringAStepArePostedOrRefused) {
+    source[L"m"] = L"Sub Main\nDebug.Print \"a\"\nDebug.Print \"b\"\nEnd Sub";
+    source[L"other"] = L"Sub Main\nDebug.Print \"other\"\nEnd Sub";
+    bool ran = true, stopped = false, started = false, startedAgain = true;
+    Codes atStop;
+    host->onPrint = [&](const std::wstring& text) {
+        if (!text.starts_with(L"a")) return;
+        ran = CU_Run(unit, 0);
+        heard({});
+        stopped = CU_Stop(unit);
+        atStop = heard({OVB_NOTIFY_COMMAND_PENDING, OVB_NOTIFY_PAUSE});
+        started = CU_StartW(unit, L"other");
+        startedAgain = CU_StartW(unit, L"other");
+    };
+    heard({});
+    EXPECT_EQ(runFile(L"m"), L"a\n");
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(stopped) << "The Stop waits for the step to end.";
+    EXPECT_EQ(atStop, Codes{OVB_NOTIFY_COMMAND_PENDING});
+    EXPECT_TRUE(started) << "The start waits for the step to end.";
+    EXPECT_FALSE(startedAgain);
+    ASSERT_FALSE(host->loggedErrors.empty());
+    EXPECT_EQ(host->loggedErrors[0].number, 10509);
+    EXPECT_TRUE(CU_IsStopped(unit));
+    EXPECT_FALSE(heard({OVB_NOTIFY_PAUSE}).empty());
+    CU_HaltAll(unit);
+}
+
 TEST_F(RunControl, ATraceLineIsCutAfter197Characters) {
     std::vector<std::wstring> traced;
     host->overrides[OVB_CALLBACK_DEBUG_TRACE] = [&](DISPPARAMS& arguments, VARIANT*) {

@@ -22,6 +22,23 @@ TEST_F(RunningTest, AnUnhandledErrorHaltsUntilTheHostEndsTheRun) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
+TEST_F(RunningTest, AnErrorTextThatEndsInAPlaceIsReportedThere) {
+    host.run(L"Sub Main\r\nErr.Raise 7, , \"message\" & vbCrLf & \"[Module1|Proc# 12] the line\"\r\nEnd Sub");
+    ASSERT_EQ(host->errors.size(), 1u);
+    EXPECT_EQ(host->errors[0].description, L"(7) message");
+    EXPECT_EQ(host->errors[0].module, L"Module1");
+    EXPECT_EQ(host->errors[0].lineNumber, 12);
+    EXPECT_EQ(host->errors[0].line, L"the line");
+    EXPECT_TRUE(CU_HaltAll(unit));
+}
+
+TEST_F(RunningTest, AFailedBasicCallHaltsTheRunWithoutAReport) {
+    EXPECT_EQ(host.run(L"Sub Main\r\nDebug.Print \"before\"\r\nErr.Raise 10202\r\nDebug.Print \"after\"\r\nEnd Sub"),
+              L"before\n");
+    EXPECT_TRUE(host->errors.empty());
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
 // Run, Step and Continue answer whether the program is still under way; a start answers whether the module started.
 TEST_F(RunningTest, RunCommandsAnswerWhetherTheProgramGoesOn) {
     EXPECT_TRUE(CU_RunThisW(unit, L"Err.Raise 1234"));
