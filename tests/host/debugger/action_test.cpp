@@ -169,6 +169,14 @@ TEST_F(ActionTest, RunsToALineOfAModuleThatIsLoadedLater) {
     EXPECT_EQ(send(L"?breaks"), L"!breaks \r\n") << "The stop was for once.";
 }
 
+// A breakpoint is asked for by its line below the header, and listed by its line in the file.
+TEST_F(ActionTest, ListsBreakpointsByTheirLinesInTheFile) {
+    ASSERT_TRUE(load(Class(L"C", L"Sub Go\nx = 1\ny = 2\nz = 3\nw = 4\nv = 5\nEnd Sub")));
+    EXPECT_TRUE(send(L"break 3 1 \"m\"").ends_with(L"\r\nLineNum=3\r\nOnOff=1\r\n"));
+    EXPECT_TRUE(send(L"break 7 1 \"m\"").ends_with(L"\r\nLineNum=7\r\nOnOff=1\r\n"));
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\nm|7|11\r\n");
+}
+
 TEST_F(ActionTest, ListsAFolderAndReadsAModule) {
     const ScratchFolder folder;
     for (const wchar_t* name : {L"a.BAS", L"b.txt", L"bas"}) WriteBytes(name, "");
