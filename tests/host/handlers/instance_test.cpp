@@ -158,7 +158,7 @@ TEST_F(InstanceTest, RaisesItsEventsToAHostsSink) {
 }
 
 TEST_F(InstanceTest, AnEventFromAnotherThreadWaitsForTheMessageLoop) {
-    host->modules[L"source"] = Class(L"Source", L"Event Tick(ByVal n As Long)");
+    host->modules[L"source"] = Class(L"Source", L"Event Tick(ByVal n As Long)\nEvent Bump(n As Long)");
     const ComPtr<IDispatch> listener = instance(Class(L"Listener", LR"('#Uses "source"
 Dim WithEvents clock As Source
 Function Sample() As Object
@@ -169,6 +169,9 @@ Sub Listen(ByVal o As Object)
 End Sub
 Private Sub clock_Tick(ByVal n As Long)
     Debug.Print CStr(n)
+End Sub
+Private Sub clock_Bump(n As Long)
+    n = n + 1
 End Sub)"),
                                                 true);
     ASSERT_TRUE(listener);
@@ -190,6 +193,21 @@ End Sub)"),
     CU_Special(host.unit(), OVB_SPECIAL_FREEZE, 1);
     tick(3);
     EXPECT_EQ(host->output, L"1\n2\n");
+    CU_Special(host.unit(), OVB_SPECIAL_FREEZE, 0);
+
+    // What a handler run later does to a by-reference argument does not reach the caller.
+    const auto bump = [&](long* counter) {
+        Variant reference;
+        reference.vt = VT_BYREF | VT_I4;
+        reference.plVal = counter;
+        EXPECT_EQ(InvokeMember(source->sink.get(), 2, {reference}).status, S_OK);
+    };
+    long counter = 10;
+    std::thread(bump, &counter).join();
+    PumpMessages();
+    EXPECT_EQ(counter, 10);
+    bump(&counter);
+    EXPECT_EQ(counter, 11);
 }
 
 TEST_F(InstanceTest, ADelegateHasTheOneMemberInvoke) {

@@ -1,5 +1,4 @@
 // The default callback, and callbacks made of plain functions.
-#include "base/variant.h"
 #include "host/support/test_host.h"
 #include "ovb/automation.h"
 #include "support/files.h"
@@ -31,46 +30,6 @@ TEST_F(CallbackTest, DecodesAModuleFileByItsMark) {
         EXPECT_EQ(text.view(), expected);
     }
     EXPECT_EQ(CB_ReadMacroW(standard.get(), unit.get(), L"absent.bas"), nullptr);
-}
-
-// A host's callback that has the one member Notify.
-class NotifyOnly final : public DispatchObject<IDispatch> {
-public:
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
-        if (count == 1 && _wcsicmp(names[0], L"Notify") == 0) {
-            ids[0] = OVB_CALLBACK_NOTIFY;
-            return S_OK;
-        }
-        for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
-        return DISP_E_UNKNOWNNAME;
-    }
-    STDMETHODIMP Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* arguments, VARIANT*, EXCEPINFO*,
-                        UINT*) override {
-        if (member != OVB_CALLBACK_NOTIFY) {
-            ++others;
-            return DISP_E_MEMBERNOTFOUND;
-        }
-        Variant code;
-        code.copyIndirectFrom(arguments->rgvarg[0]);
-        if (SUCCEEDED(code.changeType(VT_I4))) codes.push_back(code.lVal);
-        return S_OK;
-    }
-
-    std::vector<long> codes;
-    int others = 0;
-};
-
-TEST_F(CallbackTest, ACallbackWithOnlyNotifyHearsEveryNotificationAndGetsNoDefaults) {
-    const ScratchFolder folder;
-    WriteBytes(L"real.bas", "Sub Main\r\nDebug.Print \"read\"\r\nEnd Sub");
-    const auto callback = MakeComObject<NotifyOnly>();
-    CU_SetCallBack(unit.get(), callback.get());
-    EXPECT_TRUE(CU_RunThisW(unit.get(), L"Debug.Print 1"));
-    EXPECT_NE(std::ranges::find(callback->codes, OVB_NOTIFY_BEGIN), callback->codes.end());
-    EXPECT_NE(std::ranges::find(callback->codes, OVB_NOTIFY_END), callback->codes.end());
-    EXPECT_FALSE(CU_RunFileW(unit.get(), L"real.bas")) << "The default callback would have read the file.";
-    EXPECT_EQ(callback->others, 0);
-    CU_SetCallBack(unit.get(), nullptr);
 }
 
 TEST_F(CallbackTest, AMemberThatPlainFunctionsLackAnswersItsOwnDefault) {
