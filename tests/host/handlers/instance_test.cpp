@@ -122,6 +122,17 @@ End Property)"),
     EXPECT_EQ(InvokeMember(object.get(), 1).status, E_FAIL);
 }
 
+TEST_F(InstanceTest, AnInstanceThatFailsToStartIsNotHandedOut) {
+    host->onNotify = [&](int code) {
+        if (code == OVB_NOTIFY_ERRORS) CU_HaltAll(host.unit());
+    };
+    const std::wstring source = Class(L"C", L"Public Count As Long\nPrivate Sub C_Initialize\nErr.Raise 77\nEnd Sub");
+    EXPECT_FALSE(instance(source, true));
+    EXPECT_FALSE(instance(source, true)) << "The module is still usable after the first failure.";
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+    EXPECT_TRUE(CU_UnloadW(host.unit(), L"m"));
+}
+
 TEST_F(InstanceTest, AClassHasNoDefaultInstance) { EXPECT_FALSE(instance(Class(L"C", L"Public Count As Long"))); }
 
 TEST_F(InstanceTest, RaisesItsEventsToAHostsSink) {
