@@ -126,6 +126,24 @@ TEST_F(RunControl, CommandsDuringAStepArePostedOrRefused) {
     CU_HaltAll(unit);
 }
 
+TEST_F(RunControl, AnEvaluationThatStopsLeavesTheRunningProgramRunning) {
+    source[L"m"] = L"Function F\nStop\nF = 5\nEnd Function\nSub Go\nDebug.Print \"a\"\nDebug.Print \"b\"\nEnd Sub";
+    ASSERT_TRUE(CU_LoadW(unit, L"m"));
+    Codes during;
+    bool running = false;
+    host->onPrint = [&](const std::wstring& text) {
+        if (!text.starts_with(L"a")) return;
+        heard({});
+        Take(CU_EvaluateW(unit, L"F()", 0));
+        during = heard({OVB_NOTIFY_PAUSE, OVB_NOTIFY_RESUME});
+        running = CU_IsActive(unit);
+    };
+    EXPECT_EQ(runThis(L"Go"), L"a\nb\n");
+    EXPECT_EQ(during, (Codes{OVB_NOTIFY_PAUSE, OVB_NOTIFY_RESUME}));
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
 TEST_F(RunControl, ATraceLineIsCutAfter197Characters) {
     std::vector<std::wstring> traced;
     host->overrides[OVB_CALLBACK_DEBUG_TRACE] = [&](DISPPARAMS& arguments, VARIANT*) {
