@@ -87,6 +87,30 @@ TEST_F(Modules, ARingOfUsesIsLoadedOnceAndGoesWithItsRoot) {
     EXPECT_EQ(modules(), L"");
 }
 
+TEST_F(Modules, AUsedModuleThatIsLoadedToo) {
+    source[L"root"] = L"'#Uses \"lib\"\nSub Main\nStop\nDebug.Print L()\nEnd Sub";
+    source[L"lib"] = L"'#Uses \"deep\"\nFunction L\nL = \"lib\" & D()\nEnd Function";
+    source[L"deep"] = L"Function D\nD = \"deep\"\nEnd Function";
+    // outlives its root while it is loaded,
+    runFile(L"root");
+    ASSERT_TRUE(CU_IsStopped(unit));
+    EXPECT_TRUE(CU_LoadW(unit, L"lib"));
+    CU_PausedPut(unit, VARIANT_FALSE);
+    EXPECT_EQ(printed(), L"libdeep\n");
+    EXPECT_EQ(modules(), L"lib deep ");
+    EXPECT_TRUE(CU_UnloadW(unit, L"lib"));
+    EXPECT_EQ(modules(), L"");
+    // and, unloaded while the root runs, lives as long as the root.
+    runFile(L"root");
+    ASSERT_TRUE(CU_IsStopped(unit));
+    EXPECT_TRUE(CU_LoadW(unit, L"lib"));
+    CU_UnloadW(unit, L"lib");
+    CU_PausedPut(unit, VARIANT_FALSE);
+    EXPECT_EQ(printed(), L"libdeep\n");
+    EXPECT_EQ(modules(), L"");
+    EXPECT_TRUE(host->errors.empty());
+}
+
 TEST_F(Modules, AModuleThatOutlivesItsUserCannotCallIt) {
     source[L"user"] = L"'#Uses \"used\"\nPublic n As Long\nFunction Theirs\nTheirs = 1\nEnd Function";
     source[L"used"] = L"Function Own\nOwn = 2 + n\nEnd Function\nFunction Relay\nRelay = Theirs\nEnd Function";

@@ -151,7 +151,8 @@ TEST_F(RunningTest, ToggleBreakWithoutANameClearsEveryBreakpoint) {
 }
 
 TEST_F(RunningTest, TheCallExportTakesANameAndUpToFiveValuesForASub) {
-    host->modules[L"m"] = L"Sub Show(x)\r\nDebug.Print CStr(x)\r\nEnd Sub\r\nFunction Same(x)\r\nEnd Function";
+    host->modules[L"m"] = L"Sub Show(x)\r\nDebug.Print CStr(x)\r\nEnd Sub\r\nFunction Same(x)\r\nEnd Function\r\n"
+                          L"Sub Two(a, b)\r\nEnd Sub";
     ASSERT_TRUE(CU_LoadW(unit, L"m"));
     const auto call = [this](const wchar_t* name, int valueCount) {
         OaArgList arguments;
@@ -165,6 +166,8 @@ TEST_F(RunningTest, TheCallExportTakesANameAndUpToFiveValuesForASub) {
     EXPECT_EQ(CU_ErrorNumber(unit), 10019);
     EXPECT_FALSE(call(L"Same", 1));
     EXPECT_EQ(CU_ErrorNumber(unit), 10018);
+    EXPECT_FALSE(call(L"Two", 3));
+    EXPECT_EQ(CU_ErrorNumber(unit), 10019);
     EXPECT_TRUE(call(L"Show", 1));
     EXPECT_EQ(host->output, L"9\n");
 }
