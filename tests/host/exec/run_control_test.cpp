@@ -359,6 +359,25 @@ TEST_F(RunControl, StatementsAreShownInTheirCanonicalText) {
     }
 }
 
+// Only the general form of a counting loop keeps the type of a counter that it declares.
+using RunControlNet = HostTest;
+
+TEST_F(RunControlNet, ACounterDeclaredInAForLineIsShownWithItsTypeOnlyWithAStep) {
+    const NetStandIn standIn;
+    TestHost host;
+    host.run(L"'#Language \"OVB.NET\"\nSub Main()\nStop\nFor i As Integer = 1 To 3\nNext\n"
+             L"For j As Integer = 1 To 3 Step 1\nNext\nEnd Sub");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    const auto shown = [&](long line) {
+        CU_LineNumPut(host.unit(), line);
+        const std::wstring text = Take(CU_CurrentLineW(host.unit()));
+        return text.substr(text.find(L']') + 2);
+    };
+    EXPECT_EQ(shown(4), L"For i% = 1% To 3%");
+    EXPECT_EQ(shown(6), L"For j% As Integer = 1% To 3% Step 1%");
+    CU_HaltAll(host.unit());
+}
+
 // An element or a field that is joined to itself grows in place, and still reads as written.
 TEST_F(RunControl, AnAppendingAssignmentIsShownAsWritten) {
     EXPECT_EQ(host.run(LR"(Type Pair
