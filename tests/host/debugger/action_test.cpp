@@ -41,6 +41,11 @@ TEST_F(ActionTest, SetsClearsAndListsBreakpoints) {
     EXPECT_EQ(send(L"?breaks"), L"!breaks \r\nm|3|5\r\n");
     EXPECT_EQ(host->actions.back().id, kRequest);
     EXPECT_TRUE(send(L"break 5 \"m\"").ends_with(L"OnOff=-1\r\n"));
+    // The module is not loaded, and its name remembers the lines.
+    EXPECT_TRUE(send(L"break 3 1 \"m\"").ends_with(L"OnOff=1\r\n"));
+    EXPECT_TRUE(send(L"break 7 0 \"m\"").ends_with(L"OnOff=1\r\n"));
+    EXPECT_TRUE(send(L"break 7 0 \"m\"").ends_with(L"OnOff=-1\r\n"));
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\nm|3\r\n");
     EXPECT_EQ(send(L"clearall"), L"!breaks");
     EXPECT_EQ(send(L"?breaks"), L"!breaks \r\n");
     EXPECT_EQ(send(L"nonsense"), L"");
