@@ -185,8 +185,6 @@ TEST_F(Modules, BreakpointsCountFromTheHeaderAndWaitForTheirModule) {
 
 TEST_F(Modules, OnlyLinesThatCanStopTakeABreakpointAndLineZeroClearsThemAll) {
     ASSERT_TRUE(load(L"Sub Main\n' note\n\nx = 1\ny = 2\nEnd Sub"));
-    // Without this, the module's name remembers any line for a later module.
-    CU_Special(unit, OVB_SPECIAL_SET_USE_MACROSITE_BREAKS, 0);
     EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 2));
     EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 3));
     EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 40));
