@@ -270,6 +270,22 @@ TEST_F(HandlerTest, ACallWaitsAtABreakpointUntilTheHostContinuesOrEndsIt) {
     EXPECT_TRUE(CU_IsIdle(host.unit()));
 }
 
+// A step asked for while nothing runs is taken by the next call.
+TEST_F(HandlerTest, AStepAskedForWhileIdleStopsTheNextCallAtItsFirstLine) {
+    const ComPtr<IDispatch> go = create(L"Sub Go");
+    ASSERT_TRUE(load(L"Sub Go\nDebug.Print \"go\"\nEnd Sub"));
+    EXPECT_FALSE(CU_Step(host.unit()));
+    long stoppedAt = 0;
+    host->onDoEvents = [&] {
+        if (!CU_IsStopped(host.unit())) return;
+        stoppedAt = CU_LineNum(host.unit());
+        CU_PausedPut(host.unit(), VARIANT_FALSE);
+    };
+    EXPECT_EQ(InvokeMember(go.get(), OVB_HANDLER_CALL).status, S_OK);
+    EXPECT_EQ(stoppedAt, 1);
+    EXPECT_EQ(host->output, L"go\n");
+}
+
 TEST_F(HandlerTest, CallsInQuickSuccessionAreOneRunThatEndsSoonAfterTheLast) {
     const ComPtr<IDispatch> work = create(L"Sub Work");
     ASSERT_TRUE(load(L"Sub Work\nDebug.Print\nEnd Sub"));

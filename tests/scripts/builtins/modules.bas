@@ -2,6 +2,8 @@
 Sub Main
     MacroRun "other.bas", "x y"                                 ' expect: other: x y
     MacroRunThis "Debug.Print ""this"""                         ' expect: this
+    ' A text of several lines is a module of its own.
+    MacroRunThis "Sub Main" & vbCrLf & "Debug.Print ""lines""" & vbCrLf & "End Sub" ' expect: lines
     Debug.Print CStr(MacroCheckThis("GoTo nowhere").Number)     ' expect: 10560
     Debug.Print CStr(MacroCheckThis("Beep") Is Nothing); " "; CStr(Err.Number) ' expect: True 0
     ' The object keeps its own copy of the check's error.
@@ -14,4 +16,7 @@ Sub Main
     On Error Resume Next
     ModuleLoad "absent.bas", False
     Debug.Print CStr(Err.Number)                                ' expect: 10013
+    Err.Clear
+    MacroRunThis "Debug.Print 1" & vbCrLf & "Debug.Print 2"
+    Debug.Print CStr(Err.Number)                                ' expect: 10012
 End Sub
