@@ -23,8 +23,9 @@ TEST_F(Projects, AStartedOneLastsAsLongAsItsRun) {
 }
 
 TEST_F(Projects, AStarredNameIsAModuleWhateverItHolds) {
-    source[L"*x>y"] = L"Sub Main\nDebug.Print \"starred\"\nEnd Sub";
-    EXPECT_EQ(runFile(L"*x>y"), L"starred\n");
+    // As a project, it would be read as the list of its modules.
+    source[L"*x>"] = L"Sub Main\nDebug.Print \"starred\"\nEnd Sub";
+    EXPECT_EQ(runFile(L"*x>"), L"starred\n");
     EXPECT_FALSE(CU_IsProjectW(unit, L"*x"));
     EXPECT_TRUE(host->errors.empty());
 }
