@@ -122,6 +122,19 @@ End Property)"),
     EXPECT_EQ(InvokeMember(object.get(), 1).status, E_FAIL);
 }
 
+TEST_F(InstanceTest, RefusesCallsWhileTheUnitIsHaltedByAnError) {
+    const ComPtr<IDispatch> module = instance(L"Function One\nOne = 1\nEnd Function");
+    ASSERT_TRUE(module);
+    host.run(L"Sub Main\nErr.Raise 5\nEnd Sub");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    const Outcome refused = InvokeNamed(module.get(), L"One");
+    EXPECT_EQ(refused.status, DISP_E_EXCEPTION);
+    EXPECT_EQ(refused.scode, static_cast<SCODE>(0x800A0000 + 10200));
+    EXPECT_EQ(refused.description, L"Basic is halted due to an unrecoverable error condition.");
+    EXPECT_TRUE(CU_HaltAll(host.unit()));
+    EXPECT_EQ(InvokeNamed(module.get(), L"One").text(), L"1");
+}
+
 TEST_F(InstanceTest, AnInstanceThatFailsToStartIsNotHandedOut) {
     host->onNotify = [&](int code) {
         if (code == OVB_NOTIFY_ERRORS) CU_HaltAll(host.unit());
