@@ -221,6 +221,17 @@ TEST_F(ActionTest, AStackListingStopsAtTheCountAskedFor) {
     EXPECT_TRUE(CU_IsIdle(host.unit()));
 }
 
+TEST_F(ActionTest, AFullStackListingHasAtMost100Lines) {
+    host->modules[L"m"] = L"Sub Main\nA 150\nEnd Sub\nSub A(ByVal n)\nIf n Then A n - 1 Else Stop\nEnd Sub";
+    send(L"run \"m\"");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    const std::wstring all = send(L"?stack -1");
+    EXPECT_NE(all.find(L"\r\n100: [m|m|A#  5] "), std::wstring::npos);
+    EXPECT_EQ(all.find(L"\r\n101: "), std::wstring::npos);
+    send(L"end");
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+}
+
 TEST_F(ActionTest, DescribesTheUnitAndItsLoadedModules) {
     const std::wstring attach = send(L"?attach any text");
     EXPECT_TRUE(attach.starts_with(L"!attach any text\r\nVersion=")) << attach;
