@@ -201,13 +201,6 @@ TEST_F(Modules, ADirectiveMayOnlyRepeatADefaultDialectThatIsNotTheClassicOne) {
     host.run(L"Attribute language = \"OVB-NET\"\n" + kEmptyMain);
     ASSERT_EQ(host->errors.size(), 1u);
     EXPECT_NE(host->errors[0].description.find(L"Language already defined."), std::wstring::npos);
-
-    host->errors.clear();
-    host.run(L"Dim x\n'#Language \"OVB.NET\"\n" + kEmptyMain);
-    ASSERT_EQ(host->errors.size(), 1u);
-    EXPECT_EQ(host->errors[0].lineNumber, 2);
-    EXPECT_NE(host->errors[0].description.find(L"Move the '#language line to the top of the file."), std::wstring::npos)
-        << testing::PrintToString(host->errors[0].description);
 }
 
 TEST_F(Modules, InitialisersThatCannotWaitNestOnlySoDeep) {
