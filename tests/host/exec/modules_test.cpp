@@ -14,9 +14,10 @@ std::wstring Announcing(const std::wstring& name) {
 TEST_F(Modules, UsedOnesAreInitialisedDepthFirstAndIncludesLast) {
     for (const std::wstring name : {L"deep", L"b", L"inc"}) source[name] = Announcing(name);
     source[L"a"] = L"'#Uses \"deep\"\n" + Announcing(L"a");
-    source[L"root"] = L"'$Include: \"inc\"\n \t'# uses \" a \" only:win64\n'#Uses \"absent\" Only:Win32\n"
-                      L"'#Uses \"absent\" Only: Win64\n'$Include: \"a\"\nDim x '#Uses \"absent\"\n"
-                      L"Sub Main\n'#Uses \"b\nDebug.Print \"root\"\nEnd Sub";
+    source[L"root"] =
+        L"'$Include: \"inc\"\n \t'# uses \" a \" only:win64\n'#Uses \"absent\" Only:Win32\n"
+        L"'#Uses \"absent\" Only: Win64\n'#Uses \"absent\" Only:Win64x\n'$Include: \"a\"\nDim x '#Uses \"absent\"\n"
+        L"Sub Main\n'#Uses \"b\nDebug.Print \"root\"\nEnd Sub";
     logModules();
     EXPECT_EQ(runFile(L"root"), L"deep a b inc root\n");
     EXPECT_EQ(moduleLog, L"+deep +a +b +inc +root -inc -b -a -deep -root ");

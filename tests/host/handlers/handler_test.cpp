@@ -204,6 +204,17 @@ TEST_F(HandlerTest, TheObjectPartIsWhatComesBeforeTheLastUnderscore) {
     EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"m|*")), L"A_B Button1 ");
 }
 
+TEST_F(HandlerTest, AnObjectIsNamedWhileAnyOfItsHandlersLives) {
+    ComPtr<IDispatch> click = create(L"m|Sub Button1_Click");
+    ComPtr<IDispatch> doubleClick = create(L"m|Sub Button1_DblClick");
+    const ComPtr<IDispatch> load = create(L"m|Sub Form_Load");
+    EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"m|*")), L"Button1 Form ");
+    click.reset();
+    EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"m|*")), L"Button1 Form ");
+    doubleClick.reset();
+    EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"m|*")), L"Form ");
+}
+
 TEST_F(HandlerTest, FireControlCallsByName) {
     ASSERT_TRUE(load(std::wstring(kAreaCode) + L"\nSub Show\nDebug.Print \"shown\"\nEnd Sub"));
     const auto fire = ComPtr<IDispatch>::adopt(CU_Fire(host.unit(), VARIANT_FALSE));
