@@ -78,6 +78,18 @@ TEST_F(Modules, LoadedOnesAreGlobalUntilTheyAreUnloaded) {
     EXPECT_EQ(modules(), L"");
 }
 
+TEST_F(Modules, ANameIsLookedUpAgainOnceItsModuleIsGone) {
+    source[L"a"] = L"Function F\nF = \"a\"\nEnd Function";
+    source[L"b"] = L"Function F\nF = \"b\"\nEnd Function";
+    source[L"client"] = L"Function Ask\nAsk = Eval(\"F\")\nEnd Function";
+    ASSERT_TRUE(CU_LoadW(unit, L"a") && CU_LoadW(unit, L"client"));
+    EXPECT_EQ(runThis(L"Debug.Print Ask"), L"a\n");
+    EXPECT_TRUE(CU_UnloadW(unit, L"a"));
+    ASSERT_TRUE(CU_LoadW(unit, L"b"));
+    EXPECT_EQ(runThis(L"Debug.Print Ask"), L"b\n");
+    EXPECT_TRUE(CU_UnloadW(unit, L"client") && CU_UnloadW(unit, L"b"));
+}
+
 TEST_F(Modules, ARingOfUsesIsLoadedOnceAndGoesWithItsRoot) {
     source[L"a"] = L"'#Uses \"b\"\nFunction A(n)\nIf n Then A = \"a\" & B(n - 1)\nEnd Function";
     source[L"b"] = L"'#Uses \"a\"\nFunction B(n)\nIf n Then B = \"b\" & A(n - 1)\nEnd Function";
