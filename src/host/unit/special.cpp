@@ -28,11 +28,14 @@ IconHandle IconCopy(std::int64_t icon) {
     return IconHandle(icon ? DuplicateIcon(nullptr, reinterpret_cast<HICON>(icon)) : nullptr);
 }
 
+// With kEnableItems the item bits may come in the low four bits or where they stand in the flags byte.
 void SetTrayFlags(OV_CodeImp& unit, std::int64_t argument) {
     const auto bits = static_cast<std::uint8_t>(argument & TrayState::kRequestBits);
-    if (argument & kEnableItems)
-        unit.tray.flags = static_cast<std::uint8_t>((unit.tray.flags & TrayState::kRequestBits) | bits << kEnableShift);
-    else
+    if (argument & kEnableItems) {
+        const auto items = static_cast<std::uint8_t>(bits | ((argument >> kEnableShift) & TrayState::kRequestBits));
+        unit.tray.flags =
+            static_cast<std::uint8_t>((unit.tray.flags & TrayState::kRequestBits) | items << kEnableShift);
+    } else
         unit.thread().updatetrayicon(unit, bits);
 }
 

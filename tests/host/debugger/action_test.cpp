@@ -41,9 +41,65 @@ TEST_F(ActionTest, SetsClearsAndListsBreakpoints) {
     EXPECT_EQ(send(L"?breaks"), L"!breaks \r\nm|3|5\r\n");
     EXPECT_EQ(host->actions.back().id, kRequest);
     EXPECT_TRUE(send(L"break 5 \"m\"").ends_with(L"OnOff=-1\r\n"));
+    // The module is not loaded, and its name remembers the lines.
+    EXPECT_TRUE(send(L"break 3 1 \"m\"").ends_with(L"OnOff=1\r\n"));
+    EXPECT_TRUE(send(L"break 7 0 \"m\"").ends_with(L"OnOff=1\r\n"));
+    EXPECT_TRUE(send(L"break 7 0 \"m\"").ends_with(L"OnOff=-1\r\n"));
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\nm|3\r\n");
     EXPECT_EQ(send(L"clearall"), L"!breaks");
     EXPECT_EQ(send(L"?breaks"), L"!breaks \r\n");
     EXPECT_EQ(send(L"nonsense"), L"");
+}
+
+TEST_F(ActionTest, ChangesTheBreakpointOfALoadedModuleByMode) {
+    ASSERT_TRUE(CU_LoadW(host.unit(), L"m"));
+    const auto state = [&](const std::wstring& argument) {
+        const std::wstring reply = send(L"break " + argument);
+        const std::wstring heading = L"!break " + argument + L"\r\nLineNum=3\r\nOnOff=";
+        return reply.starts_with(heading) ? reply.substr(heading.size()) : L"(" + reply + L")";
+    };
+    EXPECT_EQ(state(L"3 1 \"m\""), L"1\r\n");
+    EXPECT_EQ(state(L"3 1 \"m\""), L"1\r\n") << "Setting it again leaves it set.";
+    EXPECT_EQ(state(L"3 0 \"m\""), L"-1\r\n");
+    EXPECT_EQ(state(L"3 0 \"m\""), L"1\r\n");
+    EXPECT_EQ(state(L"3 \"m\""), L"-1\r\n") << "Without a mode it clears.";
+    EXPECT_EQ(state(L"3 \"m\""), L"-1\r\n");
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\n");
+
+    ASSERT_TRUE(CU_UnloadW(host.unit(), L"m"));
+    ASSERT_TRUE(load(L"Sub Main\n\n' only a comment\nDebug.Print 1\nEnd Sub"));
+    EXPECT_EQ(state(L"3 1 \"m\""), L"0\r\n");
+    EXPECT_TRUE(send(L"break 2 0 \"m\"").ends_with(L"\r\nOnOff=0\r\n"));
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\n");
+    EXPECT_TRUE(send(L"break 4 1 \"m\"").ends_with(L"\r\nOnOff=1\r\n"));
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\nm|4\r\n");
+}
+
+TEST_F(ActionTest, APrefixChoosesTheFrameOfAnEvaluation) {
+    host->modules[L"m"] = LR"(Sub Main
+    Dim v
+    v = "main"
+    A
+End Sub
+Sub A
+    Dim v
+    v = "a"
+    B
+End Sub
+Sub B
+    Dim v
+    v = "b"
+    Stop
+End Sub)";
+    send(L"run \"m\"");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    EXPECT_EQ(send(L"?get v"), L"!get v\r\nExpr=v\r\nValue=\"b\"\r\n");
+    EXPECT_EQ(send(L"?get {1} v"), L"!get {1} v\r\nExpr=v\r\nValue=\"a\"\r\n");
+    EXPECT_EQ(send(L"?get {2,1} v"), L"!get {2,1} v\r\nExpr=v\r\nValue=\"main\"\r\n");
+    EXPECT_TRUE(send(L"?get {3 v").starts_with(L"!get {3 v\r\nExpr=\r\n"))
+        << "Without a } nothing is left to evaluate.";
+    send(L"end");
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
 }
 
 TEST_F(ActionTest, StepsThroughAProgram) {
@@ -103,6 +159,29 @@ TEST_F(ActionTest, AnAttachedDebuggerHearsTheRunAndCanPauseAnEndlessOne) {
     EXPECT_EQ(host->actions[3].id, -1);
 }
 
+TEST_F(ActionTest, RunsToALineOfAModuleThatIsLoadedLater) {
+    host->modules[L"m"] = L"Sub Main\nStop\nMacroRun \"other\"\nDebug.Print \"back\"\nEnd Sub";
+    host->modules[L"other"] = L"Sub Main\nDebug.Print \"a\"\nDebug.Print \"b\"\nEnd Sub";
+    send(L"run \"m\"");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    send(L"to 3 \"other\"");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    EXPECT_EQ(Take(CU_MacroNameW(host.unit())), L"other");
+    EXPECT_EQ(line(), 3);
+    EXPECT_EQ(host->output, L"a\n");
+    send(L"run");
+    EXPECT_EQ(host->output, L"a\nb\nback\n");
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\n") << "The stop was for once.";
+}
+
+// A breakpoint is asked for by its line below the header, and listed by its line in the file.
+TEST_F(ActionTest, ListsBreakpointsByTheirLinesInTheFile) {
+    ASSERT_TRUE(load(Class(L"C", L"Sub Go\nx = 1\ny = 2\nz = 3\nw = 4\nv = 5\nEnd Sub")));
+    EXPECT_TRUE(send(L"break 3 1 \"m\"").ends_with(L"\r\nLineNum=3\r\nOnOff=1\r\n"));
+    EXPECT_TRUE(send(L"break 7 1 \"m\"").ends_with(L"\r\nLineNum=7\r\nOnOff=1\r\n"));
+    EXPECT_EQ(send(L"?breaks"), L"!breaks \r\nm|7|11\r\n");
+}
+
 TEST_F(ActionTest, ListsAFolderAndReadsAModule) {
     const ScratchFolder folder;
     for (const wchar_t* name : {L"a.BAS", L"b.txt", L"bas"}) WriteBytes(name, "");
@@ -138,6 +217,17 @@ TEST_F(ActionTest, AStackListingStopsAtTheCountAskedFor) {
     const std::wstring all = send(L"?stack -1");
     EXPECT_NE(all.find(L"\r\n6: [m|m|Main#  2] "), std::wstring::npos) << all;
     EXPECT_EQ(all.find(L"\r\n7: "), std::wstring::npos) << all;
+    send(L"end");
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+}
+
+TEST_F(ActionTest, AFullStackListingHasAtMost100Lines) {
+    host->modules[L"m"] = L"Sub Main\nA 150\nEnd Sub\nSub A(ByVal n)\nIf n Then A n - 1 Else Stop\nEnd Sub";
+    send(L"run \"m\"");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    const std::wstring all = send(L"?stack -1");
+    EXPECT_NE(all.find(L"\r\n100: [m|m|A#  5] "), std::wstring::npos);
+    EXPECT_EQ(all.find(L"\r\n101: "), std::wstring::npos);
     send(L"end");
     EXPECT_TRUE(CU_IsIdle(host.unit()));
 }

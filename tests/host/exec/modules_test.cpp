@@ -14,9 +14,10 @@ std::wstring Announcing(const std::wstring& name) {
 TEST_F(Modules, UsedOnesAreInitialisedDepthFirstAndIncludesLast) {
     for (const std::wstring name : {L"deep", L"b", L"inc"}) source[name] = Announcing(name);
     source[L"a"] = L"'#Uses \"deep\"\n" + Announcing(L"a");
-    source[L"root"] = L"'$Include: \"inc\"\n \t'# uses \" a \" only:win64\n'#Uses \"absent\" Only:Win32\n"
-                      L"'#Uses \"absent\" Only: Win64\n'$Include: \"a\"\nDim x '#Uses \"absent\"\n"
-                      L"Sub Main\n'#Uses \"b\nDebug.Print \"root\"\nEnd Sub";
+    source[L"root"] =
+        L"'$Include: \"inc\"\n \t'# uses \" a \" only:win64\n'#Uses \"absent\" Only:Win32\n"
+        L"'#Uses \"absent\" Only: Win64\n'#Uses \"absent\" Only:Win64x\n'$Include: \"a\"\nDim x '#Uses \"absent\"\n"
+        L"Sub Main\n'#Uses \"b\nDebug.Print \"root\"\nEnd Sub";
     logModules();
     EXPECT_EQ(runFile(L"root"), L"deep a b inc root\n");
     EXPECT_EQ(moduleLog, L"+deep +a +b +inc +root -inc -b -a -deep -root ");
@@ -77,6 +78,18 @@ TEST_F(Modules, LoadedOnesAreGlobalUntilTheyAreUnloaded) {
     EXPECT_EQ(modules(), L"");
 }
 
+TEST_F(Modules, ANameIsLookedUpAgainOnceItsModuleIsGone) {
+    source[L"a"] = L"Function F\nF = \"a\"\nEnd Function";
+    source[L"b"] = L"Function F\nF = \"b\"\nEnd Function";
+    source[L"client"] = L"Function Ask\nAsk = Eval(\"F\")\nEnd Function";
+    ASSERT_TRUE(CU_LoadW(unit, L"a") && CU_LoadW(unit, L"client"));
+    EXPECT_EQ(runThis(L"Debug.Print Ask"), L"a\n");
+    EXPECT_TRUE(CU_UnloadW(unit, L"a"));
+    ASSERT_TRUE(CU_LoadW(unit, L"b"));
+    EXPECT_EQ(runThis(L"Debug.Print Ask"), L"b\n");
+    EXPECT_TRUE(CU_UnloadW(unit, L"client") && CU_UnloadW(unit, L"b"));
+}
+
 TEST_F(Modules, ARingOfUsesIsLoadedOnceAndGoesWithItsRoot) {
     source[L"a"] = L"'#Uses \"b\"\nFunction A(n)\nIf n Then A = \"a\" & B(n - 1)\nEnd Function";
     source[L"b"] = L"'#Uses \"a\"\nFunction B(n)\nIf n Then B = \"b\" & A(n - 1)\nEnd Function";
@@ -85,6 +98,30 @@ TEST_F(Modules, ARingOfUsesIsLoadedOnceAndGoesWithItsRoot) {
     EXPECT_EQ(runThis(L"Debug.Print A(3)"), L"aba\n");
     EXPECT_TRUE(CU_UnloadW(unit, L"a"));
     EXPECT_EQ(modules(), L"");
+}
+
+TEST_F(Modules, AUsedModuleThatIsLoadedToo) {
+    source[L"root"] = L"'#Uses \"lib\"\nSub Main\nStop\nDebug.Print L()\nEnd Sub";
+    source[L"lib"] = L"'#Uses \"deep\"\nFunction L\nL = \"lib\" & D()\nEnd Function";
+    source[L"deep"] = L"Function D\nD = \"deep\"\nEnd Function";
+    // outlives its root while it is loaded,
+    runFile(L"root");
+    ASSERT_TRUE(CU_IsStopped(unit));
+    EXPECT_TRUE(CU_LoadW(unit, L"lib"));
+    CU_PausedPut(unit, VARIANT_FALSE);
+    EXPECT_EQ(printed(), L"libdeep\n");
+    EXPECT_EQ(modules(), L"lib deep ");
+    EXPECT_TRUE(CU_UnloadW(unit, L"lib"));
+    EXPECT_EQ(modules(), L"");
+    // and, unloaded while the root runs, lives as long as the root.
+    runFile(L"root");
+    ASSERT_TRUE(CU_IsStopped(unit));
+    EXPECT_TRUE(CU_LoadW(unit, L"lib"));
+    CU_UnloadW(unit, L"lib");
+    CU_PausedPut(unit, VARIANT_FALSE);
+    EXPECT_EQ(printed(), L"libdeep\n");
+    EXPECT_EQ(modules(), L"");
+    EXPECT_TRUE(host->errors.empty());
 }
 
 TEST_F(Modules, AModuleThatOutlivesItsUserCannotCallIt) {
@@ -161,8 +198,6 @@ TEST_F(Modules, BreakpointsCountFromTheHeaderAndWaitForTheirModule) {
 
 TEST_F(Modules, OnlyLinesThatCanStopTakeABreakpointAndLineZeroClearsThemAll) {
     ASSERT_TRUE(load(L"Sub Main\n' note\n\nx = 1\ny = 2\nEnd Sub"));
-    // Without this, the module's name remembers any line for a later module.
-    CU_Special(unit, OVB_SPECIAL_SET_USE_MACROSITE_BREAKS, 0);
     EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 2));
     EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 3));
     EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 40));

@@ -22,6 +22,14 @@ TEST_F(Projects, AStartedOneLastsAsLongAsItsRun) {
     EXPECT_FALSE(CU_IsProjectW(unit, L"P"));
 }
 
+TEST_F(Projects, AStarredNameIsAModuleWhateverItHolds) {
+    // As a project, it would be read as the list of its modules.
+    source[L"*x>"] = L"Sub Main\nDebug.Print \"starred\"\nEnd Sub";
+    EXPECT_EQ(runFile(L"*x>"), L"starred\n");
+    EXPECT_FALSE(CU_IsProjectW(unit, L"*x"));
+    EXPECT_TRUE(host->errors.empty());
+}
+
 TEST_F(Projects, ALoadedOneStaysUntilItIsUnloaded) {
     ASSERT_TRUE(CU_LoadW(unit, L"P>"));
     EXPECT_TRUE(CU_IsMacroW(unit, L"P>library"));

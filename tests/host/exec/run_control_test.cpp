@@ -98,6 +98,69 @@ TEST_F(RunControl, ATracingRunPrintsWhereEachStatementIs) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
+TEST_F(RunControl, CommandsDuringAStepArePostedOrRefused) {
+    source[L"m"] = L"Sub Main\nDebug.Print \"a\"\nDebug.Print \"b\"\nEnd Sub";
+    source[L"other"] = L"Sub Main\nDebug.Print \"other\"\nEnd Sub";
+    bool ran = true, stopped = false, started = false, startedAgain = true;
+    Codes atStop;
+    host->onPrint = [&](const std::wstring& text) {
+        if (!text.starts_with(L"a")) return;
+        ran = CU_Run(unit, 0);
+        heard({});
+        stopped = CU_Stop(unit);
+        atStop = heard({OVB_NOTIFY_COMMAND_PENDING, OVB_NOTIFY_PAUSE});
+        started = CU_StartW(unit, L"other");
+        startedAgain = CU_StartW(unit, L"other");
+    };
+    heard({});
+    EXPECT_EQ(runFile(L"m"), L"a\n");
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(stopped) << "The Stop waits for the step to end.";
+    EXPECT_EQ(atStop, Codes{OVB_NOTIFY_COMMAND_PENDING});
+    EXPECT_TRUE(started) << "The start waits for the step to end.";
+    EXPECT_FALSE(startedAgain);
+    ASSERT_FALSE(host->loggedErrors.empty());
+    EXPECT_EQ(host->loggedErrors[0].number, 10509);
+    EXPECT_TRUE(CU_IsStopped(unit));
+    EXPECT_FALSE(heard({OVB_NOTIFY_PAUSE}).empty());
+    CU_HaltAll(unit);
+}
+
+TEST_F(RunControl, AnEvaluationThatStopsLeavesTheRunningProgramRunning) {
+    source[L"m"] = L"Function F\nStop\nF = 5\nEnd Function\nSub Go\nDebug.Print \"a\"\nDebug.Print \"b\"\nEnd Sub";
+    ASSERT_TRUE(CU_LoadW(unit, L"m"));
+    Codes during;
+    bool running = false;
+    host->onPrint = [&](const std::wstring& text) {
+        if (!text.starts_with(L"a")) return;
+        heard({});
+        Take(CU_EvaluateW(unit, L"F()", 0));
+        during = heard({OVB_NOTIFY_PAUSE, OVB_NOTIFY_RESUME});
+        running = CU_IsActive(unit);
+    };
+    EXPECT_EQ(runThis(L"Go"), L"a\nb\n");
+    EXPECT_EQ(during, (Codes{OVB_NOTIFY_PAUSE, OVB_NOTIFY_RESUME}));
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
+TEST_F(RunControl, ATraceLineIsCutAfter197Characters) {
+    std::vector<std::wstring> traced;
+    host->overrides[OVB_CALLBACK_DEBUG_TRACE] = [&](DISPPARAMS& arguments, VARIANT*) {
+        Variant line;
+        line.copyIndirectFrom(arguments.rgvarg[0]);
+        traced.emplace_back(BstrView(line.bstrVal));
+    };
+    CU_Special(unit, OVB_SPECIAL_SET_TRACE, 0x80);
+    host.run(L"Sub Main\nx = \"" + std::wstring(300, L'q') + L"\"\nEnd Sub");
+    CU_Special(unit, OVB_SPECIAL_SET_TRACE, 0);
+    const auto statement =
+        std::ranges::find_if(traced, [](const std::wstring& line) { return line.find(L"qqq") != std::wstring::npos; });
+    ASSERT_NE(statement, traced.end());
+    EXPECT_EQ(statement->size(), 200u);
+    EXPECT_TRUE(statement->ends_with(L"q...")) << testing::PrintToString(*statement);
+}
+
 TEST_F(RunControl, ABreakpointOnALaterLineOfAChainStopsBeforeItsTest) {
     source[L"m"] = std::wstring(L"Sub Main\nIf T(0) Then\nElseIf T(1) Then\nSelect Case T(2)\nCase T(3)\nCase T(2)\n"
                                 L"For i = T(4) To 5\nNext\nEnd Select\nEnd If\nEnd Sub") +
@@ -115,6 +178,21 @@ TEST_F(RunControl, StepsShowEveryTestAndNoDeclaration) {
     host.run(L"Sub Main\nStop\nDim i As Long\n' remark\nFor i = 1 To 2\nIf i = 1 Then\nx = 1\nElse\nSelect Case i\n"
              L"Case 1\nCase 2\nEnd Select\nEnd If\nNext\nEnd Sub");
     EXPECT_EQ(stepToEnd(), (Lines{2, 5, 6, 7, 8, 14, 5, 6, 8, 9, 10, 11, 12, 13, 14, 5, 15}));
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
+// A test that calls a procedure does not lose its stop on the next line of its chain.
+TEST_F(RunControl, StepsOverTestsThatCallShowEveryTest) {
+    host.run(std::wstring(L"Sub Main\nStop\nIf T(0) Then\nElseIf T(1) Then\nSelect Case T(2)\nCase T(3)\nCase T(2)\n"
+                          L"End Select\nEnd If\nEnd Sub") +
+             kTracer);
+    std::wstring story;
+    for (int stops = 0; CU_IsStopped(unit) && stops < 20; ++stops) {
+        story += L"@" + std::to_wstring(CU_LineNum(unit));
+        CU_ActionW(unit, L"over", 1);
+        story += printed();
+    }
+    EXPECT_EQ(story, L"@2@3 0@4 1@5 2@6 3@7 2@8@9@10");
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
@@ -279,6 +357,25 @@ TEST_F(RunControl, StatementsAreShownInTheirCanonicalText) {
         const std::wstring shown = Take(CU_CurrentLineW(unit));
         EXPECT_EQ(shown.substr(shown.find(L']') + 2), text);
     }
+}
+
+// Only the general form of a counting loop keeps the type of a counter that it declares.
+using RunControlNet = HostTest;
+
+TEST_F(RunControlNet, ACounterDeclaredInAForLineIsShownWithItsTypeOnlyWithAStep) {
+    const NetStandIn standIn;
+    TestHost host;
+    host.run(L"'#Language \"OVB.NET\"\nSub Main()\nStop\nFor i As Integer = 1 To 3\nNext\n"
+             L"For j As Integer = 1 To 3 Step 1\nNext\nEnd Sub");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    const auto shown = [&](long line) {
+        CU_LineNumPut(host.unit(), line);
+        const std::wstring text = Take(CU_CurrentLineW(host.unit()));
+        return text.substr(text.find(L']') + 2);
+    };
+    EXPECT_EQ(shown(4), L"For i% = 1% To 3%");
+    EXPECT_EQ(shown(6), L"For j% As Integer = 1% To 3% Step 1%");
+    CU_HaltAll(host.unit());
 }
 
 // An element or a field that is joined to itself grows in place, and still reads as written.

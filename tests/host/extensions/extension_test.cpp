@@ -71,6 +71,15 @@ TEST_F(Extensions, ACoclassIsCreatedOnFirstUseAndAgainAfterItsRelease) {
     EXPECT_EQ(run(body), L"1\n");
 }
 
+TEST_F(Extensions, TheInstancesOfAModuleSiteAreKeptWhileTheUnitRuns) {
+    host->modules[L"m"] = L"Sub Main\r\nStop\r\nEnd Sub\r\n";
+    CU_RunFileW(host.unit(), L"m");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    EXPECT_FALSE(remove(L"other|{}"));
+    CU_HaltAll(host.unit());
+    EXPECT_TRUE(remove(L"other|{}"));
+}
+
 TEST_F(Extensions, OneForAModuleWaitsForItAndIsSeenByNoOther) {
     ASSERT_TRUE(add(L"C:\\own.bas|-Table.", dictionary.get()));
     host->modules[L"C:\\own.bas"] = L"Sub Main\r\nDebug.Print TypeName(Table)\r\nEnd Sub";

@@ -35,6 +35,12 @@ TEST_F(HandlerTest, IsBoundWhileItsProcedureIsLoadedAndFailsOnceTheUnitIsGone) {
     EXPECT_TRUE(CU_HandlerExists(area.get()));
     EXPECT_EQ(evaluate().text(), L"49");
     EXPECT_EQ(InvokeMember(area.get(), OVB_HANDLER_START, {Variant(7)}).status, E_INVALIDARG);
+    Variant seven(7);
+    DISPPARAMS argument{&seven, nullptr, 1, 0};
+    EXPECT_EQ(
+        area->Invoke(OVB_HANDLER_EVALUATE, IID_NULL, kEnglishUS, DISPATCH_METHOD, &argument, nullptr, nullptr, nullptr),
+        DISP_E_TYPEMISMATCH)
+        << "An evaluation needs somewhere to put its value.";
     std::wstring traced;
     host->overrides[OVB_CALLBACK_DEBUG_TRACE] = [&](DISPPARAMS& arguments, VARIANT*) {
         Variant line;
@@ -67,6 +73,23 @@ TEST_F(HandlerTest, AProcedureThatDoesNotFitFailsTheLoad) {
     for (const auto& [source, number] : cases) {
         EXPECT_FALSE(load(source)) << source;
         EXPECT_EQ(CU_ErrorNumber(host.unit()), number) << source;
+    }
+}
+
+// Ten Long parameters, of which the one at `odd` (from 0) is a String.
+std::wstring TenParameters(int odd) {
+    std::wstring text = L"Sub Ten(";
+    for (int i = 0; i < 10; ++i)
+        text += (i ? L", ByVal p" : L"ByVal p") + std::to_wstring(i) + (i == odd ? L" As String" : L" As Long");
+    return text + L")";
+}
+
+TEST_F(HandlerTest, AMismatchBeyondTheNinthParameterIsAPlainTypeMismatch) {
+    const ComPtr<IDispatch> ten = create(TenParameters(-1));
+    ASSERT_TRUE(ten);
+    for (const auto& [odd, number] : {std::pair{8, 10089L}, std::pair{9, 10080L}}) {
+        EXPECT_FALSE(load(TenParameters(odd) + L"\nEnd Sub")) << odd;
+        EXPECT_EQ(CU_ErrorNumber(host.unit()), number) << odd;
     }
 }
 
@@ -163,6 +186,8 @@ TEST_F(HandlerTest, ACollectionComesFromMethodLines) {
     EXPECT_EQ(Take(CU_HandlerProcNameW(key.get())), L"m|Button1_Key");
     EXPECT_EQ(ComPtr<IDispatch>::adopt(CU_HandlersItem(handlers.get(), L"KEY")), key);
     ComPtr<_Handler> none;
+    EXPECT_EQ(handlers->get_Item(Bstr(L"Nothing").get(), none.put()), S_OK);
+    EXPECT_FALSE(none);
     EXPECT_EQ(handlers->get_Index(-1, none.put()), DISP_E_BADINDEX);
     EXPECT_EQ(handlers->get_Index(2, none.put()), DISP_E_BADINDEX);
 
@@ -170,6 +195,24 @@ TEST_F(HandlerTest, ACollectionComesFromMethodLines) {
     for (int i = 0; i < 600; ++i) many += L"E" + std::to_wstring(i) + L"()\r\n";
     ComPtr<_Handlers>::adopt(CU_CreateHandlersW(host.unit(), many.c_str(), nullptr))->get_Count(&count);
     EXPECT_EQ(count, 512);
+}
+
+TEST_F(HandlerTest, TheObjectPartIsWhatComesBeforeTheLastUnderscore) {
+    std::vector<ComPtr<IDispatch>> handlers;
+    for (const wchar_t* text : {L"m|Sub A_B_Click", L"m|Sub Button1_Click", L"m|Sub Plain"})
+        handlers.push_back(create(text));
+    EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"m|*")), L"A_B Button1 ");
+}
+
+TEST_F(HandlerTest, AnObjectIsNamedWhileAnyOfItsHandlersLives) {
+    ComPtr<IDispatch> click = create(L"m|Sub Button1_Click");
+    ComPtr<IDispatch> doubleClick = create(L"m|Sub Button1_DblClick");
+    const ComPtr<IDispatch> load = create(L"m|Sub Form_Load");
+    EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"m|*")), L"Button1 Form ");
+    click.reset();
+    EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"m|*")), L"Button1 Form ");
+    doubleClick.reset();
+    EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"m|*")), L"Form ");
 }
 
 TEST_F(HandlerTest, FireControlCallsByName) {
@@ -200,6 +243,10 @@ TEST_F(HandlerTest, FireControlCallsByName) {
     EXPECT_EQ(unknown.code, 10018);
     EXPECT_FALSE(CU_FireSucceeded(fire.get()));
     EXPECT_EQ(InvokeMember(fire.get(), OVB_FIRE_CALL).status, DISP_E_BADPARAMCOUNT);
+    const Outcome absent = InvokeMember(fire.get(), OVB_FIRE_CALL, {Variant(L"Nope")});
+    EXPECT_EQ(absent.result.vt, VT_BOOL);
+    EXPECT_FALSE(absent.result.boolVal);
+    EXPECT_FALSE(CU_FireSucceeded(fire.get()));
 }
 
 TEST_F(HandlerTest, ADebuggingFireCallReportsItsResultOnceItHasRun) {
@@ -232,6 +279,22 @@ TEST_F(HandlerTest, ACallWaitsAtABreakpointUntilTheHostContinuesOrEndsIt) {
     };
     EXPECT_EQ(evaluate().code, 10202);
     EXPECT_TRUE(CU_IsIdle(host.unit()));
+}
+
+// A step asked for while nothing runs is taken by the next call.
+TEST_F(HandlerTest, AStepAskedForWhileIdleStopsTheNextCallAtItsFirstLine) {
+    const ComPtr<IDispatch> go = create(L"Sub Go");
+    ASSERT_TRUE(load(L"Sub Go\nDebug.Print \"go\"\nEnd Sub"));
+    EXPECT_FALSE(CU_Step(host.unit()));
+    long stoppedAt = 0;
+    host->onDoEvents = [&] {
+        if (!CU_IsStopped(host.unit())) return;
+        stoppedAt = CU_LineNum(host.unit());
+        CU_PausedPut(host.unit(), VARIANT_FALSE);
+    };
+    EXPECT_EQ(InvokeMember(go.get(), OVB_HANDLER_CALL).status, S_OK);
+    EXPECT_EQ(stoppedAt, 1);
+    EXPECT_EQ(host->output, L"go\n");
 }
 
 TEST_F(HandlerTest, CallsInQuickSuccessionAreOneRunThatEndsSoonAfterTheLast) {

@@ -122,6 +122,32 @@ End Property)"),
     EXPECT_EQ(InvokeMember(object.get(), 1).status, E_FAIL);
 }
 
+TEST_F(InstanceTest, RefusesCallsWhileTheUnitIsHaltedByAnError) {
+    const ComPtr<IDispatch> module = instance(L"Function One\nOne = 1\nEnd Function");
+    ASSERT_TRUE(module);
+    host.run(L"Sub Main\nErr.Raise 5\nEnd Sub");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    const Outcome refused = InvokeNamed(module.get(), L"One");
+    EXPECT_EQ(refused.status, DISP_E_EXCEPTION);
+    EXPECT_EQ(refused.scode, static_cast<SCODE>(0x800A0000 + 10200));
+    EXPECT_EQ(refused.description, L"Basic is halted due to an unrecoverable error condition.");
+    EXPECT_TRUE(CU_HaltAll(host.unit()));
+    EXPECT_EQ(InvokeNamed(module.get(), L"One").text(), L"1");
+}
+
+TEST_F(InstanceTest, AnInstanceThatFailsToStartIsNotHandedOut) {
+    host->onNotify = [&](int code) {
+        if (code == OVB_NOTIFY_ERRORS) CU_HaltAll(host.unit());
+    };
+    const std::wstring source = Class(L"C", L"Public Count As Long\nPrivate Sub C_Initialize\nErr.Raise 77\nEnd Sub");
+    EXPECT_FALSE(instance(source, true));
+    EXPECT_FALSE(instance(source, true)) << "The module is still usable after the first failure.";
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+    EXPECT_TRUE(CU_UnloadW(host.unit(), L"m"));
+}
+
+TEST_F(InstanceTest, AClassHasNoDefaultInstance) { EXPECT_FALSE(instance(Class(L"C", L"Public Count As Long"))); }
+
 TEST_F(InstanceTest, RaisesItsEventsToAHostsSink) {
     ComPtr<IDispatch> object =
         instance(Class(L"C", L"Event One()\nEvent Two()\nSub Go\nRaiseEvent Two\nEnd Sub"), true);
@@ -156,7 +182,7 @@ TEST_F(InstanceTest, RaisesItsEventsToAHostsSink) {
 }
 
 TEST_F(InstanceTest, AnEventFromAnotherThreadWaitsForTheMessageLoop) {
-    host->modules[L"source"] = Class(L"Source", L"Event Tick(ByVal n As Long)");
+    host->modules[L"source"] = Class(L"Source", L"Event Tick(ByVal n As Long)\nEvent Bump(n As Long)");
     const ComPtr<IDispatch> listener = instance(Class(L"Listener", LR"('#Uses "source"
 Dim WithEvents clock As Source
 Function Sample() As Object
@@ -167,6 +193,9 @@ Sub Listen(ByVal o As Object)
 End Sub
 Private Sub clock_Tick(ByVal n As Long)
     Debug.Print CStr(n)
+End Sub
+Private Sub clock_Bump(n As Long)
+    n = n + 1
 End Sub)"),
                                                 true);
     ASSERT_TRUE(listener);
@@ -175,6 +204,12 @@ End Sub)"),
     ASSERT_TRUE(source->sink);
     const auto tick = [&](int n) { EXPECT_EQ(InvokeMember(source->sink.get(), 1, {Variant(n)}).status, S_OK); };
 
+    Bstr event(L"Tick"), parameter(L"n");
+    LPOLESTR names[] = {event.get(), parameter.get()};
+    DISPID ids[2] = {};
+    EXPECT_EQ(source->sink->GetIDsOfNames(IID_NULL, names, 2, kEnglishUS, ids), DISP_E_NONAMEDARGS);
+    EXPECT_EQ(InvokeMember(source->sink.get(), 1, {Variant(9)}, DISPATCH_PROPERTYPUT).status, E_INVALIDARG);
+
     tick(1);
     std::thread(tick, 2).join();
     EXPECT_EQ(host->output, L"1\n");
@@ -182,6 +217,21 @@ End Sub)"),
     CU_Special(host.unit(), OVB_SPECIAL_FREEZE, 1);
     tick(3);
     EXPECT_EQ(host->output, L"1\n2\n");
+    CU_Special(host.unit(), OVB_SPECIAL_FREEZE, 0);
+
+    // What a handler run later does to a by-reference argument does not reach the caller.
+    const auto bump = [&](long* counter) {
+        Variant reference;
+        reference.vt = VT_BYREF | VT_I4;
+        reference.plVal = counter;
+        EXPECT_EQ(InvokeMember(source->sink.get(), 2, {reference}).status, S_OK);
+    };
+    long counter = 10;
+    std::thread(bump, &counter).join();
+    PumpMessages();
+    EXPECT_EQ(counter, 10);
+    bump(&counter);
+    EXPECT_EQ(counter, 11);
 }
 
 TEST_F(InstanceTest, ADelegateHasTheOneMemberInvoke) {

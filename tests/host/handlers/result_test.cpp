@@ -25,6 +25,16 @@ TEST_F(ResultTest, SplitsTheCommandIntoValues) {
         for (const VARIANT& value : SafeArrayAccess<VARIANT>(array.get())) values.emplace_back(BstrView(value.bstrVal));
         EXPECT_EQ(values, expected) << text;
     }
+    const ComPtr<_Result> feature = query(L"Feature StoreUnicode True");
+    ASSERT_TRUE(feature);
+    Bstr command;
+    ASSERT_EQ(feature->get_QueryCommand(command.put()), S_OK);
+    EXPECT_EQ(command.str(), L"Feature");
+    SafeArray array;
+    ASSERT_EQ(feature->get_QueryArgs(array.put()), S_OK);
+    std::vector<std::wstring> values;
+    for (const VARIANT& value : SafeArrayAccess<VARIANT>(array.get())) values.emplace_back(BstrView(value.bstrVal));
+    EXPECT_EQ(values, (std::vector<std::wstring>{L"StoreUnicode", L"True"}));
 }
 
 TEST_F(ResultTest, KeepsCopiesOfItsValuesInOrder) {

@@ -70,6 +70,15 @@ TEST_F(NetStart, ABlockedDialectNameCannotBeChosenEvenWithAHelper) {
     EXPECT_EQ(host.run(L"'#Language \"OVB.NET\"\nSub Main\nDebug.Print \"ran\"\nEnd Sub"), L"");
     ASSERT_EQ(host->errors.size(), 1u);
     EXPECT_EQ(host->errors[0].number, 10540);
+
+    CU_AddExtensionW(host.unit(), L"$Feature OVB.NET 1", nullptr);
+    EXPECT_EQ(CU_Special(host.unit(), OVB_SPECIAL_GET_APP_LANGUAGE, 0), OVB_LANGUAGE_COM);
+    Variant selected;
+    const auto features = ComPtr<_Result>::adopt(CU_QueryW(host.unit(), L"Features", nullptr));
+    ASSERT_TRUE(features);
+    features->get_Item(Variant(L"OVB.NET"), selected.put());
+    EXPECT_EQ(selected.vt, VT_BOOL);
+    EXPECT_EQ(selected.boolVal, VARIANT_FALSE);
 }
 
 TEST_F(NetStart, WhatIsMadeFromTheFileBesideTheEngineIsTheOnlyTry) {

@@ -32,6 +32,14 @@ TEST_F(CallbackTest, DecodesAModuleFileByItsMark) {
     EXPECT_EQ(CB_ReadMacroW(standard.get(), unit.get(), L"absent.bas"), nullptr);
 }
 
+TEST_F(CallbackTest, AMemberThatPlainFunctionsLackAnswersItsOwnDefault) {
+    OvbCallBackProcs procs{};
+    procs.debugPrint = [](IDispatch*, const char*, void*) {};
+    const auto callback = ComPtr<IDispatch>::adopt(CB_CreateCallBack(nullptr, &procs, nullptr));
+    EXPECT_EQ(CB_ReadMacroW(callback.get(), unit.get(), L"m.bas"), nullptr);
+    EXPECT_EQ(Take(CB_MapMacroNameW(callback.get(), unit.get(), L"m.bas", L"base")), L"m.bas");
+}
+
 TEST_F(CallbackTest, TheDefaultTargetFollowsEventMode) {
     Bstr target;
     standard->GetTarget(unit.get(), target.put());

@@ -46,6 +46,9 @@ TEST_F(CodeUnitTest, KeepsItsBinaryInterface) {
     ASSERT_EQ(unit->GetTypeInfo(0, 0, info.put()), S_OK);
     EXPECT_EQ(TypeAttr(info.get())->guid, CLSID_CodeUnit);
     EXPECT_FALSE(unit.as<IPersist>());
+    auto* other = reinterpret_cast<IPersist*>(1);
+    EXPECT_EQ(unit->QueryInterface(IID_IPersist, reinterpret_cast<void**>(&other)), E_NOINTERFACE);
+    EXPECT_EQ(other, nullptr);
     HREFTYPE members = 0;
     ComPtr<ITypeInfo> memberInfo;
     ASSERT_EQ(info->GetRefTypeOfImplType(0, &members), S_OK);
@@ -62,6 +65,8 @@ TEST_F(CodeUnitTest, KeepsItsBinaryInterface) {
     CU_ErrorLimitPut(unit.get(), 7);
     EXPECT_EQ(unit->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &limit, nullptr, nullptr), S_OK);
     EXPECT_EQ(limit.iVal, 7);
+    EXPECT_EQ(unit->Invoke(id, IID_IDispatch, 0, DISPATCH_PROPERTYGET, &none, &limit, nullptr, nullptr),
+              DISP_E_UNKNOWNINTERFACE);
 }
 
 // The members from slot 7 on, each as its DISPID and name; "?" marks a property read, "=" a write. Hosts that bind
@@ -193,6 +198,9 @@ TEST_F(CodeUnitTest, NormalisesItsSettings) {
     EXPECT_EQ(Take(CU_BlockedKeywordsW(unit.get())), L"Beep Kill |abc");
     CU_BlockedKeywordsPutW(unit.get(), L"Kill");
     EXPECT_EQ(Take(CU_BlockedKeywordsW(unit.get())), L"Kill |abc");
+    CU_ErrorLimitPut(unit.get(), 3);
+    CU_ErrorLimitPut(unit.get(), 0);
+    EXPECT_EQ(CU_ErrorLimit(unit.get()), 1);
     CU_ErrorLimitPut(unit.get(), -5);
     EXPECT_EQ(CU_ErrorLimit(unit.get()), 1);
     CU_HelpFilePutW(unit.get(), L"mine.CHM");
@@ -206,10 +214,16 @@ TEST_F(CodeUnitTest, SpecialReadsBackWhatItSets) {
         LONGLONG argument, answer;
     } steps[] = {
         {OVB_SPECIAL_FREEZE, 0, 0},
+        {OVB_SPECIAL_FREEZE, 0, 0},
         {OVB_SPECIAL_FREEZE, 5, 1},
         {OVB_SPECIAL_FREEZE, 0, 0},
         {OVB_SPECIAL_GET_TRAY_FLAGS, 0, 4},
         {OVB_SPECIAL_SET_TRAY_FLAGS, 0x80000003, 0},
+        {OVB_SPECIAL_GET_TRAY_FLAGS, 0, 0x34},
+        {OVB_SPECIAL_SET_TRAY_FLAGS, 0x80000000, 0},
+        {OVB_SPECIAL_GET_TRAY_FLAGS, 0, 4},
+        // The item bits may also stand where they stand in the flags.
+        {OVB_SPECIAL_SET_TRAY_FLAGS, 0x80000030, 0},
         {OVB_SPECIAL_GET_TRAY_FLAGS, 0, 0x34},
         {OVB_SPECIAL_SET_SYNTAX_CHECK, 9, 0},
         {OVB_SPECIAL_GET_SYNTAX_CHECK, 0, 1},
@@ -262,6 +276,21 @@ TEST_F(CodeUnitTest, OwnersHearOnceWhenTheLastObjectGoes) {
     EXPECT_EQ(calls, 1);
     NewUnit();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CodeUnitTest, EveryRegistrationOfAnOwnerIsCalledWhenTheLastLockGoes) {
+    static int calls;
+    calls = 0;
+    ASSERT_TRUE(OV_FreeLibraryOkay());
+    const OvbOwnerProc owner = [] { ++calls; };
+    OV_RegisterOwner(owner);
+    OV_RegisterOwner(owner);
+    EXPECT_EQ(calls, 0) << "Nothing was given back yet.";
+    EXPECT_FALSE(OV_CodeClassLock(0));
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(OV_CodeClassLock(1));
+    EXPECT_FALSE(OV_CodeClassLock(-1));
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(CodeUnitTest, FindsAHandlerOfACollectionByPosition) {

@@ -22,6 +22,23 @@ TEST_F(RunningTest, AnUnhandledErrorHaltsUntilTheHostEndsTheRun) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
+TEST_F(RunningTest, AnErrorTextThatEndsInAPlaceIsReportedThere) {
+    host.run(L"Sub Main\r\nErr.Raise 7, , \"message\" & vbCrLf & \"[Module1|Proc# 12] the line\"\r\nEnd Sub");
+    ASSERT_EQ(host->errors.size(), 1u);
+    EXPECT_EQ(host->errors[0].description, L"(7) message");
+    EXPECT_EQ(host->errors[0].module, L"Module1");
+    EXPECT_EQ(host->errors[0].lineNumber, 12);
+    EXPECT_EQ(host->errors[0].line, L"the line");
+    EXPECT_TRUE(CU_HaltAll(unit));
+}
+
+TEST_F(RunningTest, AFailedBasicCallHaltsTheRunWithoutAReport) {
+    EXPECT_EQ(host.run(L"Sub Main\r\nDebug.Print \"before\"\r\nErr.Raise 10202\r\nDebug.Print \"after\"\r\nEnd Sub"),
+              L"before\n");
+    EXPECT_TRUE(host->errors.empty());
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
 // Run, Step and Continue answer whether the program is still under way; a start answers whether the module started.
 TEST_F(RunningTest, RunCommandsAnswerWhetherTheProgramGoesOn) {
     EXPECT_TRUE(CU_RunThisW(unit, L"Err.Raise 1234"));
@@ -103,8 +120,39 @@ TEST_F(RunningTest, CallsASubByNameUpToTheFirstAbsentArgument) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(RunningTest, NoCallByNameIsMadeWhileAStepIsExecuting) {
+    host->modules[L"m"] = L"Sub Main\r\nDebug.Print \"main\"\r\nEnd Sub\r\nSub Show\r\nDebug.Print \"show\"\r\nEnd Sub";
+    VARIANT_BOOL called = VARIANT_TRUE;
+    HRESULT answer = E_FAIL;
+    bool executing = false;
+    host->onPrint = [&](const std::wstring& text) {
+        if (!text.starts_with(L"main")) return;
+        executing = CU_IsPaused(unit);
+        answer = unit->Call0(Bstr(L"Show").get(), &called);
+    };
+    EXPECT_TRUE(CU_RunFileW(unit, L"m"));
+    EXPECT_TRUE(executing);
+    EXPECT_EQ(answer, S_OK);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(CU_ErrorNumber(unit), 0);
+    EXPECT_EQ(host->output, L"main\n");
+}
+
+TEST_F(RunningTest, ToggleBreakWithoutANameClearsEveryBreakpoint) {
+    host->modules[L"m"] = L"Sub Main\r\nDebug.Print 1\r\nDebug.Print 2\r\nEnd Sub";
+    ASSERT_TRUE(CU_LoadW(unit, L"m"));
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 2));
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 3));
+    EXPECT_TRUE(CU_ToggleBreakW(unit, L"", 7));
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 0);
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 3));
+    EXPECT_TRUE(CU_ToggleBreakW(unit, nullptr, 0));
+    EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), 0);
+}
+
 TEST_F(RunningTest, TheCallExportTakesANameAndUpToFiveValuesForASub) {
-    host->modules[L"m"] = L"Sub Show(x)\r\nDebug.Print CStr(x)\r\nEnd Sub\r\nFunction Same(x)\r\nEnd Function";
+    host->modules[L"m"] = L"Sub Show(x)\r\nDebug.Print CStr(x)\r\nEnd Sub\r\nFunction Same(x)\r\nEnd Function\r\n"
+                          L"Sub Two(a, b)\r\nEnd Sub";
     ASSERT_TRUE(CU_LoadW(unit, L"m"));
     const auto call = [this](const wchar_t* name, int valueCount) {
         OaArgList arguments;
@@ -118,6 +166,8 @@ TEST_F(RunningTest, TheCallExportTakesANameAndUpToFiveValuesForASub) {
     EXPECT_EQ(CU_ErrorNumber(unit), 10019);
     EXPECT_FALSE(call(L"Same", 1));
     EXPECT_EQ(CU_ErrorNumber(unit), 10018);
+    EXPECT_FALSE(call(L"Two", 3));
+    EXPECT_EQ(CU_ErrorNumber(unit), 10019);
     EXPECT_TRUE(call(L"Show", 1));
     EXPECT_EQ(host->output, L"9\n");
 }

@@ -13,6 +13,7 @@ Declare Function wsprintfA Lib "user32" (ByVal buffer As String, ByVal pattern A
     ByVal f As Long, ByVal g As Long, ByVal h As Long, ByVal i As Long, ByVal j As String) As Long
 Declare Function GetFileAttributes Lib "kernel32" (ByVal path As String) As Long
 Declare Sub SetLastError Lib "kernel32" (ByVal code As Long)
+Declare Function Truth Lib "msvcrt" Alias "abs" (ByVal n As Long) As Boolean
 
 Sub Main
     Dim t As Tagged, bytes(5) As Byte, i As Long, text As String
@@ -28,6 +29,8 @@ Sub Main
     Debug.Print ldexp(1.5, 4) & " " & Magnitude(-7) & " " & ShortMagnitude(-2) ' expect: 24 7 2
     ' A Currency travels as its scaled 64-bit integer.
     Debug.Print CStr(CurrencyMagnitude(-7.25))              ' expect: 7.25
+    ' Any word but 0 is True.
+    Debug.Print CStr(CInt(Truth(5))) & " " & CStr(CInt(Truth(0))) ' expect: -1 0
 
     text = Space(60)
     i = wsprintfA(text, "%d %d %d %d %d %d %d %d %d %s", 1, -2, 200, 4, 5, 6, 7, 8, 9, "ten")

@@ -12,6 +12,15 @@ Handler:
     Err.Raise 1234
 End Sub
 
+' The first error of a line is the one handled.
+Sub FirstOfTwo
+    On Error GoTo Caught
+    Err.Raise 5: Err.Raise 6
+    Exit Sub
+Caught:
+    Debug.Print CStr(Err.Number)
+End Sub
+
 Sub LeaveEarly
     Exit Sub
 End Sub
@@ -21,6 +30,7 @@ End Sub
 
 Sub Main
     Dim a As Long, b As Long, c As Long
+    FirstOfTwo                  ' expect: 5
     On Error Resume Next
     a = 1: b = 1 \ z: c = 3
     Debug.Print a & " " & c & " " & Err.Number ' expect: 1 0 10061

@@ -30,4 +30,10 @@ Sub Main
     Case "a", "c" To "z"
         Debug.Print "no clause matches"
     End Select
+    For Each v In Array(3, 4, 5)
+        Select Case v
+        Case 5 To 3
+            Debug.Print "a range from high to low is empty"
+        End Select
+    Next
 End Sub

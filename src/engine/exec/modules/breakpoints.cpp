@@ -41,7 +41,11 @@ void OV_Macro::breaktext(OV_WStrBuf& out) const { OV_AppendBreakText(out, qualif
 
 BreakState OV_Project::setbreak(std::wstring_view moduleName, std::uint32_t line, BreakMode mode) {
     BreakState state = line == 0 ? BreakState::Cleared : BreakState::Refused;
-    if (OV_Macro* module = findmacro(moduleName)) state = module->togglebreak(line, mode);
+    if (OV_Macro* module = findmacro(moduleName)) {
+        state = module->togglebreak(line, mode);
+        // A line of a loaded module that has no statement is not remembered for a later load either.
+        if (state == BreakState::Refused) return state;
+    }
     if (codeimp().settings.usemacrositebreaks) state = getmacrosite(moduleName)->togglebreak(line, mode);
     return state;
 }
