@@ -12,14 +12,19 @@
 namespace {
 
 constexpr int kNoon = 12;
+constexpr int kFirstFourDays = 2;
+constexpr int kFirstFullWeek = 3;
+
+int Mod7(int number) { return (number % 7 + 7) % 7; }
+bool IsLeapYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
 
 // In a locale's picture the case of a letter counts, quotes are apostrophes, and there are fewer symbols.
 enum class Notation { User, Locale };
 
 class DateWriter {
 public:
-    DateWriter(std::wstring& out, DATE date, LCID locale, Clock clock, Notation notation)
-        : out_(out), date_(date), locale_(locale), clock_(clock), notation_(notation) {}
+    DateWriter(std::wstring& out, DATE date, LCID locale, Clock clock, Notation notation, WeekRules weeks)
+        : out_(out), date_(date), locale_(locale), clock_(clock), notation_(notation), weeks_(weeks) {}
 
     // False when the picture is malformed.
     bool write(std::wstring_view picture) {
@@ -54,7 +59,7 @@ private:
             break;
         case L'Y': writeYear(part(Interval::DayOfYear)); break;
         case L'Q': writeNumber(part(Interval::Quarter), take(1)); break;
-        case L'W': writeNumber(part(take(2) == 1 ? Interval::Weekday : Interval::Week), 1); break;
+        case L'W': writeNumber(take(2) == 1 ? weekday() : week(), 1); break;
         case L'H': writeHour(); break;
         case L'N': writeNumber(part(Interval::Minute), take(2)); break;
         case L'S': writeNumber(part(Interval::Second), take(2)); break;
@@ -89,6 +94,32 @@ private:
     }
 
     int part(Interval interval) const { return DatePartOf(interval, date_); }
+
+    // Counted from the first day of the week that the rules name.
+    int weekday() const { return daysSinceWeekStart(part(Interval::Weekday)) + 1; }
+
+    int week() const {
+        const int day = part(Interval::DayOfYear) - 1;
+        const int firstWeekday = Mod7(part(Interval::Weekday) - 1 - day) + 1; // of 1 January
+        int start = firstWeekStart(firstWeekday);
+        // Days before the first week belong to the last week of the year before.
+        if (day < start) {
+            const int lengthBefore = IsLeapYear(part(Interval::Year) - 1) ? 366 : 365;
+            start = firstWeekStart(Mod7(firstWeekday - 1 - lengthBefore) + 1) - lengthBefore;
+        }
+        return (day - start) / 7 + 1;
+    }
+
+    // The day of the year, from 0, on which week 1 begins; negative when it begins in December.
+    int firstWeekStart(int firstWeekday) const {
+        const int before = daysSinceWeekStart(firstWeekday); // of that week, in the year before
+        const bool tooShort =
+            weeks_.firstWeek == kFirstFourDays ? before > 3 : weeks_.firstWeek == kFirstFullWeek && before > 0;
+        return tooShort ? 7 - before : -before;
+    }
+
+    int daysSinceWeekStart(int weekday) const { return Mod7(weekday - weeks_.firstDay); }
+
     DATE timeOfDay() const { return MakeTime(part(Interval::Hour), part(Interval::Minute), part(Interval::Second)); }
 
     void writeNumber(int number, int width) {
@@ -160,7 +191,7 @@ private:
         if (picture.empty()) return false;
         for (std::size_t at = 0; (at = picture.find(kEra, at)) != picture.npos;) picture.erase(at, kEra.size());
         const Clock clock = picture.find(L'h') == picture.npos ? Clock::Hours24 : Clock::Hours12;
-        return DateWriter(out_, date_, locale_, clock, Notation::Locale).write(picture);
+        return DateWriter(out_, date_, locale_, clock, Notation::Locale, weeks_).write(picture);
     }
 
     std::wstring& out_;
@@ -168,15 +199,16 @@ private:
     const LCID locale_;
     const Clock clock_;
     const Notation notation_;
+    const WeekRules weeks_;
     std::wstring_view rest_;
     bool afterHour_ = false; // only literals and separators have followed it, so "m" means minutes
 };
 
 } // namespace
 
-Checked<std::wstring> OV_FormatDate(DATE date, std::wstring_view section, Clock clock, LCID locale) {
+Checked<std::wstring> OV_FormatDate(DATE date, std::wstring_view section, Clock clock, LCID locale, WeekRules weeks) {
     std::wstring out;
-    if (!DateWriter(out, date, locale, clock, Notation::User).write(section)) return Error::InvalidArgument;
+    if (!DateWriter(out, date, locale, clock, Notation::User, weeks).write(section)) return Error::InvalidArgument;
     out.resize(std::min(out.size(), kLongestFormatted));
     return out;
 }

@@ -10,6 +10,9 @@
 #include "engine/values/stack_helpers.h"
 #include "ovb/automation.h"
 
+#include <array>
+#include <optional>
+
 namespace {
 
 struct NamedFormat {
@@ -78,7 +81,7 @@ Bstr WordFromPair(const VARIANT& value, std::wstring_view pair) {
 }
 
 // A value that is not of the format's kind is shown as it is.
-Bstr OwnFormat(const VARIANT& value, std::wstring_view formatText, LCID locale) {
+Bstr OwnFormat(const VARIANT& value, std::wstring_view formatText, LCID locale, WeekRules weeks) {
     const Checked<UserFormat> scanned = UserFormat::scan(formatText);
     if (!scanned.ok()) return TextOrRaise(scanned.error);
     const UserFormat& format = scanned.value;
@@ -86,17 +89,41 @@ Bstr OwnFormat(const VARIANT& value, std::wstring_view formatText, LCID locale) 
         return OV_NewBstr(format.text(VariantToString(value, StrMode::Lenient).view(), locale));
 
     if (format.kind == FormatKind::Date) {
-        if (const std::optional<DATE> date = ReadAs(VT_DATE, value)) return TextOrRaise(format.date(*date, locale));
+        if (const std::optional<DATE> date = ReadAs(VT_DATE, value))
+            return TextOrRaise(format.date(*date, locale, weeks));
     } else if (const std::optional<double> number = ReadAs(VT_R8, value); number || value.vt == VT_NULL) {
         return TextOrRaise(format.number(number, locale));
     }
     return VariantToString(value, StrMode::Lenient);
 }
 
-// Only the system knows other rules for weeks.
+// The locale's rule where a script asks for it with zero; nothing for a rule that does not exist.
+std::optional<WeekRules> SettleWeekRules(WeekRules weeks, LCID locale) {
+    if (weeks.firstDay < 0 || weeks.firstDay > 7 || weeks.firstWeek < 0 || weeks.firstWeek > 3) return std::nullopt;
+    // The locale counts days from Monday, and names its week rules 0 (1 January), 1 (full week) and 2 (four days).
+    const auto localeDigit = [locale](LCTYPE item, int highest) -> std::optional<int> {
+        const std::wstring text = LocaleText(locale, item);
+        if (text.size() != 1 || text.front() < L'0' || text.front() > L'0' + highest) return std::nullopt;
+        return text.front() - L'0';
+    };
+    if (weeks.firstDay == 0) {
+        const std::optional<int> sinceMonday = localeDigit(LOCALE_IFIRSTDAYOFWEEK, 6);
+        weeks.firstDay = sinceMonday ? (*sinceMonday + 1) % 7 + 1 : WeekRules{}.firstDay;
+    }
+    if (weeks.firstWeek == 0) {
+        const std::optional<int> rule = localeDigit(LOCALE_IFIRSTWEEKOFYEAR, 2);
+        weeks.firstWeek = rule ? std::array{1, 3, 2}[*rule] : WeekRules{}.firstWeek;
+    }
+    return weeks;
+}
+
 Bstr ApplyUserFormat(const VARIANT& value, std::wstring_view format, WeekRules weeks) {
     const LCID locale = OA_NlsGetThreadLocale();
-    if (weeks == WeekRules{} && !SystemFormatterIsSound()) return OwnFormat(value, format, locale);
+    if (!SystemFormatterIsSound()) {
+        const std::optional<WeekRules> settled = SettleWeekRules(weeks, locale);
+        if (!settled) return TextOrRaise(Error::InvalidArgument);
+        return OwnFormat(value, format, locale, *settled);
+    }
     Checked<Bstr> text = SystemFormat(value, format, weeks, locale);
     if (!text.ok()) OV_RaiseError(text.error);
     return std::move(text.value);

@@ -59,8 +59,8 @@ std::wstring UserFormat::text(std::wstring_view value, LCID locale) const {
     return section.empty() ? std::wstring() : OV_FormatText(value, section, locale);
 }
 
-Checked<std::wstring> UserFormat::date(DATE value, LCID locale) const {
-    return OV_FormatDate(value, sections.front(), clock, locale);
+Checked<std::wstring> UserFormat::date(DATE value, LCID locale, WeekRules weeks) const {
+    return OV_FormatDate(value, sections.front(), clock, locale, weeks);
 }
 
 std::optional<std::wstring_view> TakeLiteral(std::wstring_view& rest, wchar_t quote) {

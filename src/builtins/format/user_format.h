@@ -16,6 +16,15 @@
 // Of a formatted number or date.
 inline constexpr std::size_t kLongestFormatted = 255;
 
+// When weeks, and the first week of a year, begin: vbSunday and vbFirstJan1 unless a script says otherwise. Zero in
+// either asks the locale.
+struct WeekRules {
+    bool operator==(const WeekRules&) const = default;
+
+    int firstDay = 1;  // vbSunday to vbSaturday
+    int firstWeek = 1; // vbFirstJan1, vbFirstFourDays or vbFirstFullWeek
+};
+
 enum class FormatKind { Undecided, Number, Text, Date };
 enum class Clock : int { Hours12 = 12, Hours24 = 24 };
 
@@ -26,7 +35,7 @@ struct UserFormat {
     // No value is Null.
     Checked<std::wstring> number(std::optional<double> value, LCID locale) const;
     std::wstring text(std::wstring_view value, LCID locale) const;
-    Checked<std::wstring> date(DATE value, LCID locale) const;
+    Checked<std::wstring> date(DATE value, LCID locale, WeekRules weeks = {}) const;
 
     std::array<std::wstring_view, 4> sections;
     FormatKind kind = FormatKind::Undecided;
@@ -36,7 +45,9 @@ struct UserFormat {
 // One section of each kind. A number's negative section writes its own signs, and so is given the magnitude.
 Checked<std::wstring> OV_FormatNumber(double value, std::wstring_view section, LCID locale);
 std::wstring OV_FormatText(std::wstring_view text, std::wstring_view section, LCID locale);
-Checked<std::wstring> OV_FormatDate(DATE date, std::wstring_view section, Clock clock, LCID locale);
+// The rules in `weeks` must be settled, not zero.
+Checked<std::wstring> OV_FormatDate(DATE date, std::wstring_view section, Clock clock, LCID locale,
+                                    WeekRules weeks = {});
 
 // What the sections share
 

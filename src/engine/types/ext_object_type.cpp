@@ -91,6 +91,12 @@ void OV_ExtObjectType::readtypeinfo(OV_CodeImp& unit) {
 
     const GUID declared = OV_TypeInfoGuid(defaulttypeinfo_ ? defaulttypeinfo_.get() : info_.get());
     link(unit.findtypebyguid(declared), declared == actual);
+    // An alias of an interface that no type stands for yet is imported without knowing its target; it is an object
+    // type all the same, not an enum.
+    if (kind_ == ExtTypeKind::Enum) {
+        const TypeAttr target(info_.get());
+        if (target && target->typekind != TKIND_ENUM) kind_ = ExtTypeKind::Object;
+    }
     setguids(declared, actual);
     implements_ = OV_CoclassInterfaces(info_.get());
     if (defaulttypeinfo_) ancestors_ = OV_InterfaceAncestors(defaulttypeinfo_.get());

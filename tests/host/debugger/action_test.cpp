@@ -152,4 +152,19 @@ TEST_F(ActionTest, DescribesTheUnitAndItsLoadedModules) {
     EXPECT_EQ(send(L"?loaded"), L"!loaded\r\nm|m\r\n");
 }
 
+TEST_F(ActionTest, AStackListingShowsACallAsItWasRead) {
+    host->modules[L"m"] = L"Property Let Item(i, v)\nStop\nEnd Property\nSub Two(a, b)\nStop\nEnd Sub\n"
+                          L"Sub Main\nItem(2) = \"two\"\nTwo 1, b:=2\nEnd Sub";
+    send(L"run \"m\"");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    const std::wstring property = send(L"?stack -1");
+    EXPECT_NE(property.find(L"\r\n2: [m|m|Main#  8] Item(2&) = \"two\"\r\n"), std::wstring::npos) << property;
+    send(L"run");
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    const std::wstring named = send(L"?stack -1");
+    EXPECT_NE(named.find(L"\r\n2: [m|m|Main#  9] Two 1&, b:=2&\r\n"), std::wstring::npos) << named;
+    send(L"end");
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+}
+
 } // namespace

@@ -97,4 +97,14 @@ TEST_F(Projects, TheHostsInstancesShareItsStateAndEndWithIt) {
     EXPECT_FALSE(CU_IsProjectW(unit, L"P"));
 }
 
+TEST_F(Projects, AClassMayNotTakeTheNameOfAProject) {
+    ASSERT_TRUE(CU_ProjectCreateW(unit, L"Q"));
+    source[L"P>shape"] = Class(L"Q", L"Function Sides\nSides = 4\nEnd Function");
+    EXPECT_FALSE(CU_LoadW(unit, L"P>"));
+    ASSERT_EQ(host->errors.size(), 1u);
+    EXPECT_EQ(host->errors[0].number, 10519);
+    EXPECT_EQ(host->errors[0].module, L"P>shape");
+    EXPECT_TRUE(host->errors[0].description.ends_with(L"'Q'")) << host->errors[0].description;
+}
+
 } // namespace

@@ -50,6 +50,18 @@ TEST_F(Extensions, TheDefaultFormBringsConstantsAndTheTypesThatMembersYield) {
               L"windows8\n");
 }
 
+// Typeface yields a type of the system's OLE library, which no reference names.
+TEST_F(Extensions, TheTypesThatMembersYieldMayComeFromAnotherLibrary) {
+    ASSERT_TRUE(add(L"", NewGadget().get()));
+    EXPECT_EQ(run(L"Dim f As IFontDisp\r\nDebug.Print TypeName(f) & VarType(f)\r\n"
+                  L"Set f = CreateObject(\"StdFont\")\r\nf.Bold = True\r\nDebug.Print TypeName(f) & f.Bold"),
+              L"Nothing9\nFontTrue\n");
+    host.run(L"Sub Main\r\nDim p As IPictureDisp\r\nEnd Sub\r\n");
+    ASSERT_EQ(host->errors.size(), 1u);
+    EXPECT_EQ(host->errors.front().line, L"Dim p As IPictureDisp");
+    host->errors.clear();
+}
+
 TEST_F(Extensions, ACoclassIsCreatedOnFirstUseAndAgainAfterItsRelease) {
     ASSERT_TRUE(add(L"(Dictionary{420B2830-E718-11CF-893D-00A0C9054228}#1.0#0)Bag."));
     const std::wstring body = L"Bag.Add Bag.Count, 0: Debug.Print CStr(Bag.Count)";
@@ -188,6 +200,19 @@ TEST_F(Extensions, ABrowserGetsATypeAndALibraryForEachName) {
     EXPECT_NE(text.view().find(L"\0~Scripting.IOMode\0"sv), std::wstring::npos);
     ASSERT_EQ(types.vt, VT_ARRAY | VT_UNKNOWN);
     EXPECT_EQ(types.parray->rgsabound[0].cElements, 2 * std::ranges::count(text.view(), L'\0'));
+}
+
+// A module of another code unit is a COM object like any other to this one.
+TEST_F(Extensions, AModuleOfAnotherUnitIsCalledThroughItsInterface) {
+    TestHost other;
+    other->modules[L"C:\\m.bas"] =
+        L"Public Count As Long\r\nFunction Twice(n)\r\nCount = Count + 1\r\nTwice = 2 * n\r\n"
+        L"End Function\r\n";
+    const auto module = ComPtr<IDispatch>::adopt(CU_MacroW(other.unit(), L"C:\\m.bas", VARIANT_FALSE));
+    ASSERT_TRUE(module);
+    ASSERT_TRUE(add(L"-Other.", module.get()));
+    EXPECT_EQ(run(L"Debug.Print Other.Twice(4) & Other.Twice(5) & Other.Count"), L"8102\n");
+    EXPECT_TRUE(other->errors.empty());
 }
 
 } // namespace

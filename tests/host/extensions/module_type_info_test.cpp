@@ -52,6 +52,7 @@ TEST_F(ModuleTypeInfo, TheLibraryListsEventsTypesInterfaceAndCoclass) {
     HREFTYPE reference = 0;
     ComPtr<ITypeInfo> events;
     ASSERT_EQ(entry->GetRefTypeOfImplType(1, &reference), S_OK);
+    EXPECT_EQ(reference, static_cast<HREFTYPE>(-2));
     ASSERT_EQ(entry->GetRefTypeInfo(reference, events.put()), S_OK);
     EXPECT_EQ(NameOf(events.get()), L"__Widget");
 }
@@ -79,10 +80,49 @@ TEST_F(ModuleTypeInfo, PublicProceduresAreDescribed) {
     EXPECT_EQ(info->GetFuncIndexOfMemId(size->memid, both, &index), TYPE_E_AMBIGUOUSNAME);
 }
 
-TEST_F(ModuleTypeInfo, ItFailsOnceTheModuleIsGone) {
+TEST_F(ModuleTypeInfo, ItFailsOnceTheModuleIsGoneAndANewOneIsMadeForItsReturn) {
     ASSERT_TRUE(CU_UnloadW(host.unit(), kName));
     EXPECT_EQ(TypeAttr(info.get()).status(), E_FAIL);
     EXPECT_EQ(info->GetAllCustData(nullptr), E_FAIL);
+
+    ASSERT_TRUE(CU_LoadW(host.unit(), kName));
+    ComPtr<IUnknown> type;
+    host.unit()->get_ExtensionTypeEx(Bstr(kName).get(), -1, type.put());
+    const auto again = type.as<ITypeInfo2>();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again.get(), info.get());
+    EXPECT_EQ(NameOf(again.get()), L"_Widget");
+    EXPECT_EQ(TypeAttr(info.get()).status(), E_FAIL);
+}
+
+TEST_F(ModuleTypeInfo, AClassWithoutEventsHasNoEventInterface) {
+    constexpr wchar_t kPlain[] = L"C:\\plain.cls";
+    host->modules[kPlain] = L"VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\n"
+                            L"Attribute VB_Name = \"Plain\"\r\n"
+                            L"Public Type Point\r\nX As Long\r\nEnd Type\r\n"
+                            L"Public Enum Tone\r\nLow\r\nEnd Enum\r\n"
+                            L"Public Sub Join(ByVal first As Long, ParamArray rest())\r\nEnd Sub\r\n";
+    ASSERT_TRUE(CU_LoadW(host.unit(), kPlain));
+    ComPtr<IUnknown> type;
+    host.unit()->get_ExtensionTypeEx(Bstr(kPlain).get(), -1, type.put());
+    const auto plain = type.as<ITypeInfo>();
+    ASSERT_TRUE(plain);
+    ComPtr<ITypeLib> library;
+    UINT index = 0;
+    ASSERT_EQ(plain->GetContainingTypeLib(library.put(), &index), S_OK);
+    EXPECT_EQ(library->GetTypeInfoCount(), 4u);
+    std::wstring names;
+    ComPtr<ITypeInfo> entry;
+    for (UINT i = 0; i < library->GetTypeInfoCount(); ++i) {
+        ASSERT_EQ(library->GetTypeInfo(i, entry.put()), S_OK);
+        names += NameOf(entry.get()) + L" ";
+    }
+    EXPECT_EQ(names, L"Point Tone _Plain Plain ");
+
+    const FuncDesc join(plain.get(), 0);
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->cParams, 2);
+    EXPECT_EQ(join->cParamsOpt, -1);
 }
 
 } // namespace

@@ -119,4 +119,33 @@ TEST_F(EarlyBinding, AVariantParameterCannotLeaveAnotherKindOfObjectBehind) {
               L"True\n");
 }
 
+// An extension's members and its default value go through the function table, unless early binding is turned off.
+TEST_F(EarlyBinding, ReachesTheMembersOfAnExtension) {
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        TestHost unit;
+        std::vector<UINT> calls;
+        VARIANT_BOOL done = VARIANT_FALSE;
+        if (!allowed) unit.unit()->AddExtensionEx(Bstr(L"$Feature EarlyBindingAllowed 0").get(), nullptr, &done);
+        unit.unit()->AddExtensionEx(Bstr(L"-Shapes.").get(), NewShapes(calls).get(), &done);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(
+            unit.run(L"Sub Main\nDim v\nShapes.Caption = \"c\"\nDebug.Print Shapes.Caption & Shapes.Sum(1, 2, 3, 4, 5, "
+                     L"6, 0)\nShapes = \"d\"\nv = Shapes\nDebug.Print v\nEnd Sub"),
+            L"c21\nd\n");
+        EXPECT_TRUE(unit->errors.empty());
+        EXPECT_EQ(calls, (allowed ? std::vector<UINT>() : std::vector<UINT>{1, 0, 7, 1, 0}));
+    }
+}
+
+TEST_F(EarlyBinding, AScriptEnginesObjectIsInvoked) {
+    int invoked = 0;
+    VARIANT_BOOL done = VARIANT_FALSE;
+    host.unit()->AddExtensionEx(Bstr(L"-Script.").get(), NewScriptObject(invoked).get(), &done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(host.run(L"Sub Main\nDebug.Print Script.Twice(4)\nEnd Sub"), L" 8\n");
+    EXPECT_TRUE(host->errors.empty());
+    EXPECT_EQ(invoked, 1);
+}
+
 } // namespace

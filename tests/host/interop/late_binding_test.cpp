@@ -95,6 +95,17 @@ TEST_F(LateBinding, TurnsEveryFailureIntoOneError) {
               L"10090\n10098\n10062\n10097\n6\n10090\n10090\n1234 Server Told late.\n");
 }
 
+TEST_F(LateBinding, AFailedCallIsDescribedByTheSystemsTextOfItsStatus) {
+    server->add(L"Answer", [](const Call& call) { return call.parameters.rgvarg[0].lVal; });
+    const std::wstring output = run(server, L"o.Answer &H80070005\nDebug.Print Err.Number & \"|\" & Err.Description");
+    const std::wstring start = L"10090|ActiveX Automation error. '";
+    ASSERT_TRUE(output.starts_with(start) && output.ends_with(L"'\n")) << output;
+    const std::wstring text = output.substr(start.size(), output.size() - start.size() - 2);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find_first_of(L"\r\n\t"), text.npos) << text;
+    EXPECT_NE(text.back(), L' ') << text;
+}
+
 TEST_F(LateBinding, FindsADefaultMemberByItsName) {
     Variant held(7);
     server->add(L"_DefaultProperty_", Property(held));
@@ -164,6 +175,127 @@ TEST_F(LateBinding, CallByNamePassesAnOmittedArgumentAsMissingAndNeedsAValueToAs
     EXPECT_EQ(types, (std::vector<VARTYPE>{VT_BSTR, VT_ERROR, VT_R8}));
 }
 
+// Without type information an object is only an Object.
+TEST_F(LateBinding, AnObjectWithoutTypeInformationIsNamedObject) {
+    EXPECT_EQ(run(server, L"Debug.Print TypeName(o)\nOutcome"), L"Object\n0\n");
+}
+
+TEST_F(LateBinding, InTheNetDialectAStoreIsSentWithBothPutFlags) {
+    const NetStandIn net;
+    TestHost netHost;
+    std::vector<WORD> flags;
+    server->add(L"Amount", [&](const Call& call) {
+        flags.push_back(call.flags);
+        return S_OK;
+    });
+    const ServedClass served(server);
+    EXPECT_EQ(netHost.run(L"'#Language \"OVB.NET\"\nSub Main\nDim o As Object = " + served.creation() +
+                          L"\nOn Error Resume Next\no.Amount = 42\nDebug.Print(CStr(Err.Number))\nEnd Sub\n"),
+              L"0\n");
+    EXPECT_EQ(flags, std::vector<WORD>{DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF});
+}
+
+// Like a .NET collection whose own interface has no _NewEnum: its IEnumerable face, the object given to Face, has one.
+class ManagedCollection final : public ScriptedServer {
+public:
+    ManagedCollection() {
+        add(L"Face", [this](const Call& call) {
+            const VARIANT& face = call.parameters.rgvarg[0];
+            enumerable_ = face.vt & VT_BYREF ? *face.ppdispVal : face.pdispVal;
+            return S_OK;
+        });
+    }
+
+private:
+    void* findInterface(REFIID iid) override {
+        static constexpr IID kEnumerable = {
+            0x496B0ABE, 0xCDEE, 0x11D3, {0x88, 0xE8, 0x00, 0x90, 0x27, 0x54, 0xC4, 0x3A}};
+        return iid == kEnumerable ? enumerable_.get() : ScriptedServer::findInterface(iid);
+    }
+
+    ComPtr<IDispatch> enumerable_;
+};
+
+TEST_F(LateBinding, ACollectionWithoutNewEnumIsWalkedThroughItsEnumerableInterface) {
+    EXPECT_EQ(run(MakeComObject<ManagedCollection>(), LR"(
+        For Each x In o
+        Next
+        Outcome
+        Dim d As Object
+        Set d = CreateObject("Scripting.Dictionary")
+        d.Add "a", 1
+        d.Add "b", 2
+        o.Face d
+        For Each x In o
+            Debug.Print x
+        Next
+        Outcome
+        o.Face Nothing)"),
+              L"10090\na\nb\n0\n");
+}
+
+// Like a proxy: its marshaler is not the free-threaded one.
+class DistantServer final : public ScriptedServer {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** result) override {
+        if (iid != IID_IMarshal) return ScriptedServer::QueryInterface(iid, result);
+        return CoGetStandardMarshal(IID_IDispatch, unknown(), MSHCTX_INPROC, nullptr, MSHLFLAGS_NORMAL,
+                                    reinterpret_cast<IMarshal**>(result));
+    }
+};
+
+struct ArrivedArray {
+    VARTYPE type;
+    bool hasDescriptor;
+    ULONG elementSize;
+    USHORT features;
+    GUID interfaceId;
+    bool operator==(const ArrivedArray&) const = default;
+};
+
+ScriptedServer::Member RecordArray(std::vector<ArrivedArray>& arrived) {
+    return [&arrived](const Call& call) {
+        const VARIANT& argument = call.parameters.rgvarg[0];
+        SAFEARRAY* array = argument.vt & VT_BYREF ? *argument.pparray : argument.parray;
+        ArrivedArray seen{argument.vt, array != nullptr, 0, 0, GUID_NULL};
+        if (array) {
+            seen.elementSize = array->cbElements;
+            seen.features = array->fFeatures & (FADF_VARIANT | FADF_DISPATCH | FADF_HAVEIID);
+            SafeArrayGetIID(array, &seen.interfaceId);
+        }
+        arrived.push_back(seen);
+        return S_OK;
+    };
+}
+
+TEST_F(LateBinding, AnArrayArrivesWithItsElementsDescribed) {
+    constexpr GUID kShapes = {0x5D0C7A10, 0x61B4, 0x4E0B, {0x9C, 0x57, 0x2F, 0x1A, 0x8E, 0x6B, 0x3C, 0x11}};
+    std::vector<ArrivedArray> arrived;
+    server->add(L"Look", RecordArray(arrived));
+    EXPECT_EQ(run(server,
+                  L"Dim shapes(1) As IShapes, cells(2), none() As Long\no.Look shapes\no.Look cells\n"
+                  L"o.Look none\nOutcome",
+                  L"'#Reference {}" + ModulePath(nullptr)),
+              L"0\n");
+    constexpr VARTYPE kByReference = VT_ARRAY | VT_BYREF;
+    EXPECT_EQ(arrived, (std::vector<ArrivedArray>{
+                           {kByReference | VT_DISPATCH, true, 8, FADF_DISPATCH | FADF_HAVEIID, kShapes},
+                           {kByReference | VT_VARIANT, true, 24, FADF_VARIANT, GUID_NULL},
+                           {kByReference | VT_I4, false, 0, 0, GUID_NULL},
+                       }));
+}
+
+// An object of another process is given an empty array where the script has none yet.
+TEST_F(LateBinding, ADistantObjectGetsAnEmptyArrayForOneNotYetDimensioned) {
+    std::vector<ArrivedArray> arrived;
+    const auto distant = MakeComObject<DistantServer>();
+    distant->add(L"Look", RecordArray(arrived));
+    EXPECT_EQ(run(distant, L"Dim none() As Long\no.Look none\nOutcome"), L"0\n");
+    ASSERT_EQ(arrived.size(), 1u);
+    EXPECT_EQ(arrived[0].type, VT_ARRAY | VT_BYREF | VT_I4);
+    EXPECT_TRUE(arrived[0].hasDescriptor);
+}
+
 class BrokenEnumerator final : public ComObject<IEnumVARIANT> {
     STDMETHODIMP Next(ULONG, VARIANT*, ULONG*) override { return E_FAIL; }
     STDMETHODIMP Skip(ULONG) override { return E_FAIL; }
@@ -211,6 +343,42 @@ TEST_F(LateBinding, GetObjectLoadsAFileIntoANewObjectOfTheClass) {
         Set x = GetObject("bad", Id)
         Outcome)"),
               L"ProbeProbe\n10093\n");
+}
+
+TEST_F(LateBinding, GetObjectWithoutAPathFindsTheRunningObjectOfTheClass) {
+    CLSID id{};
+    ASSERT_EQ(CoCreateGuid(&id), S_OK);
+    wchar_t text[40];
+    StringFromGUID2(id, text, std::size(text));
+    const std::wstring running = L"GetObject(, \"" + std::wstring(text) + L"\")";
+    const std::wstring lookup = L"Set x = " + running + L"\nOutcome\n";
+    const ComPtr<IDispatch> probe = NewProbe();
+    DWORD cookie = 0;
+    ASSERT_EQ(RegisterActiveObject(probe.get(), id, ACTIVEOBJECT_STRONG, &cookie), S_OK);
+    EXPECT_EQ(run(server, lookup + L"x.Level = 3\nDebug.Print TypeName(x) & " + running + L".Level"), L"0\nProbe3\n");
+    RevokeActiveObject(cookie, nullptr);
+    EXPECT_EQ(run(server, lookup), L"10096\n");
+}
+
+// A file's moniker finds the object that has the file open, as the running objects list it.
+TEST_F(LateBinding, GetObjectWithOnlyAPathBindsTheFilesMoniker) {
+    const std::wstring path = L"C:\\opened.probe";
+    ComPtr<IMoniker> moniker;
+    ComPtr<IRunningObjectTable> running;
+    ASSERT_EQ(CreateFileMoniker(path.c_str(), moniker.put()), S_OK);
+    ASSERT_EQ(GetRunningObjectTable(0, running.put()), S_OK);
+    const ComPtr<IDispatch> probe = NewProbe();
+    DWORD cookie = 0;
+    ASSERT_EQ(running->Register(ROTFLAGS_REGISTRATIONKEEPSALIVE, probe.get(), moniker.get(), &cookie), S_OK);
+    EXPECT_EQ(
+        run(server, L"Set x = GetObject(\"" + path + L"\")\nOutcome\nx.Level = 2\nDebug.Print TypeName(x) & x.Level"),
+        L"0\nProbe2\n");
+    running->Revoke(cookie);
+    DISPPARAMS none{};
+    Variant level;
+    ASSERT_EQ(probe->Invoke(DISPID_VALUE, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, level.put(), nullptr, nullptr),
+              S_OK);
+    EXPECT_EQ(level.lVal, 2);
 }
 
 TEST_F(LateBinding, ATypedVariableHearsEventsAndReadsErrorInformation) {

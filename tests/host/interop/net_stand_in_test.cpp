@@ -79,6 +79,93 @@ private:
     bool compatible_;
 };
 
+// The stand-in's helper, with a record of what the engine asks of it. Members called "Bump" and "Item" are answered
+// here: Bump leaves a new box with the value plus one in the place of each argument.
+class RecordingHelper final : public DispatchObject<_NetUtil, ISupportErrorInfo> {
+public:
+    STDMETHODIMP InterfaceSupportsErrorInfo(REFIID) override { return S_OK; }
+
+    STDMETHODIMP BoxInvokeMember(_Box* box, LONG type, BSTR member, short kind, SAFEARRAY** arguments, SAFEARRAY* names,
+                                 _Box** exception, _Box** result) override {
+        const std::wstring name(BstrView(member));
+        if (name != L"Bump" && name != L"Item") {
+            if (name == L"Message") calls.push_back(L"invoke Message " + std::to_wstring(static_cast<WORD>(kind)));
+            return inner_->BoxInvokeMember(box, type, member, kind, arguments, names, exception, result);
+        }
+        std::wstring line = L"invoke " + name + L" " + std::to_wstring(kind);
+        for (_Box* argument : SafeArrayAccess<_Box*>(*arguments)) {
+            Variant value, text;
+            argument->GetValue(value.put());
+            VariantChangeType(text.put(), value.get(), 0, VT_BSTR);
+            line += L" " + std::wstring(BstrView(text.bstrVal));
+        }
+        calls.push_back(line);
+        if (name == L"Bump") {
+            for (_Box*& argument : SafeArrayAccess<_Box*>(*arguments)) {
+                Variant value;
+                argument->GetValue(value.put());
+                argument->Release();
+                inner_->CreateBox(&argument);
+                argument->SetValue(Variant(value.lVal + 1));
+            }
+        }
+        return inner_->CreateBox(result);
+    }
+    STDMETHODIMP NetTypeFromVT(LONG type, _Box** result) override {
+        calls.push_back(L"type " + std::to_wstring(static_cast<unsigned long>(type) >> 20));
+        return inner_->NetTypeFromVT(type, result);
+    }
+    STDMETHODIMP AddRemoveHandler(_Box* source, BSTR event, _Box* handler, VARIANT_BOOL add) override {
+        calls.push_back(L"handler " + std::wstring(BstrView(event)) + L" " + std::to_wstring(add) +
+                        (handler == lastDelegate_ ? L" made" : L" other"));
+        return inner_->AddRemoveHandler(source, event, handler, add);
+    }
+    STDMETHODIMP ManageNetDelegates2(_Box** slot, _Box* source, BSTR event, LONGLONG cookie, _Box** result) override {
+        calls.push_back(L"delegate " + std::wstring(BstrView(event)) + (cookie ? L" cookie" : L" none"));
+        const HRESULT status = inner_->ManageNetDelegates2(slot, source, event, cookie, result);
+        lastDelegate_ = *result;
+        return status;
+    }
+    STDMETHODIMP ReleaseNetDelegates(_Box* box) override {
+        calls.push_back(L"release");
+        return inner_->ReleaseNetDelegates(box);
+    }
+
+#define FORWARDED(name, parameters, arguments)                                                                         \
+    STDMETHODIMP name parameters override { return inner_->name arguments; }
+    FORWARDED(get_Version, (BSTR * a), (a))
+    FORWARDED(CompatibilityCheck, (BSTR a, VARIANT_BOOL* b), (a, b))
+    FORWARDED(AttachCallback, (ComCallback * a), (a))
+    FORWARDED(CreateBox, (_Box * *a), (a))
+    FORWARDED(CreateCOMException, (LONG a, BSTR b, BSTR c, BSTR d, LONG e, _Box** f), (a, b, c, d, e, f))
+    FORWARDED(CreateNetContext, (_NetContext * a, _NetContext** b), (a, b))
+    FORWARDED(CookieFromVT, (LONG a, LONGLONG* b), (a, b))
+    FORWARDED(NetTypeName, (LONG a, BSTR* b), (a, b))
+    FORWARDED(NetTypeResolve, (_NetContext * a, BSTR b, _NetType** c, LONG* d), (a, b, c, d))
+    FORWARDED(RaiseError, (_Box * a), (a))
+    FORWARDED(BoxCast, (_Box * a, short b, LONG c, _Box** d), (a, b, c, d))
+    FORWARDED(BoxIsAVT, (_Box * a, LONG b, VARIANT_BOOL* c), (a, b, c))
+    FORWARDED(NetTypeIsAVT, (_NetType * a, LONG b, VARIANT_BOOL* c), (a, b, c))
+    FORWARDED(Validate, (LONG a, BSTR b, short c, SAFEARRAY* d, SAFEARRAY* e, LONG* f), (a, b, c, d, e, f))
+    FORWARDED(GAC, (BSTR a, BSTR* b), (a, b))
+    FORWARDED(GetAssemblyName, (BSTR a, BSTR* b), (a, b))
+    FORWARDED(LoadAssembly, (BSTR a, IDispatch** b), (a, b))
+    FORWARDED(LoadAssemblyFile, (BSTR a, IDispatch** b), (a, b))
+    FORWARDED(ReferenceMatch, (BSTR a, BSTR b, VARIANT_BOOL* c), (a, b, c))
+    FORWARDED(ReferenceBetter, (BSTR a, BSTR b, VARIANT_BOOL* c), (a, b, c))
+    FORWARDED(RedimArray, (_Box * *a, LONG b, SAFEARRAY* c, _Box** d), (a, b, c, d))
+    FORWARDED(ManageNetDelegates, (_Box * *a, LONG b, LONGLONG c, _Box** d), (a, b, c, d))
+    FORWARDED(BoxFormat, (_Box * a, BSTR b, BSTR* c), (a, b, c))
+    FORWARDED(Cleanup, (), ())
+#undef FORWARDED
+
+    std::vector<std::wstring> calls;
+
+private:
+    ComPtr<_NetUtil> inner_ = NewHelper();
+    _Box* lastDelegate_ = nullptr;
+};
+
 using NetHelper = HostTest;
 
 TEST_F(NetHelper, MustBeRecentEnoughAndCompatible) {
@@ -252,6 +339,69 @@ End Function)";
     EXPECT_EQ(value.lVal, 2);
     result->GetValue(value.put());
     EXPECT_EQ(value.lVal, 20);
+}
+
+TEST_F(NetHelper, IsAskedForWhatTheScriptDoes) {
+    const ServedClass probe(NewProbe());
+    const auto helper = MakeComObject<RecordingHelper>();
+    {
+        TestHost host(helper->unknown());
+        EXPECT_EQ(host.run(LR"('#Language "OVB.NET"
+Enum Shade
+    Dark
+End Enum
+Structure Spot
+    Public X As Integer
+End Structure
+Sub Report(ByVal level As Integer)
+End Sub
+Sub Main
+    Dim o As Object = New Exception("told")
+    Dim x As Integer = 1, y As Integer = 1
+    o.Bump(x, y + 0)
+    Debug.Print(x & " " & y)
+    o.Item(1) = 5
+    Debug.Print(CallByName(o, "Message", vbGet))
+    Debug.Print((GetType(Shade) Is Nothing) & " " & (GetType(Spot) Is Nothing) & " " & GetType(Integer).Name)
+    Dim probe As Object = )" +
+                           probe.creation() + LR"(
+    AddHandler probe.Changed, AddressOf Report
+    RemoveHandler probe.Changed, AddressOf Report
+End Sub)"),
+                  L"2 1\ntold\nTrue True Int32\n");
+        for (const ReportedError& error : host->errors)
+            ADD_FAILURE() << testing::PrintToString(error.line + L": " + error.description);
+        const std::vector<std::wstring> expected = {
+            L"invoke Bump 0 1 1",
+            L"invoke Item 2 5 1",
+            L"invoke Message " + std::to_wstring(0x8002),
+            L"type 1",
+            L"delegate Changed cookie",
+            L"handler Changed -1 made",
+            L"delegate Changed cookie",
+            L"handler Changed 0 made",
+        };
+        auto calls = helper->calls;
+        std::erase(calls, L"release");
+        EXPECT_EQ(calls, expected);
+
+        // A delegate that never became a .NET one has nothing to release.
+        helper->calls.clear();
+        EXPECT_EQ(host.run(LR"('#Language "OVB-COM"
+Delegate Function Operation(x As Long) As Long
+Function Twice(x As Long) As Long
+    Twice = 2 * x
+End Function
+Sub Main
+    Dim op As Operation
+    Set op = AddressOf Twice
+    Debug.Print CStr(op(4))
+    Set op = Nothing
+End Sub)"),
+                  L"8\n");
+        EXPECT_EQ(helper->calls, std::vector<std::wstring>());
+    }
+    EXPECT_EQ(helper->referenceCount(), 1u);
 }
 
 } // namespace

@@ -19,6 +19,18 @@ protected:
         return output;
     }
 
+    // Each case compiles alone; `early` leaves the members their calls through the function table.
+    static void expectRefusedWhileCompiling(std::initializer_list<std::pair<const wchar_t*, long>> cases, bool early) {
+        for (const auto& [line, number] : cases) {
+            TestHost fresh;
+            VARIANT_BOOL set = VARIANT_FALSE;
+            if (!early) fresh.unit()->AddExtensionEx(Bstr(L"$Feature EarlyBindingAllowed 0").get(), nullptr, &set);
+            fresh.run(program(line));
+            ASSERT_EQ(fresh->errors.size(), 1u) << line;
+            EXPECT_EQ(fresh->errors.front().number, number) << line;
+        }
+    }
+
     TestHost host;
 };
 
@@ -77,20 +89,48 @@ TEST_F(ReferencedLibrary, AnObjectOfAnotherProcessIsCalledThroughInvoke) {
               L"invoked 1 a 7 7 q 2 ? \n");
 }
 
+// Unoptimised early binding takes every object for one of this process, and calls even a proxy directly.
+TEST_F(ReferencedLibrary, UnoptimisedEarlyBindingCallsAnObjectOfAnotherProcessDirectly) {
+    VARIANT_BOOL set = VARIANT_FALSE;
+    host.unit()->AddExtensionEx(Bstr(L"$Feature EarlyBindingOptimized 0").get(), nullptr, &set);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(run(L"Debug.Print g.List(1, \"a\")", NewDistantGadget()), L"1 a \n");
+}
+
 TEST_F(ReferencedLibrary, ACallIsCheckedWhileItIsCompiled) {
-    const std::pair<const wchar_t*, long> cases[] = {
-        {L"g.Nope", 10550},
-        {L"v = g.Locale(1, 2, 3)", 10019},
-        {L"v = p.Successor()", 10627},
-        {L"v = p.Successor(nope:=1)", 10628},
-        {L"v = g.Defaults(any:=1, any:=2)", 10629},
-        {L"v = g.Locale(s)", 10081},
-    };
-    for (const auto& [line, number] : cases) {
+    expectRefusedWhileCompiling({{L"g.Nope", 10550},
+                                 {L"v = g.Locale(1, 2, 3)", 10019},
+                                 {L"v = p.Successor()", 10627},
+                                 {L"v = p.Successor(nope:=1)", 10628},
+                                 {L"v = g.Defaults(any:=1, any:=2)", 10629},
+                                 {L"v = g.Locale(s)", 10081}},
+                                true);
+}
+
+// The checks that only the type information can make, where no member of the function table stands for it.
+TEST_F(ReferencedLibrary, ACallThroughInvokeIsCheckedAgainstTheTypeInformation) {
+    expectRefusedWhileCompiling({{L"g.Gauge", 10559},
+                                 {L"v = g.Gauge(1)", 10019},
+                                 {L"v = g.Defaults(1, s, 2, 4, 5)", 10019},
+                                 {L"v = g.Defaults(1, s, s)", 10083},
+                                 {L"v = g.Defaults(any:=1, any:=2)", 10629},
+                                 {L"v = g.Defaults(nope:=1)", 10628}},
+                                false);
+}
+
+// The members of an enumeration that .NET exported go by the rest of their names too, whether or not the unit caches
+// them under those.
+TEST_F(ReferencedLibrary, AnExportedEnumerationsMembersHaveShortNames) {
+    for (const wchar_t* setting : {L"1", L"0"}) {
+        SCOPED_TRACE(testing::PrintToString(setting));
         TestHost fresh;
-        fresh.run(program(line));
-        ASSERT_EQ(fresh->errors.size(), 1u) << line;
-        EXPECT_EQ(fresh->errors.front().number, number) << line;
+        VARIANT_BOOL done = VARIANT_FALSE;
+        fresh.unit()->AddExtensionEx(Bstr(L"$Feature ShortNetEnumNames " + std::wstring(setting)).get(), nullptr,
+                                     &done);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(fresh.run(program(L"Debug.Print Fast & Pace_Slow & ProbeLib.Slow & Pace.Pace_Fast & IsEmpty(Dark)")),
+                  L"2112True\n");
+        EXPECT_TRUE(fresh->errors.empty());
     }
 }
 

@@ -35,6 +35,7 @@ TEST_F(CompileErrors, ModuleLines) {
                             {10564, 2, L"Option Base 1\nOption Base 1"},
                             {10564, 2, L"Option Compare Text\nOption Compare Text"},
                             {10564, 2, L"Dim a\n'#Language \"OVB-COM\""},
+                            {10564, 1, L"'#Language \"OVB.NET\""},
                             {10501, 1, L"DefInt A-Zed"},
                             {10576, 1, L"DefInt A, Bc"},
                             {10502, 1, L"DefInt C-A"},
@@ -43,6 +44,7 @@ TEST_F(CompileErrors, ModuleLines) {
                             {10586, 1, L"a = 1"},
                             {10586, 1, L"#If True Then"},
                             {10576, 1, L"<Marked> Dim a"},
+                            {10586, 1, L"Structure T\na As Integer\nEnd Structure"},
                             {10902, 1, L"Class Inner\nEnd Class"},
                             {10640, 2, L"Public a\nAttribute a.VB_VarUserMemId = 0"},
                         });
@@ -65,6 +67,7 @@ TEST_F(CompileErrors, Declarations) {
                             {10543, 3, L"Dim n As Long\nSub P\nFor n% = 1 To 2\nNext\nEnd Sub"},
                             {10608, 3, L"Option Explicit\nSub P\nFor i = 1 To 2\nNext\nEnd Sub"},
                             {10508, 3, L"Sub P\nSelect Case 1\nCase Is And 2\nEnd Select\nEnd Sub"},
+                            {10576, 3, L"Sub P\nSelect Case 1\nCase Is >= 10 To 20\nEnd Select\nEnd Sub"},
                         });
 }
 
@@ -84,6 +87,9 @@ TEST_F(CompileErrors, ProcedureHeaders) {
     ExpectRefused(
         kCom, {
                   {10519, 1, L"Sub P(p)\nEnd Sub"},
+                  {10512, 1, L"Sub P(ByRef ParamArray a())\nEnd Sub"},
+                  {10512, 1, L"Sub P(ByVal ParamArray a())\nEnd Sub"},
+                  {10586, 1, L"Sub P(ParamArray a)\nEnd Sub"},
                   {10626, 1, L"Sub P(ParamArray a() As Long)\nEnd Sub"},
                   {10080, 1, L"Sub P(Optional a As Long = \"x\")\nEnd Sub"},
                   {10515, 1, L"Function P() As String * 3\nEnd Function"},
@@ -110,10 +116,10 @@ TEST_F(CompileErrors, Arguments) {
 }
 
 TEST_F(CompileErrors, References) {
-    const std::wstring declarations =
-        L"Enum Color\nRed\nEnd Enum\nType Pair\nx As Long\nEnd Type\n"
-        L"Dim n As Integer, s As String, p As Pair, a(3), o As Object\n"
-        L"Function Count As Long\nEnd Function\nProperty Get Size\nEnd Property\nSub P2\n";
+    const std::wstring declarations = L"Enum Color\nRed\nEnd Enum\nType Pair\nx As Long\nEnd Type\n"
+                                      L"Dim n As Integer, s As String, p As Pair, a(3), o As Object\n"
+                                      L"Function Count As Long\nEnd Function\nFunction Label As String\nEnd "
+                                      L"Function\nProperty Get Size\nEnd Property\nSub P2\n";
     ExpectRefused(kCom + declarations, {
                                            {10564, 1, L"n\nEnd Sub"},
                                            {10564, 1, L"Abs(1)\nEnd Sub"},
@@ -121,6 +127,10 @@ TEST_F(CompileErrors, References) {
                                            {10080, 1, L"s -= \"a\"\nEnd Sub"},
                                            {10080, 1, L"n /= 2\nEnd Sub"},
                                            {10609, 1, L".x = 1\nEnd Sub"},
+                                           {10576, 1, L"s = \"a\"c\nEnd Sub"},
+                                           {10576, 1, L"s = # 1/2/2003#\nEnd Sub"},
+                                           {10576, 1, L"n = 1 +_\n2\nEnd Sub"},
+                                           {10576, 1, L"s = Label(1)\nEnd Sub"},
                                            {10510, 1, L"Set n = Nothing\nEnd Sub"},
                                            {10613, 1, L"Red = 2\nEnd Sub"},
                                            {10592, 1, L"n = Color.Blue\nEnd Sub"},
@@ -139,6 +149,11 @@ TEST_F(CompileErrors, NetDialect) {
     ExpectRefused(kNet, {
                             {10564, 1, L"Option Base 1"},
                             {10026, 1, L"Dim a(1 To 5) As Integer"},
+                            {10576, 1, L"Dim s As String * 10"},
+                            {10586, 1, L"Type T\na As Integer\nEnd Type"},
+                            {10576, 2, L"Sub P\nDim b As Boolean = True Eqv False\nEnd Sub"},
+                            {10608, 2, L"Sub P\nOpen \"x\" For Input As #1\nEnd Sub"},
+                            {10512, 1, L"Sub P(ByRef ParamArray a() As Object)\nEnd Sub"},
                             {10519, 1, L"Dim a, a As Integer"},
                             {10586, 1, L"Dim a() As Integer = New Integer()"},
                             {10519, 2, L"Imports Words = System.Text\nImports Words = System.IO"},
@@ -183,6 +198,23 @@ TEST_F(CompileErrors, OnePerLineUpToTheLimit) {
     EXPECT_EQ(errors[1].line, L"  c");
     EXPECT_EQ(errors[1].offset, 2);
     EXPECT_TRUE(errors[2].description.ends_with(L"Expecting 'Then'")) << errors[2].description;
+}
+
+TEST_F(CompileErrors, AClassBlockIsPassedOverUpToItsEnd) {
+    const std::pair<std::wstring, std::vector<int>> cases[] = {
+        {L"Class Inner\nSub P\nx = \nEnd Sub\nEnd Class\nSub Q\nEnd Sub", {10902}},
+        {L"Class Inner\nSub P\nEnd Sub", {10902, 10530}},
+    };
+    for (const auto& [source, numbers] : cases) {
+        TestHost host;
+        host->modules[L"bad.bas"] = kCom + source;
+        CU_ErrorLimitPut(host.unit(), 10);
+        CU_SyntaxCheckW(host.unit(), L"bad.bas");
+        std::vector<int> reported;
+        for (const ReportedError& error : host->loggedErrors) reported.push_back(error.number);
+        EXPECT_EQ(reported, numbers) << source;
+        EXPECT_EQ(host->loggedErrors.at(0).lineNumber, 2);
+    }
 }
 
 using SourceText = HostTest;

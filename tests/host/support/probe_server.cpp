@@ -131,6 +131,10 @@ public:
     STDMETHODIMP put_Cell(LONG index, VARIANT value) override { return VariantCopyInd(&cells_[index], &value); }
     STDMETHODIMP putref_Cell(LONG index, VARIANT value) override { return put_Cell(-index, value); }
     STDMETHODIMP get_Gauge(_Probe** result) override { return gauge_.copyTo(result); }
+    STDMETHODIMP get_Typeface(IFontDisp** result) override {
+        *result = nullptr;
+        return E_NOTIMPL;
+    }
 
 private:
     std::map<LONG, Variant> cells_;
@@ -175,6 +179,25 @@ CLSID NewClassId() {
     return id;
 }
 
+// Counts the calls that come through Invoke.
+class ScriptObject final : public DispatchObject<VBScriptTypeInfo> {
+public:
+    explicit ScriptObject(int& invoked) : invoked_(invoked) {}
+
+    STDMETHODIMP Twice(LONG number, LONG* result) override {
+        *result = 2 * number;
+        return S_OK;
+    }
+    STDMETHODIMP Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* arguments, VARIANT* result,
+                        EXCEPINFO* exception, UINT* badArgument) override {
+        ++invoked_;
+        return DispatchObject::Invoke(member, iid, locale, flags, arguments, result, exception, badArgument);
+    }
+
+private:
+    int& invoked_;
+};
+
 } // namespace
 
 const CLSID kProbeClass = __uuidof(ProbeClass);
@@ -185,6 +208,8 @@ ComPtr<IDispatch> NewProbe() { return MakeComObject<Probe>(); }
 ComPtr<IDispatch> NewGadget() { return MakeComObject<GadgetServer>(); }
 
 ComPtr<IDispatch> NewDistantGadget() { return MakeComObject<DistantGadget>(); }
+
+ComPtr<IDispatch> NewScriptObject(int& invoked) { return MakeComObject<ScriptObject>(invoked); }
 
 HRESULT ScriptedServer::GetTypeInfoCount(UINT* count) {
     *count = 0;

@@ -13,6 +13,8 @@ ComPtr<IDispatch> NewProbe();
 ComPtr<IDispatch> NewGadget();
 // One that seems to live in another process. Through Invoke, its List answers "invoked" before the arguments.
 ComPtr<IDispatch> NewDistantGadget();
+// One whose type is named as a script engine names it. Each call through Invoke adds one to `invoked`.
+ComPtr<IDispatch> NewScriptObject(int& invoked);
 extern const CLSID kProbeClass;
 extern const CLSID kGadgetClass;
 

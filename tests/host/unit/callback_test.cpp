@@ -87,4 +87,19 @@ TEST_F(CallbackTest, AMissingFunctionFallsToTheWrappedCallbackOrToNobody) {
     EXPECT_EQ(output, "read\r\n");
 }
 
+TEST_F(CallbackTest, AnObjectModuleIsKeptByAHostThatCannotReadItsHeader) {
+    OvbCallBackProcs procs{};
+    procs.debugPrint = [](IDispatch*, const char* text, void* output) { *static_cast<std::string*>(output) += text; };
+    procs.readMacro = [](IDispatch*, const char* name, void*) {
+        return OA_SysAllocStringA(name == "panel.obm"s
+                                      ? "VERSION 1.0 FORM\r\nAttribute VB_Name = \"Panel\"\r\nPublic Title As String"
+                                      : "'#Uses \"panel.obm\"\r\nSub Main\r\nPanel.Title = \"kept\"\r\n"
+                                        "Debug.Print Panel.Title\r\nEnd Sub");
+    };
+    std::string output;
+    CU_SetCallBack(unit.get(), ComPtr<IDispatch>::adopt(CB_CreateCallBack(nullptr, &procs, &output)).get());
+    EXPECT_TRUE(CU_RunFileA(unit.get(), "main"));
+    EXPECT_EQ(output, "kept\r\n");
+}
+
 } // namespace

@@ -27,6 +27,8 @@ Sub Main
     Debug.Print CStr(Err.Number)    ' expect: 10081
     Err.Raise 1234, , "Mine"
     Debug.Print Error(1234); "|"; Error(10062) ' expect: Mine|Overflow.
+    Debug.Print Error(9999); "|"; Error(12000); "|"; Error(10576); "|"; Error(0); "|"
+    ' expect: Application specific error.|Application specific error.|Unexpected text.||
     Error 70000
     Debug.Print CStr(Err.Number)    ' expect: 10062
 End Sub

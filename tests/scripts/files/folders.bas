@@ -51,6 +51,8 @@ Sub Main
     ShowError Err.Number ' expect: 10107
     n = FileLen("nothing")
     ShowError Err.Number ' expect: 10051
+    n = FileDateTime("nothing")
+    ShowError Err.Number ' expect: 10051
     On Error GoTo 0
 
     Kill "box\a.txt"

@@ -11,7 +11,7 @@ Enum Colour
     Green = 5
 End Enum
 
-Private total As Double = 1.5
+<Obsolete("kept for old callers"), CLSCompliant(True)> Private total As Double = 1.5
 
 Property Doubled() As Double
     Get

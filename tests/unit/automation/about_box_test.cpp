@@ -37,4 +37,10 @@ TEST(AutomationAboutBox, ShowsTheVersionAndTheLanguageUntilCancelled) {
 
 TEST(AutomationAboutBox, ClosesItselfWithOk) { EXPECT_TRUE(OA_OrvalexAboutBoxW(nullptr, L"My Host", 150)); }
 
+TEST(AutomationAboutBox, TheVersionIsOneConstantText) {
+    EXPECT_STREQ(OA_VersionA(), "OVB9_32.DLL v9.0.00");
+    EXPECT_EQ(OA_VersionA(), OA_VersionA());
+    EXPECT_STREQ(OA_VersionW(), L"OVB9_32.DLL v9.0.00");
+}
+
 } // namespace

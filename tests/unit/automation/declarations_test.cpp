@@ -83,6 +83,8 @@ TEST_F(AutomationDeclarations, FunctionsReadAsBasic) {
         1);
     add(6, INVOKE_FUNC, {L"Move", L"x"}, {Item(VT_PTR, 0, &long_), Item(VT_UI2)}, 0, FUNCFLAG_FHIDDEN);
     add(7, INVOKE_FUNC, {L"Log", L"Args"}, {Item(VT_PTR, 0, &strings)}, -1);
+    TYPEDESC longs{{&long_}, VT_SAFEARRAY};
+    add(8, INVOKE_FUNC, {L"Sum", L"a"}, {Item(VT_PTR, 0, &longs)});
 
     EXPECT_EQ(Declaration(widget_, 0, OA_STYLE_COM), L"0x00000002:Count As Long=>");
     EXPECT_EQ(Declaration(widget_, 0, OA_STYLE_NET), L"0x00000002:Count As Integer=>");
@@ -91,8 +93,9 @@ TEST_F(AutomationDeclarations, FunctionsReadAsBasic) {
     EXPECT_EQ(Declaration(widget_, 3, OA_STYLE_CLASSIC), L"0x00000006:_Move x As Long, ByVal Param02 As Integer");
     EXPECT_EQ(Declaration(widget_, 3, OA_STYLE_NET), L"0x00000006:_Move ByRef x As Integer, ByVal Param02 As UShort");
     EXPECT_EQ(Declaration(widget_, 4, OA_STYLE_COM), L"0x00000007:Log ParamArray Args() As String");
-    EXPECT_EQ(Declaration(widget_, 5, OA_STYLE_COM), L"(null)");
-    EXPECT_EQ(Take(OA_GetDispatchNamesW(widget_.get(), L".")), L".Count .Count .Format .Log ");
+    EXPECT_EQ(Declaration(widget_, 5, OA_STYLE_COM), L"0x00000008:Sum a() As Long");
+    EXPECT_EQ(Declaration(widget_, 6, OA_STYLE_COM), L"(null)");
+    EXPECT_EQ(Take(OA_GetDispatchNamesW(widget_.get(), L".")), L".Count .Count .Format .Log .Sum ");
 
     const auto binder = ComPtr<ITypeComp>::adopt(OA_GetComp(members_.as<ITypeInfo>().get()));
     EXPECT_EQ(Take(OA_GetCompDescW(binder.get(), L"count", OA_STYLE_COM, false, nullptr, nullptr)),
@@ -123,11 +126,42 @@ TEST_F(AutomationDeclarations, VariablesShowTheirBoundsAndValues) {
     VARDESC field{4, nullptr, {}, {{{.lpadesc = &cells}, VT_CARRAY}, {}}, 0, VAR_PERINSTANCE};
     ASSERT_EQ(record->AddVarDesc(0, &field), S_OK);
     record->SetVarName(0, const_cast<LPOLESTR>(L"a"));
+    ARRAYDESC fromZero{long_, 1, {{10, 0}}};
+    VARDESC second{5, nullptr, {}, {{{.lpadesc = &fromZero}, VT_CARRAY}, {}}, 0, VAR_PERINSTANCE};
+    ASSERT_EQ(record->AddVarDesc(1, &second), S_OK);
+    record->SetVarName(1, const_cast<LPOLESTR>(L"b"));
     EXPECT_EQ(Declaration(record.as<ITypeInfo>(), 0, OA_STYLE_COM),
               L"0x00000004:a(1 To 10) As Long=NewValue(1 To 10) As Long");
+    EXPECT_EQ(Declaration(record.as<ITypeInfo>(), 1, OA_STYLE_COM), L"0x00000005:b(9) As Long=NewValue(9) As Long");
 
     EXPECT_TRUE(Declaration(OpenShare(), 3, OA_STYLE_COM).ends_with(L":OpenShare_LockRead As Long=[Const]2"));
     EXPECT_TRUE(Declaration(OpenShare(), 3, OA_STYLE_NET).ends_with(L":LockRead As Integer=[Const]2"));
+}
+
+TEST_F(AutomationDeclarations, AClassStandsForItsDefaultInterfaceAndBack) {
+    const auto events = create(L"Unexposed", TKIND_INTERFACE).as<ITypeInfo>();
+    const auto alias = create(L"Number", TKIND_ALIAS);
+    alias->SetTypeDescAlias(&long_);
+    const auto guidOf = [](ITypeInfo* type) {
+        TYPEATTR* attributes = nullptr;
+        if (!type || FAILED(type->GetTypeAttr(&attributes))) return GUID{};
+        const GUID guid = attributes->guid;
+        type->ReleaseTypeAttr(attributes);
+        return guid;
+    };
+    const auto interfaceType = members_.as<ITypeInfo>();
+    const auto behind = ComPtr<ITypeInfo>::adopt(OA_GetDispatchType(widget_.get()));
+    EXPECT_EQ(guidOf(behind.get()), guidOf(interfaceType.get())) << "the default interface, not the events";
+    EXPECT_FALSE(ComPtr<ITypeInfo>::adopt(OA_GetDispatchType(alias.as<ITypeInfo>().get())));
+
+    const auto coclass = ComPtr<ITypeInfo>::adopt(OA_GetCoclassType(interfaceType.get()));
+    EXPECT_EQ(Take(OA_GetDispatchNameW(coclass.get(), MEMBERID_NIL)), L"Widget");
+    EXPECT_EQ(ComPtr<ITypeInfo>::adopt(OA_GetCoclassType(events.get())), events);
+
+    const auto dispatch = ComPtr<IDispatch>::adopt(OA_CreateDispatch(interfaceType.get(), nullptr, nullptr, nullptr));
+    ComPtr<IUnknown> asked;
+    EXPECT_EQ(dispatch->QueryInterface(guidOf(interfaceType.get()), asked.putVoid()), S_OK);
+    EXPECT_EQ(dispatch->QueryInterface(guidOf(events.get()), asked.putVoid()), E_NOINTERFACE);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 constexpr LANGID kGerman = 1031;
@@ -80,6 +82,7 @@ TEST_F(AutomationLanguage, StringsAreTranslatedWhileAFittingModuleIsLocked) {
         EXPECT_EQ(Load(10062), L"Overflow.");
         EXPECT_FALSE(OA_NlsSetLangID(1033));
         OA_NlsLock(false);
+        EXPECT_EQ(GetModuleHandleW(path.c_str()) != nullptr, accepted) << "A fixed language keeps its module.";
         EXPECT_EQ(Load(0), L"9.30.101");
         OA_NlsSetLangID(OA_LANGUAGE_UNSET);
         EXPECT_FALSE(GetModuleHandleW(path.c_str()));
@@ -100,6 +103,17 @@ TEST_F(AutomationLanguage, TheClosestTranslationOfAFileIsFound) {
         WriteBytes(better, "");
         EXPECT_EQ(adjusted(), better);
     }
+
+    OA_NlsSetLangID(MAKELANGID(LANG_SPANISH, SUBLANG_NEUTRAL));
+    EXPECT_EQ(adjusted(), L"manu_000.htm");
+    for (const wchar_t* better : {L"manu_00a.htm", L"manu_ESP.htm"}) {
+        WriteBytes(better, "");
+        EXPECT_EQ(adjusted(), better);
+    }
+    OA_NlsSetLangID(MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN));
+    EXPECT_EQ(adjusted(), L"manu_00a.htm") << "Only the bare primary language stands for traditional Spanish.";
+    WriteBytes(L"manu_ESN.htm", "");
+    EXPECT_EQ(adjusted(), L"manu_ESN.htm");
 }
 
 TEST_F(AutomationLanguage, TheCharacterSetFollowsTheLanguage) {
@@ -107,6 +121,20 @@ TEST_F(AutomationLanguage, TheCharacterSetFollowsTheLanguage) {
     EXPECT_EQ(OA_NlsGetCharSet(), RUSSIAN_CHARSET);
     OA_NlsSetLangID(OA_LANGUAGE_OF_THREAD);
     EXPECT_EQ(OA_NlsGetLangID(), GetThreadUILanguage());
+}
+
+TEST_F(AutomationLanguage, AFreshThreadFollowsItsOwnLanguageAndShowsDialogs) {
+    LCID locale = 0;
+    int ignored = -1;
+    LANGID language = 0;
+    std::thread([&] {
+        locale = OA_NlsGetThreadLocale();
+        ignored = OA_IgnoreDialogsGet();
+        language = static_cast<LANGID>(OA_NlsGetLangID());
+    }).join();
+    EXPECT_EQ(locale, LOCALE_USER_DEFAULT);
+    EXPECT_EQ(ignored, 0);
+    EXPECT_EQ(language, GetThreadUILanguage());
 }
 
 } // namespace

@@ -39,6 +39,17 @@ TEST_F(AutomationObjects, DefinitionLinesBecomeTableEntries) {
     EXPECT_EQ(OA_GetMethodData(type.get(), 0x7FFFFFFF, DISPATCH_METHOD)->ppdata[0].vt, VT_BYREF | VT_I4);
     EXPECT_FALSE(OA_GetMethodData(type.get(), OA_NameToDispID(L"Window"), DISPATCH_PROPERTYPUT));
     EXPECT_EQ(Bstr::adopt(OA_GetDispatchNameW(type.get(), MEMBERID_NIL)).str(), L"T");
+
+    const auto property = ComPtr<ITypeInfo>::adopt(OA_CreateTypeW(L"Name$ = NewName$\r\n"));
+    ASSERT_TRUE(property);
+    const DISPID name = OA_NameToDispID(L"Name");
+    const METHODDATA* get = OA_GetMethodData(property.get(), name, DISPATCH_PROPERTYGET);
+    const METHODDATA* put = OA_GetMethodData(property.get(), name, DISPATCH_PROPERTYPUT);
+    ASSERT_TRUE(get && put);
+    EXPECT_EQ(std::tie(get->iMeth, get->cArgs, get->vtReturn), std::make_tuple(0u, 0u, VARTYPE{VT_BSTR}));
+    EXPECT_EQ(std::tie(put->iMeth, put->cArgs), std::make_tuple(1u, 1u));
+    EXPECT_STREQ(put->ppdata[0].szName, L"NewName");
+    EXPECT_EQ(put->ppdata[0].vt, VT_BSTR);
 }
 
 TEST_F(AutomationObjects, FaultyDefinitionsGiveNoType) {

@@ -66,6 +66,7 @@ TEST_F(AutomationServer, AFaultyRecordLeavesNoTrace) {
     EXPECT_FALSE(OA_InitializeApplication(&record, L""));
     EXPECT_FALSE(entry(progId_));
     EXPECT_EQ(liveObjects, 0);
+    EXPECT_FALSE(OA_CreateObjectW(L"{00000000-0000-0000-0000-00000000000") || OA_CreateObjectW(L"{x}"));
 }
 
 } // namespace

@@ -21,6 +21,8 @@ TEST(AutomationText, ComparisonsAreOrdinal) {
     EXPECT_EQ(OA_SysCmp(Bstr(L"ab").get(), Bstr(L"abc").get()), -1);
     EXPECT_EQ(OA_SysCmp(Bstr(L"b").get(), Bstr(L"abc").get()), 1);
     EXPECT_EQ(OA_SysCmp(nullptr, Bstr(L"").get()), 0);
+    EXPECT_EQ(OA_StrCmp(L"A", L"B"), -1);
+    EXPECT_EQ(OA_SysCmp(Bstr(L"b").get(), Bstr(L"a").get()), 1);
     EXPECT_EQ(OA_StrCmp(L"\xFFFF", L"\x0001"), -2);
 }
 
@@ -51,6 +53,7 @@ TEST(AutomationText, Base64BreaksAfterEveryFullLine) {
         EXPECT_EQ(Take(OA_Decode64(Bytes(text).get())), bytes);
     }
     EXPECT_EQ(Take(OA_Decode64(Bytes("T \xE9Q==XYZ").get())), "M");
+    EXPECT_EQ(Take(OA_Decode64(Bytes("TW\r\nF u\r\n").get())), "Man");
 }
 
 TEST(AutomationText, EncryptionKeepsItsStoredForm) {
@@ -63,6 +66,10 @@ TEST(AutomationText, EncryptionKeepsItsStoredForm) {
     BSTR plain = nullptr;
     EXPECT_TRUE(OA_Decrypt64("secret", result.get(), &plain));
     EXPECT_EQ(Take(plain), severalChunks);
+    EXPECT_TRUE(OA_Decrypt64("other", result.get(), &plain)) << "Nothing tells a wrong key.";
+    const std::string garbled = Take(plain);
+    EXPECT_EQ(garbled.size(), severalChunks.size());
+    EXPECT_NE(garbled, severalChunks);
 
     EXPECT_TRUE(OA_Coder64(OA_CODER_ENCRYPT, L"secret", L"", result.put()) && result.empty());
     EXPECT_FALSE(OA_Coder64(OA_CODER_DECRYPT, L"secret", L"", result.put()) || result);

@@ -26,6 +26,42 @@ TEST(OptionFile, TheFileWithoutTheLetterWinsKeyByKey) {
     EXPECT_EQ(options.storeunicode, StoreEncoding::Utf8);
 }
 
+TEST(OptionFile, OnlyATruthValueSetsAnOption) {
+    const ScratchFolder folder;
+    const struct {
+        const char* text;
+        int expected;
+    } cases[] = {{"Yes", 1},   {"YES", 1}, {"yes", 1}, {"-1", 1}, {"On", 1}, {"oFF", 0},
+                 {"false", 0}, {"0", 0},   {"2", -1},  {"", -1},  {"1", -1}, {"Yess", -1}};
+    for (const auto& [text, expected] : cases) {
+        WriteBytes(folder.path() + L"\\host.OVC",
+                   std::string("[Orvalex Basic]\r\nDlgValueIsListIndex=") + text + "\r\n");
+        FileOptions options;
+        OV_ReadOptionFiles(folder.path() + L"\\host.exe", L"OVC", options);
+        EXPECT_EQ(options.dlgvalueislistindex, expected) << text;
+    }
+}
+
+TEST(OptionFile, EachStoreKeyChoosesAnEncodingEitherWay) {
+    const ScratchFolder folder;
+    const struct {
+        const char* line;
+        StoreEncoding expected;
+    } cases[] = {
+        {"StoreUnicode=Yes", StoreEncoding::Utf16}, {"StoreUnicode=No", StoreEncoding::Ansi},
+        {"StoreUTF-16=Yes", StoreEncoding::Utf16},  {"StoreUTF-16=No", StoreEncoding::Ansi},
+        {"StoreUTF-8=Yes", StoreEncoding::Utf8},    {"StoreUTF-8=No", StoreEncoding::Ansi},
+        {"StoreANSI=Yes", StoreEncoding::Ansi},     {"StoreANSI=No", StoreEncoding::Utf8},
+        {"StoreANSI=maybe", StoreEncoding::NotSet},
+    };
+    for (const auto& [line, expected] : cases) {
+        WriteBytes(folder.path() + L"\\host.OVC", std::string("[Orvalex Basic]\r\n") + line + "\r\n");
+        FileOptions options;
+        OV_ReadOptionFiles(folder.path() + L"\\host.exe", L"OVC", options);
+        EXPECT_EQ(options.storeunicode, expected) << line;
+    }
+}
+
 void MakeTwoDaysOld(const std::wstring& path) {
     constexpr ULONGLONG kTicksPerDay = 24 * 3600 * 10'000'000ull;
     FILETIME time;

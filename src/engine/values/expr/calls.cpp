@@ -259,7 +259,7 @@ bool OV_ExtNFunctionFactorOp::prepare(OV_CodeImp& unit) {
     if (unit.failed() || !OV_NFunctionFactorOp::prepare(unit)) return false;
     if (variable)
         stack.push(variable);
-    else if (type.iscomclass())
+    else if (type.iscomclass() || trusted_)
         OV_PushObject(unit, std::move(object), type);
     else // Nothing vouches for the function table of an object that came in a Variant.
         OV_PushVariant(unit, Variant(object.get()));

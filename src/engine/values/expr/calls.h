@@ -119,9 +119,14 @@ class OV_ExtNFunctionFactorOp final : public OV_NFunctionFactorOp {
 public:
     using OV_NFunctionFactorOp::OV_NFunctionFactorOp;
 
+    // The object will come from an extension, which has asked it for the interface that the member belongs to.
+    void trustobject() { trusted_ = true; }
+
 private:
     bool prepare(OV_CodeImp& unit) override;
     std::uint32_t receivers() const override { return 1; }
+
+    bool trusted_ = false;
 };
 
 // The Invoke of a delegate, which is on top of the stack when the node starts.

@@ -11,6 +11,7 @@
 #include "engine/values/expr/calls.h"
 #include "engine/values/expr/member_helps.h"
 #include "engine/values/factories.h"
+#include "engine/values/kinds/object_value.h"
 #include "engine/values/runtime/record_ref.h"
 #include "engine/values/stack_helpers.h"
 #include "ovb/automation.h"
@@ -174,8 +175,10 @@ bool OV_ExtDispOp::start(OV_CodeImp& unit) {
     }
     if (getaccess() == Access::Read && box) {
         OV_PushBoxedOfType(unit, std::move(box), gettype().ismanaged() ? gettype() : TypeId::NetObject);
+    } else if (getaccess() == Access::Read && gettype().iscomclass()) {
+        OV_PushTypedObject(unit, std::move(object), gettype());
     } else if (getaccess() == Access::Read) {
-        OV_PushTypedObject(unit, std::move(object), gettype().iscomobject() ? gettype() : TypeId::Object);
+        OV_PushValue<OV_ExtDispValue>(unit, std::move(object), *extension_);
     } else if (IsLet(getaccess()) && !unit.isnet() && !box) {
         const Variant value = OV_PopVariant(unit);
         extension_->letdefault(unit, object.address(), OV_IsInProcessObject(object.get()), value);

@@ -95,6 +95,15 @@ template class DispValue<ReferencedSlot>;
 
 OV_Value* OV_DispValue::clone(OV_CodeImp& unit) { return OV_PushObject(unit, object(), gettypeid()); }
 
+Variant OV_ExtDispValue::getvariant() {
+    OV_CodeImp& unit = *OV_CurrentCodeImp();
+    if (unit.isnet()) return Variant(object());
+    const ComPtr<IDispatch> held = object();
+    Variant member;
+    extension_.getdefault(unit, held.get(), isagile(), member);
+    return member;
+}
+
 void OV_WitheventsVarDispValue::reset() {
     clear();
     events_.close();

@@ -65,6 +65,18 @@ public:
     OV_Value* clone(OV_CodeImp& unit) override;
 };
 
+// The object of an extension, which knows the way to the object's default member better than a bare Object does.
+class OV_ExtDispValue : public OV_DispValue {
+public:
+    OV_ExtDispValue(ComPtr<IDispatch> object, OV_& extension)
+        : OV_DispValue(std::move(object), TypeId::Object), extension_(extension) {}
+
+    Variant getvariant() override;
+
+private:
+    OV_& extension_;
+};
+
 class OV_VarDispValue : public VariableValue<OV_DispValue> {
 public:
     using VariableValue::VariableValue;

@@ -12,6 +12,7 @@
 #include "engine/types/proc/user_block.h"
 #include "engine/types/type.h"
 #include "engine/types/vars/var.h"
+#include "engine/values/expr/calls.h"
 #include "engine/values/expr/members.h"
 #include "engine/values/expr/parse/expressions.h"
 #include "engine/values/expr/qualified.h"
@@ -195,6 +196,7 @@ bool ReferenceParser::parseextension(const ExtensionName& found, std::wstring_vi
     }
     if (found.member && found.member->symbolkind() == SymbolKind::Block) {
         OV_Op* call = parsecall(static_cast<OV_Block&>(*found.member));
+        if (auto* early = dynamic_cast<OV_ExtNFunctionFactorOp*>(call)) early->trustobject();
         return call && append(parser_.make<OV_ExtdispFactorOp>(extension, call));
     }
 
