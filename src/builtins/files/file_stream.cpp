@@ -1,6 +1,8 @@
 #include "builtins/files/file_stream.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/thread_info.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/values/runtime/variants.h"
 
 #include <algorithm>
@@ -197,7 +199,14 @@ bool FileStream::beginrecord() {
 }
 
 void FileStream::endrecord() {
-    if (--depth_ == 0 && israndom()) ++record_;
+    if (--depth_ != 0 || !israndom()) return;
+    const std::vector<std::byte> complete = std::exchange(unput_, {});
+    const OV_CodeImp* unit = OV_CurrentCodeImp();
+    if (!complete.empty() && !(unit && unit->failed())) {
+        writeraw(complete.data(), complete.size());
+        if (!ok_) return;
+    }
+    ++record_;
 }
 
 bool FileStream::transfer(bool put, void* buffer, std::size_t bytes) {
@@ -207,7 +216,10 @@ bool FileStream::transfer(bool put, void* buffer, std::size_t bytes) {
     if (!put && atend()) return OV_Refuse(Error::ReadPastEndOfFile);
     if (!checkrecord(bytes)) return false;
 
-    if (put)
+    if (put && israndom() && depth_ > 0)
+        unput_.insert(unput_.end(), static_cast<const std::byte*>(buffer),
+                      static_cast<const std::byte*>(buffer) + bytes);
+    else if (put)
         writeraw(buffer, bytes);
     else
         readraw(buffer, bytes);

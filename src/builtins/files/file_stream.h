@@ -1,6 +1,7 @@
 // An open file of a script.
 //
-// Nothing that is written is held back, so other handles see it at once. Text is read ahead, in blocks that are decoded
+// Nothing that is written is held back, so other handles see it at once, except the parts of one value that shares a
+// record of a Random file: they go to the file together when the value is complete, and not at all when it fails. Text is read ahead, in blocks that are decoded
 // once and then passed over by an index. Positions count from 1: records in Random mode, characters behind the mark in
 // a UTF-16 file or a UTF-8 file that is being read, and bytes otherwise. Whatever fails raises its error.
 #pragma once
@@ -122,7 +123,8 @@ private:
     const std::int64_t reclen_;
     std::int64_t record_ = 1;
     int depth_ = 0;
-    std::size_t left_ = 0; // of the current record
+    std::size_t left_ = 0;         // of the current record
+    std::vector<std::byte> unput_; // of the current record
     std::vector<RecordRange> locks_;
 
     TextEncoding encoding_ = TextEncoding::Ansi;

@@ -2,6 +2,7 @@
 
 #include "builtins/dialogs/dialog_boxes.h"
 #include "engine/core/errors.h"
+#include "engine/exec/core/error_location.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/exec/modules/project_scope.h"
 #include "engine/links/host_link.h"
@@ -148,7 +149,8 @@ void OV_BuiltinError(BuiltinCall& call) {
     const Errorstate& current = call.unit.errorstate();
     const std::int32_t number = call.int32or(0, static_cast<std::int32_t>(current.code));
     const auto error = static_cast<Error>(number);
-    if (call.isread() && error == current.code) return OV_SetValueText(call.result(), current.text);
+    if (call.isread() && error == current.code)
+        return OV_SetValueText(call.result(), SplitErrorText(current.text).message);
     if (!std::in_range<std::uint16_t>(number)) return OV_RaiseError(Error::Overflow);
     call.isread() ? OV_SetValueText(call.result(), OV_ErrorText(error)) : OV_RaiseError(error);
 }

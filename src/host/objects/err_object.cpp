@@ -1,5 +1,6 @@
 #include "host/objects/err_object.h"
 
+#include "engine/exec/core/error_location.h"
 #include "host/unit/code.h"
 
 namespace {
@@ -43,6 +44,13 @@ ErrorDetails* OV_ErrObject::record() {
     if (copy_) return &*copy_;
     OV_Code* unit = unit_->peek();
     return unit ? &unit->imp().errorstate() : nullptr;
+}
+
+// An error that came back from a call through COM carries where it was raised as a further line, for the report;
+// the script sees the message alone.
+HRESULT OV_ErrObject::get_Description(BSTR* result) {
+    const ErrorDetails* shown = record();
+    return ReturnResult(result, [&] { return shown ? SplitErrorText(shown->text).message : std::wstring_view(); });
 }
 
 HRESULT OV_ErrObject::get_LastDLLError(long* result) {

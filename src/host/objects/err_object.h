@@ -13,7 +13,7 @@ public:
     OV_ErrObject(SharedUnitLink unit, const Errorstate& record)
         : unit_(std::move(unit)), copy_(record), copieddllerror_(record.lastdllerror) {}
 
-    STDMETHODIMP get_Description(BSTR* result) override { return read(&ErrorDetails::text, result); }
+    STDMETHODIMP get_Description(BSTR* result) override;
     STDMETHODIMP put_Description(BSTR value) override { return write(&ErrorDetails::text, BstrView(value)); }
     STDMETHODIMP get_HelpContext(long* result) override { return read(&ErrorDetails::context, result); }
     STDMETHODIMP put_HelpContext(long value) override { return write(&ErrorDetails::context, value); }

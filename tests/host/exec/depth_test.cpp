@@ -8,26 +8,28 @@
 namespace {
 
 constexpr int kDepth = 100'000;
-// Under the checked build the tests run with Wine's heap checks, which make each free cost as much as the live
-// blocks. A long chain of objects then takes minutes to release, so it is shorter there.
-#ifdef NDEBUG
-constexpr int kChainLength = 100'000;
-#else
-constexpr int kChainLength = 5'000;
-#endif
-// Putting an array into a new one copies it, so an array nested n deep takes n * n / 2 copies to build. The checked
-// build, whose heap checks make each copy slower, builds a shallower one.
-#ifdef NDEBUG
-constexpr int kArrayDepth = 10'000;
-#else
-constexpr int kArrayDepth = 1'000;
-#endif
+
+// Wine's heap checks make each free cost as much as the live blocks, so a long chain of objects takes minutes to
+// release under them. The checked build runs these tests twice: with the heap checks at small sizes, and without them
+// at full size.
+bool HeapChecked() {
+    wchar_t channels[512];
+    const DWORD length = GetEnvironmentVariableW(L"WINEDEBUG", channels, 512);
+    return length > 0 && length < 512 && std::wstring_view(channels, length).find(L"heap") != std::wstring_view::npos;
+}
+
+const bool kHeapChecked = HeapChecked();
+const int kChainLength = kHeapChecked ? 5'000 : 100'000;
+// An array is nested in the one above it through a by-reference element, so its depth is bounded by the deepest
+// script recursion (32,766 calls), not by copying.
+const int kArrayDepth = kHeapChecked ? 1'000 : 30'000;
 // Each frame of a deep recursion holds a resource whose disposal the end of the run must reach, one at a time.
-#ifdef NDEBUG
-constexpr int kUsingDepth = 20'000;
-#else
-constexpr int kUsingDepth = 1'000;
-#endif
+const int kUsingDepth = kHeapChecked ? 1'000 : 20'000;
+
+// Nests an array kArrayDepth deep in v, each level inside element 0 of the one above.
+const std::wstring kNest = L"Sub Nest(v, ByVal n As Long)\nIf n = 0 Then Exit Sub\nv = Array(Empty)\nNest v(0), n - 1\n"
+                           L"End Sub\nFunction DepthOf(v) As Long\nIf IsArray(v) Then DepthOf = 1 + DepthOf(v(0))\n"
+                           L"End Function\n";
 
 std::wstring Repeated(const std::wstring& text, int count) {
     std::wstring result;
@@ -100,10 +102,9 @@ std::vector<DeepCase> DeepCases() {
           {L"node.cls", Class(L"Node", L"Public Link As Node\n")}},
          L"built\n"},
         {"array in itself",
-         {{L"a.bas", Main(L"v = 0\nFor i = 1 To " + std::to_wstring(kArrayDepth) +
-                          L"\nv = Array(v)\nNext\nDebug.Print CStr(UBound(v))\nv = Empty\n"
-                          L"Debug.Print \"freed\"\n")}},
-         L"0\nfreed\n"},
+         {{L"a.bas", kNest + Main(L"Nest v, " + std::to_wstring(kArrayDepth) +
+                                  L"\nDebug.Print CStr(DepthOf(v))\nv = Empty\nDebug.Print \"freed\"\n")}},
+         std::to_wstring(kArrayDepth) + L"\nfreed\n"},
         {"End from a Dispose",
          {{L"a.bas", L"'#Language \"OVB.NET\"\n'#Uses \"ender.cls\"\n"
                      L"Sub Nest(ByVal depth As Integer)\nUsing resource As New Ender\nresource.Depth = depth\n"
@@ -165,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Nested, DeepScript, testing::ValuesIn(DeepCases()), Nam
 TEST_F(DepthTest, DeepValuesAndExpressionsCanBeEvaluatedAndDumped) {
     OnSmallStack([&] {
         TestHost host;
-        host.run(Main(L"On Error Resume Next\nv = 0\nFor i = 1 To " + std::to_wstring(kArrayDepth) +
-                      L"\nv = Array(v)\nNext\nStop\nv = Empty\n"));
+        host.run(kNest + Main(L"Nest v, " + std::to_wstring(kArrayDepth) + L"\nStop\nv = Empty\n"));
         ASSERT_TRUE(CU_IsStopped(host.unit()));
         const std::wstring deep = Repeated(L"(", kDepth) + L"2" + Repeated(L")", kDepth);
         const std::wstring value = Take(CU_EvaluateW(host.unit(), deep.c_str(), 0));

@@ -149,6 +149,9 @@ public:
     // Owns `module` and all that it uses.
     void own(OV_Macro& module);
     void collectowned() { ownUsesOf(*this); }
+    // At the end of a run of this AutoUnload module: the objects of the modules that no other run owns end, while the
+    // standard modules that their terminators may call still run. Once.
+    void endOwnedInstances();
     OV_WStr usestext() const;
 
     // Lookups. They answer from the compile context while there is one.
@@ -197,7 +200,6 @@ private:
     void ownUsesOf(const OV_Macro& module);
     std::vector<OV_Macro*> neighbours() const;
     void becomeLoadedKind();
-    void endOwnedInstances();
     void releaseOwned();
     void releaseReferenced();
     void releaseOwnedIfUnheld();
@@ -235,6 +237,7 @@ private:
     std::uint32_t seenCount_ = 0;     // how many modules have seen it
     std::uint16_t beginNesting_ = 0;
     Life life_ = Life::Alive;
+    bool ownedInstancesEnded_ = false;
     MacroKind kind_;
     InstanceKind instanceKind_ = InstanceKind::Standard;
     Language language_;

@@ -94,15 +94,22 @@ void OV_Macro::ownUsesOf(const OV_Macro& module) {
     for (const OV_Macroobject* instance : module.usedInstances_) own(instance->macro());
 }
 
-// When the last run that owned a module is over, its objects end too, also those that hold each other.
+// When the last run that owned a module is over, its objects end too, also those that hold each other. They go
+// before any module ends, since their terminators may call into the others: first those that the modules' variables
+// hold, which are terminated, then those that only hold each other.
 void OV_Macro::endOwnedInstances() {
-    if (kind_ != MacroKind::AutoUnload) return;
+    if (kind_ != MacroKind::AutoUnload || std::exchange(ownedInstancesEnded_, true)) return;
+    std::vector<ComPtr<OV_Macro>> ending;
     for (std::size_t i = owned_.size(); i-- > 0;) {
         OV_Macro& module = *owned_[i];
-        if (--module.ownedRefcount_ == 0 && module.kind_ == MacroKind::Used && !module.isOwnedByResident()) {
-            project_.endinstances(&module);
-        }
+        if (--module.ownedRefcount_ == 0 && module.kind_ == MacroKind::Used && !module.isOwnedByResident())
+            ending.emplace_back(&module);
     }
+    for (const ComPtr<OV_Macro>& module : ending) {
+        if (!module->isclassmodule() && module->defaultInstance_) module->defaultInstance_->freevars();
+    }
+    for (const ComPtr<OV_Macro>& module : ending) project_.disconnectNewInstances(module.get());
+    for (const ComPtr<OV_Macro>& module : ending) project_.endinstances(module.get());
 }
 
 // A module that stays after the run still relies on this one's variables and objects.

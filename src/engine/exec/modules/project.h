@@ -55,6 +55,8 @@ public:
     void disconnect(bool keep, bool disconnect);
     // Disconnects the instances of a module and unloads it; of every module for null.
     void endinstances(OV_Macro* module);
+    // The objects made by New of a module, or of every module for null.
+    void disconnectNewInstances(const OV_Macro* module);
 
     const PtrArray<OV_Macro>& macros() const { return macros_; }
     const PtrArray<OV_Macrosite>& macrosites() const { return sites_; }
@@ -110,7 +112,6 @@ private:
     bool loadReferencedProjects();
     bool loadModules(std::wstring_view listText, LoadMode mode);
     bool compileModules(std::wstring_view listText, LoadMode mode);
-    void disconnectNewInstances(const OV_Macro* module);
     std::vector<OV_Macro*> globalModules() const;
     void unload();
     OV_* findGlobalUncached(std::wstring_view name);

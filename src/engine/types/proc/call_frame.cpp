@@ -187,6 +187,7 @@ void OV_UserBlockHelp::finishinstance(bool returned) {
     } else if (block_.module().macrokind() == MacroKind::AutoUnload) {
         // A started module ends with its Main, whoever still refers to it.
         instance_->freevars();
+        block_.module().endOwnedInstances();
         instance_->disconnect();
     }
 }
