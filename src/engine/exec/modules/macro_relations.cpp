@@ -108,7 +108,7 @@ void OV_Macro::endOwnedInstances() {
     for (const ComPtr<OV_Macro>& module : ending) {
         if (!module->isclassmodule() && module->defaultInstance_) module->defaultInstance_->freevars();
     }
-    for (const ComPtr<OV_Macro>& module : ending) project_.disconnectNewInstances(module.get());
+    for (const ComPtr<OV_Macro>& module : ending) project_.endNewInstances(*module);
     for (const ComPtr<OV_Macro>& module : ending) project_.endinstances(module.get());
 }
 

@@ -268,19 +268,28 @@ void OV_Macroobject::terminate() {
 
 void OV_Macroobject::releaseInstance() {
     const InstanceTrace trace(*this, L"ReleaseInstance");
-    if (state_ == State::Initialized && !isprototype()) {
-        unbindevents();
-        state_ = State::Terminating;
-        runTerminator();
-        state_ = State::Fresh;
-        disconnect();
-    }
+    endinstance();
     closestreams();
     freevars();
     // Only now, since the objects in the variables may have needed those modules to the last.
     unlockOwned();
     dirsearch = {};
     if (const ComPtr<IDispatch> companion = std::move(clonedisp)) SayDestroyed(*companion);
+}
+
+// Once: the terminator of an instance that was initialised, then its objects let go.
+void OV_Macroobject::endinstance() {
+    if (state_ != State::Initialized || isprototype()) return;
+    unbindevents();
+    state_ = State::Terminating;
+    runTerminator();
+    state_ = State::Fresh;
+    disconnect();
+}
+
+void OV_Macroobject::endheld() {
+    endinstance();
+    disconnect();
 }
 
 // The terminator's errors are the host's to hear. They neither reach the code that released the object nor replace

@@ -78,6 +78,9 @@ public:
     InitResult initialize(Initialize how);
     // Lets go of every object that the variables hold, and cuts the dispatch objects off.
     void disconnect();
+    // Ends an instance that something still holds, as its last release would: its terminator runs while it and what it
+    // holds are intact, then it lets go of what it holds. The caller holds it meanwhile.
+    void endheld();
     void bindevents();
     void unbindevents();
 
@@ -121,6 +124,7 @@ private:
     void terminate();
     InitResult runInitializers();
     void releaseInstance();
+    void endinstance();
     void runTerminator();
     void detachDispatchObjects();
 

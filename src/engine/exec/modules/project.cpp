@@ -130,6 +130,17 @@ void OV_Project::disconnectNewInstances(const OV_Macro* module) {
     }
 }
 
+// Those of a module that only hold each other, at the end of the run that owned it. All are held until each has ended,
+// the oldest first, so that every terminator runs and sees its own variables, and those that it holds, as they were.
+void OV_Project::endNewInstances(const OV_Macro& module) {
+    std::vector<OV_Macroobject*> ending;
+    for (OV_Macroobject* instance = lastNew_; instance; instance = instance->previous_) {
+        if (&instance->macro() == &module && instance->isheld() && instance->execaddref()) ending.push_back(instance);
+    }
+    for (OV_Macroobject* instance : ending) instance->endheld();
+    for (OV_Macroobject* instance : ending) instance->execrelease();
+}
+
 void OV_Project::endinstances(OV_Macro* module) {
     const std::vector<ComPtr<OV_Macro>> modules =
         module ? std::vector{ComPtr<OV_Macro>(module)} : HoldLastFirst(macros_);

@@ -57,6 +57,8 @@ public:
     void endinstances(OV_Macro* module);
     // The objects made by New of a module, or of every module for null.
     void disconnectNewInstances(const OV_Macro* module);
+    // The objects made by New of a module, ended one after another.
+    void endNewInstances(const OV_Macro& module);
 
     const PtrArray<OV_Macro>& macros() const { return macros_; }
     const PtrArray<OV_Macrosite>& macrosites() const { return sites_; }

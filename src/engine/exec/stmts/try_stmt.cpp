@@ -85,7 +85,7 @@ bool OV_CatchJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
         block().leavealongchain(unit);
         return true;
     }
-    if (record->phase != Phase::Matching) {
+    if (record->phase != Phase::Matching && record->phase != Phase::Filtering) {
         const StmtIndex finally = block().finallyindex();
         unit.currentframe()->setpc(finally == kNoStatement ? chainend() : finally);
         return true;
@@ -94,9 +94,22 @@ bool OV_CatchJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (frame.stage != kAwaitingCondition) {
         if (!bindexception(unit, record->error.exception())) return passon(unit, frame);
         frame.stage = kAwaitingCondition;
-        if (unit.failed() || (condition_ && !condition_->start(unit)) || unit.failed()) return false;
+        if (unit.failed()) return false;
+        if (condition_) {
+            record->phase = Phase::Filtering;
+            record->filterexit = target();
+            record->filtered = unit.errorstate();
+            if (!condition_->start(unit) || unit.failed()) return false;
+        }
     }
-    if (condition_ && !OV_PopBool(unit)) return passon(unit, frame);
+    if (condition_) {
+        const bool matches = OV_PopBool(unit);
+        if (unit.failed()) return false;
+        // Procedures that the condition called may have cleared Err.
+        record->phase = Phase::Matching;
+        static_cast<ErrorDetails&>(unit.errorstate()) = std::move(record->filtered);
+        if (!matches) return passon(unit, frame);
+    }
     record->phase = Phase::Caught;
     record->untaken = false;
     return FinishStatement(unit, frame);

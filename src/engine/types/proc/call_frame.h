@@ -127,6 +127,7 @@ private:
     TrapRecord* traps() const;
     int trappingdepth() const;
     void entertraphandler(int depth);
+    void leavefilter(int depth);
     void droptrap();
     bool closetrap();
     std::uint32_t depthofwith(StmtIndex opener) const;

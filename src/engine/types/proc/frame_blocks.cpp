@@ -170,6 +170,7 @@ void OV_UserBlockHelp::enterhandler() {
 
 void OV_UserBlockHelp::entertraphandler(int depth) {
     TrapRecord& record = *trap(depth);
+    if (record.phase == TrapRecord::Phase::Filtering) return leavefilter(depth);
     setpc(record.errortarget());
     record.phase = TrapRecord::Phase::Matching;
     record.error = TrappedError::capture(unit_);
@@ -177,6 +178,16 @@ void OV_UserBlockHelp::entertraphandler(int depth) {
     record.jump = nullptr;
     settrapdepth(depth);
     dropwithsinside(*record.block);
+}
+
+// An error in a When condition is dropped: the exception that the Catch lines are asked about stays, and the next
+// of them is asked.
+void OV_UserBlockHelp::leavefilter(int depth) {
+    TrapRecord& record = *trap(depth);
+    static_cast<ErrorDetails&>(unit_.errorstate()) = std::move(record.filtered);
+    record.phase = TrapRecord::Phase::Matching;
+    settrapdepth(depth);
+    setpc(record.filterexit);
 }
 
 // The debugger's set-next-statement

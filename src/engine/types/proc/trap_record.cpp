@@ -25,6 +25,7 @@ void TrappedError::raise(OV_CodeImp& unit) const {
 }
 
 StmtIndex TrapRecord::errortarget() const {
+    if (phase == Phase::Filtering) return filterexit;
     return block && phase == Phase::Body ? block->errortarget() : duefinally();
 }
 

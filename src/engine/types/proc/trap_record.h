@@ -26,10 +26,11 @@ private:
 
 struct TrapRecord {
     enum class Phase {
-        Body,     // errors go to the block's error target
-        Matching, // the Catch lines are being asked; from here on errors go to the Finally
-        Caught,   // a Catch body runs
-        Finally,  // the block traps nothing any more
+        Body,      // errors go to the block's error target
+        Matching,  // the Catch lines are being asked; from here on errors go to the Finally
+        Filtering, // a Catch's When condition runs; an error in it only means that this Catch does not match
+        Caught,    // a Catch body runs
+        Finally,   // the block traps nothing any more
     };
 
     // Where an error continues; kNoStatement when this block lets it pass.
@@ -42,4 +43,7 @@ struct TrapRecord {
     bool untaken = false; // `error` is raised again at the end of the block
     TrappedError error;
     const JumpInstr* jump = nullptr; // waits for the Finally body
+    // While Filtering: where the Catch lines go on, and what Err showed before the condition ran.
+    StmtIndex filterexit = kNoStatement;
+    ErrorDetails filtered;
 };
