@@ -62,6 +62,11 @@ HRESULT ConsoleCallback::Invoke(DISPID member, REFIID iid, LCID locale, WORD fla
     case OVB_CALLBACK_NOTIFY:
         if (SecondArgument(arguments, VT_I2).iVal == OVB_NOTIFY_ERRORS) reportError();
         return S_OK;
+    case OVB_CALLBACK_DO_EVENTS:
+        // A run that an error halted inside a call from outside (an event, a delegate) waits for a debugger to
+        // go on or to end it. This host has none, so it ends the run.
+        if (sawError_ && CU_IsStopped(unit_)) CU_HaltAll(unit_);
+        return default_->Invoke(member, iid, locale, flags, arguments, result, exception, badArgument);
     case OVB_CALLBACK_MAP_MACRO_NAME:
         if (!result) return E_POINTER;
         result->vt = VT_BSTR;

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/thread_info.h"
+#include "engine/exec/core/callback_member.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/links/dialog_link.h"
 #include "engine/links/host_link.h"
@@ -41,8 +42,8 @@ bool OV_WaitWhileRunning(OV_CodeImp& unit) {
 void OV_DebugPrint(std::wstring_view text) {
     OV_CodeImp* unit = OV_CurrentCodeImp();
     if (!unit) return;
-    if (const ComPtr<IDispatch> callback = unit->callback)
-        CB_DebugPrintW(callback.get(), unit->host().dispatch(), std::wstring(text).c_str());
+    // Whole, as a counted string: a buffer that a system call filled still holds its zeros, and the line end follows.
+    CallbackMember(*unit, L"DebugPrint").call(Bstr(text));
     if (unit->settings.synchronized)
         unit->notifyaction(OV_WStr::concat(L"!notify_debugprint\r\n", text), kUnsolicitedReply);
 }

@@ -5,6 +5,7 @@
 #include "engine/exec/modules/macroobject.h"
 #include "engine/links/com_link.h"
 #include "engine/links/typelib_link.h"
+#include "interop/com/engine_object.h"
 #include "interop/com/object_services.h"
 #include "ovb/automation.h"
 
@@ -30,7 +31,8 @@ std::wstring OV_RecordTypeName(IRecordInfo* record) {
 
 std::wstring OV_ObjectTypeName(IDispatch* object) {
     if (!object) return L"Nothing";
-    if (OV_CodeImp* unit = OV_CurrentCodeImp()) {
+    // A delegate belongs to an instance too, but it is no object of the instance's class.
+    if (OV_CodeImp* unit = OV_CurrentCodeImp(); unit && !OV_QueryScriptDelegate(*unit, object)) {
         if (const OV_Macroobject* instance = OV_MacroobjectFromDisp(*unit, object))
             return std::wstring(instance->getname());
     }

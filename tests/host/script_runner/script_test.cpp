@@ -46,6 +46,10 @@ private:
         const NetStandIn standIn;
         TestHost host;
         host->moduleFolder = script_.folder;
+        // A script ends at its first error, also where the run would wait for a debugger.
+        host->onDoEvents = [&host] {
+            if (!host->errors.empty() && CU_IsStopped(host.unit())) CU_HaltAll(host.unit());
+        };
 
         std::wstring request = L'"' + script_.fileName + L'"';
         if (!script_.expected.arguments.empty()) request += L' ' + script_.expected.arguments;

@@ -61,6 +61,13 @@ TEST_F(CallbackTest, TheDefaultPumpHaltsOnQuitAndLeavesItToTheHost) {
     EXPECT_EQ(message.wParam, 7u);
 }
 
+// A buffer that a system call filled keeps its zeros when printed, and the next line starts on a line of its own.
+TEST_F(HostTest, DebugPrintPassesTextWithZerosWhole) {
+    TestHost host;
+    EXPECT_EQ(host.run(L"Sub Main\nDebug.Print \"a\" & Chr(0) & \"b\"; String(2, 0)\nDebug.Print \"c\"\nEnd Sub"),
+              L"a\0b\0\0\nc\n"s);
+}
+
 TEST_F(CallbackTest, PlainFunctionsServeAModuleInAnsi) {
     OvbCallBackProcs procs{};
     procs.debugPrint = [](IDispatch*, const char* text, void* output) { *static_cast<std::string*>(output) += text; };
