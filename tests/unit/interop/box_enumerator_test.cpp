@@ -1,15 +1,15 @@
 // For Each over a .NET collection, whose enumerator can only move forward.
-#include "base/com_object.h"
 #include "base/variant.h"
 #include "engine/links/enumerator_link.h"
 #include "ovb/interfaces.h"
+#include "unit/interop/unanswered_box.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A collection of the numbers 1 to `count`, an enumerator over them, or one of them, as the helper would box it.
-class NumberBox final : public DispatchObject<_Box> {
+class NumberBox final : public UnansweredBox {
 public:
     enum class Role { Collection, Enumerator, Element };
 
@@ -40,31 +40,6 @@ public:
         *result = MakeComObject<NumberBox>(Role::Element, position_).detach();
         return S_OK;
     }
-
-#define UNANSWERED(name, ...)                                                                                          \
-    STDMETHODIMP name(__VA_ARGS__) override { return E_NOTIMPL; }
-    UNANSWERED(SetValue, VARIANT)
-    UNANSWERED(IsArray, VARIANT_BOOL*)
-    UNANSWERED(IsComObject, VARIANT_BOOL*)
-    UNANSWERED(IsError, VARIANT_BOOL*)
-    UNANSWERED(IsMissing, VARIANT_BOOL*)
-    UNANSWERED(IsNothing, VARIANT_BOOL*)
-    UNANSWERED(IsReference, VARIANT_BOOL*)
-    UNANSWERED(GetLBound, short, LONG*)
-    UNANSWERED(GetUBound, short, LONG*)
-    UNANSWERED(ExecMonadicOp, short, _Box**)
-    UNANSWERED(ExecDyadicOp, short, _Box*, _Box**)
-    UNANSWERED(ExecBooleanOp, short, _Box*, VARIANT_BOOL*)
-    UNANSWERED(ExecAssignOp, short, _Box*)
-    UNANSWERED(ToString2, BSTR*)
-    UNANSWERED(Dispose, _Box**)
-    UNANSWERED(GetTypeName, VARIANT_BOOL, BSTR*)
-    UNANSWERED(GetIndexed, SAFEARRAY*, _Box**, VARIANT*)
-    UNANSWERED(SetIndexed, SAFEARRAY*, _Box**, VARIANT)
-    UNANSWERED(GetRank, LONG*)
-    UNANSWERED(Copy, _Box**)
-    UNANSWERED(ThrowException)
-#undef UNANSWERED
 
     int enumerators = 0;
 

@@ -1,13 +1,13 @@
-#include "base/com_object.h"
 #include "engine/links/net_link.h"
 #include "ovb/interfaces.h"
+#include "unit/interop/unanswered_box.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A box around a COM object, which it hands out either as is or by reference.
-class ObjectBox final : public DispatchObject<_Box> {
+class ObjectBox final : public UnansweredBox {
 public:
     ObjectBox(IDispatch* object, bool byReference) : object_(object), byReference_(byReference) {}
 
@@ -26,34 +26,6 @@ public:
         }
         return S_OK;
     }
-
-#define UNANSWERED(name, ...)                                                                                          \
-    STDMETHODIMP name(__VA_ARGS__) override { return E_NOTIMPL; }
-    UNANSWERED(SetValue, VARIANT)
-    UNANSWERED(IsArray, VARIANT_BOOL*)
-    UNANSWERED(IsComObject, VARIANT_BOOL*)
-    UNANSWERED(IsError, VARIANT_BOOL*)
-    UNANSWERED(IsMissing, VARIANT_BOOL*)
-    UNANSWERED(IsNothing, VARIANT_BOOL*)
-    UNANSWERED(GetLBound, short, LONG*)
-    UNANSWERED(GetUBound, short, LONG*)
-    UNANSWERED(ExecMonadicOp, short, _Box**)
-    UNANSWERED(ExecDyadicOp, short, _Box*, _Box**)
-    UNANSWERED(ExecBooleanOp, short, _Box*, VARIANT_BOOL*)
-    UNANSWERED(ExecAssignOp, short, _Box*)
-    UNANSWERED(ToString2, BSTR*)
-    UNANSWERED(Dispose, _Box**)
-    UNANSWERED(GetTypeName, VARIANT_BOOL, BSTR*)
-    UNANSWERED(GetIndexed, SAFEARRAY*, _Box**, VARIANT*)
-    UNANSWERED(SetIndexed, SAFEARRAY*, _Box**, VARIANT)
-    UNANSWERED(GetRank, LONG*)
-    UNANSWERED(GetEnumerator, _Box**)
-    UNANSWERED(EnumeratorReset)
-    UNANSWERED(EnumeratorMoveNext, VARIANT_BOOL*)
-    UNANSWERED(EnumeratorCurrent, _Box**)
-    UNANSWERED(Copy, _Box**)
-    UNANSWERED(ThrowException)
-#undef UNANSWERED
 
 private:
     IDispatch* object_;
