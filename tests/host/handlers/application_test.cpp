@@ -495,4 +495,35 @@ End Sub
     EXPECT_EQ(Evaluate(tally.get(), {Variant(L"0")}).text(), L"17");
 }
 
+TEST_F(ApplicationTest, TheHostCallsBackIntoTheScriptDuringOneOfItsCalls) {
+    host->modules[L"m"] = LR"B(Option Explicit
+Public Calls As Long
+Function Square(ByVal x As Long) As Long
+    Calls = Calls + 1
+    Square = x * x
+End Function
+Sub Main
+    Debug.Print "asked " & App.Ask("7")
+    Debug.Print "calls " & Calls
+End Sub
+)B";
+    const ComPtr<IDispatch> square = handler(L"Function Square(ByVal x As Long) As Long");
+    const ComPtr<IDispatch> main = handler(L"Sub Main");
+    ASSERT_TRUE(CU_LoadW(host.unit(), L"m"));
+    const ComPtr<IDispatch> module = ComPtr<IDispatch>::adopt(CU_MacroW(host.unit(), L"m", VARIANT_FALSE));
+    ASSERT_TRUE(module);
+    EXPECT_EQ(InvokeNamed(module.get(), L"Calls").text(), L"0");
+    app.ask = [&](const std::wstring& text) {
+        const Outcome outcome = Evaluate(square.get(), {Variant(std::stol(text))});
+        EXPECT_EQ(outcome.status, S_OK) << outcome.description;
+        EXPECT_EQ(InvokeNamed(module.get(), L"Calls", {Variant(10)}, DISPATCH_PROPERTYPUT).status, S_OK);
+        return outcome.result;
+    };
+    // The module stays as it is loaded when the host calls its Main; a run of it by name would load it afresh.
+    EXPECT_EQ(InvokeMember(main.get(), OVB_HANDLER_CALL).status, S_OK);
+    EXPECT_EQ(host->output, L"asked 49\ncalls 10\n");
+    EXPECT_EQ(InvokeNamed(module.get(), L"Calls").text(), L"10");
+    for (const ReportedError& error : host->errors) ADD_FAILURE() << error.description << L" " << error.line;
+}
+
 } // namespace
