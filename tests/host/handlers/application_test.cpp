@@ -128,6 +128,12 @@ public:
     }
 
     IDispatch* object() const { return app_.get(); }
+    // Whether nothing but the application itself holds its objects.
+    bool released() const {
+        bool alone = app_->referenceCount() == 1 && documents_->referenceCount() == 1;
+        for (const auto& document : docs) alone = alone && document->object->referenceCount() == 1;
+        return alone;
+    }
 
     std::wstring caption = L"untitled";
     std::vector<std::wstring> log;
@@ -168,6 +174,11 @@ private:
 class ApplicationTest : public ModuleTest {
 protected:
     void SetUp() override { ASSERT_TRUE(CU_AddExtensionW(host.unit(), L"App.", app.object())); }
+    void TearDown() override {
+        app.registered.reset();
+        host.close();
+        EXPECT_TRUE(app.released()) << "The unit still holds an object of the application.";
+    }
 
     ComPtr<IDispatch> handler(const wchar_t* prototype) {
         return ComPtr<IDispatch>::adopt(CU_CreateHandlerW(host.unit(), prototype));
@@ -524,6 +535,88 @@ End Sub
     EXPECT_EQ(host->output, L"asked 49\ncalls 10\n");
     EXPECT_EQ(InvokeNamed(module.get(), L"Calls").text(), L"10");
     for (const ReportedError& error : host->errors) ADD_FAILURE() << error.description << L" " << error.line;
+}
+
+TEST_F(ApplicationTest, TheApplicationsEventsReachARunningMacroAtEachYield) {
+    const ComPtr<IDispatch> gauge = NewProbe();
+    ASSERT_TRUE(CU_AddExtensionW(host.unit(), L"{WithEvents}.Gauge", gauge.get()));
+    host->modules[L"m"] = LR"B(Option Explicit
+Private seen As String
+Private Sub Gauge_Changed(ByVal level As Long)
+    seen = seen & level & " "
+    If level = 3 Then App.Caption = "done"
+End Sub
+Sub Main
+    Dim rounds As Long
+    Do While App.Caption <> "done"
+        rounds = rounds + 1
+        DoEvents
+    Loop
+    Debug.Print Trim(seen) & IIf(rounds > 0, " in the loop", " before it")
+End Sub
+)B";
+    long level = 0;
+    host->onDoEvents = [&] {
+        if (level < 3) InvokeNamed(gauge.get(), L"Level", {Variant(++level)}, DISPATCH_PROPERTYPUT);
+    };
+    CU_RunFileW(host.unit(), L"m");
+    EXPECT_EQ(host->output, L"1 2 3 in the loop\n");
+    EXPECT_TRUE(host->errors.empty());
+}
+
+// The host hands over an array and a variable, and reads back the array the function made and what it wrote.
+TEST_F(ApplicationTest, ArraysAndByRefArgumentsGoBothWays) {
+    host->modules[L"m"] = LR"B(Option Explicit
+Function Stats(ByVal values As Variant, ByRef count As Long) As Variant
+    Dim v As Variant, low As Double, high As Double, sum As Double
+    count = 0
+    For Each v In values
+        If IsNumeric(v) Then
+            If count = 0 Then
+                low = v
+                high = v
+            End If
+            If v < low Then low = v
+            If v > high Then high = v
+            sum = sum + v
+            count = count + 1
+        End If
+    Next
+    If count = 0 Then Err.Raise 1001, , "No numbers in " & (UBound(values) - LBound(values) + 1) & " values."
+    Stats = Array(low, high, Round(sum / count, 2))
+End Function
+)B";
+    const ComPtr<IDispatch> stats = handler(L"Function Stats(ByVal values As Variant, ByRef count As Long)");
+    ASSERT_TRUE(CU_LoadW(host.unit(), L"m"));
+    const auto call = [&](std::vector<Variant> items, long& count) {
+        SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(items.size()));
+        for (LONG i = 0; i < LONG(items.size()); ++i) SafeArrayPutElement(array, &i, &items[i]);
+        Variant values;
+        values.vt = VT_ARRAY | VT_VARIANT;
+        values.parray = array;
+        Variant reference;
+        reference.vt = VT_BYREF | VT_I4;
+        reference.plVal = &count;
+        return Evaluate(stats.get(), {values, reference});
+    };
+    long count = -1;
+    const Outcome outcome = call({Variant(4), Variant(L"n/a"), Variant(2.5), Variant(L"7")}, count);
+    ASSERT_EQ(outcome.status, S_OK) << outcome.description;
+    EXPECT_EQ(count, 3);
+    ASSERT_EQ(outcome.result.vt, VT_ARRAY | VT_VARIANT);
+    std::wstring shown;
+    for (LONG i = 0; i < 3; ++i) {
+        Variant item;
+        SafeArrayGetElement(outcome.result.parray, &i, item.put());
+        item.changeType(VT_BSTR, kEnglishUS);
+        shown += std::wstring(BstrView(item.bstrVal)) + L" ";
+    }
+    EXPECT_EQ(shown, L"2.5 7 4.5 ");
+
+    const Outcome failed = call({Variant(L"a"), Variant(L"b")}, count);
+    EXPECT_EQ(failed.code, 1001);
+    EXPECT_EQ(failed.description.rfind(L"No numbers in 2 values.", 0), 0u) << failed.description;
+    EXPECT_EQ(count, 0) << "What the procedure wrote before the error reaches the host.";
 }
 
 } // namespace
