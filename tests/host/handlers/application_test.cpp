@@ -619,4 +619,43 @@ End Function
     EXPECT_EQ(count, 0) << "What the procedure wrote before the error reaches the host.";
 }
 
+// Each document has macros of its own, which see it as ThisDocument, and all of them share the application's helpers.
+TEST_F(ApplicationTest, EachDocumentsMacrosSeeTheirOwnDocumentAndTheSharedHelpers) {
+    Document& invoice = app.add(L"invoice");
+    Document& letter = app.add(L"letter");
+    ASSERT_TRUE(CU_AddExtensionW(host.unit(), L"invoice.bas|ThisDocument.", invoice.object.get()));
+    ASSERT_TRUE(CU_AddExtensionW(host.unit(), L"letter.bas|ThisDocument.", letter.object.get()));
+    CU_HiddenCodePutW(host.unit(), L"Public Const Rate = 0.2\r\n"
+                                   L"Function Taxed(ByVal amount As Currency) As Currency\r\n"
+                                   L"Taxed = amount * (1 + Rate)\r\n"
+                                   L"End Function\r\n");
+    const std::wstring macro =
+        L"Sub Main\r\n"
+        L"ThisDocument.Text = ThisDocument.Name & \" \" & Format(Taxed(CCur(Command)), \"0.00\")\r\n"
+        L"End Sub\r\n";
+    host->modules[L"invoice.bas"] = macro;
+    host->modules[L"letter.bas"] = macro;
+    EXPECT_TRUE(CU_RunFileW(host.unit(), L"invoice.bas 100"));
+    EXPECT_TRUE(CU_RunFileW(host.unit(), L"letter.bas 12.5"));
+    EXPECT_EQ(invoice.text, L"invoice 120.00");
+    EXPECT_EQ(letter.text, L"letter 15.00");
+    EXPECT_EQ(host.run(L"Sub Main\r\nDebug.Print TypeName(ThisDocument) & \" \" & Taxed(10)\r\nEnd Sub\r\n"),
+              L"Empty 12\n")
+        << "Another module does not see a document's object.";
+
+    // The host evaluates formulas with the same helpers and objects; a failing formula gives nothing.
+    EXPECT_EQ(Take(CU_EvaluateW(host.unit(), L"App.Documents.Count * 10", 0)), L"20&");
+    EXPECT_EQ(Take(CU_EvaluateW(host.unit(), L"Taxed(App.Documents.Count)", 0)), L"2.4@");
+    EXPECT_EQ(CU_EvaluateW(host.unit(), L"App.Documents(7).Name", 0), nullptr);
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+
+    // A change of the helpers reaches the next run.
+    CU_HiddenCodePutW(host.unit(),
+                      L"Public Const Rate = 0.5\r\nFunction Taxed(ByVal amount As Currency) As Currency\r\n"
+                      L"Taxed = amount * (1 + Rate)\r\nEnd Function\r\n");
+    EXPECT_TRUE(CU_RunFileW(host.unit(), L"invoice.bas 100"));
+    EXPECT_EQ(invoice.text, L"invoice 150.00");
+    for (const ReportedError& error : host->errors) ADD_FAILURE() << error.description << L" " << error.line;
+}
+
 } // namespace
