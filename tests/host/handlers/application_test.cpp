@@ -67,6 +67,9 @@ public:
             registered = ComPtr<IDispatch>(given.pdispVal);
             return S_OK;
         });
+        app_->add(L"Echo", [](const auto& call) {
+            return VariantCopyInd(&call.result, &call.parameters.rgvarg[call.parameters.cArgs - 1]);
+        });
         app_->add(L"Open", [](const auto& call) { return Fail(call, 1004, L"The ledger is locked."); });
         app_->add(L"Ask", [this](const auto& call) {
             if (!ask) return E_NOTIMPL;
@@ -655,6 +658,41 @@ TEST_F(ApplicationTest, EachDocumentsMacrosSeeTheirOwnDocumentAndTheSharedHelper
                       L"Taxed = amount * (1 + Rate)\r\nEnd Function\r\n");
     EXPECT_TRUE(CU_RunFileW(host.unit(), L"invoice.bas 100"));
     EXPECT_EQ(invoice.text, L"invoice 150.00");
+    for (const ReportedError& error : host->errors) ADD_FAILURE() << error.description << L" " << error.line;
+}
+
+// What a script hands to the host and gets back is what it gave: the same object, the same kind of value.
+TEST_F(ApplicationTest, ValuesOfEveryKindComeBackFromTheHostAsTheyWent) {
+    host->modules[L"counter.cls"] = kCounter;
+    ASSERT_TRUE(CU_LoadW(host.unit(), L"counter.cls"));
+    EXPECT_EQ(
+        host.run(LR"B('#Uses "counter.cls"
+Sub Main
+    Dim c As New Counter, back As Object, typed As Counter, d As Object, v As Variant, arr() As Long
+    c.Add 4
+    Set back = App.Echo(c)
+    Debug.Print (back Is c) & " " & TypeName(back) & " " & back.Total
+    Set typed = App.Echo(c)
+    Debug.Print (typed Is c) & " " & typed.Total
+    Set d = App.Echo(App.Documents)
+    Debug.Print (d Is App.Documents) & " " & TypeName(d)
+    v = App.Echo(Array(1, "two", 3.5))
+    Debug.Print TypeName(v) & " " & UBound(v) & " " & v(1)
+    ReDim arr(2)
+    arr(2) = 9
+    v = App.Echo(arr)
+    Debug.Print TypeName(v) & " " & v(2)
+    v = App.Echo(CDec("1.5")) * 2
+    Debug.Print TypeName(v) & " " & v
+    v = App.Echo(#2026-12-28#)
+    Debug.Print TypeName(v) & " " & Format(v, "yyyy-mm-dd")
+    v = App.Echo(Null)
+    Debug.Print TypeName(v)
+    Set v = App.Echo(Nothing)
+    Debug.Print TypeName(v)
+End Sub
+)B"),
+        L"True Counter 4\nTrue 4\nTrue Object\nVariant() 2 two\nLong() 9\nDecimal 3\nDate 2026-12-28\nNull\nNothing\n");
     for (const ReportedError& error : host->errors) ADD_FAILURE() << error.description << L" " << error.line;
 }
 
