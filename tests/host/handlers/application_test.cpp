@@ -70,6 +70,10 @@ public:
         app_->add(L"Echo", [](const auto& call) {
             return VariantCopyInd(&call.result, &call.parameters.rgvarg[call.parameters.cArgs - 1]);
         });
+        app_->add(L"Registered", [this](const auto& call) {
+            call.result = Variant(registered.get()).detach();
+            return S_OK;
+        });
         app_->add(L"Open", [](const auto& call) { return Fail(call, 1004, L"The ledger is locked."); });
         app_->add(L"Ask", [this](const auto& call) {
             if (!ask) return E_NOTIMPL;
@@ -694,6 +698,76 @@ End Sub
 )B"),
         L"True Counter 4\nTrue 4\nTrue Object\nVariant() 2 two\nLong() 9\nDecimal 3\nDate 2026-12-28\nNull\nNothing\n");
     for (const ReportedError& error : host->errors) ADD_FAILURE() << error.description << L" " << error.line;
+}
+
+// One document's macro hands an object to the application, and another document's macro, in its own unit, uses it.
+TEST_F(ApplicationTest, AnObjectOfOneUnitServesTheScriptsOfAnother) {
+    host->modules[L"counter.cls"] = kCounter;
+    ASSERT_TRUE(CU_LoadW(host.unit(), L"counter.cls"));
+    host.run(L"'#Uses \"counter.cls\"\nSub Main\nDim c As New Counter\nc.Add 2\nApp.Register c\nEnd Sub\n");
+    ASSERT_TRUE(app.registered);
+
+    TestHost other;
+    ASSERT_TRUE(CU_AddExtensionW(other.unit(), L"App.", app.object()));
+    const std::wstring user = LR"B(Sub Main
+    Dim c As Object
+    Set c = App.Registered
+    On Error Resume Next
+    c.Limit = 100
+    c.Add 5
+    Debug.Print TypeName(c) & " " & c.Total & " " & Err.Number
+    c.Limit = -1
+    Debug.Print Err.Number & " " & Err.Description
+End Sub
+)B";
+    EXPECT_EQ(other.run(user), L"Counter 7 0\n380 A limit must be above zero.\n");
+    EXPECT_EQ(InvokeNamed(app.registered.get(), L"Total").text(), L"7");
+
+    // Once the unit that made it is gone, the object fails every call, and the other script traps that.
+    host.close();
+    EXPECT_EQ(other.run(LR"B(Sub Main
+    On Error Resume Next
+    Debug.Print App.Registered.Total
+    Debug.Print "failed " & (Err.Number <> 0)
+End Sub
+)B"),
+              L"failed True\n");
+    for (const ReportedError& error : other->errors) ADD_FAILURE() << error.description << L" " << error.line;
+    app.registered.reset();
+    other.close();
+}
+
+// The user pauses a long macro, looks at it and changes it, and lets it go on.
+TEST_F(ApplicationTest, TheHostPausesALongMacroInspectsItAndLetsItGoOn) {
+    host->modules[L"m"] = LR"B(Option Explicit
+Public StopNow As Boolean
+Sub Main
+    Dim rounds As Long, label As String
+    label = "working"
+    Do Until StopNow
+        rounds = rounds + 1
+        App.Caption = label
+    Loop
+    Debug.Print label & " " & (rounds > 0)
+End Sub
+)B";
+    int yields = 0;
+    host->onDoEvents = [&] {
+        if (++yields == 2) CU_Stop(host.unit());
+    };
+    ASSERT_TRUE(CU_RunFileW(host.unit(), L"m"));
+    ASSERT_TRUE(CU_IsStopped(host.unit()));
+    host->onDoEvents = nullptr;
+    EXPECT_EQ(Take(CU_EvaluateW(host.unit(), L"label", 0)), L"\"working\"");
+    EXPECT_EQ(Take(CU_EvaluateW(host.unit(), L"rounds > 0", 0)), L"True");
+    EXPECT_EQ(app.caption, L"working");
+    CU_EvaluatePutW(host.unit(), L"label", 0, L"\"changed\"");
+    CU_EvaluatePutW(host.unit(), L"StopNow", 0, L"True");
+    EXPECT_TRUE(CU_Continue(host.unit()));
+    CU_Run(host.unit(), 0);
+    EXPECT_EQ(host->output, L"changed True\n");
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+    EXPECT_TRUE(host->errors.empty());
 }
 
 } // namespace
