@@ -135,9 +135,9 @@ public:
     }
 
     IDispatch* object() const { return app_.get(); }
-    // Whether nothing but the application itself holds its objects.
-    bool released() const {
-        bool alone = app_->referenceCount() == 1 && documents_->referenceCount() == 1;
+    // Whether nothing but the application itself holds its objects, besides the object App, which the unit holds.
+    bool released(bool andApp = true) const {
+        bool alone = (!andApp || app_->referenceCount() == 1) && documents_->referenceCount() == 1;
         for (const auto& document : docs) alone = alone && document->object->referenceCount() == 1;
         return alone;
     }
@@ -768,6 +768,47 @@ End Sub
     EXPECT_EQ(host->output, L"changed True\n");
     EXPECT_TRUE(CU_IsIdle(host.unit()));
     EXPECT_TRUE(host->errors.empty());
+}
+
+// Leaving a loop over the application's collection early, by Exit, by an error or by the end of the run, lets go of it.
+TEST_F(ApplicationTest, ALoopLeftEarlyLetsGoOfTheCollection) {
+    for (const wchar_t* name : {L"a", L"b", L"c"}) app.add(name).text = name;
+    host->modules[L"m"] = LR"B(Option Explicit
+Function FirstWith(ByVal text As String) As String
+    Dim doc As Object
+    For Each doc In App.Documents
+        If doc.Text = text Then
+            FirstWith = doc.Name
+            Exit For
+        End If
+    Next
+End Function
+Function Broken() As String
+    Dim doc As Object, inner As Object, n As Long
+    On Error GoTo Failed
+    For Each doc In App.Documents
+        For Each inner In App.Documents
+            n = n + 1
+            If n = 5 Then App.Open inner.Name
+        Next
+    Next
+    Exit Function
+Failed:
+    Broken = "failed at " & n & " in " & doc.Name & "/" & inner.Name
+End Function
+Sub Main
+    Dim doc As Object
+    Debug.Print FirstWith("b") & " " & Broken()
+    For Each doc In App.Documents
+        If doc.Name = "b" Then End
+    Next
+End Sub
+)B";
+    CU_RunFileW(host.unit(), L"m");
+    EXPECT_EQ(host->output, L"b failed at 5 in b/b\n");
+    EXPECT_TRUE(host->errors.empty());
+    EXPECT_TRUE(CU_IsIdle(host.unit()));
+    EXPECT_TRUE(app.released(false)) << "The run is over, yet the unit holds an object of the application.";
 }
 
 } // namespace
