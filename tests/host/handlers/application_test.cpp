@@ -162,6 +162,7 @@ public:
         if (arguments->cArgs) first.copyIndirectFrom(arguments->rgvarg[arguments->cArgs - 1]);
         if (FAILED(first.changeType(VT_BSTR))) return DISP_E_TYPEMISMATCH;
         received += std::to_wstring(event) + L":" + std::wstring(BstrView(first.bstrVal)) + L" ";
+        if (onEvent) onEvent();
         // The second argument is ByRef, and the host's answer goes back to the script.
         if (arguments->cArgs == 2 && arguments->rgvarg[0].vt == (VT_BYREF | VT_BOOL))
             *arguments->rgvarg[0].pboolVal = VARIANT_TRUE;
@@ -169,6 +170,7 @@ public:
     }
 
     std::wstring received;
+    std::function<void()> onEvent;
 
 private:
     void* findInterface(REFIID iid) override {
@@ -342,13 +344,15 @@ End Sub
     const auto sink = MakeComObject<EventLog>(events);
     DWORD cookie = 0;
     ASSERT_EQ(point->Advise(sink.get(), &cookie), S_OK);
+    // While it handles an event, the host may call the object that raised it.
+    sink->onEvent = [&] { sink->received += L"(" + InvokeNamed(app.registered.get(), L"Total").text() + L") "; };
 
     // The host calls the script's object after its run has ended. The sink cancels each step past the limit.
     EXPECT_EQ(InvokeNamed(app.registered.get(), L"Add", {Variant(2)}).result.boolVal, VARIANT_TRUE);
     EXPECT_EQ(InvokeNamed(app.registered.get(), L"Add", {Variant(4)}).result.boolVal, VARIANT_FALSE);
     EXPECT_EQ(InvokeNamed(app.registered.get(), L"Total").text(), L"5");
     EXPECT_EQ(InvokeNamed(app.registered.get(), L"Finish").status, S_OK);
-    EXPECT_EQ(sink->received, L"1:9 2:finished with 5 ");
+    EXPECT_EQ(sink->received, L"1:9 (9) 2:finished with 5 (5) ");
 
     const Outcome refused = InvokeNamed(app.registered.get(), L"Limit", {Variant(-1)}, DISPATCH_PROPERTYPUT);
     EXPECT_EQ(refused.status, DISP_E_EXCEPTION);
