@@ -815,4 +815,41 @@ End Sub
     EXPECT_TRUE(app.released(false)) << "The run is over, yet the unit holds an object of the application.";
 }
 
+// The user closes the application while a macro waits for one of its methods.
+TEST_F(ApplicationTest, TheApplicationClosesItsUnitFromInsideAMethodThatAMacroCalled) {
+    app.add(L"a");
+    host->modules[L"worker.cls"] = LR"B(VERSION 1.0 CLASS
+BEGIN
+END
+Attribute VB_Name = "Worker"
+Private Sub Class_Terminate()
+    App.Log "worker gone"
+End Sub
+)B";
+    host->modules[L"m"] = LR"B('#Uses "worker.cls"
+Function Work() As String
+    Dim w As New Worker, doc As Object
+    For Each doc In App.Documents
+        App.Log "before"
+        App.Ask "close"
+        App.Log "after"
+    Next
+    Work = "finished"
+End Function
+)B";
+    const ComPtr<IDispatch> work = handler(L"Function Work() As String");
+    ASSERT_TRUE(CU_LoadW(host.unit(), L"m"));
+    app.ask = [&](const std::wstring&) {
+        host.close();
+        return Variant();
+    };
+    const Outcome outcome = Evaluate(work.get());
+    EXPECT_EQ(outcome.status, DISP_E_EXCEPTION);
+    EXPECT_EQ(outcome.code, 10202);
+    ASSERT_FALSE(app.log.empty());
+    EXPECT_EQ(app.log.front(), L"before");
+    EXPECT_EQ(std::ranges::count(app.log, L"after"), 0) << "The macro went on after its unit was closed.";
+    EXPECT_EQ(Evaluate(work.get()).code, 10202);
+}
+
 } // namespace
