@@ -666,6 +666,11 @@ TEST_F(ApplicationTest, EachDocumentsMacrosSeeTheirOwnDocumentAndTheSharedHelper
                       L"Taxed = amount * (1 + Rate)\r\nEnd Function\r\n");
     EXPECT_TRUE(CU_RunFileW(host.unit(), L"invoice.bas 100"));
     EXPECT_EQ(invoice.text, L"invoice 150.00");
+
+    // A quoted name may have blanks; the arguments begin after the blanks that follow it.
+    host->modules[L"year end.bas"] = L"Sub Main\r\nDebug.Print \"[\" & Command & \"]\"\r\nEnd Sub\r\n";
+    EXPECT_TRUE(CU_RunFileW(host.unit(), L"\"year end.bas\"   2026 \"final\""));
+    EXPECT_TRUE(host->output.ends_with(L"[2026 \"final\"]\n")) << host->output;
     for (const ReportedError& error : host->errors) ADD_FAILURE() << error.description << L" " << error.line;
 }
 
