@@ -857,4 +857,33 @@ End Function
     EXPECT_EQ(Evaluate(work.get()).code, 10202);
 }
 
+// A script gives the application a procedure to call, as it would for a timer or a menu command.
+TEST_F(ApplicationTest, TheHostCallsADelegateThatAScriptGaveIt) {
+    host->modules[L"m"] = LR"B('#Language "OVB-COM"
+Delegate Sub Handler(ByVal text As String)
+Private count As Long
+Private Sub Heard(ByVal text As String)
+    count = count + 1
+    App.Log "heard " & text & " " & count
+End Sub
+Sub Main
+    Dim h As Handler
+    Set h = AddressOf Heard
+    App.Register h
+    App.Ask "now"
+End Sub
+)B";
+    const ComPtr<IDispatch> main = handler(L"Sub Main");
+    ASSERT_TRUE(CU_LoadW(host.unit(), L"m"));
+    app.ask = [&](const std::wstring& text) {
+        EXPECT_EQ(InvokeNamed(app.registered.get(), L"Invoke", {Variant(text)}).status, S_OK);
+        return Variant();
+    };
+    EXPECT_EQ(InvokeMember(main.get(), OVB_HANDLER_CALL).status, S_OK);
+    ASSERT_TRUE(app.registered);
+    EXPECT_EQ(InvokeNamed(app.registered.get(), L"Invoke", {Variant(L"later")}).status, S_OK);
+    EXPECT_EQ(app.log, (std::vector<std::wstring>{L"heard now 1", L"heard later 2"}));
+    EXPECT_TRUE(host->errors.empty());
+}
+
 } // namespace
