@@ -12,11 +12,6 @@
 namespace {
 
 constexpr int kNoon = 12;
-constexpr int kFirstFourDays = 2;
-constexpr int kFirstFullWeek = 3;
-
-int Mod7(int number) { return (number % 7 + 7) % 7; }
-bool IsLeapYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
 
 // In a locale's picture the case of a letter counts, quotes are apostrophes, and there are fewer symbols.
 enum class Notation { User, Locale };
@@ -94,31 +89,8 @@ private:
     }
 
     int part(Interval interval) const { return DatePartOf(interval, date_); }
-
-    // Counted from the first day of the week that the rules name.
-    int weekday() const { return daysSinceWeekStart(part(Interval::Weekday)) + 1; }
-
-    int week() const {
-        const int day = part(Interval::DayOfYear) - 1;
-        const int firstWeekday = Mod7(part(Interval::Weekday) - 1 - day) + 1; // of 1 January
-        int start = firstWeekStart(firstWeekday);
-        // Days before the first week belong to the last week of the year before.
-        if (day < start) {
-            const int lengthBefore = IsLeapYear(part(Interval::Year) - 1) ? 366 : 365;
-            start = firstWeekStart(Mod7(firstWeekday - 1 - lengthBefore) + 1) - lengthBefore;
-        }
-        return (day - start) / 7 + 1;
-    }
-
-    // The day of the year, from 0, on which week 1 begins; negative when it begins in December.
-    int firstWeekStart(int firstWeekday) const {
-        const int before = daysSinceWeekStart(firstWeekday); // of that week, in the year before
-        const bool tooShort =
-            weeks_.firstWeek == kFirstFourDays ? before > 3 : weeks_.firstWeek == kFirstFullWeek && before > 0;
-        return tooShort ? 7 - before : -before;
-    }
-
-    int daysSinceWeekStart(int weekday) const { return Mod7(weekday - weeks_.firstDay); }
+    int weekday() const { return WeekdayFrom(date_, weeks_.firstDay); }
+    int week() const { return WeekOfYear(date_, weeks_.firstDay, static_cast<FirstWeek>(weeks_.firstWeek)); }
 
     DATE timeOfDay() const { return MakeTime(part(Interval::Hour), part(Interval::Minute), part(Interval::Second)); }
 

@@ -66,9 +66,14 @@ struct CalendarDay {
     int dayOfYear;
 };
 
-int WeekOf(double date) {
-    const int daysPassed = CalendarDay(date).dayOfYear - 1;
-    return (WeekdayOf(DayOf(date) - daysPassed) - 1 + daysPassed) / kDaysPerWeek + 1;
+// The day of the year, from 0, on which week 1 begins; negative when it begins in December. `firstJanuary` is the
+// weekday of 1 January, counted from Sunday.
+int FirstWeekStart(int firstJanuary, int firstDay, FirstWeek firstWeek) {
+    constexpr int kFewestDays = 4;
+    const int before = static_cast<int>(FloorMod(firstJanuary - firstDay, kDaysPerWeek)); // in the year before
+    const bool tooShort = firstWeek == FirstWeek::FourDays ? kDaysPerWeek - before < kFewestDays
+                                                           : firstWeek == FirstWeek::FullWeek && before > 0;
+    return tooShort ? kDaysPerWeek - before : -before;
 }
 
 double AddMonths(std::int64_t months, double date) {
@@ -114,12 +119,29 @@ int DatePartOf(Interval part, double date) {
     case Interval::DayOfYear: return CalendarDay(date).dayOfYear;
     case Interval::Day: return CalendarDay(date).day;
     case Interval::Weekday: return WeekdayOf(DayOf(date));
-    case Interval::Week: return WeekOf(date);
+    case Interval::Week: return WeekOfYear(date, 1, FirstWeek::FirstJanuary);
     case Interval::Hour: return ClockOf(date, kHoursPerDay);
     case Interval::Minute: return ClockOf(date, kMinutesPerDay) % kMinutesPerHour;
     case Interval::Second: break;
     }
     return ClockOf(date, kSecondsPerDay) % kSecondsPerMinute;
+}
+
+int WeekdayFrom(double date, int firstDay) {
+    return static_cast<int>(FloorMod(WeekdayOf(DayOf(date)) - firstDay, kDaysPerWeek)) + 1;
+}
+
+int WeekOfYear(double date, int firstDay, FirstWeek firstWeek) {
+    const CalendarDay calendar(date);
+    const int day = calendar.dayOfYear - 1;
+    const std::int64_t firstJanuary = DayOf(date) - day;
+    int start = FirstWeekStart(WeekdayOf(firstJanuary), firstDay, firstWeek);
+    // Days before the first week belong to the last week of the year before.
+    if (day < start) {
+        const int lengthBefore = IsLeap(calendar.year - 1) ? 366 : 365;
+        start = FirstWeekStart(WeekdayOf(firstJanuary - lengthBefore), firstDay, firstWeek) - lengthBefore;
+    }
+    return (day - start) / kDaysPerWeek + 1;
 }
 
 double MakeDate(std::int64_t year, std::int64_t month, int day, ExtraDays extraDays) {

@@ -15,6 +15,15 @@ std::optional<Interval> ParseInterval(std::wstring_view text);
 // Weekday 1 is Sunday. Weeks begin on it, and week 1 is that of 1 January.
 int DatePartOf(Interval part, double date);
 
+// Which week of a year is the first: the one that holds 1 January, the first with four days of the year, or the first
+// with all seven. The numbers are those of vbFirstJan1, vbFirstFourDays and vbFirstFullWeek.
+enum class FirstWeek { FirstJanuary = 1, FourDays = 2, FullWeek = 3 };
+
+// Where weeks begin on `firstDay`, 1 (Sunday) to 7 (Saturday): the weekday counted from it, and the week of the year.
+// A day before week 1 is in the last week of the year before.
+int WeekdayFrom(double date, int firstDay);
+int WeekOfYear(double date, int firstDay, FirstWeek firstWeek);
+
 // What becomes of a day that its month does not have.
 enum class ExtraDays { Carry, Clamp };
 

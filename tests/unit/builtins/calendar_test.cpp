@@ -54,6 +54,32 @@ TEST(Calendar, Parts) {
     for (const auto& c : cases) EXPECT_EQ(DatePartOf(c.part, c.date), c.expected) << "case " << &c - cases;
 }
 
+// Weeks that begin on another day, and a first week that needs four or seven days of the year: the days before it
+// are in the last week of the year before.
+TEST(Calendar, WeeksByOtherRules) {
+    constexpr int kSunday = 1, kMonday = 2, kSaturday = 7;
+    const struct {
+        double date;
+        int firstDay;
+        FirstWeek firstWeek;
+        int weekday, week;
+    } cases[] = {{At(2024, 3, 5), kMonday, FirstWeek::FirstJanuary, 2, 10},
+                 {At(2024, 1, 7), kMonday, FirstWeek::FirstJanuary, 7, 1},
+                 {At(2024, 1, 6), kSaturday, FirstWeek::FirstJanuary, 1, 2},
+                 {At(2000, 12, 31), kSunday, FirstWeek::FirstJanuary, 1, 54},
+                 {At(2021, 1, 1), kMonday, FirstWeek::FourDays, 5, 53},
+                 {At(2021, 1, 4), kMonday, FirstWeek::FourDays, 1, 1},
+                 {At(2015, 1, 1), kSunday, FirstWeek::FourDays, 5, 53},
+                 {At(2015, 1, 4), kSunday, FirstWeek::FourDays, 1, 1},
+                 {At(2022, 1, 1), kSunday, FirstWeek::FullWeek, 7, 52},
+                 {At(2022, 1, 2), kSunday, FirstWeek::FullWeek, 1, 1},
+                 {At(2021, 1, 1, 23, 59, 59.6), kSunday, FirstWeek::FullWeek, 7, 52}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(WeekdayFrom(c.date, c.firstDay), c.weekday) << "case " << &c - cases;
+        EXPECT_EQ(WeekOfYear(c.date, c.firstDay, c.firstWeek), c.week) << "case " << &c - cases;
+    }
+}
+
 TEST(Calendar, Adding) {
     const struct {
         Interval interval;
