@@ -33,32 +33,41 @@ ActivationLink::~ActivationLink() { unit_.thread().codeimpactive = next_; }
 
 ThreadInfo::ThreadInfo() : threadid_(GetCurrentThreadId()), window_(OV_CreateTimerWindow(false)) {}
 
+namespace {
+
+// Guards each record's list of units. A thread's end takes it while the loader lock is held, so whoever holds it calls
+// nothing: a holder of the global lock may be waiting for the loader (reading a module's file name, starting a
+// thread), and the ending thread must not wait for that holder.
+CriticalSection recordsLock;
+
+} // namespace
+
 void ThreadInfo::release() {
     window_.reset();
-    OV_Lock lock(OV_GlobalLock);
+    OV_Lock lock(recordsLock);
     ended_ = true;
     if (codeimps_.empty()) delete this;
 }
 
 std::vector<OV_CodeImp*> ThreadInfo::codeimps() const {
-    OV_Lock lock(OV_GlobalLock);
+    OV_Lock lock(recordsLock);
     return codeimps_;
 }
 
 std::vector<std::uint32_t> ThreadInfo::unitids() const {
-    OV_Lock lock(OV_GlobalLock);
+    OV_Lock lock(recordsLock);
     std::vector<std::uint32_t> ids;
     for (const OV_CodeImp* unit : codeimps_) ids.push_back(unit->host().id());
     return ids;
 }
 
 void ThreadInfo::addcodeimp(OV_CodeImp& unit) {
-    OV_Lock lock(OV_GlobalLock);
+    OV_Lock lock(recordsLock);
     codeimps_.push_back(&unit);
 }
 
 void ThreadInfo::removecodeimp(OV_CodeImp& unit) {
-    OV_Lock lock(OV_GlobalLock);
+    OV_Lock lock(recordsLock);
     std::erase(codeimps_, &unit);
     if (ended_ && codeimps_.empty()) delete this;
 }

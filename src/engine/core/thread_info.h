@@ -102,7 +102,7 @@ private:
 
     DWORD threadid_;
     WindowHandle window_;
-    std::vector<OV_CodeImp*> codeimps_; // guarded by the global lock
+    std::vector<OV_CodeImp*> codeimps_; // guarded by the records lock, which a thread's end takes
     bool ended_ = false;
     std::atomic<bool> prototypechangepending_ = false; // set by whichever thread changes a unit's prototypes
     std::vector<OV_Info*> dialogs_;
