@@ -75,10 +75,11 @@ private:
             return nullptr;
 
         const std::uint32_t depth = unit_.valuestack().count();
+        const IgnoreErrorsScope attempt(parser_);
         unit_.valuestack().push(&operand);
         operand.monadic(unit_, op.opcode(), nullptr);
-        if (!unit_.failed()) OV_PushByValue(unit_, op.gettype(), true);
-        return popconstant(depth, op.gettype());
+        if (!attempt.failed() && !unit_.failed()) OV_PushByValue(unit_, op.gettype(), true);
+        return popconstant(depth, op.gettype(), attempt);
     }
 
     OV_Op* compute(BinaryOp op, OV_Value& left, OV_Value& right) {
@@ -88,12 +89,14 @@ private:
         if (type.ismanaged()) return nullptr;
 
         const std::uint32_t depth = unit_.valuestack().count();
+        const IgnoreErrorsScope attempt(parser_);
         OV_PushDyadicResult(unit_, type, op, left, right);
-        return popconstant(depth, type);
+        return popconstant(depth, type, attempt);
     }
 
-    OV_Op* popconstant(std::uint32_t depth, TypeId type) {
-        if (unit_.failed()) {
+    // An operation that fails, such as an overflow or a division by zero, is left to raise its error when it runs.
+    OV_Op* popconstant(std::uint32_t depth, TypeId type, const IgnoreErrorsScope& attempt) {
+        if (attempt.failed() || unit_.failed()) {
             unit_.valuestack().popto(depth);
             return nullptr;
         }
