@@ -160,7 +160,7 @@ Sub Main
     x = 1: y = "two"
     Swap x, y
     Debug.Print x; y
-    ' A variable in parentheses is an expression: the procedure changes a copy.
+    ' Parentheses around a variable of the parameter's type do not make a copy.
     Bump p, q
     Bump (p), (q)
     Debug.Print p; q
@@ -184,6 +184,6 @@ End Sub
 ' expect: Hello, world! Hello, Ann! Hello, world? Hello, Bo.
 ' expect:  3
 ' expect: two 1
-' expect:  0 1
 ' expect:  0 2
+' expect:  0 4
 ' expect:  9 AC AB CB AC BA BC AC

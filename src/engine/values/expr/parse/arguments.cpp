@@ -5,7 +5,6 @@
 #include "engine/parser/block.h"
 #include "engine/types/vars/var.h"
 #include "engine/values/expr/argument_nodes.h"
-#include "engine/values/expr/operands.h"
 #include "engine/values/expr/parse/expressions.h"
 #include "engine/values/expr/special_forms.h"
 
@@ -28,13 +27,6 @@ bool NeedsWrapper(const OV_Expr& argument, TypeId parameter, bool byReference) {
     if (parameter.isvariant()) return type == TypeId::NetObject;
     if (isTemporary || TypeId::compatible(parameter, type)) return false;
     return !(parameter == TypeId::String && type.isstringlike());
-}
-
-// A variable or element written in parentheses, as in "Inc (x)", is an expression: the procedure gets a copy of it.
-bool IsParenthesisedStorage(const OV_Expr& argument, TypeId parameter) {
-    const auto* parenthesised = dynamic_cast<const OV_ParenExprFactorOp*>(&argument);
-    if (!parenthesised || parameter.isarray() || parameter.iscomobject() || parameter.ismanaged()) return false;
-    return parenthesised->expression()->evalkind() == Yields::Storage && !argument.gettype().isarray();
 }
 
 TypeId SignatureType(wchar_t letter) {
@@ -176,7 +168,7 @@ bool OV_Parse::wrapargpassing(OV_Expr*& argument, TypeId parameter, bool byRefer
         return false;
     }
     if (takesAnyArray) return true;
-    if (byReference && (argument->evalkind() == Yields::Constant || IsParenthesisedStorage(*argument, parameter)))
+    if (byReference && argument->evalkind() == Yields::Constant)
         argument = OV_NewPassByExpr(*this, argument, parameter, false);
     else if (NeedsWrapper(*argument, parameter, byReference))
         argument = OV_NewPassByExpr(*this, argument, parameter, byReference);
