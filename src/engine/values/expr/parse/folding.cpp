@@ -75,11 +75,10 @@ private:
             return nullptr;
 
         const std::uint32_t depth = unit_.valuestack().count();
-        const IgnoreErrorsScope attempt(parser_);
         unit_.valuestack().push(&operand);
         operand.monadic(unit_, op.opcode(), nullptr);
-        if (!attempt.failed() && !unit_.failed()) OV_PushByValue(unit_, op.gettype(), true);
-        return popconstant(depth, op.gettype(), attempt);
+        if (!unit_.failed()) OV_PushByValue(unit_, op.gettype(), true);
+        return popconstant(depth, op.gettype());
     }
 
     OV_Op* compute(BinaryOp op, OV_Value& left, OV_Value& right) {
@@ -89,14 +88,12 @@ private:
         if (type.ismanaged()) return nullptr;
 
         const std::uint32_t depth = unit_.valuestack().count();
-        const IgnoreErrorsScope attempt(parser_);
         OV_PushDyadicResult(unit_, type, op, left, right);
-        return popconstant(depth, type, attempt);
+        return popconstant(depth, type);
     }
 
-    // An operation that fails, such as an overflow or a division by zero, is left to raise its error when it runs.
-    OV_Op* popconstant(std::uint32_t depth, TypeId type, const IgnoreErrorsScope& attempt) {
-        if (attempt.failed() || unit_.failed()) {
+    OV_Op* popconstant(std::uint32_t depth, TypeId type) {
+        if (unit_.failed()) {
             unit_.valuestack().popto(depth);
             return nullptr;
         }
