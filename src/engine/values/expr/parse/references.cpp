@@ -19,9 +19,21 @@
 #include "engine/values/expr/special_forms.h"
 #include "engine/values/value.h"
 
+namespace {
+
+// A code module has no object name of its own: it goes by its file name, without folder and extension.
+std::wstring_view ModuleFileStem(std::wstring_view name) {
+    name.remove_prefix(std::min(name.find_last_of(L"\\/") + 1, name.size()));
+    return name.substr(0, name.rfind(L'.'));
+}
+
+} // namespace
+
 OV_Macroobject* FindStandardModule(OV_Macro* from, std::wstring_view name) {
     const auto matches = [name](const OV_Macro& module) {
-        return !module.isclasslike() && module.macroobjectname().comparenocase(name) == 0;
+        if (module.isclasslike()) return false;
+        if (module.macroobjectname().comparenocase(name) == 0) return true;
+        return module.macroobjectname().empty() && OV_SameName(ModuleFileStem(module.getname()), name);
     };
     if (!from) return nullptr;
     if (matches(*from)) return from->defaultinstance();
