@@ -26,7 +26,7 @@ constexpr EncodingKey kEncodings[] = {
 };
 
 // What a missing key reads as: no truth value, so the option keeps the value it has.
-constexpr wchar_t kAbsentKey[] = L"XXX";
+constexpr wchar_t kAbsentKey[] = L"absent";
 
 std::optional<bool> OV_ReadOptionKey(const std::wstring& file, const wchar_t* key) {
     wchar_t text[16];
