@@ -1,6 +1,7 @@
 #include "host/handlers/script_call.h"
 
 #include "base/excep_info.h"
+#include "engine/core/stack_guard.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/trace.h"
 #include "engine/exec/core/help.h"
@@ -196,6 +197,8 @@ void PushArgument(OV_CodeImp& unit, const OV_Block& procedure, int index, VARIAN
 HRESULT InvokeUserBlock(OV_Macroobject* instance, OV_UserBlock& procedure, const DispatchCall& call,
                         HandlerInvokeState& state, CallManner manner) {
     OV_CodeImp& unit = state.unit.imp();
+    // A procedure that calls back into code that calls it through here nests on the native stack.
+    if (OV_StackIsLow()) return ErrorException(Error::Overflow, state.excepinfo);
     const RunStatus status = unit.command(Command::None);
     const bool traced = unit.trace.scope != nullptr;
     if (traced) OV_TraceArguments(unit, TraceLine::Detail, procedure, call.arguments);
