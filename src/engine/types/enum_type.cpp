@@ -37,6 +37,12 @@ namespace {
 class EnumParser {
 public:
     EnumParser(OV_Parse& parser, AccessLevel access) : parser_(parser), access_(access) {}
+    EnumParser(const EnumParser&) = delete;
+    EnumParser& operator=(const EnumParser&) = delete;
+    // In the .NET dialect the members are names of the module only while the block is read.
+    ~EnumParser() {
+        for (const OV_* member : passing_) parser_.context()->names().remove(member);
+    }
 
     // <name> ["=" <constant>] [comment] | comment
     void parseline() {
@@ -46,7 +52,9 @@ public:
         previous_ = parser_.accept(Token::Equal) ? parsevalue() : successor();
         append({std::wstring(OV_NameOf(name)), TypeId::Int32, ParseLineComment(parser_)}, previous_);
         // At once, so that the members below can be defined in terms of it.
-        if (!parser_.isnet()) parser_.context()->addvariable(*elems.members().back());
+        OV_EnumElem& member = *elems.members().back();
+        parser_.context()->addvariable(member);
+        if (parser_.isnet()) passing_.push_back(&member);
     }
 
     ElemList<OV_EnumElem> elems;
@@ -76,6 +84,7 @@ private:
     OV_Parse& parser_;
     AccessLevel access_;
     std::int32_t previous_ = -1;
+    std::vector<const OV_*> passing_;
 };
 
 } // namespace

@@ -9,7 +9,7 @@ Enum Priority
     Low = 1
     Normal = 5
     High = 10
-    Urgent = 15
+    Urgent = High + 5
 End Enum
 
 Structure Slot
