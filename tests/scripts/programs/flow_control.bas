@@ -2,8 +2,8 @@
 ' Control flow as business macros use it: Exit Function from a For inside With blocks inside a Select, Exit For
 ' and Exit Do from nested loops, GoTo out of a While, Select Case with Is, To and lists over numbers and strings,
 ' Do loops with compound conditions, Optional parameters with defaults and IsMissing, a ParamArray handed on and
-' copied, a returned array passed by reference and copied, Static scalars and Static arrays, IIf and Choose, and On
-' Error Resume Next after errors in the heads of For, Select, If and Do statements.
+' copied, a returned array and a returned record passed by reference and copied, Static scalars and Static arrays,
+' IIf and Choose, and On Error Resume Next after errors in the heads of For, Select, If and Do statements.
 Option Explicit
 
 Type Address
@@ -88,6 +88,19 @@ Function Capitalised(xs() As String) As String
     Capitalised = LBound(xs) & "-" & UBound(xs) & " " & Join(xs, ",") & " " & Join(a, ",") & " " & Join(b, ",")
 End Function
 
+Function NewCustomer(ByVal name As String, ByVal city As String) As Customer
+    NewCustomer.Name = name
+    NewCustomer.Home.City = city
+    NewCustomer.Scores(1) = Len(name)
+End Function
+
+Function Moved(c As Customer) As String
+    Dim d As Customer
+    d = c
+    d.Home.City = "Bergen"
+    Moved = c.Name & " " & c.Home.City & c.Scores(1) & " " & d.Name & " " & d.Home.City & d.Scores(1)
+End Function
+
 Function Greet(Optional ByVal name As Variant, Optional ByVal times As Integer = 2) As String
     If IsMissing(name) Then name = "nobody"
     Greet = String(times, "*") & name
@@ -161,6 +174,7 @@ Sub Main
 
     Debug.Print Tally(1, 2); Tally(); " "; Forward("sum", 1, 2, 3.5); " "; Forward("none")
     Debug.Print Capitalised(Names())
+    Debug.Print Moved(NewCustomer("Dag", "Oslo"))
     Debug.Print Greet(); " "; Greet("Ann"); " "; Greet(, 3); " "; Greet("Bo", 1)
     Debug.Print Counter(); Counter(); Counter()
     Debug.Print Memo(3); Memo(3); Memo(4)
@@ -225,6 +239,7 @@ End Sub
 ' expect: top top other mid end other 
 ' expect:  3 0 sum=6.5 n=3 none=0 n=0
 ' expect: 1-3 ANN,bo,cy ann,bo,cy ann,bo,cy
+' expect: Dag Oslo3 Dag Bergen3
 ' expect: **nobody **Ann ***nobody *Bo
 ' expect:  1 2 3
 ' expect: compute 3
