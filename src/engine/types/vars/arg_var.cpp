@@ -3,6 +3,8 @@
 #include "engine/core/errors.h"
 #include "engine/types/vars/const_var.h"
 #include "engine/values/factories.h"
+#include "engine/values/kinds/array_value.h"
+#include "engine/values/kinds/record_value.h"
 #include "engine/values/kinds/variant_value.h"
 #include "engine/values/runtime/variants.h"
 
@@ -38,7 +40,8 @@ bool OV_ByrefArgMacroVar::isreferenceonly() const {
 // There is always room for a Variant behind the slot; see refer().
 std::uint32_t OV_ByrefArgMacroVar::storagesize() const {
     const std::uint32_t copySize = isreferenceonly() ? 0 : OV_ArgMacroVar::storagesize();
-    return sizeof(ByrefSlot) + std::max<std::uint32_t>(copySize, sizeof(OV_VarVariantValue));
+    return sizeof(ByrefSlot) + std::max({copySize, std::uint32_t{sizeof(OV_VarVariantValue)},
+                                         std::uint32_t{sizeof(OV_RefArrayValue)}, std::uint32_t{sizeof(OV_TypeValue)}});
 }
 
 void OV_ByrefArgMacroVar::assignfrom(const VarContext& context, OV_Value& argument) {
@@ -66,8 +69,23 @@ void OV_ByrefArgMacroVar::assignfrom(const VarContext& context, OV_Value& argume
 
 void OV_ByrefArgMacroVar::refer(ByrefSlot& slot, OV_Value& argument) const {
     slot = {&argument, datumof(argument), !argument.isstackvalue()};
+    // A temporary would give its content away to the first assignment that reads the parameter. A temporary array (a
+    // ParamArray's list, an array a function returned) or record counts as a reference, but is one as little. The
+    // reference is never destroyed, so it holds no record information of its own.
+    if (argument.gettypeid().isarray() && argument.istemparray() && !argument.isstoragearray() &&
+        argument.getarray().element() != TypeId::AnyRecord) {
+        const ArrayDesc array = argument.getarray();
+        void* address = array.ismanaged() ? static_cast<void*>(array.managedslot()) : array.slot();
+        slot.value = ::new (slot.local()) OV_RefArrayValue(address, argument.gettypeid(), nullptr);
+        slot.pushable = true;
+        return;
+    }
+    if (argument.gettypeid().isrecord() && argument.istemprecord()) {
+        slot.value = ::new (slot.local()) OV_TypeValue(argument.getdataptr(), argument.gettypeid());
+        slot.pushable = true;
+        return;
+    }
     if (argument.isbyref()) return;
-    // A temporary would give its content away to the first assignment that reads the parameter.
     if (VARIANT* held = argument.getvariantptr()) {
         auto* reference = ::new (slot.local()) OV_VarVariantValue();
         reference->variant().vt = kVariantReference;
