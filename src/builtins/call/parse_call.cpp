@@ -102,9 +102,11 @@ bool IsKnownNow(OV_Expr* argument) {
     return constant->gettypeid().isscalar() && !constant->gettypeid().isvariantlike();
 }
 
-// Null when the routine fails, which is a compile error.
+// Null when the routine fails: the call is then left to fail when it runs, where the error can be trapped.
 OV_Op* Fold(OV_Parse& parser, const OV_BuiltinBlock& routine, const ExprList& arguments, TypeId resultType) {
     OV_CodeImp& unit = parser.unit();
+    const IgnoreErrorsScope quietly(parser);
+    const std::uint32_t depth = unit.valuestack().count();
     OV_PushNewOfType(unit, resultType);
     for (int index = 0; index < std::ssize(arguments); ++index) {
         if (OV_Value* constant = arguments[index]->constvalue())
@@ -114,6 +116,10 @@ OV_Op* Fold(OV_Parse& parser, const OV_BuiltinBlock& routine, const ExprList& ar
         routine.coerce(unit, index);
     }
     routine.callbuiltin(unit, static_cast<int>(arguments.size()), Access::Read);
+    if (quietly.failed() || unit.failed()) {
+        unit.valuestack().popto(depth);
+        return nullptr;
+    }
     const Variant value = OV_PopVariantBoxed(unit);
     if (unit.failed()) return nullptr;
     return resultType.isvariant() ? OV_NewVariantFactorOp(parser, value) : OV_NewConstFactorOp(parser, value);
@@ -130,11 +136,11 @@ OV_Op* OV_BuiltinBlock::parseargs(OV_Parse& parser, Access access, ExprList& arg
     // Without "$" a string routine yields a Variant, which is how it can pass Null on.
     const bool yieldsVariant = access == Access::Read && gettype() == TypeId::String && !hasSuffix && !parser.isnet();
     const bool isSound = !parser.unit().failed() && !parser.lineisbad() && !parser.errorignored();
-    // A constant cannot be a Char or a typed array. Such a call is still tried, for the sake of its errors.
+    // A constant cannot be a Char or a typed array.
     const bool fitsConstant = gettype().isscalar() && gettype() != TypeId::Char;
-    if (access == Access::Read && foldable() && isSound && std::ranges::all_of(arguments, IsKnownNow)) {
+    if (access == Access::Read && foldable() && fitsConstant && isSound && std::ranges::all_of(arguments, IsKnownNow)) {
         OV_Op* constant = Fold(parser, *this, arguments, yieldsVariant ? TypeId::Variant : gettype());
-        if (constant && fitsConstant) return constant;
+        if (constant) return constant;
     }
     return yieldsVariant ? OV_NewVariantFunctionFactorOp(parser, this, arguments)
                          : OV_NewFunctionFactorOp(parser, this, arguments, access);

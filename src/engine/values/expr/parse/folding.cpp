@@ -74,11 +74,13 @@ private:
         if (type.isstringlike() ? result != TypeId::String : result == TypeId::String || result.isvariantlike())
             return nullptr;
 
+        if (unit_.failed()) return nullptr;
+        const IgnoreErrorsScope quietly(parser_);
         const std::uint32_t depth = unit_.valuestack().count();
         unit_.valuestack().push(&operand);
         operand.monadic(unit_, op.opcode(), nullptr);
         if (!unit_.failed()) OV_PushByValue(unit_, op.gettype(), true);
-        return popconstant(depth, op.gettype());
+        return popconstant(depth, op.gettype(), quietly.failed());
     }
 
     OV_Op* compute(BinaryOp op, OV_Value& left, OV_Value& right) {
@@ -87,13 +89,16 @@ private:
         const TypeId type = TypeId::dyadictype(unit_, left.gettypeid(), right.gettypeid(), op);
         if (type.ismanaged()) return nullptr;
 
+        if (unit_.failed()) return nullptr;
+        const IgnoreErrorsScope quietly(parser_);
         const std::uint32_t depth = unit_.valuestack().count();
         OV_PushDyadicResult(unit_, type, op, left, right);
-        return popconstant(depth, type);
+        return popconstant(depth, type, quietly.failed());
     }
 
-    OV_Op* popconstant(std::uint32_t depth, TypeId type) {
-        if (unit_.failed()) {
+    // A constant expression that fails, such as 1 / 0, is left to fail when it runs, where it can be trapped.
+    OV_Op* popconstant(std::uint32_t depth, TypeId type, bool failed) {
+        if (failed || unit_.failed()) {
             unit_.valuestack().popto(depth);
             return nullptr;
         }

@@ -1,0 +1,2 @@
+'#Language "OVB-COM"
+Public FragileRefuse As Boolean
