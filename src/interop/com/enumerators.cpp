@@ -27,6 +27,24 @@ std::nullptr_t Fail(HRESULT status) {
     return nullptr;
 }
 
+// A VARIANT cannot hold a fixed-length string, so the loop walks a String copy of the array.
+ComPtr<IEnumVARIANT> EnumAsStrings(const ArrayDesc& array) {
+    SAFEARRAY* strings = nullptr;
+    const ArrayDesc copy(&strings, TypeId::String);
+    if (!RedimArray(copy, {.bounds = array.bounds(), .copied = true})) return nullptr;
+    const SafeArray owner(strings);
+    const size_t length = array.element().detail();
+    {
+        const ArrayLock sourceLock(*array.array()), copyLock(*strings);
+        for (size_t i = 0; i < SafeArrayElementCount(strings); ++i) {
+            const auto* text = static_cast<const wchar_t*>(OV_ArrayElementAt(*array.array(), i));
+            *static_cast<BSTR*>(OV_ArrayElementAt(*strings, i)) = Bstr(text, length).detach();
+        }
+    }
+    IEnumVARIANT* enumerator = OA_CreateEnum2(VT_BSTR, nullptr, strings, true);
+    return enumerator ? ComPtr<IEnumVARIANT>::adopt(enumerator) : Fail(Error::OutOfMemory);
+}
+
 } // namespace
 
 ComPtr<IEnumVARIANT> OV_NewEnum(IDispatch* collection) {
@@ -48,10 +66,7 @@ ComPtr<IEnumVARIANT> OV_ArrayNewEnum(const ArrayDesc& array, bool copy) {
     if (array.ismanaged()) return OV_BoxNewEnum(*array.managedslot());
     if (!array.array()) return nullptr;
     const TypeId element = array.element();
-    if (element.isfixedstring()) {
-        const Variant strings = OV_ArrayToVariant(array);
-        return OV_VariantIsArray(strings) ? OV_ArrayNewEnum(OV_VariantGetArray(strings), true) : nullptr;
-    }
+    if (element.isfixedstring()) return EnumAsStrings(array);
     if (element.isrecord() && !array.recordinfo()) return Fail(Error::TypeMismatch);
 
     IEnumVARIANT* enumerator = OA_CreateEnum2(element.vartype(), array.recordinfo(), array.array(), copy);
