@@ -1,0 +1,46 @@
+'#Language "OVB-COM"
+'#Uses "preferences.bas"
+'#Uses "journal.bas"
+'#Uses "textkit.bas"
+' Types, enums, constants, properties and procedures of used modules named with their module's name, next to a
+' module whose Option Base and DefInt letters differ from this one's.
+Const Bigger = journal.JournalLimit + preferences.Step
+
+Sub Main
+    Dim f As textkit.Field, lv As journal.Level, list() As textkit.Field
+    f.Name = "k"
+    lv = lvWarn
+    Debug.Print f.Name; lv; Bigger; " "; Tag(lv); Tag(journal.lvDebug)
+    ReDim list(1)
+    list(1) = f
+    ReDim Preserve list(2)
+    list(2).Name = "m"
+    Debug.Print list(1).Name; list(2).Name; UBound(list)
+    Limit = 7
+    preferences.Limit = preferences.Limit + 1
+    Debug.Print Limit; preferences.Limit
+    On Error Resume Next
+    Limit = -1
+    Debug.Print Err.Number; Limit
+    On Error GoTo 0
+    Dim a(3)
+    Debug.Print LBound(a); LBound(Grid, 1); UBound(Grid, 2); " "; Bounds()
+    preferences.Note "a"
+    Call preferences.Note("b", 2)
+    Note "c"
+    Debug.Print Grid(1, 1)
+    journal.Note lvInfo, "x"
+    Call journal.Note(lvWarn, "y")
+    Debug.Print JournalCount(); " "; Entry(2)
+End Sub
+
+Function Tag(ByVal lv As journal.Level) As String
+    Tag = "<" & lv & ">"
+End Function
+' expect: k 10 10 <10><1>
+' expect: km 2
+' expect:  8 8
+' expect:  5 8
+' expect:  0 1 3 13Integer
+' expect: a5b2c5
+' expect:  2 warn: y
