@@ -2,8 +2,13 @@
 '#Uses "preferences.bas"
 '#Uses "journal.bas"
 '#Uses "textkit.bas"
+'#Uses "path_types.bas"
 ' Types, enums, constants, properties and procedures of used modules named with their module's name, next to a
 ' module whose Option Base and DefInt letters differ from this one's.
+Type Pin
+    At As path_types.Point
+    Tag As textkit.Field
+End Type
 Const Bigger = journal.JournalLimit + preferences.Step
 
 Sub Main
@@ -32,7 +37,26 @@ Sub Main
     journal.Note lvInfo, "x"
     Call journal.Note(lvWarn, "y")
     Debug.Print JournalCount(); " "; Entry(2)
+    Pins
 End Sub
+
+Sub Pins()
+    Dim p As Pin, q() As path_types.Point
+    p.At = Make(2, 3)
+    p.Tag.Name = "t"
+    ReDim q(1 To 2) As path_types.Point
+    q(2) = p.At
+    Debug.Print p.At.X; q(2).Y; p.Tag.Name; Scaled(path_types.uCm); Scaled()
+End Sub
+
+Function Make(ByVal x As Double, ByVal y As Double) As path_types.Point
+    Make.X = x
+    Make.Y = y
+End Function
+
+Function Scaled(Optional ByVal u As path_types.Unit = uMm) As Long
+    Scaled = u * 2
+End Function
 
 Function Tag(ByVal lv As journal.Level) As String
     Tag = "<" & lv & ">"
@@ -44,3 +68,4 @@ End Function
 ' expect:  0 1 3 13Integer
 ' expect: a5b2c5
 ' expect:  2 warn: y
+' expect:  2 3t 20 2
