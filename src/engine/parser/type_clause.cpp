@@ -6,6 +6,7 @@
 #include "engine/types/type.h"
 #include "engine/types/vars/arg_var.h"
 #include "engine/types/vars/const_var.h"
+#include "engine/values/expr/parse/references.h"
 
 namespace {
 
@@ -37,10 +38,12 @@ constexpr TypeId TypeOfWord(Token word, bool net) {
     }
 }
 
-// The module that the current token names: by its class's name, or by its own.
+// The module that the current token names: by its class's name, or by its own; a used module without a header also
+// by the stem of its file name, as in expressions.
 OV_Macro* FindModuleNamed(OV_Parse& parser) {
     const OV_* symbol = parser.findsymbol(Lookup::Module);
     if (symbol && symbol->symbolkind() == SymbolKind::ModuleInstance) return symbol->getmacro();
+    if (const OV_Macroobject* used = FindStandardModule(parser.macro(), parser.tokentext())) return used->getmacro();
     const OV_Project* project = parser.getproject();
     return project ? project->findmacro(parser.tokentext()) : nullptr;
 }
