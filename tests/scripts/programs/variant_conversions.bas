@@ -8,6 +8,7 @@ Sub Mixing
     Debug.Print "B"; TypeName(e + 1); e + 1; TypeName(e & "x"); e & "x"
     Debug.Print "C"; IsNull(n + 1); IsNull(n & ""); TypeName(n & "a"); "a" & n & "b"
     Debug.Print "D"; IsNull(n = 1); IsNull(n And False); n And False; n Or True
+    Debug.Print "D2"; n And 0; TypeName(n And 0); IsNull(n And 5); IsNull(n Or 0); n Or 5; IsNull(True Imp n); False Imp n; IsNull(n Imp 0); n Imp True; IsNull(n Xor True); IsNull(n Eqv n); TypeName(n Or CByte(3)); 0 And n; IsNull(6 And n)
     Debug.Print "E"; e = 0; e = ""; TypeName(e * 2)
     Debug.Print "F"; CInt(2.5); CInt(3.5); CInt(-2.5); CLng(4.5); CLng(5.5); CInt("7.5"); CByte(True); CInt(True)
     Debug.Print "G"; CBool("True"); CBool("false"); CBool(5); CBool(0); CStr(True); CStr(False)
@@ -130,6 +131,7 @@ End Sub
 ' expect: BLong 1Stringx
 ' expect: CTrueFalseStringab
 ' expect: DTrueFalseFalseTrue
+' expect: D2 0LongTrueTrue 5TrueTrueTrueTrueTrueTrueByte 0True
 ' expect: ETrueTrueLong
 ' expect: F 2 4-2 4 6 8 255-1
 ' expect: GTrueFalseTrueFalseTrueFalse
