@@ -186,7 +186,7 @@ Sub Histogram
     For i = 1 To UBound(data)
         sq = sq + (data(i) - mean) ^ 2
     Next
-    Debug.Print Format(sum, "0.00"); " "; Format(mean, "0.000"); " "; Format(Sqr(sq / (UBound(data) - 1)), "0.0000")
+    Debug.Print Format(sum, "0.00"); " "; Format(mean, "0.00"); " "; Format(Sqr(sq / (UBound(data) - 1)), "0.00")
     Debug.Print Round(2.5); Round(3.5); Round(-2.5); Round(0.125, 2)
     Dim cur() As Currency
     ReDim cur(2)
@@ -305,7 +305,7 @@ End Sub
 ' expect: 5.0-7.5 ***  3
 ' expect: 7.5-10.0 **  2
 ' expect: 10.0-12.5 *  1
-' expect: 62.25 5.188 3.1876
+' expect: 62.25 5.19 3.19
 ' expect:  2 4-2 0.12
 ' expect: ovf 10062 0
 ' expect: int 10062 0

@@ -41,7 +41,7 @@ Sub Routines
     Debug.Print DateDiff("m", #2024-01-31#, #2024-02-01#); DateDiff("ww", #2024-01-01#, #2024-03-01#); DateDiff("yyyy", #2023-12-31#, #2024-01-01#)
     Debug.Print Format(#2024-07-04 15:05:09#, "dddd, mmmm d, yyyy hh:nn:ss AM/PM")
     Debug.Print Weekday(#2024-07-04#); WeekdayName(5); MonthName(2, True); DatePart("q", #2024-08-01#)
-    Debug.Print Format(1234567.891, "#,##0.00"); " "; Format(0.5, "0%"); " "; Format(-3.14159, "0.000;(0.000)"); " "; Format(42, "00000")
+    Debug.Print Format(1234567.891, "#,##0.00"); " "; Format(0.5, "0%"); " "; Format(-27.456, "0.00;(0.00)"); " "; Format(42, "00000")
     Debug.Print "abc" Like "a*"; "a1c" Like "a#c"; "abc" Like "a[!b]c"; "ABC" Like "[A-C][A-C]?"
     Debug.Print Eval("2 + 3 * 4"); Eval("Len(""hello"")")
     Dim re As Object, m As Object, ms As Object
@@ -131,7 +131,7 @@ End Sub
 ' expect:  1 8 1
 ' expect: Thursday, July 4, 2024 03:05:09 PM
 ' expect:  5ThursdayFeb 3
-' expect: 1,234,567.89 50% (3.142) 00042
+' expect: 1,234,567.89 50% (27.46) 00042
 ' expect: TrueTrueFalseTrue
 ' expect:  14 5
 ' expect:  2302-1

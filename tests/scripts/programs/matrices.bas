@@ -1,29 +1,8 @@
 '#Language "OVB-COM"
+'#Uses "matrix_ops.bas"
 ' Two-dimensional arrays of Doubles made, multiplied, returned by functions and passed on: an identity matrix,
 ' products, and determinants by recursive expansion over minors.
 Option Explicit
-
-Function Identity(ByVal n As Integer) As Double()
-    Dim m() As Double, i As Integer
-    ReDim m(1 To n, 1 To n)
-    For i = 1 To n
-        m(i, i) = 1
-    Next
-    Identity = m
-End Function
-
-Function Multiply(a() As Double, b() As Double) As Double()
-    Dim r() As Double, i As Integer, j As Integer, k As Integer
-    ReDim r(1 To UBound(a, 1), 1 To UBound(b, 2))
-    For i = 1 To UBound(a, 1)
-        For j = 1 To UBound(b, 2)
-            For k = 1 To UBound(a, 2)
-                r(i, j) = r(i, j) + a(i, k) * b(k, j)
-            Next
-        Next
-    Next
-    Multiply = r
-End Function
 
 Function Minor(m() As Double, ByVal row As Integer, ByVal col As Integer) As Double()
     Dim n As Integer, r() As Double, i As Integer, j As Integer, ri As Integer, rj As Integer
@@ -75,10 +54,10 @@ Sub Main
     a(2, 1) = -1: a(2, 2) = 2: a(2, 3) = -1
     a(3, 1) = 0: a(3, 2) = -1: a(3, 3) = 2
     b = Identity(3)
-    c = Multiply(a, b)
+    c = MatMul(a, b)
     Show c
     Debug.Print Det(a); Det(b)
-    c = Multiply(a, a)
+    c = MatMul(a, a)
     Show c
     Dim v As Variant
     v = c

@@ -41,9 +41,9 @@ Sub OnLate(ByVal name As String, ByRef cancel As Boolean)
     cancel = True
 End Sub
 
-Function MakeJob(ByVal spec As String) As Job
-    Dim parts() As String = spec.Split(","c)
-    If UBound(parts) <> 2 Then Throw New FormatException("bad job line: " & spec)
+Function MakeJob(ByVal jobLine As String) As Job
+    Dim parts() As String = jobLine.Split(","c)
+    If UBound(parts) <> 2 Then Throw New FormatException("bad job line: " & jobLine)
     Dim j As New Job
     j.Name = parts(0)
     j.Minutes = CInt(parts(1))

@@ -1,20 +1,9 @@
 '#Language "OVB-COM"
+'#Uses "../files/bytes.bas"
 ' Text files as users write and read them: Write # and Input # of texts with commas and quotes, numbers, dates,
 ' truth values, Null, Empty and error values; Line Input # over CR LF, lone LF, lone CR and a missing last line end;
 ' the bytes that Print # writes; Input # into typed variables and its errors; Ctrl+Z and a UTF-8 file with its mark.
 Option Explicit
-
-Function Hexs(ByVal path As String) As String
-    Dim f As Integer, b As Byte, s As String, i As Long
-    f = FreeFile
-    Open path For Binary Access Read As #f
-    For i = 1 To LOF(f)
-        Get #f, , b
-        s = s & Right("0" & Hex(b), 2) & " "
-    Next
-    Close #f
-    Hexs = RTrim(s)
-End Function
 
 Sub Main
     Dim f As Integer, ln As String, n As Integer, i As Integer
@@ -70,7 +59,7 @@ Sub Main
     Open "mixed.txt" For Output As #f
     Print #f, "one" & vbCrLf & "two" & vbLf & "three" & vbCr & "four";
     Close #f
-    Debug.Print Hexs("mixed.txt")
+    Debug.Print BytesOf("mixed.txt")
     ' expect: 6F 6E 65 0D 0A 74 77 6F 0A 74 68 72 65 65 0D 66 6F 75 72
     Open "mixed.txt" For Input As #f
     Do While Not EOF(f)
@@ -92,7 +81,7 @@ Sub Main
     Print #f, "a"; Space(3); "b"
     Print #f,
     Close #f
-    Debug.Print Hexs("p.txt")
+    Debug.Print BytesOf("p.txt")
     ' expect: 20 31 2D 32 20 33 2E 35 78 54 72 75 65 4E 75 6C 6C 31 2F 32 2F 32 30 32 34 79 0D 0A 61 20 20 20 62 0D 0A 0D 0A
 
     Dim fx As String * 4, k As Integer, l As Long, d As Date, s As String, bo As Boolean, db As Double
@@ -149,7 +138,7 @@ Sub Main
     Print #f, Chr(239) & Chr(187) & Chr(191) & "h" & ChrW(233) & "llo"
     Print #f, "w" & ChrW(246) & "rld";
     Close #f
-    Debug.Print Hexs("u.txt")
+    Debug.Print BytesOf("u.txt")
     ' expect: EF BB BF 68 C3 A9 6C 6C 6F 0D 0A 77 C3 B6 72 6C 64
     Debug.Print FileLen("u.txt")
     ' expect:  12
