@@ -37,7 +37,7 @@ build() (
     mkdir -p "$folder"
     exec 9>"$folder/.lock"
     flock 9
-    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
     if [[ ! -f $folder/build.ninja ]]; then
         say "Configuring the $1 build"
         quietly cmake -S "$root" --preset "$1" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
