@@ -1,0 +1,164 @@
+// The code editor control: a window of class "OrvalexTextArea.9" that shows one sheet's document at a time.
+//
+// The document holds the text and its marks; this state object holds the view's side of editing: font metrics, the
+// caret, insert mode, mouse tracking, the IME composition, drag and drop, the auto-complete list and the parameter
+// tip, and the hover tip. A change that may move the caret or the text posts one TAM_REFRESH instead of scrolling on
+// the spot, so that a burst of edits scrolls and places the caret once.
+//
+// The frame creates three of these (the Immediate pane 102, the Watch pane 103, the code editor 106); a host may
+// create one of its own by class name, and it then works as a bare editor with standalone services.
+#pragma once
+
+#include "ide/editor/text_document.h"
+#include "ide/text/wide_string.h"
+
+#include "base/com_ptr.h"
+#include "base/platform.h"
+
+#include <oleidl.h>
+
+#include <cstdint>
+
+namespace ide {
+
+class EditorServices;
+class DropTarget;
+class Sheet;
+struct PaintRecord;
+
+class TextArea {
+public:
+    explicit TextArea(HWND window);
+    ~TextArea();
+    TextArea(const TextArea&) = delete;
+    TextArea& operator=(const TextArea&) = delete;
+
+    // The state of a window of this class, or null.
+    static TextArea* Of(HWND window);
+
+    // Messages (window, input, painting, the private protocol).
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void ShowSheet(Sheet* sheet);
+
+    // Layout, in pixels.
+    int MarginWidth() const;
+    int TextLeft() const;
+    int MarkRadius() const;
+    // The x of a display column of a line, and the y of a line's row top.
+    int ColumnX(int line, Column column);
+    int RowTop(int line) const;
+    // The line and column under a client point; `exact` false rounds to the nearest column boundary.
+    std::pair<int, Column> HitTest(POINT point, bool exact);
+
+    // Font and caret.
+    void SetFont(HFONT font);
+    void CreateCaret(bool noRefresh);
+    void HideCaret();
+    void ShowCaret();
+
+    // View updates.
+    void SelectionChanged(const Selection& previous);
+    void InvalidateSelection();
+    void InvalidateLines(int first, int last);
+    void ScrollContent(int firstLine, int lines, Column columns);
+    void RequestRefresh(ScrollMode mode);
+    void Reposition();
+
+    // Input.
+    void OnChar(wchar_t ch);
+    bool OnKeyDown(UINT virtualKey);
+    void ButtonDown(POINT point, bool shift, bool doubleClick, bool synthetic);
+    void ButtonUp(POINT point, bool cancel);
+    void MouseMove(POINT point);
+    void OnTimer();
+    void WheelScroll(int delta);
+    void CancelComposition();
+
+    // Painting; while printing, non-zero while lines remain.
+    int Paint(HDC dc, PaintRecord& record);
+
+    // Code insight.
+    bool CompleteWord(bool show, bool general);
+    void AcceptListItem();
+    void UpdateListFilter();
+    void MoveList();
+    bool ParameterInfo(bool show);
+    bool ShowPrototype(std::wstring_view statement, std::int64_t callNameEnd, bool show);
+    void ShowParamTip();
+    void UpdateParamTip(bool mayOpenList);
+    void MoveParamTip();
+    void HideList();
+    void HideParamTip();
+    void HoverTip(bool show);
+    void SetHoverTool(bool show, std::wstring_view text);
+    void RelayToTip(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Drag and drop, with this window as source or target.
+    void StartDrag();
+    HRESULT DragEnter(IDataObject* data, DWORD keyState, POINT point, DWORD& effect);
+    HRESULT DragOver(DWORD keyState, POINT point, DWORD& effect);
+    HRESULT DragLeave();
+    HRESULT Drop(IDataObject* data, DWORD keyState, POINT point, DWORD& effect);
+    void DropText(bool failed, bool internal, bool copy, std::wstring_view text);
+    HRESULT QueryContinueDrag(bool escapePressed, DWORD keyState);
+    HRESULT GiveFeedback(DWORD effect);
+    HGLOBAL RenderDragData(bool ansi);
+
+    // State, in the order the window keeps it.
+    HWND window;
+    EditorServices* frame;
+    Sheet* sheet = nullptr;
+    TextDocument* document = nullptr;
+    HFONT font = nullptr;
+    int characterWidth = 0;
+    int lineHeight = 0;
+    Column compositionColumn = -1;
+    int compositionInsertDepth = 0;
+    bool noMargins = false;
+    bool hideSelectionWhenInactive = true;
+    bool selectionShown = false;
+    bool caretCreated = false, caretShown = false;
+    bool insertMode = true;
+    bool selecting = false;
+    bool scrollDone = true;
+    int lineSelectAnchor = 0;
+    int autoScrollTicks = 0;
+    HCURSOR iBeamCursor = nullptr, arrowCursor = nullptr, lineSelectCursor = nullptr, currentCursor = nullptr;
+    bool dragging = false;
+    DropTarget* dropTarget = nullptr;
+    bool oleInitialized = false; // one OleUninitialize for each OleInitialize that succeeded
+    bool droppedHere = false;
+    DWORD dragScrollStart = 0;
+    HWND listWindow = nullptr;
+    bool listDirectiveMode = false;
+    bool listAfterUsesQuote = false;
+    Column listColumn = 0;
+    WideString commonPrefix;
+    ComPtr<IDispatch> listObject;
+    UINT listClosedMessage = 0;
+    HWND tipWindow = nullptr;
+    WideString prototypeText;
+    WideString parameterTypes;
+    WideString resultType;
+    std::int64_t argumentStart = 0;
+    WideString callName;
+    bool assignmentMode = false;
+    int parameterCount = 0;
+    Position callPosition = 0;
+    int tipLine = 0;
+    Column tipColumn = 0;
+    ComPtr<IDispatch> tipObject;
+    UINT tipClosedMessage = 0;
+    Selection hoverRange;
+    HWND hoverTipWindow = nullptr;
+    bool hoverEnabled = false;
+    bool hoverToolActive = false;
+    Selection lastHoverRange;
+    RECT hoverRectangle = {};
+};
+
+bool RegisterTextArea(HINSTANCE module);
+void UnregisterTextArea(HINSTANCE module);
+
+} // namespace ide
