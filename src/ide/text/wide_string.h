@@ -84,6 +84,7 @@ public:
     bool IsEmpty() const { return text_.empty(); }
     friend bool operator==(const WideString& a, const WideString& b) { return a.text_ == b.text_; }
     friend bool operator==(const WideString& a, std::wstring_view b) { return a.text_ == b; }
+    friend bool operator==(const WideString& a, const wchar_t* b) { return a.text_ == TextRef(b).view(); }
 
     // Construction and assignment. Each assignment copies before it lets go of the old text, so a source inside the
     // string itself stays valid.

@@ -162,6 +162,8 @@ TEST_F(IdeTextWideString, CharactersAreReadWithinTheText) {
 
 TEST_F(IdeTextWideString, ComparisonsFollowTheSystemOrder) {
     const WideString text(L"Alpha");
+    EXPECT_TRUE(text == L"Alpha");
+    EXPECT_FALSE(text == L"alpha");
     EXPECT_EQ(text.Compare(L"Alpha"), 0);
     EXPECT_LT(text.Compare(L"Beta"), 0);
     EXPECT_NE(text.Compare(L"alpha"), 0);
