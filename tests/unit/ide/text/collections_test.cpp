@@ -140,6 +140,7 @@ TEST_F(IdeTextWordSet, WordsAreFoundAsTheListWritesThem) {
     EXPECT_EQ(set.Find(L"En"), nullptr);
     EXPECT_EQ(set.Find(L"(If"), nullptr);
     EXPECT_EQ(set.Find(nullptr), nullptr);
+    EXPECT_STREQ(ide::WordSet(L"\u00c9t\u00e9 ").Find(L"\u00e9T\u00c9"), L"\u00c9t\u00e9");
 
     const ide::WordSet unterminated(L"Dim End If");
     EXPECT_EQ(unterminated.Count(), 2);

@@ -140,6 +140,13 @@ TEST_F(IdeTextTokenizer, ArgumentsRunToTheNextCommaOutside) {
     EXPECT_EQ(list.TakeArgument(), L"20"sv);
     EXPECT_EQ(list.TakeArgument(), L"OK"sv);
     EXPECT_FALSE(list.HasToken());
+
+    // A comma read as a token of its own, with blanks in front of it.
+    Tokenizer spaced;
+    spaced.Init(L"x , y");
+    spaced.Next();
+    ASSERT_EQ(spaced.Token(), L","sv);
+    EXPECT_EQ(spaced.TakeArgument(), L"y"sv);
 }
 
 TEST_F(IdeTextTokenizer, ATokenIsReplacedInPlace) {
