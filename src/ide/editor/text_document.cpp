@@ -63,6 +63,7 @@ void TextDocument::SetText(std::wstring_view text) {
         documentText_ = WideString();
     }
     lines_.assign(kFirstCapacity + 2, TextLine());
+    first_ = 0;
     capacity_ = kFirstCapacity;
     split_ = 0;
     starts_.clear();
@@ -146,7 +147,7 @@ bool TextDocument::Grow(int lines) {
         capacity *= 2;
     }
     try {
-        lines_.resize(static_cast<std::size_t>(capacity) + 2);
+        lines_.resize(first_ + static_cast<std::size_t>(capacity) + 2);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -223,11 +224,11 @@ bool TextDocument::InsertLines(int first, int last) {
     blank.edited = 1;
     blank.start = first <= split_ + 1 ? Record(first).start : nullptr;
     try {
-        lines_.insert(lines_.begin() + first, static_cast<std::size_t>(added), blank);
+        lines_.insert(RecordAt(first), static_cast<std::size_t>(added), blank);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    lines_.resize(static_cast<std::size_t>(capacity_) + 2);
+    lines_.resize(first_ + static_cast<std::size_t>(capacity_) + 2);
 
     for (int* number : {&editLine, &errorFirst, &errorLast, &backed_, &anchorLine, &caretLine}) {
         if (*number >= first) *number += added;
@@ -280,14 +281,29 @@ bool TextDocument::DeleteLines(int first, int last) {
         if (record.breakPoint) --breakPoints;
         total_ -= static_cast<std::int64_t>(record.Text().size()) + 2;
     }
-    lines_.erase(lines_.begin() + first, lines_.begin() + last + 1);
-    lines_.resize(static_cast<std::size_t>(capacity_) + 2);
+    if (first == 1) {
+        DropFirstLines(removed);
+    } else {
+        lines_.erase(RecordAt(first), RecordAt(last + 1));
+        lines_.resize(first_ + static_cast<std::size_t>(capacity_) + 2);
+    }
     count_ -= removed;
     split_ -= removed;
     caretPosition = anchorPosition = 0;
     ForgetStartsFrom(first);
     if (TextArea* view = GetView()) view->ScrollContent(first, -removed, 0);
     return true;
+}
+
+void TextDocument::DropFirstLines(int lines) {
+    for (int line = 1; line <= lines; ++line) Record(line) = TextLine();
+    first_ += static_cast<std::size_t>(lines);
+    lines_.resize(first_ + static_cast<std::size_t>(capacity_) + 2);
+    // Once the dropped records outnumber the usable ones they go.
+    if (first_ > static_cast<std::size_t>(capacity_)) {
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
+    }
 }
 
 void TextDocument::ReplaceLineTexts(std::wstring_view text, int first, int last) {
