@@ -239,7 +239,7 @@ bool TextDocument::InsertLines(int first, int last) {
     textStale_ = true;
     caretPosition = anchorPosition = 0;
     ForgetStartsFrom(first);
-    if (TextArea* view = GetView()) view->ScrollContent(first, added, 0);
+    ScrollRows(first, added);
     return true;
 }
 
@@ -291,7 +291,7 @@ bool TextDocument::DeleteLines(int first, int last) {
     split_ -= removed;
     caretPosition = anchorPosition = 0;
     ForgetStartsFrom(first);
-    if (TextArea* view = GetView()) view->ScrollContent(first, -removed, 0);
+    ScrollRows(first, -removed);
     return true;
 }
 
@@ -372,6 +372,18 @@ void TextDocument::CommitEditLine() {
 
 void TextDocument::InvalidateLines(int first, int last) {
     if (TextArea* view = GetView()) view->InvalidateLines(first, last);
+}
+
+void TextDocument::ScrollRows(int first, int lines) {
+    TextArea* view = GetView();
+    if (!view) return;
+    // Rows that wait to be painted anyway are painted once more rather than moved: a burst of edits, such as a
+    // script printing into a pane, then costs one paint instead of a scroll for each edit.
+    if (GetUpdateRect(view->hwnd(), nullptr, FALSE)) {
+        InvalidateLines(std::max(first, 1), count_ + 1);
+        return;
+    }
+    view->ScrollContent(first, lines, 0);
 }
 
 void TextDocument::PostRefresh(ScrollMode mode) {

@@ -242,6 +242,7 @@ private:
     void MatchBrackets();
     void TrimToLimit();
     void PostRefresh(ScrollMode mode);
+    void ScrollRows(int first, int lines);
     int VisibleLines() const;
     int VisibleColumns() const;
 
