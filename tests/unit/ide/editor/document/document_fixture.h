@@ -23,7 +23,9 @@ public:
     void sendAction(std::wstring_view action, std::wstring_view argument, int, int, int) override {
         actions.push_back(std::wstring(action) + L" " + std::wstring(argument));
     }
-    bool toggleBreak(std::wstring_view, int line) override {
+    bool isRemote() const override { return remote; }
+    bool toggleBreak(std::wstring_view module, int line) override {
+        if (askEngine) return StandaloneServices::toggleBreak(module, line);
         toggled.push_back(line);
         for (int refused : refusedLines) {
             if (refused == line) return false;
@@ -35,6 +37,8 @@ public:
     ide::Sheet* codeHead = nullptr;
     ide::Sheet* codeTail = nullptr;
     _CodeUnit* codeUnit = nullptr;
+    bool remote = false;
+    bool askEngine = false;
     std::vector<std::uint32_t> marks;
     std::vector<std::wstring> actions;
     std::vector<int> toggled;

@@ -1,6 +1,10 @@
 #include "document_fixture.h"
 
+#include "base/com_ptr.h"
 #include "base/safe_array.h"
+
+#include "ovb/code_unit.h"
+#include "ovb/interfaces.h"
 
 using namespace std::literals;
 using ide::ScrollMode;
@@ -143,6 +147,51 @@ TEST_F(SheetState, ABurstOfEditsLeavesOneChangeNoticeWaiting) {
     EXPECT_TRUE(PeekMessageW(&message, parent, WM_COMMAND, WM_COMMAND, PM_REMOVE));
     sheet.view = nullptr;
     DestroyWindow(parent);
+}
+
+TEST_F(SheetState, SheetsAskTheEngineTheyRunOn) {
+    const ComPtr<_CodeUnit> unit = ComPtr<_CodeUnit>::adopt(CU_CreateCodeUnitW(L""));
+    ASSERT_TRUE(unit);
+    services.codeUnit = unit.get();
+    Sheet& sheet = Load(L"a\r\nb");
+    sheet.name = ide::WideString(L"*Module1");
+
+    // Without a debugger attached nobody hears of a change; with one, the debugger does, unless the frame is
+    // remote.
+    ide::SetSheetModified(sheet, true);
+    EXPECT_TRUE(services.actions.empty());
+    CU_Special(unit.get(), OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
+    ide::SetSheetModified(sheet, true);
+    EXPECT_EQ(services.actions, (std::vector<std::wstring>{L"!changed *Module1"}));
+    services.remote = true;
+    ide::SetSheetModified(sheet, true);
+    EXPECT_EQ(services.actions.size(), 1u);
+    services.remote = false;
+    CU_Special(unit.get(), OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 0);
+
+    // The .NET dialect needs the engine's .NET support; the others are always taken.
+    ide::SetSheetLanguage(sheet, OVB_LANGUAGE_CLASSIC);
+    EXPECT_EQ(ide::SheetLanguage(sheet), OVB_LANGUAGE_CLASSIC);
+    ide::SetSheetLanguage(sheet, OVB_LANGUAGE_NET);
+    const bool net = CU_Special(unit.get(), OVB_SPECIAL_GET_NET_AVAILABLE, 0) != 0;
+    EXPECT_EQ(ide::SheetLanguage(sheet), net ? OVB_LANGUAGE_NET : OVB_LANGUAGE_CLASSIC);
+    sheet.language = -1;
+    EXPECT_EQ(ide::SheetLanguage(sheet), CU_Special(unit.get(), OVB_SPECIAL_GET_DEFAULT_LANGUAGE, 0));
+
+    // A module the engine has not loaded takes every break point; the sheet then counts as sent.
+    services.askEngine = true;
+    ide::SetSheetBreakpoint(sheet, 2, 1);
+    EXPECT_FALSE(sheet.moduleLoaded);
+    EXPECT_EQ(ide::SendSheetBreakpoints(sheet), 1);
+    EXPECT_TRUE(sheet.moduleLoaded);
+    EXPECT_TRUE(ide::SheetHasBreakpoint(sheet, 2));
+    // In remote mode the engine is not asked, and a toggle is refused.
+    services.remote = true;
+    EXPECT_FALSE(services.toggleBreak(L"*Module1", 2));
+
+    sheets.clear();
+    services.codeUnit = nullptr;
+    CU_Shutdown(unit.get());
 }
 
 } // namespace
