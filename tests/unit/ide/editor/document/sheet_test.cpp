@@ -65,6 +65,26 @@ TEST_F(SheetState, NamesAndFreshness) {
     }
 }
 
+TEST_F(SheetState, GoingToALineShowsItsHelpTopicWhenThereIsOne) {
+    Sheet& sheet = Load(L"Sub Main()\r\nAttribute Main.VB_HelpId = 77\r\nEnd Sub\r\nSub Other()\r\nEnd Sub");
+    ide::GotoSheetLine(sheet, 3, 2, ScrollMode::Minimal);
+    EXPECT_EQ(services.current, &sheet);
+    EXPECT_EQ(sheet.document->caretLine, 3);
+    EXPECT_EQ(sheet.document->caretColumn, 2);
+    EXPECT_EQ(services.broughtToTop, 1);
+
+    // Without a help file, or for a procedure without a help id, the line is shown.
+    ide::ShowSheetLine(sheet, 1);
+    EXPECT_TRUE(services.helpTopics.empty());
+    EXPECT_EQ(sheet.document->caretLine, 1);
+    sheet.helpFile = ide::WideString(L"module.hlp");
+    ide::ShowSheetLine(sheet, 1);
+    EXPECT_EQ(services.helpTopics, (std::vector<long>{77}));
+    ide::ShowSheetLine(sheet, 4);
+    EXPECT_EQ(services.helpTopics.size(), 1u);
+    EXPECT_EQ(sheet.document->caretLine, 4);
+}
+
 TEST_F(SheetState, BreakPointArraysTakeTheirSizeFromTheSheet) {
     Sheet& sheet = Load(L"a\r\nb\r\nc\r\nd");
     for (int line : {1, 3, 4}) ide::SetSheetBreakpoint(sheet, line, 1);
