@@ -9,6 +9,7 @@
 #include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
+#include "ide/text/ident_chars.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -55,6 +56,12 @@ bool AttachMessages(HINSTANCE) {
 }
 void DetachMessages() {}
 
+bool AttachIdentChars(HINSTANCE) {
+    BuildIdentCharTable();
+    return true;
+}
+void DetachIdentChars() { FreeIdentCharTable(); }
+
 struct AttachStep {
     bool (*attach)(HINSTANCE module);
     void (*detach)();
@@ -62,10 +69,9 @@ struct AttachStep {
 
 // Only a step that cannot run without its resource fails the load.
 constexpr AttachStep kSteps[] = {
-    {AttachWindowLayer, DetachWindowLayer},
-    {AttachModule, DetachModule},
-    {AttachWindowClasses, DetachWindowClasses},
-    {AttachMessages, DetachMessages},
+    {AttachWindowLayer, DetachWindowLayer},     {AttachModule, DetachModule},
+    {AttachWindowClasses, DetachWindowClasses}, {AttachMessages, DetachMessages},
+    {AttachIdentChars, DetachIdentChars},
 };
 
 void DetachFrom(const AttachStep* end) {
