@@ -7,7 +7,8 @@ namespace Orvalex.Basic
     public static class Formatting
     {
         static readonly string[] named = {
-            "General Number", "G", "Currency", "C", "Fixed", "F", "Standard", "N", "Percent", "P", "Scientific", "E",
+            "General Number", "G", "Currency", "C", "Fixed", "0.00", "Standard", "#,##0.00", "Percent", "0.00%",
+            "Scientific", "0.00E+00",
             "General Date", "G", "Long Date", "D", "Medium Date", "dd-MMM-yy", "Short Date", "d", "Long Time", "T",
             "Medium Time", "hh:mm tt", "Short Time", "HH:mm"
         };
@@ -22,7 +23,6 @@ namespace Orvalex.Basic
             for (int index = 0; index < named.Length; index += 2) {
                 if (string.Compare(named[index], style, StringComparison.OrdinalIgnoreCase) == 0) {
                     style = named[index + 1];
-                    if (style == "F" || style == "N" || style == "P") style += "2";
                     break;
                 }
             }

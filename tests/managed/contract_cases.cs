@@ -251,6 +251,37 @@ namespace Orvalex.Basic.Tests
         }
     }
 
+    public static class Image
+    {
+        // The engine pads a version's last two parts to three and two digits before it compares them as texts.
+        static string Padded(string version)
+        {
+            string[] parts = version.Split('.');
+            return parts[0] + "." + parts[1] + "." + parts[2].PadLeft(2, '0') + "." + parts[3].PadLeft(3, '0');
+        }
+
+        [Case]
+        public static void TheHelperIsAnAssemblyForTheRuntime20()
+        {
+            Assembly helper = typeof(INetUtil).Assembly;
+            Check.Equal("v2.0.50727", helper.ImageRuntimeVersion, "the runtime it was built for");
+            foreach (AssemblyName used in helper.GetReferencedAssemblies())
+                Check.Equal(new Version(2, 0, 0, 0), used.Version, "the version of " + used.Name);
+            string[,] classes = {
+                { "NetUtil", "INetUtil" }, { "NetBox", "INetBox" }, { "NetType", "INetType" }, { "NetMember", "INetMember" },
+                { "NetContext", "INetContext" }, { "NetUtil2", "ICOMCallback" },
+            };
+            for (int index = 0; index < classes.GetLength(0); ++index) {
+                Type type = helper.GetType("Orvalex.Basic." + classes[index, 0]);
+                Check.True(type != null && type.GetInterface("Orvalex.Basic." + classes[index, 1]) != null, classes[index, 0] + " implements " + classes[index, 1]);
+            }
+            foreach (Type type in helper.GetExportedTypes()) Check.Equal("Orvalex.Basic", type.Namespace, "the namespace of " + type.Name);
+            string version = helper.GetName().Version.ToString();
+            Check.True(string.CompareOrdinal(Padded(version), "2.9.30.053") >= 0, "the assembly's version " + version);
+            Check.Equal(version, new NetUtil().Version, "the version that the helper reports");
+        }
+    }
+
     // Runs last, after every other case.
     public static class Zz
     {
