@@ -13,12 +13,15 @@ namespace Orvalex.Basic
         // May change the arguments, which ByRef parameters then receive.
         public abstract object Invoke(object[] arguments);
 
+        // Once the script's procedure has ended.
+        public virtual bool IsReleased { get { return false; } }
+
         // The result or an argument in the type that the delegate declares.
         public static object ConvertTo(object value, Type type) { return Conversions.To(value, type); }
     }
 
     // A script procedure that reached .NET code as a plain object.
-    sealed class DirectInvoker : Invoker
+    public sealed class DirectInvoker : Invoker
     {
         readonly IDelegate target;
 
@@ -55,7 +58,7 @@ namespace Orvalex.Basic
             this.cookie = cookie;
         }
 
-        public bool IsReleased { get { return cookie == 0; } }
+        public override bool IsReleased { get { return cookie == 0; } }
         public void Release() { cookie = 0; }
 
         public override object Invoke(object[] arguments)

@@ -8,6 +8,13 @@ namespace Orvalex.Basic
     {
         const BindingFlags kAny = BindingFlags.Public | BindingFlags.Instance | BindingFlags.Static | BindingFlags.IgnoreCase;
 
+        // The delegate type of a handler; a COM object's events take any.
+        public static Type HandlerType(object source, string name)
+        {
+            if (Naming.IsComObject(source)) return typeof(EventHandler);
+            return Find(source, name).EventHandlerType;
+        }
+
         public static EventInfo Find(object source, string name)
         {
             if (source == null) throw new NullReferenceException("Object reference not set to an instance of an object.");
@@ -17,8 +24,15 @@ namespace Orvalex.Basic
             return found;
         }
 
-        public static void AddRemove(object source, string name, object handler, bool add)
+        public static void AddRemove(ComEvents sinks, object source, string name, object handler, bool add)
         {
+            if (Naming.IsComObject(source)) {
+                Invoker invoker = handler is Delegate ? ScriptDelegates.InvokerOf((Delegate)handler) : null;
+                if (invoker == null && handler is IDelegate) invoker = new DirectInvoker((IDelegate)handler);
+                if (invoker == null && handler != null) throw Conversions.Mismatch(handler, typeof(Delegate));
+                if (invoker != null) sinks.AddRemove(source, name, invoker, add);
+                return;
+            }
             EventInfo found = Find(source, name);
             Delegate target = AsHandler(handler, found.EventHandlerType);
             if (target == null) return;

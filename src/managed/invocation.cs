@@ -349,7 +349,8 @@ namespace Orvalex.Basic
             if (value == null) return type.IsValueType ? 3 : 1;
             Type actual = value.GetType();
             if (actual == type) return 0;
-            if (type == typeof(char) && value is string && ((string)value).Length == 1) return 0;
+            // A Char comes as a text of one character, but a String parameter takes that text as it is.
+            if (type == typeof(char) && value is string && ((string)value).Length == 1) return 1;
             if (type.IsInstanceOfType(value)) return type == typeof(object) ? 8 : 2 + Distance(actual, type);
             bool numberWanted = Conversions.IsNumeric(type) || type.IsEnum;
             if (Conversions.IsNumber(value) && numberWanted) {

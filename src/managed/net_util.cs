@@ -30,6 +30,7 @@ namespace Orvalex.Basic
 
         internal readonly TypeTable Types = new TypeTable();
         internal readonly NetUtil2 Callback = new NetUtil2();
+        readonly ComEvents comEvents = new ComEvents();
         readonly Dictionary<int, long> cookies = new Dictionary<int, long>();
 
         static NetUtil() { Assemblies.ResolveLoaded(); }
@@ -221,7 +222,7 @@ namespace Orvalex.Basic
         public INetBox ManageNetDelegates2(ref INetBox record, INetBox source, string eventName, long cookie)
         {
             INetBox slot = record;
-            INetBox made = (INetBox)Guard.Run(delegate { return NewDelegate(ref slot, Events.Find(NetBox.ValueOf(source), eventName).EventHandlerType, cookie); });
+            INetBox made = (INetBox)Guard.Run(delegate { return NewDelegate(ref slot, Events.HandlerType(NetBox.ValueOf(source), eventName), cookie); });
             record = slot;
             return made;
         }
@@ -246,7 +247,7 @@ namespace Orvalex.Basic
         public void AddRemoveHandler(INetBox source, string eventName, INetBox handler, bool add)
         {
             Guard.Run(delegate {
-                Events.AddRemove(NetBox.ValueOf(source), eventName, NetBox.ValueOf(handler), add);
+                Events.AddRemove(comEvents, NetBox.ValueOf(source), eventName, NetBox.ValueOf(handler), add);
                 return null;
             });
         }

@@ -67,7 +67,7 @@ namespace Orvalex.Basic.Tests
                 } catch (TargetInvocationException thrown) {
                     ++failed;
                     Console.WriteLine("FAILED " + name + ": " + thrown.InnerException.Message);
-                    if (!(thrown.InnerException is Failed)) Console.WriteLine(string.Join("\n", thrown.InnerException.StackTrace.Split('\n'), 0, 4));
+                    if (!(thrown.InnerException is Failed)) { string[] lines = (thrown.InnerException.StackTrace ?? "").Split('\n'); Console.WriteLine(string.Join("\n", lines, 0, Math.Min(4, lines.Length))); }
                 }
             }
             Console.WriteLine(passed + " passed, " + failed + " failed");
