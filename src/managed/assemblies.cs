@@ -91,16 +91,14 @@ namespace Orvalex.Basic
                     string simple = name.Split(',')[0].Trim();
                     if (wanted.Length == 0 || simple.StartsWith(wanted, StringComparison.OrdinalIgnoreCase)) lines.Append(name).Append("\r\n");
                 }
-            } catch (DllNotFoundException) {
-            } catch (EntryPointNotFoundException) {
-            } catch (COMException) {
-            } catch (TypeLoadException) {
+            } catch (Exception) {
+                // No cache, or none that can be read: the list is what was found so far.
             }
             return lines.ToString();
         }
 
         const int kGlobalCache = 2;
-        const int kWithVersionCultureAndKey = 0xA7;
+        const int kWithVersionCultureKeyAndArchitecture = 0x27;
 
         static List<string> CacheNames()
         {
@@ -114,7 +112,7 @@ namespace Orvalex.Basic
             while (enumerator.GetNextAssembly(IntPtr.Zero, out name, 0) == 0 && name != null) {
                 int length = 1024;
                 StringBuilder text = new StringBuilder(length);
-                if (name.GetDisplayName(text, ref length, kWithVersionCultureAndKey) == 0) names.Add(text.ToString());
+                if (name.GetDisplayName(text, ref length, kWithVersionCultureKeyAndArchitecture) == 0) names.Add(text.ToString());
             }
             return names;
         }

@@ -70,10 +70,17 @@ namespace Orvalex.Basic
             });
         }
 
+        // An array of any number of dimensions is one of any rank.
         public bool BoxIsAVT(INetBox box, int code)
         {
+            object value = NetBox.ValueOf(box);
+            if (TypeCodes.Rank(code) == TypeCodes.OV_UNKDIM) {
+                Type element = Types.TypeOf(TypeCodes.Element(code));
+                Array array = value as Array;
+                return element != null && array != null && element.IsAssignableFrom(array.GetType().GetElementType());
+            }
             Type type = Types.TypeOf(code);
-            return type != null && Conversions.IsInstance(NetBox.ValueOf(box), type);
+            return type != null && Conversions.IsInstance(value, type);
         }
 
         public bool NetTypeIsAVT(INetType netType, int code)

@@ -170,6 +170,10 @@ namespace Orvalex.Basic.Tests
             Check.True(engine.IsA(overflow, engine.Code(exception)), "TypeOf ... Is Exception");
             Check.True(!engine.IsA(overflow, engine.Code(engine.Type("FormatException"))), "TypeOf ... Is FormatException");
             Check.True(engine.IsA(engine.Box("x"), TypeCodes.OV_CHAR), "a text of one character is a Char");
+            INetBox grid = engine.Redim(null, TypeCodes.OV_STR, 2, 2);
+            Check.True(engine.IsA(grid, TypeCodes.WithRank(TypeCodes.OV_STR, TypeCodes.OV_UNKDIM)), "a String(,) is an array of Strings of any rank");
+            Check.True(!engine.IsA(grid, TypeCodes.WithRank(TypeCodes.OV_STR, -1)), "but not a String()");
+            Check.True(engine.IsA(engine.Box(new string[] { "a" }), TypeCodes.WithRank(TypeCodes.OV_BOX, -1)), "a String() is an Object()");
             Check.Equal('x', ((NetBox)engine.Cast(engine.Box("x"), 0, TypeCodes.OV_CHAR)).Value, "CType to Char");
             Check.Equal(0, engine.Plain(engine.Cast(engine.Helper.CreateBox(), 0, TypeCodes.OV_INT32)), "CType(Nothing, Integer)");
         }
