@@ -283,7 +283,7 @@ namespace Orvalex.Basic.Tests
     }
 
     // Runs last, after every other case.
-    public static class Zz
+    public static class Reach
     {
         [Case]
         public static void EveryMemberThatTheEngineCallsIsReached()

@@ -55,12 +55,16 @@ namespace Orvalex.Basic.Tests
                     if (method.GetCustomAttributes(typeof(CaseAttribute), false).Length > 0) cases.Add(method);
                 }
             }
-            cases.Sort(delegate(MethodInfo left, MethodInfo right) { return string.CompareOrdinal(NameOf(left), NameOf(right)); });
+            cases.Sort(delegate(MethodInfo left, MethodInfo right) {
+                bool leftLast = left.DeclaringType == typeof(Reach), rightLast = right.DeclaringType == typeof(Reach);
+                return leftLast != rightLast ? (leftLast ? 1 : -1) : string.CompareOrdinal(NameOf(left), NameOf(right));
+            });
             int passed = 0, failed = 0;
             foreach (MethodInfo method in cases) {
                 string name = NameOf(method);
                 // What every case reached is counted only when all of them ran.
-                if (filter.Length > 0 && (name.IndexOf(filter, StringComparison.OrdinalIgnoreCase) < 0 || name.StartsWith("Zz"))) continue;
+                bool isReach = method.DeclaringType == typeof(Reach);
+                if (filter.Length > 0 && (isReach || name.IndexOf(filter, StringComparison.OrdinalIgnoreCase) < 0)) continue;
                 try {
                     method.Invoke(null, null);
                     ++passed;
