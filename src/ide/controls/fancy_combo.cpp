@@ -89,11 +89,10 @@ void FancyCombo::paint(HDC dc) const {
     const RECT client = GetClientRect();
     FillRectPalette(dc, client, UiPalette::ButtonFace);
     const WideString label = GetText();
-    const HFONT font = childFont();
-    HGDIOBJ old = SelectObject(dc, font);
+    // The label starts one average character of the device context's own font in.
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
+    const HFONT font = childFont();
     const int height = TextExtent(font, label.Text()).cy;
     DrawTextTransparent(dc, font, metrics.tmAveCharWidth, (client.bottom - height) / 2, label.Text());
 }
