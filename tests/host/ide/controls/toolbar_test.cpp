@@ -188,6 +188,17 @@ TEST_F(Toolbar, DisabledButtonsAndOtherMouseButtonsDoNothing) {
     EXPECT_FALSE(noticed(7, 0));
 }
 
+TEST_F(Toolbar, InputGoesToTheParentFirstWhileNoButtonIsHot) {
+    make(0x4000, {7, 8});
+    SendMessageW(toolbar_, WM_KEYDOWN, VK_F1, 0);
+    ASSERT_EQ(host_.notices.size(), 1u);
+    EXPECT_EQ(host_.notices[0].message, static_cast<UINT>(WM_KEYDOWN));
+    // The host keeps the press for itself, so the toolbar does not see it.
+    press(WM_LBUTTONDOWN, 7);
+    EXPECT_EQ(host_.notices.back().message, static_cast<UINT>(WM_LBUTTONDOWN));
+    EXPECT_EQ(SendMessageW(toolbar_, kIsUp, 7, 0), 1);
+}
+
 TEST_F(Toolbar, MenuCommandsBecomeCommandNotices) {
     make(0, {7});
     SendMessageW(toolbar_, WM_COMMAND, MAKEWPARAM(0xFE94, 0), 0);
