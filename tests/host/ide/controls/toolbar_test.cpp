@@ -162,6 +162,27 @@ TEST_F(Toolbar, AReleaseOffThePressedButtonRunsNoCommand) {
     EXPECT_NE(GetCapture(), toolbar_);
 }
 
+TEST_F(Toolbar, ARealClickRunsTheButtonsCommand) {
+    make(0, {7, 8});
+    const RECT button = rectOf(8);
+    POINT centre{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    ClientToScreen(toolbar_, &centre);
+    SetForegroundWindow(host_.window());
+    SetCursorPos(centre.x, centre.y);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+    for (int wait = 0; wait < 200 && !noticed(8, -1); ++wait) {
+        Sleep(10);
+        ControlHost::pump();
+    }
+    EXPECT_TRUE(noticed(8, 0));
+    EXPECT_TRUE(noticed(8, -1));
+    EXPECT_FALSE(noticed(7, -1));
+}
+
 TEST_F(Toolbar, ActOnPressSendsTheCommandAtOnceUnlessTheButtonIsDown) {
     make(kActOnPress, {401, 402});
     SendMessageW(toolbar_, kSetUp, 401, 0);
