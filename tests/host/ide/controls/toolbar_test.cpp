@@ -263,6 +263,9 @@ TEST_F(Toolbar, TooltipsAskTheParentForTheirText) {
     ASSERT_NE(tips.get(), nullptr);
     SendMessageW(toolbar_, kSetTooltips, reinterpret_cast<WPARAM>(tips.get()), 0);
     EXPECT_EQ(SendMessageW(tips.get(), TTM_GETTOOLCOUNT, 0, 0), 3);
+    // The first mouse message hands the tooltip from the desktop to the toolbar's top-level window.
+    SendMessageW(toolbar_, WM_MOUSEMOVE, 0, MAKELPARAM(300, 30));
+    EXPECT_EQ(GetWindow(tips.get(), GW_OWNER), host_.window());
     SendMessageW(toolbar_, kShow, 9, 0);
     EXPECT_EQ(SendMessageW(tips.get(), TTM_GETTOOLCOUNT, 0, 0), 2);
 
@@ -358,6 +361,15 @@ TEST_F(Toolbar, TheFlatLookShowsCheckedButtonsAndTheHoveredOne) {
     }
     SendMessageW(toolbar_, WM_MOUSEMOVE, 0, MAKELPARAM(500, 30));
     EXPECT_NE(GetCapture(), toolbar_);
+
+    // The capture let go to no window is taken back; taken by another window, it ends the hover.
+    SendMessageW(toolbar_, WM_MOUSEMOVE, 0, MAKELPARAM(plain.left + 5, plain.top + 5));
+    ReleaseCapture();
+    EXPECT_EQ(GetCapture(), toolbar_);
+    SetCapture(host_.window());
+    const Painted painted(toolbar_);
+    EXPECT_EQ(painted.at(plain.left, plain.top), face);
+    ReleaseCapture();
 }
 
 } // namespace
