@@ -183,6 +183,12 @@ LRESULT FancyCombo::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_PRINTCLIENT: paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_SIZE: layout(LOWORD(lParam), -1); return DefWindowProc(message, wParam, lParam);
+    case WM_SETTEXT: {
+        // A new label may move the list.
+        const LRESULT result = DefWindowProc(message, wParam, lParam);
+        layout(GetClientRect().right, -1);
+        return result;
+    }
     case WM_SETFONT: {
         const LRESULT result = child().SendMessage(message, wParam, lParam);
         layout(GetClientRect().right, -1);

@@ -144,6 +144,11 @@ TEST_F(FancyCombo, ALabelOfHalfTheWidthOrMoreLeavesTheListWhereItWas) {
     make(0, L"A label much wider than half of this control", 120);
     EXPECT_EQ(listRect().left, 0);
     EXPECT_EQ(listRect().right, 120);
+    SetWindowTextW(combo_, L"Proc:");
+    const LONG shortLabel = listRect().left;
+    EXPECT_EQ(shortLabel, SendMessageW(combo_, kGetLabelWidth, 0, 0));
+    SetWindowTextW(combo_, L"A label much wider than half of this control");
+    EXPECT_EQ(listRect().left, shortLabel) << "the list stays where it was";
 }
 
 TEST_F(FancyCombo, AClickOnTheLabelReachesTheParent) {
