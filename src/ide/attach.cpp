@@ -6,6 +6,7 @@
 
 #include "ide/controls/fancy_combo.h"
 #include "ide/controls/status_bar.h"
+#include "ide/controls/tab_windows.h"
 #include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
@@ -24,9 +25,7 @@ UINT findReplaceMessage = 0;
 // Every IDE window class, in the order of registration: the frame, the combo box, the status bar, the tab windows,
 // the code editor, the toolbar.
 constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
-    &kFancyComboClass,
-    &kStatusBarClass,
-    &kToolbarClass,
+    &kFancyComboClass, &kStatusBarClass, &kPaneTabBarClass, &kSheetTabsClass, &kToolbarClass,
 };
 
 bool AttachWindowLayer(HINSTANCE) { return WndLayerInit(); }
@@ -60,7 +59,6 @@ bool AttachIdentChars(HINSTANCE) {
     BuildIdentCharTable();
     return true;
 }
-void DetachIdentChars() { FreeIdentCharTable(); }
 
 struct AttachStep {
     bool (*attach)(HINSTANCE module);
@@ -71,7 +69,7 @@ struct AttachStep {
 constexpr AttachStep kSteps[] = {
     {AttachWindowLayer, DetachWindowLayer},     {AttachModule, DetachModule},
     {AttachWindowClasses, DetachWindowClasses}, {AttachMessages, DetachMessages},
-    {AttachIdentChars, DetachIdentChars},
+    {AttachIdentChars, FreeIdentCharTable},
 };
 
 void DetachFrom(const AttachStep* end) {
