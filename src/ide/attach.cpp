@@ -6,6 +6,7 @@
 
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
+#include "ide/editor/text_area_class.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -19,7 +20,9 @@ UINT findReplaceMessage = 0;
 
 // Every IDE window class, in the order of registration: the frame, the combo box, the status bar, the tab windows,
 // the code editor, the toolbar.
-constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {};
+constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
+    &kTextAreaWindowClass,
+};
 
 bool AttachWindowLayer(HINSTANCE) { return WndLayerInit(); }
 void DetachWindowLayer() { WndLayerTerm(); }

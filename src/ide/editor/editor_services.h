@@ -106,6 +106,9 @@ public:
     // Code insight: the pop-ups a TextArea shows. Either may be null; the TextArea then offers no list or tip.
     virtual IDispatch* makeAutoFill() = 0;
     virtual IDispatch* makeParameterTip() = 0;
+    // Asks the debugger for the value of the expression under the mouse; the answer comes back through the view's
+    // `SetHoverTool`. Nothing while the frame does not evaluate hovered text.
+    virtual void requestHoverValue(HWND view, std::wstring_view expression) = 0;
 };
 
 // The answers of a bare editor that no frame owns. Tests derive from it.
@@ -140,6 +143,7 @@ public:
     void resetSheetUses(Sheet&) override {}
     IDispatch* makeAutoFill() override { return nullptr; }
     IDispatch* makeParameterTip() override { return nullptr; }
+    void requestHoverValue(HWND, std::wstring_view) override {}
 };
 
 // The services of the frame that owns `parent`, or the standalone ones when `parent` is no frame.
