@@ -71,6 +71,8 @@ public:
     virtual const WordSet* keywords(KeywordSetId set) = 0;
     virtual bool isKeyword(std::wstring_view word) = 0;
     virtual bool smartEditing() const = 0;
+    // The frame's read-only flag: no keyword case is corrected while it is set.
+    virtual bool readOnly() const = 0;
     virtual int defaultTabWidth() const = 0;
     virtual bool defaultTabsAsSpaces() const = 0;
 
@@ -121,6 +123,7 @@ public:
     const WordSet* keywords(KeywordSetId) override { return nullptr; }
     bool isKeyword(std::wstring_view) override { return false; }
     bool smartEditing() const override { return true; }
+    bool readOnly() const override { return false; }
     int defaultTabWidth() const override { return 4; }
     bool defaultTabsAsSpaces() const override { return false; }
     bool dispatchCommand(int, int) override { return false; }
