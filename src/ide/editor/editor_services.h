@@ -104,6 +104,17 @@ public:
     virtual void rebuildSheetNameSet(Sheet& sheet) = 0;
     virtual void setSheetLibraryWords(Sheet& sheet, WordSet* words) = 0;
     virtual void resetSheetUses(Sheet& sheet) = 0;
+    // The WithEvents objects of a sheet: releases them all, or examines the declarations again.
+    virtual void clearSheetObjects(Sheet& sheet) = 0;
+    virtual void checkSheetObjects(Sheet& sheet) = 0;
+    // A sheet's two library lists, made with the sheet (the module list with its default entry) and freed with it.
+    virtual void createSheetLists(Sheet& sheet) = 0;
+    virtual void freeSheetLists(Sheet& sheet) = 0;
+    // Makes a code sheet the frame's current sheet.
+    virtual void activateSheet(Sheet& sheet) = 0;
+    // Toggles a break point of a module in the engine: refused in remote mode, accepted without a unit or for a
+    // module the engine has not loaded.
+    virtual bool toggleBreak(std::wstring_view module, int line);
 
     // Code insight: the pop-ups a TextArea shows. Either may be null; the TextArea then offers no list or tip.
     virtual IDispatch* makeAutoFill() = 0;
@@ -144,6 +155,11 @@ public:
     void rebuildSheetNameSet(Sheet&) override {}
     void setSheetLibraryWords(Sheet&, WordSet*) override {}
     void resetSheetUses(Sheet&) override {}
+    void clearSheetObjects(Sheet&) override {}
+    void checkSheetObjects(Sheet&) override {}
+    void createSheetLists(Sheet&) override {}
+    void freeSheetLists(Sheet&) override {}
+    void activateSheet(Sheet&) override {}
     IDispatch* makeAutoFill() override { return nullptr; }
     IDispatch* makeParameterTip() override { return nullptr; }
     void requestHoverValue(HWND, std::wstring_view) override {}
