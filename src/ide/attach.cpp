@@ -10,6 +10,7 @@
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
 #include "ide/editor/text_area_class.h"
+#include "ide/text/ident_chars.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -57,6 +58,12 @@ bool AttachMessages(HINSTANCE) {
 }
 void DetachMessages() {}
 
+bool AttachIdentChars(HINSTANCE) {
+    BuildIdentCharTable();
+    return true;
+}
+void DetachIdentChars() { FreeIdentCharTable(); }
+
 struct AttachStep {
     bool (*attach)(HINSTANCE module);
     void (*detach)();
@@ -64,10 +71,9 @@ struct AttachStep {
 
 // Only a step that cannot run without its resource fails the load.
 constexpr AttachStep kSteps[] = {
-    {AttachWindowLayer, DetachWindowLayer},
-    {AttachModule, DetachModule},
-    {AttachWindowClasses, DetachWindowClasses},
-    {AttachMessages, DetachMessages},
+    {AttachWindowLayer, DetachWindowLayer},     {AttachModule, DetachModule},
+    {AttachWindowClasses, DetachWindowClasses}, {AttachMessages, DetachMessages},
+    {AttachIdentChars, DetachIdentChars},
 };
 
 void DetachFrom(const AttachStep* end) {
