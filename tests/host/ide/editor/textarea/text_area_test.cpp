@@ -33,6 +33,7 @@ TEST_F(TextAreaTest, TheTextAlwaysEndsInALineBreakAndTypingOnTheEndLineAddsALine
     EXPECT_EQ(window.lineCount(), 2);
     EXPECT_EQ(window.send(WM_GETTEXTLENGTH), 6);
 
+    window.setText(L"Sub Main\r\n");
     window.select(5, 1);
     EXPECT_EQ(window.selection(), std::make_pair(DWORD{5}, DWORD{1}));
     EXPECT_EQ(window.send(EM_GETSEL), MAKELONG(5, 1));
@@ -152,17 +153,19 @@ TEST_F(TextAreaTest, BackspaceAtTheEndOfTheIndentationGoesBackToTheTabStop) {
     EXPECT_EQ(window.text(), L"    x\r\n");
     window.key(VK_BACK);
     EXPECT_EQ(window.text(), L"x\r\n");
-    // Elsewhere one character goes.
+    // Elsewhere one character goes; the last line, empty now, becomes the end line again.
     window.select(1, 1);
     window.key(VK_BACK);
-    EXPECT_EQ(window.text(), L"\r\n");
+    EXPECT_EQ(window.text(), L"");
+    EXPECT_EQ(window.lineCount(), 0);
 }
 
 TEST_F(TextAreaTest, ShiftEndOnASelectionEndingAtALineStartExtendsToTheLineBefore) {
     window.setText(L"one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n");
     window.select(static_cast<DWORD>(lineIndex(2)), static_cast<DWORD>(lineIndex(5)));
     window.key(VK_END, kShift);
-    EXPECT_EQ(window.selection(), std::make_pair(static_cast<DWORD>(lineIndex(2)), static_cast<DWORD>(lineIndex(4) + 4)));
+    EXPECT_EQ(window.selection(),
+              std::make_pair(static_cast<DWORD>(lineIndex(2)), static_cast<DWORD>(lineIndex(4) + 4)));
     window.key(VK_LEFT);
     EXPECT_EQ(window.send(tam::HasSel), 0);
     EXPECT_EQ(caret(), static_cast<DWORD>(lineIndex(4) + 3));
@@ -250,9 +253,8 @@ TEST_F(TextAreaTest, ABurstOfEditsLeavesOneRefreshAndOneChangeNoticeQueued) {
     const int noticesBefore = window.changeNotices();
     for (int n = 0; n < 200; ++n) window.send(tam::ReplaceSel, 1, reinterpret_cast<LPARAM>(L"printed line\r\n"));
     const std::vector<MSG> queued = window.drain();
-    const auto refreshes = std::ranges::count_if(queued, [&](const MSG& m) {
-        return m.hwnd == window.editor() && m.message == tam::Refresh;
-    });
+    const auto refreshes = std::ranges::count_if(
+        queued, [&](const MSG& m) { return m.hwnd == window.editor() && m.message == tam::Refresh; });
     const auto notices = std::ranges::count_if(queued, [&](const MSG& m) {
         return m.hwnd == window.host() && m.message == WM_COMMAND && HIWORD(m.wParam) == EN_CHANGE;
     });

@@ -22,9 +22,8 @@ std::wstring NumberedLines(int count) {
 }
 
 long Count(const std::vector<MSG>& queued, HWND window, UINT message) {
-    return static_cast<long>(std::ranges::count_if(queued, [&](const MSG& m) {
-        return m.hwnd == window && m.message == message;
-    }));
+    return static_cast<long>(
+        std::ranges::count_if(queued, [&](const MSG& m) { return m.hwnd == window && m.message == message; }));
 }
 
 TEST(TextAreaView, AnImmediateSheetHasNoMarginsAndATextLimit) {
@@ -44,16 +43,18 @@ TEST(TextAreaView, PrintingIntoAnImmediatePaneQueuesOneRefreshAndLeavesEscapeDel
     AreaWindow window;
     window.showSheet(ide::SheetKind::Immediate);
     window.pump();
-    for (int n = 0; n < 2000; ++n) {
-        ide::TextAreaCaretToEnd(window.editor());
+    // As the frame prints: each text goes in at the caret, which then stands after it.
+    ide::TextAreaCaretToEnd(window.editor());
+    for (int n = 0; n < 2000; ++n)
         ide::TextAreaReplaceSel(window.editor(), L"value 12345\r\n", ide::ScrollMode::Bottom);
-    }
     PostMessageW(window.editor(), WM_KEYDOWN, VK_ESCAPE, 1);
     const std::vector<MSG> queued = window.drain();
     EXPECT_EQ(Count(queued, window.editor(), tam::Refresh), 1);
-    EXPECT_LE(std::ranges::count_if(queued, [&](const MSG& m) {
-                  return m.hwnd == window.host() && m.message == WM_COMMAND && HIWORD(m.wParam) == EN_CHANGE;
-              }),
+    EXPECT_LE(std::ranges::count_if(queued,
+                                    [&](const MSG& m) {
+                                        return m.hwnd == window.host() && m.message == WM_COMMAND &&
+                                               HIWORD(m.wParam) == EN_CHANGE;
+                                    }),
               1);
     // A yield handles at most 100 messages: the key is among them.
     const auto escape = std::ranges::find_if(queued, [](const MSG& m) { return m.message == WM_KEYDOWN; });
@@ -103,7 +104,7 @@ TEST(TextAreaView, RefreshRequestsBeforeTheRefreshArrivesScrollOnce) {
 TEST(TextAreaView, AKeystrokeInALongModuleRedrawsOneRow) {
     AreaWindow window;
     window.setText(NumberedLines(10000).c_str());
-    window.send(tam::SetCaret, 3, 4);
+    window.send(tam::SetCaret, 4, 3);
     window.pump();
     UpdateWindow(window.editor());
     ValidateRect(window.editor(), nullptr);
@@ -122,16 +123,16 @@ TEST(TextAreaView, TheSelectionStaysDrawnWhenTheFocusGoesToAnotherTopLevelWindow
     window.pump();
     EXPECT_TRUE(window.area().selectionShown);
 
-    const HWND sibling = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, window.host(), nullptr,
-                                         nullptr, nullptr);
+    const HWND sibling =
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, window.host(), nullptr, nullptr, nullptr);
     SetFocus(sibling);
     window.pump();
     EXPECT_FALSE(window.area().selectionShown);
 
     SetFocus(window.editor());
     window.pump();
-    const WindowHandle dialog(CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr,
-                                              nullptr, nullptr));
+    const WindowHandle dialog(
+        CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr));
     SetFocus(dialog.get());
     window.pump();
     EXPECT_TRUE(window.area().selectionShown);
@@ -167,10 +168,15 @@ TEST(TextAreaView, AWheelNotchScrollsItsLinesButLessThanAPage) {
     EXPECT_EQ(window.document().topLine, 23);
     EXPECT_EQ(window.document().caretLine, 1) << "scrolling never moves the caret";
 
-    AreaWindow small(300, 0);
+    // A view two rows high, its horizontal scroll bar below them.
+    AreaWindow small(300, 100);
     small.setText(NumberedLines(100).c_str());
     const int rows = 2;
-    SetWindowPos(small.editor(), nullptr, 0, 0, 300, rows * small.area().lineHeight, SWP_NOMOVE | SWP_NOZORDER);
+    RECT outer{}, inner{};
+    GetWindowRect(small.editor(), &outer);
+    GetClientRect(small.editor(), &inner);
+    const int frame = (outer.bottom - outer.top) - inner.bottom;
+    SetWindowPos(small.editor(), nullptr, 0, 0, 300, rows * small.area().lineHeight + frame, SWP_NOMOVE | SWP_NOZORDER);
     ASSERT_EQ(small.area().VisibleLines(), rows);
     small.area().wheelLines = 3;
     small.document().ScrollTo(20, 0);
