@@ -280,3 +280,70 @@ TEST_F(TextAreaTest, TheEditorAnswersItsFontAndDialogCode) {
 }
 
 } // namespace
+
+namespace {
+
+struct KeyCase {
+    DWORD anchor, caret;
+    UINT key;
+    unsigned modifiers;
+    DWORD wantAnchor, wantCaret;
+    const wchar_t* wantText; // null: unchanged
+};
+
+// "alpha beta" starts at 0, "gamma" at 12, "delta" at 19; the end line at 26.
+constexpr KeyCase kKeyCases[] = {
+    {0, 0, VK_END, kCtrl, 26, 26, nullptr},
+    {20, 20, VK_HOME, kCtrl, 0, 0, nullptr},
+    {20, 20, VK_HOME, kCtrl | kShift, 20, 0, nullptr},
+    {0, 0, VK_RIGHT, kCtrl, 6, 6, nullptr},
+    {9, 9, VK_LEFT, kCtrl, 6, 6, nullptr},
+    {10, 10, VK_RIGHT, kNoModifier, 12, 12, nullptr},
+    {12, 12, VK_LEFT, kNoModifier, 10, 10, nullptr},
+    {12, 12, VK_LEFT, kShift, 12, 10, nullptr},
+    {3, 3, VK_DOWN, kNoModifier, 15, 15, nullptr},
+    {21, 21, VK_UP, kNoModifier, 14, 14, nullptr},
+    {10, 10, VK_BACK, kCtrl, 6, 6, L"alpha \r\ngamma\r\ndelta\r\n"},
+    {14, 14, VK_DELETE, kNoModifier, 14, 14, L"alpha beta\r\ngama\r\ndelta\r\n"},
+    {17, 17, VK_DELETE, kNoModifier, 17, 17, L"alpha beta\r\ngammadelta\r\n"},
+};
+
+class TextAreaKeys : public HostTest {
+protected:
+    EditorWindow window;
+};
+
+TEST_F(TextAreaKeys, KeysMoveAndEditByTheirTable) {
+    const wchar_t* text = L"alpha beta\r\ngamma\r\ndelta\r\n";
+    for (const KeyCase& c : kKeyCases) {
+        window.setText(text);
+        window.select(c.anchor, c.caret);
+        window.key(c.key, c.modifiers);
+        EXPECT_EQ(window.selection(), std::make_pair(c.wantAnchor, c.wantCaret))
+            << "key " << c.key << " from " << c.caret;
+        EXPECT_EQ(window.text(), c.wantText ? c.wantText : text) << "key " << c.key << " from " << c.caret;
+    }
+}
+
+TEST_F(TextAreaKeys, PageDownMovesTheViewAndTheCaretTogether) {
+    std::wstring lines;
+    for (int n = 1; n <= 100; ++n) lines += L"row " + std::to_wstring(n) + L"\r\n";
+    window.setText(lines.c_str());
+    window.pump();
+    window.key(VK_NEXT);
+    window.pump();
+    const LRESULT top = window.send(EM_GETFIRSTVISIBLELINE);
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(window.send(EM_LINEFROMCHAR, static_cast<WPARAM>(-1)), top);
+    window.key(VK_PRIOR);
+    window.pump();
+    EXPECT_EQ(window.send(EM_GETFIRSTVISIBLELINE), 0);
+    EXPECT_EQ(window.send(EM_LINEFROMCHAR, static_cast<WPARAM>(-1)), 0);
+    // Ctrl with Down scrolls one line and leaves the caret.
+    window.key(VK_DOWN, kCtrl);
+    window.pump();
+    EXPECT_EQ(window.send(EM_GETFIRSTVISIBLELINE), 1);
+    EXPECT_EQ(window.send(EM_LINEFROMCHAR, static_cast<WPARAM>(-1)), 0);
+}
+
+} // namespace
