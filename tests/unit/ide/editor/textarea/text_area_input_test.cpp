@@ -6,6 +6,8 @@
 
 #include "base/com_object.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,6 +217,48 @@ TEST(TextAreaFrame, HoverTipsAskTheParentForTheValueUnderTheMouse) {
     window.send(WM_MOUSEMOVE, 0, point);
     EXPECT_EQ(asked(window.drain()), 1);
     EXPECT_EQ(window.area().hoverRange, (ide::Selection{1, 6, 1, 6}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextAreaFrame, TheHoverToolIsRegisteredWithTheTipWindowAndRemoved) {
+    AreaWindow window;
+    window.setText(L"x = total\r\n");
+    const WindowHandle tip(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0,
+                                           0, window.host(), nullptr, nullptr, nullptr));
+    ASSERT_TRUE(tip);
+    window.send(tam::SetTipWindow, reinterpret_cast<WPARAM>(tip.get()));
+    window.send(tam::EnableHover, 0, 1);
+    window.area().hoverRange = ide::Selection{1, 6, 1, 6};
+    window.area().HoverTip(true);
+    EXPECT_EQ(window.area().lastHoverRange, window.area().hoverRange);
+    window.area().SetHoverTool(true, L"42");
+    EXPECT_TRUE(window.area().hoverToolActive);
+    EXPECT_EQ(SendMessageW(tip.get(), TTM_GETTOOLCOUNT, 0, 0), 1);
+    window.send(tam::EnableHover, 0, 0);
+    EXPECT_FALSE(window.area().hoverToolActive);
+    EXPECT_EQ(SendMessageW(tip.get(), TTM_GETTOOLCOUNT, 0, 0), 0);
+    window.send(tam::SetTipWindow, 0);
+}
+
+TEST(TextAreaFrame, AnEditorShowingNoSheetIgnoresWhatItIsSent) {
+    AreaWindow window;
+    window.send(tam::SetSheet, 0, 0);
+    EXPECT_EQ(window.area().document, nullptr);
+    window.send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"text"));
+    window.send(WM_CHAR, L'x', 1);
+    window.send(WM_KEYDOWN, VK_DELETE, 1);
+    window.send(WM_LBUTTONDOWN, 0, MAKELPARAM(40, 5));
+    window.send(WM_MOUSEMOVE, 0, MAKELPARAM(50, 5));
+    window.send(WM_LBUTTONUP, 0, MAKELPARAM(50, 5));
+    window.send(WM_PASTE);
+    window.send(WM_VSCROLL, SB_PAGEDOWN);
+    window.send(tam::ScrollCaret, 1);
+    window.pump();
+    EXPECT_EQ(window.send(WM_GETTEXTLENGTH), 0);
+    EXPECT_EQ(window.send(EM_GETLINECOUNT), 0);
 }
 
 } // namespace
