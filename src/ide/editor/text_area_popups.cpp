@@ -152,7 +152,7 @@ bool TextArea::AcceptListItem() {
     item.TrimRight();
     if (item.CompareNoCase(L"Uses \"") == 0) {
         HideList();
-        frame->dispatchCommand(editor_command::kChooseUsesModule, 1);
+        RunCommand(*this, Command::InsertUsesLine);
         return false;
     }
     if (const std::size_t of = item.Find(L"(Of "); of != kNoIndex) item.Truncate(of + 3);
