@@ -70,9 +70,6 @@ public:
     void ScrollContent(int firstLine, int lines, Column columns);
     void RequestRefresh(ScrollMode mode);
     void Reposition();
-    // The scroll bars' values were set without drawing them: the refresh draws them once, however many edits and
-    // scrolls set them before it (drawing a scroll bar costs more than a whole edit).
-    void ScrollBarsChanged();
 
     // Input.
     // Each answers whether the input was used; what is not used goes on to the default.
@@ -172,7 +169,6 @@ public:
     // A refresh is posted and not yet handled, so a burst of edits queues one; the first scroll mode asked for since.
     bool refreshPosted = false;
     ScrollMode pendingRefreshMode = ScrollMode::None;
-    bool scrollBarsStale = false;
     // Lines a wheel notch scrolls, read at creation and at every focus gain.
     int wheelLines = 3;
     // A window created without a frame edits a code sheet of its own until it is given one.

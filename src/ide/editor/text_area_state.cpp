@@ -320,18 +320,11 @@ void TextArea::RequestRefresh(ScrollMode mode) {
     PostMessageW(hwnd_, tam::Refresh, static_cast<WPARAM>(mode), 0);
 }
 
-void TextArea::ScrollBarsChanged() {
-    scrollBarsStale = true;
-    RequestRefresh(ScrollMode::None);
-}
-
 void HandleRefresh(TextArea& area, ScrollMode posted) {
     const ScrollMode mode = area.refreshPosted ? area.pendingRefreshMode : posted;
     area.refreshPosted = false;
     area.pendingRefreshMode = ScrollMode::None;
     if (!area.scrollDone && mode != ScrollMode::None && area.document) area.document->ScrollCaretIntoView(mode);
-    if (std::exchange(area.scrollBarsStale, false))
-        RedrawWindow(area.hwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
     area.Reposition();
 }
 

@@ -39,9 +39,8 @@ void TextDocument::ScrollTo(int top, Column left) {
     left = std::clamp<Column>(left, 0, kWidestLeftColumn);
     if (top == topLine && left == leftColumn) return;
     if (view) {
-        SetScrollPos(view->hwnd(), SB_VERT, top - 1, FALSE);
-        SetScrollPos(view->hwnd(), SB_HORZ, static_cast<int>(left), FALSE);
-        view->ScrollBarsChanged();
+        SetScrollPos(view->hwnd(), SB_VERT, top - 1, TRUE);
+        SetScrollPos(view->hwnd(), SB_HORZ, static_cast<int>(left), TRUE);
         view->ScrollContent(topLine, topLine - top, leftColumn - left);
     }
     topLine = top;
@@ -88,7 +87,7 @@ void TextDocument::UpdateScrollBars(bool withPositions) {
                         static_cast<UINT>(visible),
                         topLine - 1,
                         0};
-    SetScrollInfo(view->hwnd(), SB_VERT, &vertical, FALSE);
+    SetScrollInfo(view->hwnd(), SB_VERT, &vertical, TRUE);
     SCROLLINFO horizontal{sizeof(SCROLLINFO),
                           SIF_RANGE | position,
                           0,
@@ -96,8 +95,7 @@ void TextDocument::UpdateScrollBars(bool withPositions) {
                           0,
                           static_cast<int>(leftColumn),
                           0};
-    SetScrollInfo(view->hwnd(), SB_HORZ, &horizontal, FALSE);
-    view->ScrollBarsChanged();
+    SetScrollInfo(view->hwnd(), SB_HORZ, &horizontal, TRUE);
     if (topLine + visible - 2 > count_) ScrollTo(count_ - visible + 2, leftColumn);
 }
 
