@@ -54,8 +54,9 @@ protected:
         RegisterClassW(&windowClass);
         parent = CreateWindowExW(0, L"PaintingHost", L"Host", WS_OVERLAPPEDWINDOW, 0, 0, kWidth + 40, kHeight + 60,
                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        // The class belongs to the engine's module.
         area = CreateWindowExW(0, L"OrvalexTextArea.9", L"", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, kHeight, parent,
-                               reinterpret_cast<HMENU>(1), GetModuleHandleW(nullptr), nullptr);
+                               reinterpret_cast<HMENU>(1), GetModuleHandleW(L"ovb9_64.dll"), nullptr);
         ASSERT_NE(area, nullptr);
 
         BITMAPINFO info{};
