@@ -1,6 +1,7 @@
 // Smart editing on a document as a frame would hold it: Enter indents and completes blocks, a finished line gets its
 // keywords in their canonical case, and one Undo takes back all that one Enter did.
 #include "ide/editor/sheet.h"
+#include "ide/editor/text_area_messages.h"
 #include "ide/editor/text_document.h"
 #include "unit/ide/editor/paint/editor_fixture.h"
 
@@ -170,6 +171,52 @@ TEST_F(SmartEdit, ReadLinesGetCanonicalCaseWithoutAnEdit) {
     FixtureSheet immediate(services, SheetKind::Immediate);
     immediate.document().SetText(L"if x then\r\n");
     EXPECT_EQ(std::wstring(immediate.document().Line(1)->CorrectedText().View()), L"if x then");
+}
+
+} // namespace
+
+namespace {
+
+using paint_test::EditorWindow;
+
+std::wstring LineOf(HWND area, int zeroBased) {
+    wchar_t buffer[256] = {};
+    buffer[0] = static_cast<wchar_t>(std::size(buffer));
+    const auto length =
+        SendMessageW(area, EM_GETLINE, static_cast<WPARAM>(zeroBased), reinterpret_cast<LPARAM>(buffer));
+    return std::wstring(buffer, static_cast<std::size_t>(length));
+}
+
+// As typed into the window: keys and characters go through the editor's own input.
+TEST(SmartEditTyped, EnterCompletesAndLeavingALineCorrectsIt) {
+    FixtureServices services;
+    EditorWindow editor(services);
+    ASSERT_NE(editor.area(), nullptr);
+    SendMessageW(editor.area(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\n\r\nEnd Sub\r\n"));
+    SendMessageW(editor.area(), tam::SetCaret, MAKEWPARAM(0, 0), 1);
+    editor.type(L"\tfor i = 1 to 3");
+    editor.pressKey(VK_RETURN);
+    EXPECT_EQ(LineOf(editor.area(), 1), L"\tFor i = 1 To 3");
+    EXPECT_EQ(LineOf(editor.area(), 2), L"\t\t");
+    EXPECT_EQ(LineOf(editor.area(), 3), L"\tNext");
+    EXPECT_EQ(editor.document().caretLine, 3);
+    EXPECT_EQ(editor.document().caretColumn, 8);
+
+    // A lone endif becomes End If once the caret leaves its line; strings and comments keep their case.
+    editor.type(L"x = \"for\" ' next");
+    editor.pressKey(VK_RETURN);
+    editor.type(L"endif");
+    editor.pressKey(VK_UP);
+    EXPECT_EQ(LineOf(editor.area(), 2), L"\t\tx = \"for\" ' next");
+    EXPECT_EQ(LineOf(editor.area(), 3), L"\t\tEnd If");
+
+    // Without smart editing Enter breaks the line and nothing more.
+    services.smart = false;
+    SendMessageW(editor.area(), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Sub Main\r\n\tfor i = 1 to 3\r\nEnd Sub\r\n"));
+    SendMessageW(editor.area(), tam::SetCaret, MAKEWPARAM(15, 0), 1);
+    editor.pressKey(VK_RETURN);
+    EXPECT_EQ(editor.document().GetText(), L"Sub Main\r\n\tfor i = 1 to 3\r\n\r\nEnd Sub\r\n");
 }
 
 } // namespace
