@@ -254,6 +254,31 @@ TEST_F(Printing, LineNumbersAreRightAlignedAndWidenPastNineHundredNinetyNine) {
     }
 }
 
+// What a printer's device context would record: played back, the page shows the same colours.
+TEST_F(Printing, PrintsIntoAMetafile) {
+    load(L"Sub Main\r\n\t' note\r\nEnd Sub\r\n");
+    const HDC reference = GetDC(nullptr);
+    const HDC metafile = CreateEnhMetaFileW(reference, nullptr, nullptr, nullptr);
+    ReleaseDC(nullptr, reference);
+    ASSERT_NE(metafile, nullptr);
+    PaintRecord record = page(10, 60);
+    EXPECT_EQ(SendMessageW(editor.area(), tam::PaintTo, reinterpret_cast<WPARAM>(metafile),
+                           reinterpret_cast<LPARAM>(&record)),
+              0);
+    const HENHMETAFILE recorded = CloseEnhMetaFile(metafile);
+    ASSERT_NE(recorded, nullptr);
+    picture.fill(0xFFFFFF);
+    const RECT bounds{0, 0, picture.width(), picture.height()};
+    ENHMETAHEADER header{};
+    GetEnhMetaFileHeader(recorded, sizeof(header), &header);
+    const RECT frame{header.rclBounds.left, header.rclBounds.top, header.rclBounds.right + 1,
+                     header.rclBounds.bottom + 1};
+    EXPECT_TRUE(PlayEnhMetaFile(picture.dc(), recorded, &frame));
+    DeleteEnhMetaFile(recorded);
+    EXPECT_TRUE(picture.contains(kKeywordBlue, bounds.left, bounds.top, bounds.right, bounds.bottom));
+    EXPECT_TRUE(picture.contains(kCommentGreen, bounds.left, bounds.top, bounds.right, bounds.bottom));
+}
+
 TEST_F(Printing, WithoutColoursEverythingIsBlackOnWhite) {
     const std::wstring module = L"Sub Main\r\n\tx = \"s\" ' note\r\nEnd Sub\r\n";
     load(module);

@@ -152,6 +152,7 @@ TEST_F(SmartEdit, BlockEndsAreFoundByNesting) {
 }
 
 TEST_F(SmartEdit, ReadLinesGetCanonicalCaseWithoutAnEdit) {
+    using paint_test::EditorWindow;
     TextDocument& document = sheet.document();
     document.SetText(L"if x then ' if\r\nend if\r\n");
     EXPECT_EQ(read(1), L"If x Then ' if");
@@ -166,6 +167,18 @@ TEST_F(SmartEdit, ReadLinesGetCanonicalCaseWithoutAnEdit) {
     EXPECT_EQ(read(2), L"end if");
     services.frameReadOnly = false;
     EXPECT_EQ(read(2), L"End If");
+
+    // Names the frame learns later are corrected in the lines in view when it asks.
+    const std::wstring below(L"\r\nx = total\r\n");
+    std::wstring text = L"total = 1";
+    for (int i = 0; i < 300; ++i) text += below;
+    EditorWindow editor(services);
+    ASSERT_NE(editor.area(), nullptr);
+    editor.document().SetText(text);
+    services.category3 = WordSet(L"Total ");
+    editor.document().CorrectVisibleLines();
+    EXPECT_EQ(editor.document().Line(1)->Text(), L"Total = 1");
+    EXPECT_EQ(editor.document().Line(600)->Text(), L"x = total");
 
     // Nor in a pane.
     FixtureSheet immediate(services, SheetKind::Immediate);
