@@ -254,6 +254,23 @@ TEST_F(Printing, LineNumbersAreRightAlignedAndWidenPastNineHundredNinetyNine) {
     }
 }
 
+// A page is not the window: text prints beyond the editor's own width and height, and a page too small for one
+// row still takes one, so that printing gets to the end.
+TEST_F(Printing, APageHasItsOwnSizeAndAlwaysTakesARow) {
+    load(Lines(29, L"x = 1") + std::wstring(95, L'y') + L"\r\n");
+    picture.fill(0xFFFFFF);
+    PaintRecord record = page(35, 100);
+    ASSERT_GT(record.rectangle.right, 640);
+    ASSERT_GT(record.rectangle.bottom, 320);
+    EXPECT_EQ(print(record), 0);
+    EXPECT_TRUE(picture.contains(0x000000, 650, 29 * lineHeight, record.rectangle.right, 30 * lineHeight));
+
+    PaintRecord tiny = page(0, 60);
+    int calls = 1;
+    while (print(tiny) != 0 && calls < 100) ++calls;
+    EXPECT_EQ(calls, 31); // a row a call: 29 short lines, and the long one on rows of 55 and 40 characters
+}
+
 // What a printer's device context would record: played back, the page shows the same colours.
 TEST_F(Printing, PrintsIntoAMetafile) {
     load(L"Sub Main\r\n\t' note\r\nEnd Sub\r\n");

@@ -59,6 +59,9 @@ TEST_F(SmartEdit, EnterIndentsAndClosesTheBlockJustOpened) {
         {L"Sub A\r\n", 1, L"Sub A\r\n\t\r\nEnd Sub\r\n", 2, 4},
         {L"Sub A\r\nEnd Sub\r\n", 1, L"Sub A\r\n\t\r\nEnd Sub\r\n", 2, 4},
         {L"Sub A\r\nSub B\r\nEnd Sub\r\n", 1, L"Sub A\r\n\t\r\nEnd Sub\r\n\r\nSub B\r\nEnd Sub\r\n", 2, 4},
+        // "Then" inside a name does not make a one-line If.
+        {L"Sub A\r\nIf bStrengthen Then\r\nEnd Sub\r\n", 2,
+         L"Sub A\r\nIf bStrengthen Then\r\n\t\r\nEnd If\r\nEnd Sub\r\n", 3, 4},
         // A one-line If opens no block.
         {L"Sub A\r\n\tIf x Then y = 1\r\nEnd Sub\r\n", 2, L"Sub A\r\n\tIf x Then y = 1\r\n\t\r\nEnd Sub\r\n", 3, 4},
         // The statement's indentation after a continued line, and no completion.
