@@ -81,6 +81,10 @@ TEST_F(SmartEdit, EnterInsideALineSplitsIt) {
     // Within a line the rest keeps the indentation without its leading blanks.
     EXPECT_EQ(enter(L"Sub A\r\n\tx =   1\r\nEnd Sub\r\n", 2, 7), L"Sub A\r\n\tx =\r\n\t1\r\nEnd Sub\r\n");
     EXPECT_EQ(caret(), std::make_pair(3, Column{4}));
+    // Before a procedure's header the new line starts at column 0, whatever the header's indentation.
+    EXPECT_EQ(enter(L"Sub A\r\nEnd Sub\r\n\tSub B\r\nEnd Sub\r\n", 3, 4),
+              L"Sub A\r\nEnd Sub\r\n\r\nSub B\r\nEnd Sub\r\n");
+    EXPECT_EQ(caret(), std::make_pair(4, Column{0}));
     // Text after the caret on an opening line goes below the closing line.
     EXPECT_EQ(enter(L"Sub A\r\nFor i = 1 To 3 x\r\nEnd Sub\r\n", 2, 14),
               L"Sub A\r\nFor i = 1 To 3\r\n\t\r\nNext\r\n x\r\nEnd Sub\r\n");
