@@ -4,8 +4,12 @@
 
 #include "ide/attach.h"
 
+#include "ide/controls/fancy_combo.h"
+#include "ide/controls/status_bar.h"
+#include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
+#include "ide/text/ident_chars.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -19,7 +23,11 @@ UINT findReplaceMessage = 0;
 
 // Every IDE window class, in the order of registration: the frame, the combo box, the status bar, the tab windows,
 // the code editor, the toolbar.
-constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {};
+constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
+    &kFancyComboClass,
+    &kStatusBarClass,
+    &kToolbarClass,
+};
 
 bool AttachWindowLayer(HINSTANCE) { return WndLayerInit(); }
 void DetachWindowLayer() { WndLayerTerm(); }
@@ -48,6 +56,12 @@ bool AttachMessages(HINSTANCE) {
 }
 void DetachMessages() {}
 
+bool AttachIdentChars(HINSTANCE) {
+    BuildIdentCharTable();
+    return true;
+}
+void DetachIdentChars() { FreeIdentCharTable(); }
+
 struct AttachStep {
     bool (*attach)(HINSTANCE module);
     void (*detach)();
@@ -55,10 +69,9 @@ struct AttachStep {
 
 // Only a step that cannot run without its resource fails the load.
 constexpr AttachStep kSteps[] = {
-    {AttachWindowLayer, DetachWindowLayer},
-    {AttachModule, DetachModule},
-    {AttachWindowClasses, DetachWindowClasses},
-    {AttachMessages, DetachMessages},
+    {AttachWindowLayer, DetachWindowLayer},     {AttachModule, DetachModule},
+    {AttachWindowClasses, DetachWindowClasses}, {AttachMessages, DetachMessages},
+    {AttachIdentChars, DetachIdentChars},
 };
 
 void DetachFrom(const AttachStep* end) {
