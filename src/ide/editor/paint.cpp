@@ -86,6 +86,26 @@ void paint::FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
 
 int TextArea::MarkRadius() const { return MarkRadiusFor(lineHeight); }
 
+void TextArea::OnPaint(HDC given) {
+    PaintRecord record;
+    record.font = font;
+    record.colours = 1;
+    if (given) {
+        RECT client{};
+        ::GetClientRect(hwnd(), &client);
+        paint::FillSolid(given, client, frame->colour(ColourSlot::Background));
+        record.rectangle = client;
+        Paint(given, record);
+        return;
+    }
+    PAINTSTRUCT paintStruct{};
+    const HDC dc = BeginPaint(hwnd(), &paintStruct);
+    if (!dc) return;
+    record.rectangle = paintStruct.rcPaint;
+    Paint(dc, record);
+    EndPaint(hwnd(), &paintStruct);
+}
+
 namespace {
 
 // The marks in the break-point margin of one row.

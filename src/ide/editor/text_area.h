@@ -79,6 +79,8 @@ public:
 
     // Painting; while printing, non-zero while lines remain.
     int Paint(HDC dc, PaintRecord& record);
+    // WM_PAINT: the invalid rows, or with a device context in wParam the whole client area into it.
+    void OnPaint(HDC dc);
 
     // Code insight.
     bool CompleteWord(bool show, bool general);
