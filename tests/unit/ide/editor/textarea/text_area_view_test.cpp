@@ -214,3 +214,54 @@ TEST(TextAreaView, AClickInTheBreakPointMarginTogglesThroughTheFrame) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextAreaView, TheScrollBarsMoveTheViewAndNeverTheCaret) {
+    AreaWindow window(480, 300, WS_VSCROLL | WS_HSCROLL);
+    window.setText(NumberedLines(200).c_str());
+    window.pump();
+    SCROLLINFO info{sizeof(info), SIF_POS};
+    info.nPos = 49;
+    SetScrollInfo(window.editor(), SB_VERT, &info, FALSE);
+    window.send(WM_VSCROLL, SB_THUMBPOSITION);
+    EXPECT_EQ(window.document().topLine, 50);
+    window.send(WM_VSCROLL, SB_LINEUP);
+    EXPECT_EQ(window.document().topLine, 49);
+    window.send(WM_VSCROLL, SB_TOP);
+    EXPECT_EQ(window.document().topLine, 1);
+    window.send(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 7));
+    EXPECT_EQ(window.document().leftColumn, 7);
+    window.send(WM_HSCROLL, SB_LINELEFT);
+    EXPECT_EQ(window.document().leftColumn, 6);
+    window.send(WM_HSCROLL, SB_RIGHT);
+    EXPECT_EQ(window.document().leftColumn, 1024);
+    window.send(WM_HSCROLL, SB_LEFT);
+    EXPECT_EQ(window.document().leftColumn, 0);
+    EXPECT_EQ(window.document().caretLine, 1);
+}
+
+TEST(TextAreaView, HoldingTheButtonBelowTheViewScrollsEverySecondTick) {
+    AreaWindow window;
+    window.setText(NumberedLines(200).c_str());
+    window.pump();
+    ide::TextArea& area = window.area();
+    window.send(WM_LBUTTONDOWN, 0, MAKELPARAM(area.TextLeft() + 10, 2));
+    ASSERT_TRUE(area.selecting);
+    RECT client{};
+    GetClientRect(window.editor(), &client);
+    POINT below{client.right / 2, client.bottom + 20};
+    ClientToScreen(window.editor(), &below);
+    SetCursorPos(below.x, below.y);
+    const int caret = window.document().caretLine;
+    area.OnTimer();
+    EXPECT_EQ(window.document().caretLine, caret);
+    area.OnTimer();
+    EXPECT_EQ(window.document().caretLine, caret + 1);
+    EXPECT_EQ(window.document().topLine, 2);
+    EXPECT_TRUE(window.document().HasSelection());
+    window.send(WM_CANCELMODE);
+    EXPECT_FALSE(area.selecting);
+}
+
+} // namespace
