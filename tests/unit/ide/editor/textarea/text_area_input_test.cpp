@@ -262,3 +262,22 @@ TEST(TextAreaFrame, AnEditorShowingNoSheetIgnoresWhatItIsSent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextAreaFrame, AClickOnTheRightHalfOfACharacterPutsTheCaretAfterItWithNothingSelected) {
+    AreaWindow window;
+    window.setText(L"abcdef\r\n");
+    ide::TextArea& area = window.area();
+    const int left = area.ColumnX(1, 2), right = area.ColumnX(1, 3);
+    const LPARAM point = MAKELPARAM(left + (right - left) * 3 / 4, area.lineHeight / 2);
+    window.send(WM_LBUTTONDOWN, 0, point);
+    window.send(WM_LBUTTONUP, 0, point);
+    EXPECT_EQ(ide::TextAreaGetSel(window.editor()), std::make_pair(ide::Position{3}, ide::Position{3}));
+    const LPARAM nearLeft = MAKELPARAM(left + (right - left) / 4, area.lineHeight / 2);
+    window.send(WM_LBUTTONDOWN, 0, nearLeft);
+    window.send(WM_LBUTTONUP, 0, nearLeft);
+    EXPECT_EQ(ide::TextAreaGetSel(window.editor()), std::make_pair(ide::Position{2}, ide::Position{2}));
+}
+
+} // namespace
