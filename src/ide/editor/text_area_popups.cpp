@@ -181,16 +181,6 @@ void TextArea::UpdateListFilter() {
     PutListSelected(listObject.get(), word.View());
 }
 
-// Word completion and parameter information read the caret's statement against the code model; without the pop-up
-// objects there is nothing to offer.
-bool TextArea::CompleteWord(bool, bool) { return false; }
-
-bool TextArea::ParameterInfo(bool) { return false; }
-
-bool TextArea::ShowPrototype(std::wstring_view, std::int64_t, bool) { return false; }
-
-void TextArea::UpdateParamTip(bool) {}
-
 void TextArea::RelayToTip(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!hoverTipWindow) return;
     if (GetAncestor(hoverTipWindow, GA_PARENT) == GetDesktopWindow() && !GetWindow(hoverTipWindow, GW_OWNER))
