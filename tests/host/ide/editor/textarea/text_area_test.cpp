@@ -251,8 +251,12 @@ TEST_F(TextAreaTest, ABurstOfEditsLeavesOneRefreshAndOneChangeNoticeQueued) {
     window.setText(L"");
     window.pump();
     const int noticesBefore = window.changeNotices();
-    for (int n = 0; n < 200; ++n) window.send(tam::ReplaceSel, 1, reinterpret_cast<LPARAM>(L"printed line\r\n"));
+    for (int n = 0; n < 2000; ++n) window.send(tam::ReplaceSel, 1, reinterpret_cast<LPARAM>(L"printed line\r\n"));
+    PostMessageW(window.editor(), WM_KEYDOWN, VK_ESCAPE, 1);
     const std::vector<MSG> queued = window.drain();
+    const auto escape = std::ranges::find_if(queued, [](const MSG& m) { return m.message == WM_KEYDOWN; });
+    ASSERT_NE(escape, queued.end());
+    EXPECT_LT(escape - queued.begin(), 100) << "a yield that handles 100 messages reaches the key";
     const auto refreshes = std::ranges::count_if(
         queued, [&](const MSG& m) { return m.hwnd == window.editor() && m.message == tam::Refresh; });
     const auto notices = std::ranges::count_if(queued, [&](const MSG& m) {
@@ -262,10 +266,14 @@ TEST_F(TextAreaTest, ABurstOfEditsLeavesOneRefreshAndOneChangeNoticeQueued) {
     EXPECT_LE(notices, 1);
     window.pump();
     EXPECT_GE(window.changeNotices(), noticesBefore + 1);
-    EXPECT_EQ(window.lineCount(), 200);
+    EXPECT_EQ(window.lineCount(), 2000);
 }
 
 TEST_F(TextAreaTest, TheEditorAnswersItsFontAndDialogCode) {
+    // The class's procedure is the exported one.
+    const FARPROC exported = GetProcAddress(GetModuleHandleW(L"ovb9_64.dll"), "TextAreaWindowProc");
+    ASSERT_NE(exported, nullptr);
+    EXPECT_EQ(GetClassLongPtrW(window.editor(), GCLP_WNDPROC), reinterpret_cast<LONG_PTR>(exported));
     window.send(WM_SETFONT, 0, 1);
     EXPECT_EQ(reinterpret_cast<HGDIOBJ>(window.send(WM_GETFONT)), GetStockObject(SYSTEM_FIXED_FONT));
     const HGDIOBJ font = GetStockObject(ANSI_FIXED_FONT);
