@@ -10,6 +10,7 @@
 #include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
+#include "ide/editor/text_area_class.h"
 #include "ide/text/ident_chars.h"
 
 #include <initializer_list>
@@ -25,7 +26,7 @@ UINT findReplaceMessage = 0;
 // Every IDE window class, in the order of registration: the frame, the combo box, the status bar, the tab windows,
 // the code editor, the toolbar.
 constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
-    &kFancyComboClass, &kStatusBarClass, &kPaneTabBarClass, &kSheetTabsClass, &kToolbarClass,
+    &kFancyComboClass, &kStatusBarClass, &kPaneTabBarClass, &kSheetTabsClass, &kTextAreaWindowClass, &kToolbarClass,
 };
 
 bool AttachWindowLayer(HINSTANCE) { return WndLayerInit(); }
