@@ -6,9 +6,12 @@
 
 #include "ide/controls/fancy_combo.h"
 #include "ide/controls/status_bar.h"
+#include "ide/controls/tab_windows.h"
 #include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
+#include "ide/editor/text_area_class.h"
+#include "ide/text/ident_chars.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -23,9 +26,7 @@ UINT findReplaceMessage = 0;
 // Every IDE window class, in the order of registration: the frame, the combo box, the status bar, the tab windows,
 // the code editor, the toolbar.
 constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
-    &kFancyComboClass,
-    &kStatusBarClass,
-    &kToolbarClass,
+    &kFancyComboClass, &kStatusBarClass, &kPaneTabBarClass, &kSheetTabsClass, &kTextAreaWindowClass, &kToolbarClass,
 };
 
 bool AttachWindowLayer(HINSTANCE) { return WndLayerInit(); }
@@ -55,6 +56,11 @@ bool AttachMessages(HINSTANCE) {
 }
 void DetachMessages() {}
 
+bool AttachIdentChars(HINSTANCE) {
+    BuildIdentCharTable();
+    return true;
+}
+
 struct AttachStep {
     bool (*attach)(HINSTANCE module);
     void (*detach)();
@@ -62,10 +68,9 @@ struct AttachStep {
 
 // Only a step that cannot run without its resource fails the load.
 constexpr AttachStep kSteps[] = {
-    {AttachWindowLayer, DetachWindowLayer},
-    {AttachModule, DetachModule},
-    {AttachWindowClasses, DetachWindowClasses},
-    {AttachMessages, DetachMessages},
+    {AttachWindowLayer, DetachWindowLayer},     {AttachModule, DetachModule},
+    {AttachWindowClasses, DetachWindowClasses}, {AttachMessages, DetachMessages},
+    {AttachIdentChars, FreeIdentCharTable},
 };
 
 void DetachFrom(const AttachStep* end) {

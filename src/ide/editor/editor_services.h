@@ -71,6 +71,8 @@ public:
     virtual const WordSet* keywords(KeywordSetId set) = 0;
     virtual bool isKeyword(std::wstring_view word) = 0;
     virtual bool smartEditing() const = 0;
+    // The frame's read-only flag: no keyword case is corrected while it is set.
+    virtual bool readOnly() const = 0;
     virtual int defaultTabWidth() const = 0;
     virtual bool defaultTabsAsSpaces() const = 0;
 
@@ -117,6 +119,9 @@ public:
     // Code insight: the pop-ups a TextArea shows. Either may be null; the TextArea then offers no list or tip.
     virtual IDispatch* makeAutoFill() = 0;
     virtual IDispatch* makeParameterTip() = 0;
+    // Asks the debugger for the value of the expression under the mouse; the answer comes back through the view's
+    // `SetHoverTool`. Nothing while the frame does not evaluate hovered text.
+    virtual void requestHoverValue(HWND view, std::wstring_view expression) = 0;
 };
 
 // The answers of a bare editor that no frame owns. Tests derive from it.
@@ -129,6 +134,7 @@ public:
     const WordSet* keywords(KeywordSetId) override { return nullptr; }
     bool isKeyword(std::wstring_view) override { return false; }
     bool smartEditing() const override { return true; }
+    bool readOnly() const override { return false; }
     int defaultTabWidth() const override { return 4; }
     bool defaultTabsAsSpaces() const override { return false; }
     bool dispatchCommand(int, int) override { return false; }
@@ -156,6 +162,7 @@ public:
     void activateSheet(Sheet&) override {}
     IDispatch* makeAutoFill() override { return nullptr; }
     IDispatch* makeParameterTip() override { return nullptr; }
+    void requestHoverValue(HWND, std::wstring_view) override {}
 };
 
 // The services of the frame that owns `parent`, or the standalone ones when `parent` is no frame.
