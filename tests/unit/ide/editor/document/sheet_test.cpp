@@ -65,6 +65,23 @@ TEST_F(SheetState, NamesAndFreshness) {
     }
 }
 
+TEST_F(SheetState, ASheetWithoutADocumentKeepsItsTextAsAString) {
+    Sheet& sheet = Load(L"");
+    sheet.document.reset();
+    ide::SetSheetRawText(sheet, L"kept");
+    EXPECT_EQ(ide::GetSheetText(sheet).View(), L"kept"sv);
+    EXPECT_EQ(ide::SheetTextLength(sheet), 4);
+    ide::SetSheetText(sheet, false, L"*k", L"loaded");
+    EXPECT_EQ(ide::GetSheetText(sheet).View(), L"loaded"sv);
+    // Whatever needs the document does nothing.
+    EXPECT_EQ(ide::SetSheetBreakpoint(sheet, 1, 1), 0);
+    EXPECT_FALSE(ide::SheetHasBreakpoint(sheet, 1));
+    EXPECT_EQ(ide::SendSheetBreakpoints(sheet), 1);
+    ide::SheetUndo(sheet, true);
+    ide::CommitSheetLine(sheet);
+    EXPECT_FALSE(ide::SheetCanUndo(sheet, true));
+}
+
 TEST_F(SheetState, GoingToALineShowsItsHelpTopicWhenThereIsOne) {
     Sheet& sheet = Load(L"Sub Main()\r\nAttribute Main.VB_HelpId = 77\r\nEnd Sub\r\nSub Other()\r\nEnd Sub");
     ide::GotoSheetLine(sheet, 3, 2, ScrollMode::Minimal);
