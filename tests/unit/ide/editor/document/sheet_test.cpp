@@ -179,9 +179,12 @@ TEST_F(SheetState, ABurstOfEditsLeavesOneChangeNoticeWaiting) {
         ++notices;
     }
     EXPECT_EQ(notices, 1);
-    // Once that one has been taken, the next change posts again.
+    // Once that one has been taken, the next change posts again; an undo with nothing to undo posts nothing.
     ide::SetSheetModified(sheet, false);
     EXPECT_TRUE(PeekMessageW(&message, parent, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    ide::ClearSheetUndo(sheet);
+    ide::SheetUndo(sheet, true);
+    EXPECT_FALSE(PeekMessageW(&message, parent, WM_COMMAND, WM_COMMAND, PM_REMOVE));
     sheet.view = nullptr;
     DestroyWindow(parent);
 }
