@@ -56,8 +56,8 @@ struct Context {
     COLORREF colour(ColourSlot slot) const { return colours[static_cast<int>(slot)]; }
 };
 
-// Fills a rectangle with a solid colour.
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
+// Fills a rectangle with a colour; nothing for an empty one (a rectangle clipped away to the left of the text).
+void FillArea(HDC dc, const RECT& rect, COLORREF colour);
 // Draws the background, bracket boxes, selection and text of one row of a line.
 void PaintLine(TextArea& area, int line, Context& context);
 
