@@ -78,13 +78,6 @@ std::wstring ExpandEnterTabs(std::wstring_view text, Column column, int tabWidth
     return expanded;
 }
 
-Column IndentDisplayWidth(std::wstring_view text, int tabWidth) {
-    const Column width = tabWidth > 0 ? tabWidth : 1;
-    Column column = 0;
-    for (const wchar_t unit : text) column = unit == L'\t' ? column + width - column % width : column + 1;
-    return column;
-}
-
 std::wstring ReplaceIndentMarks(std::wstring_view text, std::wstring_view indentation) {
     std::wstring result;
     for (const wchar_t unit : text) {
@@ -140,7 +133,7 @@ void CompleteOpenedBlock(TextDocument& document) {
     const std::uint16_t block = kind & enter_kind::kOpenerKind;
     const std::wstring header(openerLine->Text());
     const std::wstring indentation(LeadingIndentOf(header));
-    const Column width = IndentDisplayWidth(indentation, document.tabWidth);
+    const Column width = openerLine->ColumnOfCharIndex(static_cast<std::int64_t>(indentation.size()));
     if (!document.NeedsBlockEnd(document.caretLine, width, block)) return;
 
     const int blockIndex = block & 127;
