@@ -25,8 +25,8 @@ COLORREF BracketBoxColour(COLORREF text, COLORREF background);
 int LineNumberDigits(int lineCount);
 // The radius of the break-point circle and the current-statement arrow: a quarter of the line height, at least 5.
 int MarkRadiusFor(int lineHeight);
-// The current-statement arrow in a margin of width `marginHeight` (the line height), pointing right at the row's
-// middle `cy`.
+// The current-statement arrow in the break-point margin, as wide as a line is high, its tip three pixels from the
+// margin's edge at the row's middle `cy`.
 std::array<POINT, 7> StatementArrow(int lineHeight, int cy, int radius);
 
 namespace paint {
