@@ -9,6 +9,7 @@
 // create one of its own by class name, and it then works as a bare editor with standalone services.
 #pragma once
 
+#include "ide/controls/window_state.h"
 #include "ide/editor/text_document.h"
 #include "ide/text/wide_string.h"
 
@@ -26,17 +27,18 @@ class DropTarget;
 class Sheet;
 struct PaintRecord;
 
-class TextArea {
+// The window's state object, made at WM_NCCREATE and freed after WM_NCDESTROY by the shared window procedure.
+class TextArea : public WindowState {
 public:
     explicit TextArea(HWND window);
     ~TextArea();
-    TextArea(const TextArea&) = delete;
-    TextArea& operator=(const TextArea&) = delete;
 
     // The state of a window of this class, or null.
     static TextArea* Of(HWND window);
 
-    // Messages (window, input, painting, the private protocol).
+    // Messages (window, input, painting, the private protocol). `handleMessage` is what the shared window procedure
+    // calls: it is `Dispatch`.
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) { return Dispatch(message, wParam, lParam); }
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ShowSheet(Sheet* sheet);
@@ -105,8 +107,7 @@ public:
     HRESULT GiveFeedback(DWORD effect);
     HGLOBAL RenderDragData(bool ansi);
 
-    // State, in the order the window keeps it.
-    HWND window;
+    // State, in the order the window keeps it (the window handle is the base's `hwnd()`).
     EditorServices* frame;
     Sheet* sheet = nullptr;
     TextDocument* document = nullptr;

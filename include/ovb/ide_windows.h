@@ -1,0 +1,20 @@
+/* The window procedures of the IDE's own controls. They are exported so that a host can recognise them, and create
+ * the controls by class name in windows of its own: "OrvalexToolbar.9", "OrvalexFancyCombobox.9" and
+ * "OrvalexStatusbar.9". */
+#pragma once
+
+#include <windows.h>
+
+#include "ovb/api.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+OVB_API LRESULT CALLBACK ToolBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK FancyComboboxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+#ifdef __cplusplus
+}
+#endif
