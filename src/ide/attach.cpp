@@ -4,6 +4,9 @@
 
 #include "ide/attach.h"
 
+#include "ide/controls/fancy_combo.h"
+#include "ide/controls/status_bar.h"
+#include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
 
@@ -19,7 +22,11 @@ UINT findReplaceMessage = 0;
 
 // Every IDE window class, in the order of registration: the frame, the combo box, the status bar, the tab windows,
 // the code editor, the toolbar.
-constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {};
+constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
+    &kFancyComboClass,
+    &kStatusBarClass,
+    &kToolbarClass,
+};
 
 bool AttachWindowLayer(HINSTANCE) { return WndLayerInit(); }
 void DetachWindowLayer() { WndLayerTerm(); }

@@ -57,6 +57,7 @@ public:
 private:
     void SkipSeparators();
     std::size_t TokenEnd(std::size_t start) const;
+    void ReadToken();
 
     WideString text_;
     TokenizerMode mode_ = TokenizerMode::Blanks;
@@ -64,6 +65,8 @@ private:
     std::size_t tokenStart_ = 0;
     std::size_t lineStart_ = 0;
     WideString token_;
+    // Where the current token's characters begin, after the separators in front of it.
+    std::size_t tokenBegin_ = 0;
 };
 
 } // namespace ide

@@ -26,17 +26,20 @@ class WideString;
 // A text argument: a NUL-terminated pointer (null reads as empty), a view, a std::wstring or a WideString.
 class TextRef {
 public:
-    TextRef(const wchar_t* text) : view_(text ? std::wstring_view(text) : std::wstring_view()) {}
+    TextRef(const wchar_t* text) : view_(text ? std::wstring_view(text) : std::wstring_view()), terminated_(true) {}
     TextRef(std::wstring_view text) : view_(text) {}
-    TextRef(const std::wstring& text) : view_(text) {}
+    TextRef(const std::wstring& text) : view_(text), terminated_(true) {}
     TextRef(const WideString& text);
 
     std::wstring_view view() const { return view_; }
     std::size_t size() const { return view_.size(); }
     bool empty() const { return view_.empty(); }
+    // The text with a terminator after it; `scratch` holds a copy when the view has none.
+    const wchar_t* terminated(std::wstring& scratch) const;
 
 private:
     std::wstring_view view_;
+    bool terminated_ = false;
 };
 
 // A block of text on the heap with its terminator, owned by whoever holds it.
@@ -50,6 +53,7 @@ std::size_t WideStrLenN(const wchar_t* text, std::size_t n);
 std::size_t WideStrCopyN(wchar_t* buffer, const wchar_t* text, std::size_t size);
 // The last code unit; 0 for an empty text.
 wchar_t WideStrLastChar(TextRef text);
+inline bool IsBlankOrTab(wchar_t unit) { return unit == L' ' || unit == L'\t'; }
 // NUL, tab, CR, blank, double quote, apostrophe and both parentheses end a word; LF does not.
 bool IsWordDelimiter(wchar_t unit);
 // The text at the position spells the word, each unit equal to the upper- or the lower-case spelling at that place,
@@ -80,6 +84,7 @@ public:
     bool IsEmpty() const { return text_.empty(); }
     friend bool operator==(const WideString& a, const WideString& b) { return a.text_ == b.text_; }
     friend bool operator==(const WideString& a, std::wstring_view b) { return a.text_ == b; }
+    friend bool operator==(const WideString& a, const wchar_t* b) { return a.text_ == TextRef(b).view(); }
 
     // Construction and assignment. Each assignment copies before it lets go of the old text, so a source inside the
     // string itself stays valid.
@@ -214,12 +219,12 @@ public:
     int ParseBool() const;
 
 private:
-    bool Store(std::wstring_view text);
-    bool Aliases(std::wstring_view text) const;
+    void Store(std::wstring_view text);
+    void Release();
 
     std::wstring text_;
 };
 
-inline TextRef::TextRef(const WideString& text) : view_(text.View()) {}
+inline TextRef::TextRef(const WideString& text) : view_(text.View()), terminated_(true) {}
 
 } // namespace ide
