@@ -9,6 +9,7 @@
 #include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
+#include "ide/editor/text_area_class.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -25,6 +26,7 @@ UINT findReplaceMessage = 0;
 constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
     &kFancyComboClass,
     &kStatusBarClass,
+    &kTextAreaWindowClass,
     &kToolbarClass,
 };
 
