@@ -9,6 +9,8 @@
 #include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
+#include "ide/frame/frame_window.h"
+#include "ide/frame/lib_info.h"
 #include "ide/editor/text_area_class.h"
 
 #include <initializer_list>
@@ -57,6 +59,9 @@ bool AttachMessages(HINSTANCE) {
 }
 void DetachMessages() {}
 
+bool AttachFrame(HINSTANCE module) { return AttachFrameClass(module); }
+void DetachFrame() { DetachFrameClass(); }
+
 struct AttachStep {
     bool (*attach)(HINSTANCE module);
     void (*detach)();
@@ -66,6 +71,8 @@ struct AttachStep {
 constexpr AttachStep kSteps[] = {
     {AttachWindowLayer, DetachWindowLayer},
     {AttachModule, DetachModule},
+    {AttachLibInfo, DetachLibInfo},
+    {AttachFrame, DetachFrame},
     {AttachWindowClasses, DetachWindowClasses},
     {AttachMessages, DetachMessages},
 };

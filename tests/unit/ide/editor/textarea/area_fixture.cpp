@@ -1,6 +1,7 @@
 #include "unit/ide/editor/textarea/area_fixture.h"
 
 #include "ide/attach.h"
+#include "ide/editor/text_area_messages.h"
 
 #include <gtest/gtest.h>
 
