@@ -187,4 +187,56 @@ TEST_F(FrameWindowTest, ClaimsOnlyTheEditingKeysWhenAskedAsAnEmbeddedFrame) {
     for (const auto& k : keys) EXPECT_EQ(Send(FRM_ISACCELERATOR, k.key), k.claimed) << std::hex << k.key;
 }
 
+TEST_F(FrameWindowTest, ATopLevelFrameTakesItsWindowTextAsTheModuleText) {
+    ASSERT_NE(frame_, nullptr);
+    const wchar_t module[] = L"Sub Main\r\n\tDebug.Print 1\r\nEnd Sub\r\n";
+    EXPECT_EQ(SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(module)), 0);
+    wchar_t text[128] = {};
+    EXPECT_EQ(SendMessageW(frame_, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(wcslen(module)));
+    SendMessageW(frame_, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, module);
+    EXPECT_STREQ(Text(FRM_GETEDITORTEXT).c_str(), module);
+
+    // With the caption base the window text is the caption.
+    HWND captioned = CreateWindowExW(0, L"OrvalexBasicEditor.9", L"My App", 0x00CF4103, 20, 20, 500, 400, nullptr,
+                                     nullptr, nullptr, nullptr);
+    ASSERT_NE(captioned, nullptr);
+    SendMessageW(captioned, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    EXPECT_NE(std::wstring(text).find(L"My App"), std::wstring::npos) << text;
+    SendMessageW(captioned, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Other App"));
+    SendMessageW(captioned, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    EXPECT_NE(std::wstring(text).find(L"Other App"), std::wstring::npos) << text;
+    DestroyWindow(captioned);
+}
+
+TEST_F(FrameWindowTest, DraggingTheSplitterMovesThePanesEdge) {
+    ASSERT_NE(frame_, nullptr);
+    Send(FRM_SETFEATURES, OVB_FEATURE_SPLIT, OVB_FEATURE_SPLIT);
+    Pump();
+    const RECT pane = ChildRect(102);
+    ASSERT_LT(pane.bottom, ChildRect(106).top);
+    const int x = 200, y = pane.bottom;
+    Send(FRM_CLICKAT, x, y);
+    Pump(); // the drag begins when its posted start arrives
+    Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + 30));
+    Send(WM_LBUTTONUP, 0, MAKELPARAM(x, y + 30));
+    Pump();
+    EXPECT_EQ(ChildRect(102).bottom - ChildRect(102).top, pane.bottom - pane.top + 30);
+    EXPECT_GT(Send(FRM_GETSPLIT), 0); // no longer automatic
+}
+
+TEST_F(FrameWindowTest, ClosesFromInsideItsOwnMessages) {
+    ASSERT_NE(frame_, nullptr);
+    // The close runs inside the frame's window procedure, which outlives the window.
+    EXPECT_EQ(Send(FRM_CLOSECONTROL, 1), 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(frame_));
+
+    HWND second = QE_CreateOverlappedWindow(10, 10, 400, 300);
+    ASSERT_NE(second, nullptr);
+    SendMessageW(second, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(second));
+}
+
 } // namespace
