@@ -21,11 +21,13 @@
 #include "ovb/ide.h"
 
 #include "base/bstr.h"
+#include "base/safe_array.h"
 
 #include <shellapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace ide {
 namespace {
@@ -782,6 +784,65 @@ LRESULT CreateHandlers(EditorFrame& f, WPARAM w, LPARAM l) {
     return reinterpret_cast<LRESULT>(FrameCreateHandlers(f, prefix.View(), source));
 }
 
+// Break points as a host hands them: a VARIANT holding a one-dimensional array of 16-bit or 32-bit integers or of
+// VARIANTs, by value or by reference (a chain of VARIANT references is followed).
+SAFEARRAY** BreakArrayOf(LPARAM lParam) {
+    auto* value = reinterpret_cast<VARIANT*>(lParam);
+    while (value && value->vt == (VT_BYREF | VT_VARIANT)) value = value->pvarVal;
+    if (!value || !(value->vt & VT_ARRAY)) return nullptr;
+    const VARTYPE element = value->vt & VT_TYPEMASK;
+    if (element != VT_I2 && element != VT_I4 && element != VT_VARIANT) return nullptr;
+    SAFEARRAY** array = (value->vt & VT_BYREF) ? value->pparray : &value->parray;
+    if (!array || !*array || SafeArrayGetDim(*array) != 1) return nullptr;
+    return array;
+}
+LRESULT GetBreaks(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (w == 1) {
+        if (auto* value = reinterpret_cast<VARIANT*>(l)) VariantClear(value);
+        return 0;
+    }
+    SAFEARRAY** array = BreakArrayOf(l);
+    Sheet* sheet = SelectedSheet(f);
+    if (!array || !sheet) return 1;
+    return Done(SheetBreakpointArray(*sheet, array));
+}
+// While the engine reports a module beginning, a host without a chosen sheet sets the running module's breaks.
+Sheet* BreakSheet(EditorFrame& f) {
+    constexpr std::uint16_t kModuleBegins = 9;
+    if (!f.sheets.selected && f.state.notificationCode == kModuleBegins && f.link.unit) {
+        const WideString running = BstrText(CU_MacroNameW(f.link.unit));
+        if (int number = FindSheet(f, running.View())) return SheetByNumber(f, number);
+    }
+    return SelectedSheet(f);
+}
+LRESULT SetBreaks(EditorFrame& f, WPARAM, LPARAM l) {
+    SAFEARRAY** array = BreakArrayOf(l);
+    Sheet* sheet = BreakSheet(f);
+    if (!array || !sheet) return 1;
+    VARTYPE type = VT_EMPTY;
+    if (FAILED(SafeArrayGetVartype(*array, &type))) return 1;
+    std::vector<int> lines;
+    {
+        SafeArrayAccess<std::byte> elements(*array);
+        if (!elements) return 1;
+        const std::size_t count = SafeArrayElementCount(*array);
+        for (std::size_t i = 0; i < count; ++i) {
+            LONG line = 0;
+            if (type == VT_I2) line = reinterpret_cast<const SHORT*>(elements.data())[i];
+            if (type == VT_I4) line = reinterpret_cast<const LONG*>(elements.data())[i];
+            if (type == VT_VARIANT) {
+                VARIANT number{};
+                if (SUCCEEDED(VariantChangeType(&number, &reinterpret_cast<VARIANT*>(elements.data())[i], 0, VT_I4)))
+                    line = number.lVal;
+            }
+            if (line > 0) lines.push_back(static_cast<int>(line));
+        }
+    }
+    ClearSheetBreakpoints(*sheet);
+    for (int line : lines) SetSheetBreakpoint(*sheet, line, 1);
+    return 0;
+}
+
 // Error information.
 LRESULT GetErrorModule(EditorFrame& f, WPARAM w, LPARAM l) { return TextOut(f, ErrorMacroName(f).View(), w, l); }
 LRESULT GetErrorLineNum(EditorFrame& f, WPARAM, LPARAM) { return ErrorLineNum(f); }
@@ -1117,6 +1178,8 @@ constexpr MessageRow kMessages[] = {
     {FRM_SETEXTENSION, SetExtension},
     {FRM_REMOTEATTACH, RemoteAttach},
     {FRM_DEBUGGERTEXT, DebuggerText},
+    {FRM_GETBREAKS, GetBreaks},
+    {FRM_SETBREAKS, SetBreaks},
 };
 
 // The standard edit-control messages a host may send the frame.

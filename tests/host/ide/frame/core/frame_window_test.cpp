@@ -239,4 +239,42 @@ TEST_F(FrameWindowTest, ClosesFromInsideItsOwnMessages) {
     EXPECT_FALSE(IsWindow(second));
 }
 
+TEST_F(FrameWindowTest, TakesAndGivesBreakPointsAsArraysOfLines) {
+    ASSERT_NE(frame_, nullptr);
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nA\r\nB\r\nC\r\nEnd Sub\r\n"));
+    SAFEARRAY* given = SafeArrayCreateVector(VT_I4, 0, 3);
+    LONG* lines = nullptr;
+    SafeArrayAccessData(given, reinterpret_cast<void**>(&lines));
+    lines[0] = 2;
+    lines[1] = 0; // not a line: ignored
+    lines[2] = 4;
+    SafeArrayUnaccessData(given);
+    VARIANT in{};
+    in.vt = VT_ARRAY | VT_I4;
+    in.parray = given;
+    EXPECT_EQ(Send(FRM_SETBREAKS, 0, reinterpret_cast<LPARAM>(&in)), 0);
+    VariantClear(&in);
+
+    // Read back into a VARIANT that refers to an array of 16-bit integers.
+    SAFEARRAY* taken = SafeArrayCreateVector(VT_I2, 0, 0);
+    VARIANT out{};
+    out.vt = VT_ARRAY | VT_I2 | VT_BYREF;
+    out.pparray = &taken;
+    EXPECT_EQ(Send(FRM_GETBREAKS, 0, reinterpret_cast<LPARAM>(&out)), 0);
+    ASSERT_EQ(taken->rgsabound[0].cElements, 2u);
+    SHORT* read = nullptr;
+    SafeArrayAccessData(taken, reinterpret_cast<void**>(&read));
+    EXPECT_EQ(read[0], 2);
+    EXPECT_EQ(read[1], 4);
+    SafeArrayUnaccessData(taken);
+    SafeArrayDestroy(taken);
+
+    VARIANT text{};
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocString(L"2");
+    EXPECT_EQ(Send(FRM_GETBREAKS, 0, reinterpret_cast<LPARAM>(&text)), 1); // no array
+    EXPECT_EQ(Send(FRM_GETBREAKS, 1, reinterpret_cast<LPARAM>(&text)), 0); // wParam 1 clears it
+    EXPECT_EQ(text.vt, VT_EMPTY);
+}
+
 } // namespace
