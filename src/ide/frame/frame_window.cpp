@@ -15,6 +15,7 @@
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/lib_info.h"
 #include "ide/string_ids.h"
@@ -302,6 +303,7 @@ bool OnCreate(EditorFrame& frame, const CREATESTRUCTW& create) {
 }
 
 void OnDestroy(EditorFrame& frame) {
+    ForgetFrameHooks(frame.windows.frame);
     if (!StopCodeUnit(frame)) {
         WideString blocked(
             frame.settings.blockedKeywords.View().substr(0, frame.settings.blockedKeywords.View().find(L'|')));

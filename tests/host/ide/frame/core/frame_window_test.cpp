@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -275,6 +276,62 @@ TEST_F(FrameWindowTest, TakesAndGivesBreakPointsAsArraysOfLines) {
     EXPECT_EQ(Send(FRM_GETBREAKS, 0, reinterpret_cast<LPARAM>(&text)), 1); // no array
     EXPECT_EQ(Send(FRM_GETBREAKS, 1, reinterpret_cast<LPARAM>(&text)), 0); // wParam 1 clears it
     EXPECT_EQ(text.vt, VT_EMPTY);
+}
+
+// The commands the frame posts itself as the toolbar message, taken from the queue before they run.
+std::vector<WPARAM> TakeToolbarCommands(HWND frame) {
+    const UINT toolbarMessage = RegisterWindowMessageW(L"OrvalexToolbar.9");
+    std::vector<WPARAM> commands;
+    MSG message;
+    while (PeekMessageW(&message, frame, toolbarMessage, toolbarMessage, PM_REMOVE))
+        if (message.lParam == -1) commands.push_back(message.wParam);
+    return commands;
+}
+
+void PressKey(WORD key, bool withCtrl) {
+    if (withCtrl) keybd_event(VK_CONTROL, 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+    if (withCtrl) keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+}
+
+// Keystrokes reach the queue through the display server; wait for them, with a time limit.
+void PumpKeys(HWND frame, std::vector<WPARAM>& commands) {
+    const ULONGLONG end = GetTickCount64() + 1500;
+    MSG message;
+    while (GetTickCount64() < end) {
+        for (WPARAM command : TakeToolbarCommands(frame)) commands.push_back(command);
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        } else {
+            Sleep(10);
+        }
+    }
+}
+
+TEST_F(FrameWindowTest, F1InTheEditorAsksForTopicHelpAndCtrlF1DoesNothing) {
+    ASSERT_NE(frame_, nullptr);
+    SetForegroundWindow(frame_);
+    SetFocus(GetDlgItem(frame_, 106));
+    Pump();
+    ASSERT_EQ(GetFocus(), GetDlgItem(frame_, 106));
+
+    std::vector<WPARAM> commands;
+    PressKey(VK_F1, false);
+    PumpKeys(frame_, commands);
+    EXPECT_EQ(commands, std::vector<WPARAM>{389});
+
+    commands.clear();
+    PressKey(VK_F1, true);
+    PumpKeys(frame_, commands);
+    EXPECT_TRUE(commands.empty());
+
+    // F5 as a key of the top-level frame.
+    commands.clear();
+    PressKey(VK_F5, false);
+    PumpKeys(frame_, commands);
+    EXPECT_EQ(commands, std::vector<WPARAM>{361});
 }
 
 } // namespace
