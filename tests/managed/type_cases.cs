@@ -106,7 +106,12 @@ namespace Orvalex.Basic.Tests
                 string list = engine.Names(engine.Context, (int)each[0], (string)each[1]);
                 string what = "list " + each[0] + " of \"" + each[1] + "\"";
                 Check.True(list.StartsWith((string)each[2]) || list.Contains("\n" + (string)each[2]), what + " has " + each[2]);
-                Check.True(!list.StartsWith((string)each[3]) && !list.Contains("\n" + (string)each[3] + " "), what + " lacks " + each[3]);
+                // A line is a name, a blank and a letter: what is absent is neither a whole line nor a line's name.
+                string absent = (string)each[3];
+                bool found = false;
+                foreach (string line in list.Split(new string[] { "\r\n" }, StringSplitOptions.None))
+                    found |= line == absent || line.StartsWith(absent + " ");
+                Check.True(!found, what + " lacks " + absent);
             }
         }
 
