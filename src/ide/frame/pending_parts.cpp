@@ -150,8 +150,6 @@ void EditorFrame::clearSheetObjects(Sheet&) {}
 void EditorFrame::checkSheetObjects(Sheet&) {}
 void EditorFrame::createSheetLists(Sheet&) {}
 void EditorFrame::freeSheetLists(Sheet&) {}
-IDispatch* EditorFrame::makeAutoFill() { return nullptr; }
-IDispatch* EditorFrame::makeParameterTip() { return nullptr; }
 void EditorFrame::requestHoverValue(HWND, std::wstring_view) {}
 
 void EditorFrame::refreshCombos() {}
