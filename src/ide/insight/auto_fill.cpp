@@ -318,6 +318,13 @@ LRESULT CAutoFill::popupMessage(HWND window, UINT message, WPARAM wParam, LPARAM
         return TRUE;
     }
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    case WM_ERASEBKGND: {
+        // The list box keeps to whole rows, which may leave a strip of the frame below it.
+        RECT client{};
+        GetClientRect(window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_WINDOW));
+        return 1;
+    }
     default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
