@@ -7,6 +7,7 @@
 #include "ide/controls/ui_palette.h"
 #include "ide/controls/drawing.h"
 #include "ide/controls/window_layer.h"
+#include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/frame_keys.h"
@@ -300,6 +301,7 @@ LRESULT FrameWindowProc(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
     if (message >= WM_USER) {
         LRESULT result = 0;
         if (HandleFrameMessage(frame, message, wParam, lParam, result)) return result;
+        if (HandleDebuggerMessage(frame, message, wParam, lParam, result)) return result;
     }
     {
         LRESULT result = 0;

@@ -3,7 +3,11 @@
 #include "ide/frame/frame_parts.h"
 
 #include "ide/controls/window_class.h"
+#include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
+#include "ide/editor/text_area_messages.h"
+
+#include "base/bstr.h"
 
 #include "ovb/code_unit.h"
 
@@ -25,7 +29,7 @@ void ShowContextMenu(EditorFrame&, const POINT*) {}
 void ReloadMenuBar(EditorFrame&) {}
 void UpdateMenuStates(EditorFrame&, HMENU) {}
 void OnInitMenuPopup(EditorFrame&, HMENU, WPARAM, LPARAM) {}
-bool DispatchCommand(EditorFrame&, int, bool) { return false; }
+bool DispatchCommand(EditorFrame& frame, int id, bool) { return RunDebuggerCommand(frame, id); }
 LRESULT OnToolbarMessage(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
     if (lParam == -1) DispatchCommand(frame, static_cast<int>(wParam), true);
     return 0;
@@ -52,24 +56,62 @@ void ShowNextSheet(EditorFrame&, bool) {}
 bool ShowLoadedModule(EditorFrame&, std::wstring_view) { return false; }
 void MoveReferenceLines(EditorFrame&, Sheet&) {}
 
-ComPtr<IDispatch> CreateCallBack(EditorFrame&) { return nullptr; }
-void DetachCallBack(IDispatch&) {}
-void ClearHostSink(EditorFrame& frame) {
-    frame.host.sink.reset();
-    frame.host.callbacks = {};
+WideString MapModuleName(EditorFrame&, std::wstring_view name, std::wstring_view) { return WideString(name); }
+bool IsHostKeptModule(EditorFrame&, std::wstring_view, std::wstring_view) { return true; }
+bool IsModuleFree(EditorFrame&, std::wstring_view) { return true; }
+bool OnDesignModeChanging(EditorFrame&, bool) { return false; }
+void GoToProcedure(EditorFrame&, std::wstring_view, bool) {}
+void ResetCodeInsight(EditorFrame&) {}
+void ShowAboutBox(EditorFrame&) {}
+int FrameMessageBox(EditorFrame& frame, std::wstring_view text, UINT style) {
+    const std::wstring copy(text);
+    return MessageBoxW(frame.windows.frame, copy.c_str(), frame.settings.captionBase.Text(), style);
 }
-bool AskHostToClose(EditorFrame&) { return false; }
-void RunImmediateLine(EditorFrame&) {}
-void RequestWatchValues(EditorFrame&) {}
-void RefreshStackPane(EditorFrame&) {}
-void RequestLoadedModules(EditorFrame&) {}
-void RequestEngineState(EditorFrame&) {}
-void RequestCallStack(EditorFrame&) {}
-void ShowPendingErrorReport(EditorFrame&) {}
-void MarkRemoteModulesStale(EditorFrame&) {}
-bool HighlightStackLine(EditorFrame&, int) { return false; }
-void HandleFrameNotification(EditorFrame&, int) {}
-bool RemoteOpenDialog(HWND, UINT, WPARAM, LPARAM, void*) { return false; }
+bool ShowModuleLine(EditorFrame&, std::wstring_view, std::wstring_view, int, int, long, std::wstring_view,
+                    std::wstring_view, long) {
+    return false;
+}
+Sheet* FindSheet(EditorFrame& frame, std::wstring_view name) {
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next)
+        if (sheet->name.Length() == name.size() && _wcsnicmp(sheet->name.Text(), name.data(), name.size()) == 0)
+            return sheet;
+    return nullptr;
+}
+bool OpenNamedModule(EditorFrame& frame, std::wstring_view name) { return FindSheet(frame, name) != nullptr; }
+bool OpenModuleInSheet(EditorFrame& frame, std::wstring_view name) {
+    Sheet* sheet = FindSheet(frame, name);
+    if (!sheet) sheet = frame.sheets.current;
+    if (!sheet) return false;
+    bool readOnly = false;
+    const WideString text = ReadModuleText(frame, name, &readOnly, false);
+    SetSheetText(*sheet, false, name, text.View());
+    return true;
+}
+bool CloseAllSheetsAsking(EditorFrame& frame, bool) { return CloseAllSheets(frame, true); }
+WideString SheetHeaderText(EditorFrame&, Sheet& sheet) { return sheet.headerText; }
+bool CloseCurrentSheet(EditorFrame&) { return false; }
+void ActivateSheetNumber(EditorFrame&, int) {}
+void BringToFront(EditorFrame&) {}
+void OnModuleEnd(EditorFrame&, std::wstring_view) {}
+void DropMacroKeywords(EditorFrame&) {}
+void ShowHoverTip(EditorFrame&, std::wstring_view) {}
+void AnswerPopupQuery(EditorFrame&, const wchar_t*) {}
+void CompleteQueryResult(EditorFrame&, _Result&) {}
+WideString ErrorDesc(EditorFrame& frame) {
+    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorDescW(frame.link.unit)).view()) : WideString();
+}
+WideString ErrorMacroName(EditorFrame& frame) {
+    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorMacroNameW(frame.link.unit)).view()) : WideString();
+}
+WideString ErrorLine(EditorFrame& frame) {
+    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorLineW(frame.link.unit)).view()) : WideString();
+}
+long ErrorLineNum(EditorFrame& frame) { return frame.link.unit ? CU_ErrorLineNum(frame.link.unit) : 0; }
+int ErrorOffset(EditorFrame& frame) {
+    return frame.link.unit ? static_cast<std::uint16_t>(CU_ErrorOffset(frame.link.unit)) : 65535;
+}
+long ErrorNumber(EditorFrame& frame) { return frame.link.unit ? CU_ErrorNumber(frame.link.unit) : 0; }
+void ClearErrorFields(EditorFrame&) {}
 
 // Code insight's answers to the editor, as a bare editor gives them.
 const WordSet* EditorFrame::keywords(KeywordSetId) { return nullptr; }
@@ -86,7 +128,6 @@ void EditorFrame::createSheetLists(Sheet&) {}
 void EditorFrame::freeSheetLists(Sheet&) {}
 IDispatch* EditorFrame::makeAutoFill() { return nullptr; }
 IDispatch* EditorFrame::makeParameterTip() { return nullptr; }
-void EditorFrame::requestHoverValue(HWND, std::wstring_view) {}
 
 void EditorFrame::refreshCombos() {}
 void FindReplaceDeleter::operator()(FindReplaceState*) const {}
@@ -96,7 +137,6 @@ void EditorFrame::onInitMenuPopup(HMENU menu, WPARAM wParam, LPARAM lParam) {
 }
 void EditorFrame::bringToTop() {}
 void EditorFrame::showHelpTopic(Sheet&, long) {}
-void EditorFrame::sendAction(std::wstring_view, std::wstring_view, int, int, int) {}
 void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }
 
 // The two tab windows, until their own classes are registered.

@@ -1,0 +1,307 @@
+// The host sink and the callback pointers: one call per purpose, the sink first.
+
+#include "ide/frame/host_sink.h"
+
+#include "ide/frame/frame_keys.h"
+#include "ide/frame/frame_parts.h"
+#include "ide/frame/frame_window.h"
+
+#include "ovb/code_unit.h"
+#include "ovb/ide.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace ide {
+namespace {
+
+constexpr LCID kEnglishUS = 1033;
+constexpr int kNameBuffer = 4096;
+
+using DebugPrintProc = void(CALLBACK*)(HWND, const wchar_t*);
+using FrameProc = void(CALLBACK*)(HWND);
+using HelpProc = BOOL(CALLBACK*)(HWND, const wchar_t*);
+using NotifyProc = void(CALLBACK*)(HWND, unsigned short);
+using WindowProc = HWND(CALLBACK*)(HWND, HWND*, BOOL);
+using TraceProc = void(CALLBACK*)(HWND, unsigned short, const wchar_t*);
+using ModalOwnerProc = void(CALLBACK*)(HWND, HWND*);
+using NewInstanceProc = IDispatch*(CALLBACK*)(HWND, const wchar_t*, const wchar_t*);
+using CaptionProc = void(CALLBACK*)(HWND, wchar_t*, int);
+using CommandProc = BOOL(CALLBACK*)(HWND, int, int);
+using DebuggerTextProc = void(CALLBACK*)(HWND, const wchar_t*, long);
+
+// The five exports that stand in for the host when an extension object takes over.
+const std::array<std::pair<HostPurpose, void*>, 5> kExtensionCallbacks = {{
+    {HostPurpose::AboutBox, reinterpret_cast<void*>(&CallBack_AboutBox)},
+    {HostPurpose::DoEvents, reinterpret_cast<void*>(&CallBack_DoEvents)},
+    {HostPurpose::Help, reinterpret_cast<void*>(&CallBack_Help)},
+    {HostPurpose::Notify, reinterpret_cast<void*>(&CallBack_Notify)},
+    {HostPurpose::Window, reinterpret_cast<void*>(&CallBack_WindowHandle)},
+}};
+
+// The setter messages and the purpose each sets; 1333 picks its purpose by wParam.
+struct SetterRow {
+    UINT message;
+    HostPurpose purpose;
+};
+constexpr SetterRow kSetters[] = {
+    {FRM_SETABOUTBOXCALLBACK, HostPurpose::AboutBox},
+    {FRM_SETDEBUGPRINTCALLBACK, HostPurpose::DebugPrint},
+    {FRM_SETDOEVENTSCALLBACK, HostPurpose::DoEvents},
+    {FRM_SETHELPCALLBACK, HostPurpose::Help},
+    {FRM_SETNOTIFYCALLBACK, HostPurpose::Notify},
+    {FRM_SETSTATUSCALLBACK, HostPurpose::StatusMessage},
+    {FRM_SETCLOSEQUERYCALLBACK, HostPurpose::CloseQuery},
+    {FRM_SETFILEDIALOGCALLBACK, HostPurpose::FileDialog},
+    {FRM_SETREADMODULECALLBACK, HostPurpose::ReadModule},
+    {FRM_SETWRITEMODULECALLBACK, HostPurpose::WriteModule},
+    {FRM_SETCAPTIONCALLBACK, HostPurpose::ModuleCaption},
+    {FRM_SETCOMMANDCALLBACK, HostPurpose::Command},
+    {FRM_SETPROPERTIESCALLBACK, HostPurpose::ModuleProperties},
+    {FRM_SETNEWINSTANCECALLBACK, HostPurpose::NewInstance},
+    {FRM_SETOBJECTTEXTCALLBACK, HostPurpose::ObjectModuleText},
+    {FRM_SETTRACECALLBACK, HostPurpose::Trace},
+};
+constexpr HostPurpose kMoreCallbacks[] = {
+    HostPurpose::Window,     HostPurpose::ModalOwner,      HostPurpose::DesignModeChanging, HostPurpose::MapModuleName,
+    HostPurpose::MemberType, HostPurpose::TypeLibraryHelp, HostPurpose::DebuggerText,
+};
+
+void SetCallback(EditorFrame& frame, HostPurpose purpose, LPARAM pointer) {
+    frame.host.callbacks[static_cast<std::size_t>(purpose) - 1] = reinterpret_cast<void*>(pointer);
+}
+
+VARIANT* Source(const Variant& value) { return const_cast<Variant*>(&value); }
+
+VARIANT TextArgument(std::wstring_view text) { return Variant(text).detach(); }
+
+LRESULT SetSink(EditorFrame& frame, LPARAM lParam) {
+    auto* object = reinterpret_cast<IDispatch*>(lParam);
+    if (object) object->AddRef();
+    frame.host.sink = ComPtr<IDispatch>::adopt(object);
+    return 0;
+}
+
+// The extension takes the place of the sink and of every pointer; the code unit holds it for scripts, the frame keeps
+// a reference of its own for the five exports.
+LRESULT SetExtension(EditorFrame& frame, LPARAM lParam) {
+    if (FrameStyle(frame) & WS_CHILD) return 1;
+    auto* object = reinterpret_cast<IDispatch*>(lParam);
+    if (!object || !frame.link.unit || frame.link.extension) return 0;
+    object->AddRef();
+    frame.link.extension = ComPtr<IDispatch>::adopt(object);
+    CU_AddExtensionW(frame.link.unit, L"", object);
+    ResetCodeInsight(frame);
+    frame.host.sink.reset();
+    frame.host.callbacks = {};
+    for (const auto& [purpose, pointer] : kExtensionCallbacks)
+        SetCallback(frame, purpose, reinterpret_cast<LPARAM>(pointer));
+    return 0;
+}
+
+} // namespace
+
+void* HostCallback(const EditorFrame& frame, HostPurpose purpose) {
+    return frame.host.callbacks[static_cast<std::size_t>(purpose) - 1];
+}
+
+std::optional<Variant> InvokeSink(const EditorFrame& frame, DISPID member, std::initializer_list<VARIANT> arguments) {
+    std::vector<VARIANT> reversed(arguments.begin(), arguments.end());
+    std::reverse(reversed.begin(), reversed.end());
+    auto clearArguments = [&] {
+        for (VARIANT& argument : reversed)
+            if (!(argument.vt & VT_BYREF)) VariantClear(&argument);
+    };
+    IDispatch* sink = frame.host.sink.get();
+    if (!sink) {
+        clearArguments();
+        return std::nullopt;
+    }
+    ComPtr<IDispatch> keep(sink);
+    DISPPARAMS parameters{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+    Variant result;
+    const HRESULT hr = sink->Invoke(member, IID_NULL, kEnglishUS, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &parameters,
+                                    &result, nullptr, nullptr);
+    clearArguments();
+    if (FAILED(hr)) return std::nullopt;
+    return result;
+}
+
+bool SinkBool(const std::optional<Variant>& result) {
+    if (!result) return false;
+    VARIANT value{};
+    if (FAILED(VariantChangeType(&value, Source(*result), 0, VT_BOOL))) return false;
+    return value.boolVal != VARIANT_FALSE;
+}
+
+WideString SinkText(const std::optional<Variant>& result) {
+    if (!result) return {};
+    VARIANT value{};
+    if (FAILED(VariantChangeType(&value, Source(*result), 0, VT_BSTR))) return {};
+    Variant owner = Variant::adopt(value);
+    return WideString(std::wstring_view(owner.bstrVal ? owner.bstrVal : L"", SysStringLen(owner.bstrVal)));
+}
+
+LONG_PTR SinkInteger(const std::optional<Variant>& result) {
+    if (!result) return 0;
+    VARIANT value{};
+    if (FAILED(VariantChangeType(&value, Source(*result), 0, VT_I8))) return 0;
+    return static_cast<LONG_PTR>(value.llVal);
+}
+
+void HostDebugPrint(EditorFrame& frame, std::wstring_view text) {
+    if (frame.host.sink) {
+        InvokeSink(frame, sink::DebugPrint, {TextArgument(text)});
+    } else if (auto print = HostCallbackAs<DebugPrintProc>(frame, HostPurpose::DebugPrint)) {
+        const std::wstring copy(text);
+        print(frame.windows.frame, copy.c_str());
+    }
+}
+
+bool HostDoEvents(EditorFrame& frame) {
+    if (frame.host.sink) return InvokeSink(frame, sink::DoEvents, {}).has_value();
+    if (auto doEvents = HostCallbackAs<FrameProc>(frame, HostPurpose::DoEvents)) {
+        doEvents(frame.windows.frame);
+        return true;
+    }
+    return false;
+}
+
+void OnDoEvents(EditorFrame& frame) {
+    if (!HostDoEvents(frame)) PumpMessages(nullptr);
+}
+
+void HostNotify(EditorFrame& frame, int code) {
+    if (frame.host.sink) {
+        InvokeSink(frame, sink::Notify, {Variant(static_cast<long>(code)).detach()});
+    } else if (auto notify = HostCallbackAs<NotifyProc>(frame, HostPurpose::Notify)) {
+        notify(frame.windows.frame, static_cast<unsigned short>(code));
+    }
+}
+
+void HostTrace(EditorFrame& frame, int code, std::wstring_view text) {
+    if (frame.host.sink) {
+        InvokeSink(frame, sink::Trace, {Variant(static_cast<short>(code)).detach(), TextArgument(text)});
+    } else if (auto trace = HostCallbackAs<TraceProc>(frame, HostPurpose::Trace)) {
+        const std::wstring copy(text);
+        trace(frame.windows.frame, static_cast<unsigned short>(code), copy.c_str());
+    }
+}
+
+HWND HostWindow(EditorFrame& frame) {
+    HWND window = frame.windows.frame;
+    if (frame.host.sink) {
+        const auto result = InvokeSink(frame, sink::Window, {Variant(reinterpret_cast<long long>(window)).detach()});
+        if (const LONG_PTR answer = SinkInteger(result)) return reinterpret_cast<HWND>(answer);
+        return window;
+    }
+    if (auto host = HostCallbackAs<WindowProc>(frame, HostPurpose::Window)) {
+        HWND held = window;
+        if (HWND answer = host(window, &held, FALSE)) return answer;
+    }
+    return window;
+}
+
+HWND HostModalOwner(EditorFrame& frame, HWND owner) {
+    if (frame.host.sink) {
+        const auto result = InvokeSink(frame, sink::ModalOwner, {Variant(reinterpret_cast<long long>(owner)).detach()});
+        if (const LONG_PTR answer = SinkInteger(result)) return reinterpret_cast<HWND>(answer);
+        return owner;
+    }
+    if (auto host = HostCallbackAs<ModalOwnerProc>(frame, HostPurpose::ModalOwner)) host(frame.windows.frame, &owner);
+    return owner;
+}
+
+IDispatch* HostNewInstance(EditorFrame& frame, std::wstring_view first, std::wstring_view second) {
+    if (frame.host.sink) {
+        const auto result = InvokeSink(frame, sink::NewInstance, {TextArgument(first), TextArgument(second)});
+        if (!result || result->vt != VT_DISPATCH || !result->pdispVal) return nullptr;
+        result->pdispVal->AddRef();
+        return result->pdispVal;
+    }
+    if (auto host = HostCallbackAs<NewInstanceProc>(frame, HostPurpose::NewInstance)) {
+        const std::wstring a(first), b(second);
+        return host(frame.windows.frame, a.c_str(), b.c_str());
+    }
+    return nullptr;
+}
+
+bool HostHelp(EditorFrame& frame, std::wstring_view text) {
+    if (frame.host.sink) return SinkBool(InvokeSink(frame, sink::Help, {TextArgument(text)}));
+    if (auto help = HostCallbackAs<HelpProc>(frame, HostPurpose::Help)) {
+        const std::wstring copy(text);
+        return help(frame.windows.frame, copy.c_str()) != FALSE;
+    }
+    return false;
+}
+
+std::optional<WideString> HostModuleCaption(EditorFrame& frame, std::wstring_view name) {
+    if (frame.host.sink) return SinkText(InvokeSink(frame, sink::ModuleCaption, {TextArgument(name)}));
+    if (auto caption = HostCallbackAs<CaptionProc>(frame, HostPurpose::ModuleCaption)) {
+        std::wstring buffer(kNameBuffer, L'\0');
+        name.copy(buffer.data(), std::min<std::size_t>(name.size(), kNameBuffer - 1));
+        caption(frame.windows.frame, buffer.data(), kNameBuffer);
+        buffer[kNameBuffer - 1] = L'\0';
+        return WideString(buffer.c_str());
+    }
+    return std::nullopt;
+}
+
+void HostDebuggerText(EditorFrame& frame, std::wstring_view text, int id) {
+    if (frame.host.sink) {
+        InvokeSink(frame, sink::DebuggerText, {TextArgument(text), Variant(static_cast<long>(id)).detach()});
+    } else if (auto host = HostCallbackAs<DebuggerTextProc>(frame, HostPurpose::DebuggerText)) {
+        const std::wstring copy(text);
+        host(frame.windows.frame, copy.c_str(), id);
+    }
+}
+
+bool OfferCommandToHost(EditorFrame& frame, int hostNumber, int flag) {
+    if (flag == 0) return false;
+    if (frame.host.sink)
+        return SinkBool(InvokeSink(frame, sink::Command, {Variant(static_cast<long>(hostNumber)).detach()}));
+    if (auto host = HostCallbackAs<CommandProc>(frame, HostPurpose::Command))
+        return host(frame.windows.frame, hostNumber, flag) != FALSE;
+    return false;
+}
+
+void ClearHostSink(EditorFrame& frame) {
+    DefWindowProcW(frame.windows.frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    frame.host.sink.reset();
+    frame.host.callbacks = {};
+    frame.link.extension.reset();
+}
+
+bool AskHostToClose(EditorFrame& frame) { return SinkBool(InvokeSink(frame, sink::CloseFrame, {})); }
+
+void HandleFrameNotification(EditorFrame& frame, int code) {
+    const std::uint16_t previous = frame.state.notificationCode;
+    frame.state.notificationCode = static_cast<std::uint16_t>(code);
+    HostNotify(frame, code);
+    frame.state.notificationCode = previous;
+}
+
+bool HandleHostSinkMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    result = 0;
+    if (message == FRM_SETSINK) {
+        result = SetSink(frame, lParam);
+        return true;
+    }
+    if (message == FRM_SETEXTENSION) {
+        result = SetExtension(frame, lParam);
+        return true;
+    }
+    if (message == FRM_SETWINDOWCALLBACK) {
+        if (wParam < std::size(kMoreCallbacks)) SetCallback(frame, kMoreCallbacks[wParam], lParam);
+        return true;
+    }
+    for (const SetterRow& row : kSetters) {
+        if (row.message != message) continue;
+        SetCallback(frame, row.purpose, lParam);
+        return true;
+    }
+    return false;
+}
+
+} // namespace ide
