@@ -45,10 +45,13 @@ void SetCommandEnabled(EditorFrame& frame, int id, bool enabled) {
 
 bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet) {
     if (!sheet) sheet = frame.sheets.current;
-    return frame.link.unit && sheet && !frame.state.remote && CU_IsMacroW(frame.link.unit, sheet->name.Text());
+    if (frame.state.remote) return sheet && frame.remote.moduleLoaded;
+    return frame.link.unit && sheet && CU_IsMacroW(frame.link.unit, sheet->name.Text());
 }
 
-void NewSheetFromTemplate(EditorFrame&, Sheet&) {}
+void NewSheetFromTemplate(EditorFrame&, Sheet& sheet) {
+    if (sheet.name.IsEmpty()) SetSheetName(sheet, false, L"?A1", false);
+}
 bool CloseAllSheets(EditorFrame&, bool) { return true; }
 bool AskSaveSheet(EditorFrame&, Sheet&) { return true; }
 bool OpenDroppedFile(EditorFrame&, std::wstring_view) { return false; }
