@@ -74,6 +74,11 @@ bool ShowErrorReport(EditorFrame& frame, bool fromEngine);
 LRESULT ShowExcepInfo(EditorFrame& frame, IDispatch* object);
 LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record);
 void CheckBreaksAfterLoad(EditorFrame& frame);
+// The error box's text: "module#line: " and the line with "<here>" at the offset, then "(number) description".
+std::wstring ErrorReportText(std::wstring_view module, long line, std::wstring_view lineText, int offset, long number,
+                             std::wstring_view description);
+// A COM error's description, or the text that stands for its code.
+std::wstring ErrorRecordDescription(const EXCEPINFO& record);
 void ClearErrorState(EditorFrame& frame); // the error fields and every sheet's error line
 
 // The panes.

@@ -83,6 +83,37 @@ std::wstring ErrorNumberText(long number) {
 
 } // namespace
 
+std::wstring ErrorReportText(std::wstring_view module, long line, std::wstring_view lineText, int offset, long number,
+                             std::wstring_view description) {
+    std::wstring text;
+    if (!module.empty()) {
+        text = std::wstring(module) + L"#" + std::to_wstring(line) + L": ";
+        std::wstring shown(lineText);
+        if (offset != 65535 && offset >= 0 && static_cast<std::size_t>(offset) <= shown.size())
+            shown.insert(static_cast<std::size_t>(offset), ResourceText(IdeString::Here).Str());
+        text += shown + L"\n";
+    }
+    return text + L"(" + ErrorNumberText(number) + L") " + std::wstring(description);
+}
+
+std::wstring ErrorRecordDescription(const EXCEPINFO& record) {
+    std::wstring description(record.bstrDescription ? record.bstrDescription : L"");
+    if (!description.empty()) return description;
+    std::wstring number;
+    IdeString id = IdeString::ErrorCode;
+    if (record.scode != 0) {
+        wchar_t hex[16];
+        std::swprintf(hex, 16, L"0x%08lX", static_cast<unsigned long>(record.scode));
+        number = hex;
+        id = IdeString::AutomationErrorCode;
+    } else {
+        number = std::to_wstring(record.wCode);
+    }
+    description = ResourceText(id).Str();
+    if (const std::size_t at = description.find(L"<N>"); at != std::wstring::npos) description.replace(at, 3, number);
+    return description;
+}
+
 void OnEngineNotify(EditorFrame& frame, int notification) {
     if (HostOnly(notification)) {
         NotifyHostWith(frame, notification);
@@ -117,16 +148,7 @@ bool ShowErrorReport(EditorFrame& frame, bool fromEngine) {
     if (ShowModuleLine(frame, module.View(), lineText.View(), static_cast<int>(line), offset, number,
                        description.View(), {}, 0))
         return true;
-    std::wstring text;
-    if (!module.IsEmpty()) {
-        text = module.Str() + L"#" + std::to_wstring(line) + L": ";
-        std::wstring shown = lineText.Str();
-        if (offset != 65535 && offset >= 0 && static_cast<std::size_t>(offset) <= shown.size())
-            shown.insert(static_cast<std::size_t>(offset),
-                         WideString::LoadResource(static_cast<UINT>(IdeString::Here)).Str());
-        text += shown + L"\n";
-    }
-    text += L"(" + ErrorNumberText(number) + L") " + description.Str();
+    const std::wstring text = ErrorReportText(module.View(), line, lineText.View(), offset, number, description.View());
     MessageBeep(MB_ICONASTERISK);
     FrameMessageBox(frame, text, MB_OK | MB_ICONEXCLAMATION);
     return true;
@@ -134,27 +156,11 @@ bool ShowErrorReport(EditorFrame& frame, bool fromEngine) {
 
 LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record) {
     if (!record) {
-        FrameMessageBox(frame, WideString::LoadResource(static_cast<UINT>(IdeString::NoErrorInformation)).View(),
-                        MB_OK | MB_ICONEXCLAMATION);
+        FrameMessageBox(frame, ResourceText(IdeString::NoErrorInformation).View(), MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     if (record->scode == E_ABORT) return 1;
-    std::wstring description(record->bstrDescription ? record->bstrDescription : L"");
-    if (description.empty()) {
-        std::wstring number;
-        IdeString id = IdeString::ErrorCode;
-        if (record->scode != 0) {
-            wchar_t hex[16];
-            std::swprintf(hex, 16, L"0x%08lX", static_cast<unsigned long>(record->scode));
-            number = hex;
-            id = IdeString::AutomationErrorCode;
-        } else {
-            number = std::to_wstring(record->wCode);
-        }
-        description = WideString::LoadResource(static_cast<UINT>(id)).Str();
-        if (const std::size_t at = description.find(L"<N>"); at != std::wstring::npos)
-            description.replace(at, 3, number);
-    }
+    const std::wstring description = ErrorRecordDescription(*record);
     const long number = record->scode ? record->scode : record->wCode;
     const std::wstring_view source(record->bstrSource ? record->bstrSource : L"");
     ShowModuleLine(frame, source, {}, 0, 65535, number, description, record->bstrHelpFile ? record->bstrHelpFile : L"",

@@ -6,6 +6,8 @@
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
 
+#include "base/bstr.h"
+
 #include "ovb/code_unit.h"
 #include "ovb/ide.h"
 
@@ -30,6 +32,31 @@ using NewInstanceProc = IDispatch*(CALLBACK*)(HWND, const wchar_t*, const wchar_
 using CaptionProc = void(CALLBACK*)(HWND, wchar_t*, int);
 using CommandProc = BOOL(CALLBACK*)(HWND, int, int);
 using DebuggerTextProc = void(CALLBACK*)(HWND, const wchar_t*, long);
+using CloseQueryProc = BOOL(CALLBACK*)(HWND, short, int*, void*);
+using StatusProc = void(CALLBACK*)(HWND, const wchar_t*, BOOL);
+using FileDialogProc = BOOL(CALLBACK*)(HWND, BOOL, wchar_t*, int);
+using TwoTextProc = BOOL(CALLBACK*)(HWND, const wchar_t*, const wchar_t*);
+using ObjectTextProc = void(CALLBACK*)(HWND, const wchar_t*, BSTR*);
+using DesignModeProc = BOOL(CALLBACK*)(HWND, BOOL);
+using MapNameProc = void(CALLBACK*)(HWND, const wchar_t*, wchar_t*, int);
+using MemberTypeProc = void(CALLBACK*)(HWND, const wchar_t*, const wchar_t*, wchar_t*, int);
+using TypeLibHelpProc = BOOL(CALLBACK*)(HWND, const wchar_t*, long);
+
+// A text in a caller's buffer of `kNameBuffer` characters, as the callbacks exchange them.
+class NameBuffer {
+public:
+    explicit NameBuffer(std::wstring_view text) : buffer_(kNameBuffer, L'\0') {
+        text.copy(buffer_.data(), std::min<std::size_t>(text.size(), kNameBuffer - 1));
+    }
+    wchar_t* data() { return buffer_.data(); }
+    WideString text() {
+        buffer_[kNameBuffer - 1] = L'\0';
+        return WideString(buffer_.c_str());
+    }
+
+private:
+    std::wstring buffer_;
+};
 
 // The five exports that stand in for the host when an extension object takes over.
 const std::array<std::pair<HostPurpose, void*>, 5> kExtensionCallbacks = {{
@@ -239,13 +266,143 @@ bool HostHelp(EditorFrame& frame, std::wstring_view text) {
 std::optional<WideString> HostModuleCaption(EditorFrame& frame, std::wstring_view name) {
     if (frame.host.sink) return SinkText(InvokeSink(frame, sink::ModuleCaption, {TextArgument(name)}));
     if (auto caption = HostCallbackAs<CaptionProc>(frame, HostPurpose::ModuleCaption)) {
-        std::wstring buffer(kNameBuffer, L'\0');
-        name.copy(buffer.data(), std::min<std::size_t>(name.size(), kNameBuffer - 1));
+        NameBuffer buffer(name);
         caption(frame.windows.frame, buffer.data(), kNameBuffer);
-        buffer[kNameBuffer - 1] = L'\0';
-        return WideString(buffer.c_str());
+        return buffer.text();
     }
     return std::nullopt;
+}
+
+std::optional<int> HostCloseQuery(EditorFrame& frame, int number, void* sheet) {
+    if (frame.host.sink) {
+        const auto result = InvokeSink(frame, sink::CloseQuery, {Variant(static_cast<long>(number)).detach()});
+        if (!result) return std::nullopt;
+        return static_cast<int>(SinkInteger(result));
+    }
+    if (auto query = HostCallbackAs<CloseQueryProc>(frame, HostPurpose::CloseQuery)) {
+        int answer = 2;
+        if (query(frame.windows.frame, static_cast<short>(number), &answer, sheet)) return answer;
+    }
+    return std::nullopt;
+}
+
+void HostSheetEvent(EditorFrame& frame, int number) {
+    if (frame.host.sink) {
+        InvokeSink(frame, sink::SheetEvent, {Variant(static_cast<long>(number)).detach()});
+    } else if (auto query = HostCallbackAs<CloseQueryProc>(frame, HostPurpose::CloseQuery)) {
+        int answer = 0;
+        query(frame.windows.frame, static_cast<short>(-number), &answer, nullptr);
+    }
+}
+
+bool HostStatusMessage(EditorFrame& frame, std::wstring_view text, bool beep) {
+    if (frame.host.sink)
+        return SinkBool(InvokeSink(frame, sink::StatusMessage, {TextArgument(text), Variant(beep).detach()}));
+    if (auto status = HostCallbackAs<StatusProc>(frame, HostPurpose::StatusMessage)) {
+        const std::wstring copy(text);
+        status(frame.windows.frame, copy.c_str(), beep);
+        return true;
+    }
+    return false;
+}
+
+std::optional<WideString> HostFileDialog(EditorFrame& frame, bool open, std::wstring_view name) {
+    if (frame.host.sink) {
+        short handled = 0;
+        VARIANT flag{};
+        flag.vt = VT_I2 | VT_BYREF;
+        flag.piVal = &handled;
+        const auto result = InvokeSink(frame, sink::FileDialog, {Variant(open).detach(), flag});
+        if (!handled) return std::nullopt;
+        return SinkText(result);
+    }
+    if (auto dialog = HostCallbackAs<FileDialogProc>(frame, HostPurpose::FileDialog)) {
+        NameBuffer buffer(name);
+        if (dialog(frame.windows.frame, open, buffer.data(), kNameBuffer)) return buffer.text();
+    }
+    return std::nullopt;
+}
+
+bool HostWriteModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text) {
+    if (frame.host.sink)
+        return SinkBool(InvokeSink(frame, sink::WriteModule, {TextArgument(name), TextArgument(text)}));
+    if (auto write = HostCallbackAs<TwoTextProc>(frame, HostPurpose::WriteModule)) {
+        const std::wstring a(name), b(text);
+        return write(frame.windows.frame, a.c_str(), b.c_str()) != FALSE;
+    }
+    return false;
+}
+
+std::optional<bool> HostModuleProperties(EditorFrame& frame, std::wstring_view name, std::wstring_view text) {
+    if (frame.host.sink)
+        return SinkBool(InvokeSink(frame, sink::ModuleProperties, {TextArgument(name), TextArgument(text)}));
+    if (auto properties = HostCallbackAs<TwoTextProc>(frame, HostPurpose::ModuleProperties)) {
+        const std::wstring a(name), b(text);
+        return properties(frame.windows.frame, a.c_str(), b.c_str()) != FALSE;
+    }
+    return std::nullopt;
+}
+
+std::optional<WideString> HostObjectModuleText(EditorFrame& frame, std::wstring_view name, std::wstring_view text) {
+    if (frame.host.sink) {
+        const auto result = InvokeSink(frame, sink::ObjectModuleText, {TextArgument(name), TextArgument(text)});
+        if (!result) return std::nullopt;
+        return SinkText(result);
+    }
+    if (auto host = HostCallbackAs<ObjectTextProc>(frame, HostPurpose::ObjectModuleText)) {
+        const std::wstring copy(name);
+        Bstr inOut(text);
+        BSTR held = inOut.detach();
+        host(frame.windows.frame, copy.c_str(), &held);
+        const Bstr answer = Bstr::adopt(held);
+        return WideString(answer.view());
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> HostDesignModeChanging(EditorFrame& frame, bool designMode) {
+    if (frame.host.sink) return SinkBool(InvokeSink(frame, sink::DesignModeChanging, {Variant(designMode).detach()}));
+    if (auto host = HostCallbackAs<DesignModeProc>(frame, HostPurpose::DesignModeChanging))
+        return host(frame.windows.frame, designMode) != FALSE;
+    return std::nullopt;
+}
+
+std::optional<WideString> HostMapModuleName(EditorFrame& frame, std::wstring_view name, std::wstring_view base) {
+    if (frame.host.sink)
+        return SinkText(InvokeSink(frame, sink::MapModuleName, {TextArgument(name), TextArgument(base)}));
+    if (auto host = HostCallbackAs<MapNameProc>(frame, HostPurpose::MapModuleName)) {
+        const std::wstring copy(name);
+        NameBuffer buffer(base);
+        host(frame.windows.frame, copy.c_str(), buffer.data(), kNameBuffer);
+        return buffer.text();
+    }
+    return std::nullopt;
+}
+
+WideString HostMemberType(EditorFrame& frame, std::wstring_view type, std::wstring_view expression,
+                          std::wstring_view member) {
+    if (frame.host.sink) {
+        const WideString answer = SinkText(
+            InvokeSink(frame, sink::MemberType, {TextArgument(type), TextArgument(expression), TextArgument(member)}));
+        return answer.IsEmpty() ? WideString(member) : answer;
+    }
+    if (auto host = HostCallbackAs<MemberTypeProc>(frame, HostPurpose::MemberType)) {
+        const std::wstring a(type), b(expression);
+        NameBuffer buffer(member);
+        host(frame.windows.frame, a.c_str(), b.c_str(), buffer.data(), kNameBuffer);
+        return buffer.text();
+    }
+    return WideString(member);
+}
+
+bool HostTypeLibraryHelp(EditorFrame& frame, std::wstring_view text, long number) {
+    if (frame.host.sink)
+        return SinkBool(InvokeSink(frame, sink::TypeLibraryHelp, {TextArgument(text), Variant(number).detach()}));
+    if (auto host = HostCallbackAs<TypeLibHelpProc>(frame, HostPurpose::TypeLibraryHelp)) {
+        const std::wstring copy(text);
+        return host(frame.windows.frame, copy.c_str(), number) != FALSE;
+    }
+    return false;
 }
 
 void HostDebuggerText(EditorFrame& frame, std::wstring_view text, int id) {

@@ -92,6 +92,23 @@ IDispatch* HostNewInstance(EditorFrame& frame, std::wstring_view first, std::wst
 bool HostHelp(EditorFrame& frame, std::wstring_view text); // true when the host showed the help
 std::optional<WideString> HostModuleCaption(EditorFrame& frame, std::wstring_view name);
 void HostDebuggerText(EditorFrame& frame, std::wstring_view text, int id);
+// Whether the host may close sheet `number` (1-based): 0 close without asking, 1 or -1 keep it, anything else
+// the frame asks; none without sink and callback.
+std::optional<int> HostCloseQuery(EditorFrame& frame, int number, void* sheet);
+void HostSheetEvent(EditorFrame& frame, int number); // 0 for none
+// The status text for the host: true when the host took it (a status callback always does).
+bool HostStatusMessage(EditorFrame& frame, std::wstring_view text, bool beep);
+// The host's file dialog: none when the frame shows its own; an empty name means cancel.
+std::optional<WideString> HostFileDialog(EditorFrame& frame, bool open, std::wstring_view name);
+bool HostWriteModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text); // true: stored
+std::optional<bool> HostModuleProperties(EditorFrame& frame, std::wstring_view name, std::wstring_view text);
+std::optional<WideString> HostObjectModuleText(EditorFrame& frame, std::wstring_view name, std::wstring_view text);
+std::optional<bool> HostDesignModeChanging(EditorFrame& frame, bool designMode);
+std::optional<WideString> HostMapModuleName(EditorFrame& frame, std::wstring_view name, std::wstring_view base);
+WideString HostMemberType(EditorFrame& frame, std::wstring_view type, std::wstring_view expression,
+                          std::wstring_view member); // the member name to use
+bool HostTypeLibraryHelp(EditorFrame& frame, std::wstring_view text, long number);
+
 // Sink member 14 or callback 13; false when the flag is 0 or neither exists.
 bool OfferCommandToHost(EditorFrame& frame, int hostNumber, int flag);
 

@@ -162,4 +162,14 @@ TEST_F(ClientTest, RemoteStackShowsTheOutermostCallFirstAndCutsAtAHundred) {
     EXPECT_EQ(ide::StackText(ui.frame(), 100, 200), L"Idle.");
 }
 
+TEST_F(ClientTest, LoadedListShowsCaptionsOfTheModulesThatAreNotHidden) {
+    ui.goRemote();
+    ide::DispatchReply(ui.frame(), L"!loaded\r\nC:\\a\\one.bas|one.bas\r\n*xHidden*|h\r\n*m|Host module\r\n"
+                                   L"\r\nafter|x\r\n");
+    EXPECT_EQ(ui.paneText(105), L"one.bas\r\nHost module\r\n");
+    EXPECT_EQ(ui.frame().debugger.loadedNames, L"C:\\a\\one.bas\r*m\r");
+    EXPECT_EQ(ide::ModuleCaption(ui.frame(), L"*m"), L"Host module");
+    EXPECT_EQ(ide::ModuleCaption(ui.frame(), L"C:\\b\\two.bas"), L"two.bas");
+}
+
 } // namespace

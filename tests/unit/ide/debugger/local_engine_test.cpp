@@ -6,6 +6,8 @@
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 
+#include "base/bstr.h"
+
 #include "ovb/code_unit.h"
 #include "ovb/ide.h"
 
@@ -78,6 +80,55 @@ TEST_F(LocalEngineTest, AMarkSetBeforeTheFirstRunStopsThereAndTheImmediatePaneWo
     ide::CmdStartResume(ui.frame());
     DebuggerFrame::pump();
     EXPECT_FALSE(CU_Paused(unit));
+}
+
+std::wstring CurrentLocation(_CodeUnit* unit) { return std::wstring(Bstr::adopt(CU_CallersLineW(unit, 0)).view()); }
+
+TEST_F(LocalEngineTest, StepsEnterPassAndLeaveCallsAndTheNextStatementCanBeSet) {
+    ui.setModule(L"?A1", L"Sub Main\r\n\tx = 1\r\n\tInner\r\n\tx = 2\r\n\tDebug.Print \"x=\" & x\r\nEnd Sub\r\n\r\n"
+                         L"Sub Inner\r\n\ty = 3\r\n\ty = 4\r\nEnd Sub\r\n");
+    _CodeUnit* unit = ui.frame().link.unit;
+    caretTo(3);
+    ide::CmdToggleBreak(ui.frame());
+    ide::CmdStartResume(ui.frame());
+    DebuggerFrame::pump();
+    ASSERT_TRUE(CU_Paused(unit));
+
+    ide::CmdStepInto(ui.frame());
+    DebuggerFrame::pump();
+    EXPECT_EQ(CU_StackDepth(unit), 2);
+    EXPECT_NE(CurrentLocation(unit).find(L"#  8]"), std::wstring::npos) << CurrentLocation(unit);
+    const std::wstring stack = ui.paneText(kStack);
+    EXPECT_EQ(stack, L"1: [Macro1#  3] Inner\r\n2: [Macro1#  8] Sub Inner()\r\n");
+
+    ide::CmdStepOver(ui.frame());
+    DebuggerFrame::pump();
+    EXPECT_NE(CurrentLocation(unit).find(L"#  9]"), std::wstring::npos) << CurrentLocation(unit);
+    ide::CmdStepOut(ui.frame());
+    DebuggerFrame::pump();
+    EXPECT_EQ(CU_StackDepth(unit), 1);
+
+    caretTo(5);
+    ide::CmdSetNextStatement(ui.frame());
+    DebuggerFrame::pump();
+    EXPECT_NE(CurrentLocation(unit).find(L"#  5]"), std::wstring::npos) << CurrentLocation(unit);
+    ide::CmdStartResume(ui.frame());
+    DebuggerFrame::pump();
+    EXPECT_NE(ui.paneText(kImmediate).find(L"x=1"), std::wstring::npos) << ui.paneText(kImmediate);
+    EXPECT_FALSE(CU_Running(unit));
+}
+
+TEST_F(LocalEngineTest, StepToRunsToTheCaretLine) {
+    ui.setModule(L"?A1", L"Sub Main\r\n\tx = 1\r\n\tx = 2\r\n\tx = 3\r\nEnd Sub\r\n");
+    _CodeUnit* unit = ui.frame().link.unit;
+    caretTo(4);
+    ide::CmdStepTo(ui.frame());
+    DebuggerFrame::pump();
+    ASSERT_TRUE(CU_Paused(unit));
+    EXPECT_NE(CurrentLocation(unit).find(L"#  4]"), std::wstring::npos) << CurrentLocation(unit);
+    ide::CmdEnd(ui.frame());
+    DebuggerFrame::pump();
+    EXPECT_FALSE(CU_Running(unit));
 }
 
 TEST_F(LocalEngineTest, AReplyForTheRemoteIdIsNeitherShownNorPassedOnWithoutADebugger) {

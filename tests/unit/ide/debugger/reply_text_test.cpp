@@ -75,3 +75,37 @@ TEST(QuotedArgument, IsTheTextBetweenTheFirstTwoQuotes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ErrorText, NamesTheLineMarksTheOffsetAndWritesLargeNumbersInHex) {
+    const struct {
+        const wchar_t* module;
+        long line;
+        const wchar_t* lineText;
+        int offset;
+        long number;
+        const wchar_t* text;
+    } cases[] = {
+        {L"Macro1", 3, L"x = 1 / 0", 6, 11, L"Macro1#3: x = 1 <here>/ 0\n(11) Division by zero"},
+        {L"Macro1", 3, L"x = 1 / 0", 65535, 11, L"Macro1#3: x = 1 / 0\n(11) Division by zero"},
+        {L"", 0, L"", 65535, 10062, L"(10062) Division by zero"},
+        {L"m", 1, L"y", 0, static_cast<long>(0x80004005), L"m#1: <here>y\n(&H80004005) Division by zero"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ide::ErrorReportText(c.module, c.line, c.lineText, c.offset, c.number, L"Division by zero"), c.text);
+}
+
+TEST(ErrorText, ACodeWithoutDescriptionStandsForItself) {
+    EXCEPINFO record{};
+    record.scode = E_FAIL;
+    EXPECT_EQ(ide::ErrorRecordDescription(record), L"ActiveX error code = 0x80004005");
+    record.scode = 0;
+    record.wCode = 7;
+    EXPECT_EQ(ide::ErrorRecordDescription(record), L"Error code = 7");
+    wchar_t described[] = L"Bad file";
+    record.bstrDescription = described;
+    EXPECT_EQ(ide::ErrorRecordDescription(record), L"Bad file");
+}
+
+} // namespace
