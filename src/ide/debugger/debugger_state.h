@@ -16,8 +16,7 @@ struct DebuggerState {
     bool hoverEvaluation = true; // "?geth" may be sent
     bool attachPending = false;  // "?attach" sent, no "!attach" and no module read yet
     bool rereadPending = false;
-    int pendingExecutionLine = 0;    // -1 while a re-read is pending; else the line to show after "!read"
-    bool debuggedAtCreation = false; // the frame's own engine had a remote debugger when the frame made it
+    int pendingExecutionLine = 0; // -1 while a re-read is pending; else the line to show after "!read"
 
     bool trace = false;                    // stack highlighting writes a trace into the Immediate pane
     std::wstring loadedNames;              // the Loaded pane's module names, each followed by CR

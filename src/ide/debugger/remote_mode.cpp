@@ -167,7 +167,7 @@ void SendOpenDialog(EditorFrame& frame) {
 } // namespace
 
 LRESULT RemoteAttach(EditorFrame& frame, LPARAM attach) {
-    if (frame.debugger.debuggedAtCreation) {
+    if (frame.state.debuggerAttached) {
         FrameSpecial(frame, kSetAttached, attach ? 1 : -2);
         return 0;
     }

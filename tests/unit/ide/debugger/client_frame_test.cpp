@@ -172,4 +172,26 @@ TEST_F(ClientTest, LoadedListShowsCaptionsOfTheModulesThatAreNotHidden) {
     EXPECT_EQ(ide::ModuleCaption(ui.frame(), L"C:\\b\\two.bas"), L"two.bas");
 }
 
+TEST_F(ClientTest, ReadRepliesFillTheSheetAndKeepTheCaption) {
+    ui.goRemote();
+    ui.setModule(L"m", L"'reading from remote...");
+    ide::DispatchReply(ui.frame(), L"!read \"m\"\r\nCaption=Cap\r\nData=Sub Main\r\nEnd Sub");
+    EXPECT_EQ(ide::GetSheetText(ui.sheet()).View().substr(0, 8), L"Sub Main");
+    EXPECT_EQ(ide::ModuleCaption(ui.frame(), L"m"), L"Cap");
+    EXPECT_TRUE(ui.frame().remote.pendingRead.IsEmpty());
+
+    ide::DispatchReply(ui.frame(), L"!read \"m\"\r\nCaption=Cap\r\nData=");
+    EXPECT_EQ(ide::GetSheetText(ui.sheet()).View().substr(0, 1), L"\x1a");
+}
+
+TEST_F(ClientTest, TheRemoteOpenDialogAsksForTheModuleExtensions) {
+    ui.goRemote();
+    ui.frame().settings.modulePattern = L"OVB|*";
+    ui.frame().settings.objectModuleExtension = L"obm";
+    ide::CmdOpenRemote(ui.frame());
+    const Sent sent = ui.takeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (std::pair<std::wstring, int>(L"?opendialog \"|OVB|bas|obm|cls\"", kRemoteId)));
+}
+
 } // namespace
