@@ -211,3 +211,46 @@ TEST_F(HostLinkTest, AttachingAsARemoteDebuggerSendsTheVersionWithTheRemoteId) {
 }
 
 } // namespace
+
+namespace {
+
+HWND escapeTarget = nullptr;
+_CodeUnit* runaway = nullptr;
+bool stoppedByForce = false;
+// Should Esc not get through, the test ends the run itself rather than wait for ever.
+void CALLBACK StopByForce(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (!runaway || !CU_Running(runaway) || CU_Paused(runaway)) return;
+    stoppedByForce = true;
+    CU_RunningPut(runaway, VARIANT_FALSE);
+}
+void CALLBACK PressEscape(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    PostMessageW(escapeTarget, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    PostMessageW(escapeTarget, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0010001));
+}
+
+// The script prints without end; Esc pressed in the editor while it runs pauses it, and the Immediate pane keeps
+// only its last 100,000 characters.
+TEST_F(HostLinkTest, EscapePausesAnEndlessPrintLoop) {
+    escapeTarget = GetDlgItem(frame_, 106);
+    SetFocus(escapeTarget);
+    const ComPtr<_CodeUnit> code = unit();
+    runaway = code.get();
+    stoppedByForce = false;
+    SetTimer(nullptr, 0, 1500, PressEscape);
+    const UINT_PTR guard = SetTimer(nullptr, 0, 15000, StopByForce);
+    runModule(L"Sub Main\r\n\tDo\r\n\t\tDebug.Print String(100, \"y\")\r\n\tLoop\r\nEnd Sub\r\n");
+    EXPECT_FALSE(stoppedByForce);
+    EXPECT_TRUE(CU_Paused(code.get()));
+    const std::size_t length = immediate().size();
+    EXPECT_GT(length, 10000u);
+    EXPECT_LE(length, 100000u);
+    send(FRM_RUNCOMMAND, 0, 363);
+    Pump();
+    EXPECT_FALSE(CU_Running(code.get()));
+    KillTimer(nullptr, guard);
+    runaway = nullptr;
+}
+
+} // namespace
