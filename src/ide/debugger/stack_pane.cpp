@@ -153,7 +153,8 @@ bool HighlightStackLine(EditorFrame& frame, int paneLine) {
 
 void ShowExecutionLine(EditorFrame& frame, int line) {
     for (Sheet* sheet : CodeSheets(frame)) ClearSheetStatementMark(*sheet);
-    if (frame.debugger.rereadPending || frame.debugger.pendingExecutionLine == -1) {
+    // While a module's text is being fetched from the other side, its line waits for the text.
+    if (frame.debugger.pendingExecutionLine == -1) {
         frame.debugger.pendingExecutionLine = line;
         return;
     }
