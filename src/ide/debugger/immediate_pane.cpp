@@ -121,11 +121,12 @@ void RequestWatch(EditorFrame& frame) {
     if (!pane || !IsWindowVisible(pane)) return;
     std::wstring request = L"?watch\r\n";
     const std::wstring level = std::to_wstring(CurrentStackLevel(frame)) + L": ";
-    // Every line but the last ends with a line break; the last one is being typed.
-    const int count = TextAreaLineCount(pane);
-    for (int number = 1; number < count; ++number) {
-        const WideString text = TextAreaGetLine(pane, number);
-        const std::wstring_view line = text.View();
+    // A last line without its line break is still being typed.
+    const WideString text = TextAreaGetText(pane);
+    const std::wstring_view all = text.View();
+    for (std::size_t start = 0, end; (end = all.find(kLineBreak, start)) != std::wstring_view::npos;
+         start = end + kLineBreak.size()) {
+        const std::wstring_view line = all.substr(start, end - start);
         std::size_t digits = 0;
         while (digits < line.size() && std::iswdigit(line[digits])) ++digits;
         const bool hasLevel = digits > 0 && digits < line.size() && line[digits] == L':';

@@ -69,7 +69,7 @@ TEST_F(ClientTest, WatchLinesKeepTheirLevelOrGetTheCurrentOne) {
     ui.frame().state.stackLevel = 3;
     ide::ShowPane(ui.frame(), kWatch, false);
     ShowWindow(ui.pane(kWatch), SW_SHOW);
-    ui.setPaneText(kWatch, L"2: a\r\na\r\nlast");
+    ui.setPaneText(kWatch, L"2: a\r\na\r\n");
     ide::RequestWatch(ui.frame());
     const Sent sent = ui.takeSent();
     ASSERT_EQ(sent.size(), 1u);

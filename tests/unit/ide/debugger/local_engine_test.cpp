@@ -18,6 +18,7 @@ namespace {
 using debugger_test::DebuggerFrame;
 
 constexpr int kImmediate = 102;
+constexpr int kWatch = 103;
 constexpr int kStack = 104;
 
 class LocalEngineTest : public testing::Test {
@@ -129,6 +130,38 @@ TEST_F(LocalEngineTest, StepToRunsToTheCaretLine) {
     ide::CmdEnd(ui.frame());
     DebuggerFrame::pump();
     EXPECT_FALSE(CU_Running(unit));
+}
+
+TEST_F(LocalEngineTest, AWatchLineShowsItsValueAndFollowsEachStep) {
+    ui.setModule(L"?A1", L"Sub Main\r\n\tx = 1\r\n\tx = 2\r\n\tx = 3\r\nEnd Sub\r\n");
+    caretTo(3);
+    ide::CmdToggleBreak(ui.frame());
+    ide::CmdStartResume(ui.frame());
+    DebuggerFrame::pump();
+    ASSERT_TRUE(CU_Paused(ui.frame().link.unit));
+    ui.setPaneText(kWatch, L"x\r\n");
+    ide::RequestWatch(ui.frame());
+    DebuggerFrame::pump(500);
+    EXPECT_EQ(ui.paneText(kWatch).substr(0, 10), L"1: x -> 1&") << ui.paneText(kWatch);
+    ide::CmdStepOver(ui.frame());
+    DebuggerFrame::pump();
+    EXPECT_EQ(ui.paneText(kWatch).substr(0, 10), L"1: x -> 2&") << ui.paneText(kWatch);
+    ide::CmdEnd(ui.frame());
+    DebuggerFrame::pump();
+}
+
+// Nothing of a module outlives its run: edited between two runs, the second runs the new text.
+TEST_F(LocalEngineTest, TheNextRunReadsTheEditedText) {
+    ui.setModule(L"?A1", L"Sub Main\r\n\tDebug.Print \"first\"\r\nEnd Sub\r\n");
+    ide::CmdStartResume(ui.frame());
+    DebuggerFrame::pump();
+    EXPECT_FALSE(CU_IsMacroW(ui.frame().link.unit, L"?A1"));
+    ui.setModule(L"?A1", L"Sub Main\r\n\tDebug.Print \"second\"\r\nEnd Sub\r\n");
+    ide::CmdStartResume(ui.frame());
+    DebuggerFrame::pump();
+    const std::wstring shown = ui.paneText(kImmediate);
+    EXPECT_NE(shown.find(L"first"), std::wstring::npos) << shown;
+    EXPECT_NE(shown.find(L"second"), std::wstring::npos) << shown;
 }
 
 TEST_F(LocalEngineTest, AReplyForTheRemoteIdIsNeitherShownNorPassedOnWithoutADebugger) {
