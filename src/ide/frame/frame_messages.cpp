@@ -122,7 +122,7 @@ LRESULT IsReadOnlyMode(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.state.rem
 LRESULT SetReadOnlyMessage(EditorFrame& f, WPARAM, LPARAM l) {
     if (!f.state.remote) {
         f.state.readOnly = l != 0;
-        if (f.windows.editor) TextAreaSetReadOnly(f.windows.editor, f.state.readOnly || IsModuleLoaded(f, nullptr));
+        SetEditorReadOnly(f, f.state.readOnly);
         MarkDeferredUpdate(f, deferred::CommandStates);
     }
     return 0;

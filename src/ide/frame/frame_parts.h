@@ -16,6 +16,8 @@ void RefreshCaption(EditorFrame& frame);
 void SetFrameCaption(EditorFrame& frame, std::wstring_view base);
 void SetEditorFont(EditorFrame& frame, HFONT font, bool redraw, bool owned);
 void SetFocusedPane(EditorFrame& frame, int id);
+// The code editor is read-only in remote mode, when the host asked, or while its module runs; the style follows.
+void SetEditorReadOnly(EditorFrame& frame, bool hostAsked);
 void ShowStatusText(EditorFrame& frame, int id, bool beep);
 void ShowStatusMessage(EditorFrame& frame, std::wstring_view text, bool beep);
 void ShowContextMenu(EditorFrame& frame, const POINT* clientPoint);

@@ -4,6 +4,7 @@
 
 #include "ide/controls/window_class.h"
 #include "ide/editor/sheet.h"
+#include "ide/editor/text_area_client.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/frame_window.h"
 
@@ -21,6 +22,12 @@ void SetEditorFont(EditorFrame& frame, HFONT font, bool redraw, bool) {
     if (frame.windows.editor) SendMessageW(frame.windows.editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
 }
 void SetFocusedPane(EditorFrame& frame, int id) { frame.state.focusChild = id; }
+void SetEditorReadOnly(EditorFrame& frame, bool hostAsked) {
+    const bool readOnly = frame.state.remote || hostAsked || IsModuleLoaded(frame, nullptr);
+    if (frame.windows.editor) TextAreaSetReadOnly(frame.windows.editor, readOnly);
+    const LONG style = GetWindowLongW(frame.windows.frame, GWL_STYLE);
+    SetWindowLongW(frame.windows.frame, GWL_STYLE, readOnly ? style | feature::ReadOnly : style & ~feature::ReadOnly);
+}
 void ShowStatusText(EditorFrame&, int, bool) {}
 void ShowStatusMessage(EditorFrame&, std::wstring_view, bool) {}
 void ShowContextMenu(EditorFrame&, const POINT*) {}

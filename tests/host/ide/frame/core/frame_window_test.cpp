@@ -2,6 +2,7 @@
 // which keys it claims.
 #include "host/support/test_host.h"
 
+#include "ovb/automation/about.h"
 #include "ovb/ide.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +333,118 @@ TEST_F(FrameWindowTest, F1InTheEditorAsksForTopicHelpAndCtrlF1DoesNothing) {
     PressKey(VK_F5, false);
     PumpKeys(frame_, commands);
     EXPECT_EQ(commands, std::vector<WPARAM>{361});
+}
+
+TEST_F(FrameWindowTest, FeaturesShowTheirButtonsAndOneModifiedSheetKeepsTheSheetTabs) {
+    ASSERT_NE(frame_, nullptr);
+    HWND toolbar = GetDlgItem(frame_, 100);
+    const UINT isShown = 1027;
+    auto shown = [&](int id) { return SendMessageW(toolbar, isShown, id, 0) != 0; };
+    EXPECT_FALSE(shown(323));
+    EXPECT_FALSE(shown(304));
+    Send(FRM_SETFEATURES, OVB_FEATURE_EDITBUTTONS | OVB_FEATURE_FILECOMMANDS,
+         OVB_FEATURE_EDITBUTTONS | OVB_FEATURE_FILECOMMANDS);
+    for (int id : {323, 324, 325, 321, 322, 299, 304, 306, 309}) EXPECT_TRUE(shown(id)) << id;
+    EXPECT_FALSE(shown(308)); // Save All also needs several sheets
+    EXPECT_FALSE(shown(297));
+    Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
+    EXPECT_TRUE(shown(308));
+    Pump();
+    EXPECT_TRUE(Visible(108));
+    // Only the bits of the mask change.
+    const LONG before = GetWindowLongW(frame_, GWL_STYLE) | OVB_FEATURE_CAPTIONBASE;
+    SetWindowLongW(frame_, GWL_STYLE, before);
+    Send(FRM_SETFEATURES, 0xFFFF, 0);
+    const LONG after = GetWindowLongW(frame_, GWL_STYLE);
+    EXPECT_EQ(after & ~OVB_FEATURE_MASK, before & ~OVB_FEATURE_MASK);
+    EXPECT_EQ(after & OVB_FEATURE_MASK, 0);
+    SetWindowLongW(frame_, GWL_STYLE, after & ~OVB_FEATURE_CAPTIONBASE);
+
+    // With one modified sheet the tabs cannot go.
+    Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n"));
+    SendMessageW(frame_, EM_SETMODIFY, 1, 0);
+    EXPECT_EQ(SendMessageW(frame_, EM_GETMODIFY, 0, 0), 1);
+    Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, 0);
+    EXPECT_NE(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_SHEETTABS, 0);
+    SendMessageW(frame_, EM_SETMODIFY, 0, 0);
+    Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, 0);
+    EXPECT_EQ(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_SHEETTABS, 0);
+}
+
+TEST_F(FrameWindowTest, AnswersAsAnEditControlAndAsTheEditorsOwner) {
+    ASSERT_NE(frame_, nullptr);
+    HLOCAL given = LocalAlloc(LMEM_MOVEABLE, 64 * sizeof(wchar_t));
+    wcscpy(static_cast<wchar_t*>(LocalLock(given)), L"Sub Main\r\nEnd Sub\r\n");
+    LocalUnlock(given);
+    SendMessageW(frame_, EM_SETHANDLE, reinterpret_cast<WPARAM>(given), 0); // the frame keeps it
+    EXPECT_EQ(Text(FRM_GETEDITORTEXT), L"Sub Main\r\nEnd Sub\r\n");
+    auto taken = reinterpret_cast<HLOCAL>(SendMessageW(frame_, EM_GETHANDLE, 0, 0));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_STREQ(static_cast<const wchar_t*>(LocalLock(taken)), L"Sub Main\r\nEnd Sub\r\n");
+    LocalUnlock(taken);
+
+    // The selection, counted in characters with CR LF as two.
+    Send(FRM_SETCARETPOS, 0, 4);
+    Send(FRM_SELECTCHARS, 0, 4);
+    EXPECT_EQ(Send(FRM_GETSELSTART), 4);
+    EXPECT_EQ(Send(FRM_GETSELLENGTH), 4);
+    EXPECT_EQ(Text(FRM_GETSELTEXT), L"Main");
+    EXPECT_EQ(Send(FRM_REPLACESEL, 0, reinterpret_cast<LPARAM>(L"Test")), 0);
+    EXPECT_EQ(Send(FRM_LINEOFCHAR, 0, 12), 2);
+    EXPECT_EQ(Send(FRM_LINEINDEX, 0, 1), 10);
+
+    // Read-only: the editor refuses the host's edits.
+    Send(FRM_SETREADONLY, 0, 1);
+    EXPECT_EQ(Send(FRM_ISREADONLYMODE), 1);
+    EXPECT_EQ(Send(FRM_REPLACESEL, 0, reinterpret_cast<LPARAM>(L"x")), 1);
+    EXPECT_EQ(Send(FRM_SETEDITORTEXT, 0, reinterpret_cast<LPARAM>(L"x")), 1);
+    EXPECT_EQ(Text(FRM_GETEDITORTEXT), L"Sub Test\r\nEnd Sub\r\n");
+    Send(FRM_SETREADONLY, 0, 0);
+    EXPECT_EQ(Send(FRM_ISREADONLYMODE), 0);
+    EXPECT_EQ(Send(FRM_SETEDITORTEXT, 0, reinterpret_cast<LPARAM>(L"x")), 0);
+}
+
+TEST_F(FrameWindowTest, ReportsItsVersionsAndSheetChoices) {
+    ASSERT_NE(frame_, nullptr);
+    EXPECT_EQ(Text(FRM_GETVERSION), std::wstring(OA_VersionW()));
+    const std::wstring version = Text(FRM_GETVERSIONTEXT);
+    ASSERT_GE(version.size(), 7u);
+    EXPECT_EQ(version.front(), L'v');
+    const std::size_t open = version.find(L" [");
+    ASSERT_NE(open, std::wstring::npos) << version;
+    EXPECT_EQ(version.substr(open + 2).size(), 4u) << version; // three hex digits and "]"
+    EXPECT_EQ(version.back(), L']');
+    EXPECT_EQ(version.find(L'/'), std::wstring::npos) << version;
+
+    // Without several sheets only sheet 1 can be chosen, and the choice is not kept.
+    EXPECT_EQ(Send(FRM_SELECTSHEET, 0, 1), 1);
+    EXPECT_EQ(Send(FRM_SELECTSHEET, 0, 2), 0);
+    EXPECT_EQ(Send(FRM_GETSHEETCOUNT), 0);
+    Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
+    EXPECT_EQ(Send(FRM_GETSHEETCOUNT), 1);
+    EXPECT_EQ(Send(FRM_SELECTSHEET, 0, 1), 1);
+    EXPECT_EQ(Send(FRM_SELECTSHEET, 0, 2), 0);
+    EXPECT_EQ(Send(FRM_SELECTSHEET, 0, 0), 1);
+}
+
+TEST_F(FrameWindowTest, TheCloseBoxOfAFrameWithASinkLeavesItToTheSink) {
+    ASSERT_NE(frame_, nullptr);
+    CLSID dictionary{};
+    ASSERT_EQ(CLSIDFromProgID(L"Scripting.Dictionary", &dictionary), S_OK);
+    ComPtr<IDispatch> sink;
+    ASSERT_EQ(CoCreateInstance(dictionary, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, sink.putVoid()), S_OK);
+    Send(FRM_SETSINK, 0, reinterpret_cast<LPARAM>(sink.get()));
+    EXPECT_EQ(Send(WM_CLOSE), 1);
+    Pump();
+    EXPECT_TRUE(IsWindow(frame_)); // the sink did not ask to minimise
+    EXPECT_FALSE(IsIconic(frame_));
+    // A host that asks the frame itself closes it.
+    EXPECT_EQ(Send(FRM_CLOSECONTROL, 2), 0);
+    EXPECT_EQ(Send(FRM_HASNOUNIT), 1);
+    EXPECT_EQ(Send(FRM_QUERYCLOSE), 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(frame_));
 }
 
 } // namespace
