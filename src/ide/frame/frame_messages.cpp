@@ -923,9 +923,27 @@ LRESULT SetExtension(EditorFrame& f, WPARAM, LPARAM l) {
     SetHostExtension(f, reinterpret_cast<IDispatch*>(l));
     return 0;
 }
-LRESULT Evaluate(EditorFrame& f, WPARAM w, LPARAM l) { return EvaluateForHost(f, w, l); }
+LRESULT Evaluate(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (l == -1) {
+        if (!Local(f)) return 0;
+        return reinterpret_cast<LRESULT>(
+            CU_EvaluateObjectW(f.link.unit, f.settings.evaluationName.Text(), CurrentStackLevel(f)));
+    }
+    return TextOut(f, EvaluationText(f, w == 0 || l == 0).View(), w, l);
+}
+// "*status*" and "*project*" are the frame's own names; any other is the engine's.
 LRESULT SetEvalValue(EditorFrame& f, WPARAM, LPARAM l) {
-    SetEvaluationValue(f, TextIn(f, l).View());
+    if (!Local(f)) return 0;
+    const WideString text = TextIn(f, l);
+    const WideString& name = f.settings.evaluationName;
+    if (name.CompareNoCase(L"*status*") == 0) {
+        ShowStatusMessage(f, text.View(), false);
+    } else if (name.CompareNoCase(L"*project*") == 0) {
+        SetFeatureFlags(f, feature::HostSheets, text.ToInt() != 0 ? feature::HostSheets : 0);
+    } else {
+        CU_EvaluatePutW(f.link.unit, name.Text(), 0, text.Text());
+        if (IsIdle(f)) MarkDeferredUpdate(f, deferred::WatchValues);
+    }
     return 0;
 }
 LRESULT RemoteAttach(EditorFrame& f, WPARAM w, LPARAM l) { return OnRemoteAttach(f, w, l); }

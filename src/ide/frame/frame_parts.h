@@ -37,6 +37,8 @@ HMENU LoadFramePopupMenu(EditorFrame& frame);
 HACCEL LoadFrameAccelerators(EditorFrame& frame);
 void TailorPopup(EditorFrame& frame, HMENU menu, bool accelerators);
 WideString MenuDescriptionText(EditorFrame& frame);
+// Message 1293's text: the evaluation name evaluated anew when `evaluate`, else the text kept from the last time.
+WideString EvaluationText(EditorFrame& frame, bool evaluate);
 void ShowResourceMessage(EditorFrame& frame, UINT id);
 
 // The engine's errors as the frame shows them (the record the frame shows, the remote reply or the engine's).
@@ -106,9 +108,8 @@ void SetHostExtension(EditorFrame& frame, IDispatch* extension);
 LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record);
 LRESULT ShowExcepInfo(EditorFrame& frame, IDispatch* error);
 WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
-// Message 1293 and 1306: the evaluation name's value.
-LRESULT EvaluateForHost(EditorFrame& frame, WPARAM size, LPARAM buffer);
-void SetEvaluationValue(EditorFrame& frame, std::wstring_view text);
+// The call level that evaluations in the panes use.
+short CurrentStackLevel(EditorFrame& frame);
 // Messages 1559 and 1560.
 LRESULT OnRemoteAttach(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam);

@@ -57,6 +57,7 @@ HMENU LoadFramePopupMenu(EditorFrame&) { return nullptr; }
 HACCEL LoadFrameAccelerators(EditorFrame&) { return nullptr; }
 void TailorPopup(EditorFrame&, HMENU, bool) {}
 WideString MenuDescriptionText(EditorFrame&) { return {}; }
+WideString EvaluationText(EditorFrame& frame, bool) { return frame.settings.lastEvaluated; }
 void ShowResourceMessage(EditorFrame&, UINT) {}
 WideString ErrorMacroName(EditorFrame&) { return {}; }
 int ErrorLineNum(EditorFrame&) { return 0; }
@@ -107,8 +108,7 @@ void SetHostExtension(EditorFrame& frame, IDispatch* extension) { frame.link.ext
 LRESULT ShowErrorRecord(EditorFrame&, const EXCEPINFO*) { return 0; }
 LRESULT ShowExcepInfo(EditorFrame&, IDispatch*) { return 0; }
 WideString ModuleCaption(EditorFrame&, std::wstring_view name) { return WideString(name); }
-LRESULT EvaluateForHost(EditorFrame&, WPARAM, LPARAM) { return 0; }
-void SetEvaluationValue(EditorFrame&, std::wstring_view) {}
+short CurrentStackLevel(EditorFrame&) { return 0; }
 LRESULT OnRemoteAttach(EditorFrame&, WPARAM, LPARAM) { return 0; }
 LRESULT OnDebuggerText(EditorFrame&, WPARAM, LPARAM) { return 0; }
 

@@ -174,6 +174,14 @@ TEST_F(FrameWindowTest, KeepsTheSettingsAHostHandsIt) {
     // A null buffer asks the length.
     EXPECT_EQ(Send(FRM_GETHOSTTEXT, 0, 0), 4);
     EXPECT_EQ(Send(FRM_HASNOUNIT), 0);
+
+    // The evaluation name "*project*" switches the host's sheets.
+    Send(FRM_SETEVALNAME, 0, reinterpret_cast<LPARAM>(L"*project*"));
+    EXPECT_EQ(Text(FRM_GETEVALNAME), L"*project*");
+    Send(FRM_SETEVALVALUE, 0, reinterpret_cast<LPARAM>(L"1"));
+    EXPECT_NE(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_HOSTSHEETS, 0);
+    Send(FRM_SETEVALVALUE, 0, reinterpret_cast<LPARAM>(L"0"));
+    EXPECT_EQ(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_HOSTSHEETS, 0);
 }
 
 TEST_F(FrameWindowTest, ClaimsOnlyTheEditingKeysWhenAskedAsAnEmbeddedFrame) {
