@@ -61,9 +61,11 @@ bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet);
 
 // Sheets and files.
 void NewSheetFromTemplate(EditorFrame& frame, Sheet& sheet);
-// False when the user or the host refused; `asking` shows the save questions.
-bool CloseAllSheets(EditorFrame& frame, bool asking);
-bool AskSaveSheet(EditorFrame& frame, Sheet& sheet); // false when refused
+// True when a single code sheet that is not modified is left (command 377, offered to the host first).
+bool CloseAllSheets(EditorFrame& frame);
+// Style 0 asks Yes/No, above 0 Yes/No/Cancel; the host's close query is asked unless skipped. False when refused.
+bool CloseAllSheetsAsking(EditorFrame& frame, int style, bool skipHost);
+bool QuerySaveSheet(EditorFrame& frame, int style, bool skipHost, Sheet* sheet); // null: the current sheet
 bool OpenDroppedFile(EditorFrame& frame, std::wstring_view path);
 void ShowNextSheet(EditorFrame& frame, bool forward);
 bool ShowLoadedModule(EditorFrame& frame, std::wstring_view name);

@@ -51,7 +51,7 @@ LRESULT OnClose(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
         PostMessageW(frame.windows.frame, FRM_CLOSELATER, wParam, 0);
         return 1;
     }
-    if (!CloseAllSheets(frame, true)) return 1;
+    if (!CloseAllSheets(frame)) return 1;
     if (frame.link.unit) CU_RemoveExtensionsW(frame.link.unit, L"{Disconnect}");
     ClearHostSink(frame);
     DisconnectCodeUnit(frame);
@@ -89,7 +89,7 @@ LRESULT OnSetText(EditorFrame& frame, LPARAM lParam) {
         return 1;
     }
     Sheet* sheet = frame.sheets.current;
-    if (!sheet || !AskSaveSheet(frame, *sheet)) return 0;
+    if (!sheet || !QuerySaveSheet(frame, 1, false, sheet)) return 0;
     SetSheetText(*sheet, false, sheet->name.View(), text.View());
     return 0;
 }

@@ -118,8 +118,11 @@ bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet) {
 }
 
 void NewSheetFromTemplate(EditorFrame&, Sheet&) {}
-bool CloseAllSheets(EditorFrame&, bool) { return true; }
-bool AskSaveSheet(EditorFrame&, Sheet&) { return true; }
+bool CloseAllSheets(EditorFrame& frame) {
+    return frame.sheets.first && frame.sheets.first == frame.sheets.last && !frame.sheets.first->modified;
+}
+bool CloseAllSheetsAsking(EditorFrame&, int, bool) { return true; }
+bool QuerySaveSheet(EditorFrame&, int, bool, Sheet*) { return true; }
 bool OpenDroppedFile(EditorFrame&, std::wstring_view) { return false; }
 void ShowNextSheet(EditorFrame&, bool) {}
 bool ShowLoadedModule(EditorFrame&, std::wstring_view) { return false; }
