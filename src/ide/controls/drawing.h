@@ -49,6 +49,10 @@ bool IsTooltipTextRequest(const NMHDR& header);
 // Copies a text (null as "") into the request's own 80-character buffer, wide or ANSI after the request's code.
 void SetTooltipText(NMHDR& request, const wchar_t* text);
 
+// Hands a mouse message of a control to its tooltip window first, which belongs to the desktop until the control's
+// top-level window takes it over.
+void RelayToTooltip(HWND tooltip, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+
 // The common controls' TTTOOLINFOW as version 5 takes it: the size of the record without the reserved pointer that
 // newer headers add.
 inline constexpr UINT kToolInfoSize = 64;

@@ -406,6 +406,27 @@ TEST(Drawing, ColourValuesNameRgbOrSystemColours) {
     }
 }
 
+TEST(Drawing, TransparentTextLeavesTheDeviceContextAsItWas) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 50, 20);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    SetTextColor(dc, RGB(1, 2, 3));
+    SetBkMode(dc, OPAQUE);
+    SetTextAlign(dc, TA_RIGHT);
+    HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
+    DrawTextTransparent(dc, static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT)), 0, 0, L"Abc");
+    EXPECT_EQ(GetTextColor(dc), RGB(1, 2, 3));
+    EXPECT_EQ(GetBkMode(dc), OPAQUE);
+    EXPECT_EQ(GetTextAlign(dc), static_cast<UINT>(TA_RIGHT));
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font);
+    EXPECT_EQ(TextWidth(dc, nullptr, 3), 0);
+    EXPECT_EQ(TextFitCount(dc, L"Abc", 3, 0), 0);
+    EXPECT_EQ(TextFitCount(dc, L"Abc", 3, 10000), 3);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
 TEST(Drawing, TooltipTextsGoIntoTheRequestInItsCharacterSet) {
     NMTTDISPINFOW wide{};
     wide.hdr.code = TTN_GETDISPINFOW;
