@@ -129,8 +129,9 @@ void OnChildNotification(EditorFrame& frame, int id, UINT code, HWND control) {
     case EN_SETFOCUS:
         if (!IsPaneOrEditor(id)) break;
         frame.state.focusChild = id;
+        // A child that takes the focus on its own hands it to the frame, which gives it back through its own
+        // focus handling.
         if (frame.state.focusDepth == 0) {
-            FocusGuard guard(frame);
             SetFocus(frame.windows.frame);
             return;
         }

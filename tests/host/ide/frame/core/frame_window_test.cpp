@@ -455,4 +455,27 @@ TEST_F(FrameWindowTest, TheCloseBoxOfAFrameWithASinkLeavesItToTheSink) {
     EXPECT_FALSE(IsWindow(frame_));
 }
 
+TEST_F(FrameWindowTest, TheFocusGoesBackToThePaneThatHadItUntilThePaneHides) {
+    ASSERT_NE(frame_, nullptr);
+    Send(FRM_SETFEATURES, OVB_FEATURE_SPLIT, OVB_FEATURE_SPLIT);
+    SetForegroundWindow(frame_);
+    Pump();
+    HWND immediate = GetDlgItem(frame_, 102), editor = GetDlgItem(frame_, 106);
+    ASSERT_TRUE(IsWindowVisible(immediate));
+    SetFocus(immediate);
+    Pump();
+    EXPECT_EQ(GetFocus(), immediate);
+    SetFocus(frame_);
+    Pump();
+    EXPECT_EQ(GetFocus(), immediate);
+
+    Send(FRM_SETFEATURES, OVB_FEATURE_SPLIT, 0);
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(immediate));
+    EXPECT_EQ(GetFocus(), editor);
+    SetFocus(frame_);
+    Pump();
+    EXPECT_EQ(GetFocus(), editor);
+}
+
 } // namespace
