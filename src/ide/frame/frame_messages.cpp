@@ -565,7 +565,7 @@ LRESULT ClickAt(EditorFrame& f, WPARAM w, LPARAM l) {
         if (!PtInRect(&rect, point)) continue;
         POINT inView = point;
         MapWindowPoints(f.windows.frame, view, &inView, 1);
-        SendMessageW(view, tam::ClickAt, 0, LParamFromPoint(inView));
+        SendMessageW(view, tam::ClickAt, static_cast<WPARAM>(inView.x), inView.y);
         return 0;
     }
     if (InSplitterBand(f, point)) {

@@ -402,6 +402,13 @@ TEST_F(FrameWindowTest, AnswersAsAnEditControlAndAsTheEditorsOwner) {
     EXPECT_EQ(Send(FRM_LINEOFCHAR, 0, 12), 2);
     EXPECT_EQ(Send(FRM_LINEINDEX, 0, 1), 10);
 
+    // A click the host passes on lands in the code editor where it points: at the top, on the first line.
+    Send(FRM_SETCARETPOS, 0, 19);
+    EXPECT_EQ(Send(FRM_LINEOFCHAR, 0, Send(FRM_GETSELSTART)), 3);
+    const RECT editor = ChildRect(106);
+    Send(FRM_CLICKAT, editor.left + 40, editor.top + 5);
+    EXPECT_EQ(Send(FRM_LINEOFCHAR, 0, Send(FRM_GETSELSTART)), 1);
+
     // Read-only: the editor refuses the host's edits.
     Send(FRM_SETREADONLY, 0, 1);
     EXPECT_EQ(Send(FRM_ISREADONLYMODE), 1);
