@@ -297,11 +297,11 @@ std::vector<WPARAM> TakeToolbarCommands(HWND frame) {
     return commands;
 }
 
-void PressKey(WORD key, bool withCtrl) {
-    if (withCtrl) keybd_event(VK_CONTROL, 0, 0, 0);
+void PressKey(WORD key, BYTE modifier = 0) {
+    if (modifier) keybd_event(modifier, 0, 0, 0);
     keybd_event(static_cast<BYTE>(key), 0, 0, 0);
     keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
-    if (withCtrl) keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    if (modifier) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
 }
 
 // Keystrokes reach the queue through the display server; wait for them, with a time limit.
@@ -319,7 +319,7 @@ void PumpKeys(HWND frame, std::vector<WPARAM>& commands) {
     }
 }
 
-TEST_F(FrameWindowTest, F1InTheEditorAsksForTopicHelpAndCtrlF1DoesNothing) {
+TEST_F(FrameWindowTest, KeysInTheEditorPostTheirCommandsOnce) {
     ASSERT_NE(frame_, nullptr);
     SetForegroundWindow(frame_);
     SetFocus(GetDlgItem(frame_, 106));
@@ -327,20 +327,26 @@ TEST_F(FrameWindowTest, F1InTheEditorAsksForTopicHelpAndCtrlF1DoesNothing) {
     ASSERT_EQ(GetFocus(), GetDlgItem(frame_, 106));
 
     std::vector<WPARAM> commands;
-    PressKey(VK_F1, false);
+    PressKey(VK_F1);
     PumpKeys(frame_, commands);
     EXPECT_EQ(commands, std::vector<WPARAM>{389});
 
     commands.clear();
-    PressKey(VK_F1, true);
+    PressKey(VK_F1, VK_CONTROL);
     PumpKeys(frame_, commands);
     EXPECT_TRUE(commands.empty());
 
     // F5 as a key of the top-level frame.
     commands.clear();
-    PressKey(VK_F5, false);
+    PressKey(VK_F5);
     PumpKeys(frame_, commands);
     EXPECT_EQ(commands, std::vector<WPARAM>{361});
+
+    // Alt+Backspace is Undo, once: its system character is swallowed.
+    commands.clear();
+    PressKey(VK_BACK, VK_MENU);
+    PumpKeys(frame_, commands);
+    EXPECT_EQ(commands, std::vector<WPARAM>{321});
 }
 
 TEST_F(FrameWindowTest, FeaturesShowTheirButtonsAndOneModifiedSheetKeepsTheSheetTabs) {
