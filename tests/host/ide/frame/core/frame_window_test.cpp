@@ -491,4 +491,29 @@ TEST_F(FrameWindowTest, TheFocusGoesBackToThePaneThatHadItUntilThePaneHides) {
     EXPECT_EQ(GetFocus(), editor);
 }
 
+TEST_F(HostTest, AFrameWhoseHostSuppliesTheUnitWaitsForIt) {
+    HWND frame = CreateWindowExW(0, L"OrvalexBasicEditor.9", nullptr, 0x00CF8003, 10, 10, 500, 400, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(SendMessageW(frame, FRM_HASNOUNIT, 0, 0), 1);
+    EXPECT_EQ(SendMessageW(frame, FRM_GETCODEUNIT, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(frame, FRM_RUNTHIS, 0, reinterpret_cast<LPARAM>(L"Sub Main\nEnd Sub")), 1);
+
+    TestHost host;
+    SendMessageW(frame, FRM_SETCODEUNIT, 0, reinterpret_cast<LPARAM>(host.unit()));
+    EXPECT_EQ(SendMessageW(frame, FRM_HASNOUNIT, 0, 0), 0);
+    auto* given = reinterpret_cast<_CodeUnit*>(SendMessageW(frame, FRM_GETCODEUNIT, 0, 0));
+    EXPECT_EQ(given, host.unit());
+    if (given) given->Release();
+    // The unit kept its own callback, which hears the script.
+    EXPECT_EQ(SendMessageW(frame, FRM_RUNTHIS, 0, reinterpret_cast<LPARAM>(L"Debug.Print \"forty-two\"")), 0);
+    EXPECT_EQ(host->output, L"forty-two\n");
+
+    // Another unit replaces it; the frame lets go of the first.
+    SendMessageW(frame, FRM_SETCODEUNIT, 0, 0);
+    EXPECT_EQ(SendMessageW(frame, FRM_HASNOUNIT, 0, 0), 1);
+    DestroyWindow(frame);
+    EXPECT_EQ(host.run(L"Sub Main\nDebug.Print \"still here\"\nEnd Sub"), L"still here\n");
+}
+
 } // namespace
