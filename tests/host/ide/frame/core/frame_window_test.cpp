@@ -99,6 +99,9 @@ TEST_F(FrameWindowTest, OpensWithItsChildrenLaidOutTopToBottom) {
     EXPECT_LE(editor.bottom, status.top);
     EXPECT_GE(status.bottom, client.bottom);
     EXPECT_GT(editor.bottom - editor.top, 300);
+    // The toolbar stands one pixel shorter than it asks; the status bar overhangs by two.
+    EXPECT_EQ(Send(FRM_GETTOOLBARHEIGHT), toolbar.bottom - toolbar.top + 1);
+    EXPECT_EQ(Send(FRM_GETSTATUSHEIGHT), status.bottom - status.top - 2);
 }
 
 TEST_F(FrameWindowTest, SplitsAThirdForThePanesUntilAPositionIsSet) {
@@ -175,6 +178,16 @@ TEST_F(FrameWindowTest, KeepsTheSettingsAHostHandsIt) {
     EXPECT_EQ(Send(FRM_GETHOSTTEXT, 0, 0), 4);
     EXPECT_EQ(Send(FRM_HASNOUNIT), 0);
 
+    // Engine modes: these answer 1 when done, the module questions 0 for true.
+    EXPECT_EQ(Send(FRM_SETDESIGNMODEVISIBLE, 0, 1), 1);
+    EXPECT_EQ(Send(FRM_GETDESIGNMODEVISIBLE), 1);
+    EXPECT_EQ(Send(FRM_SETDESIGNMODEVISIBLE, 0, 0), 1);
+    EXPECT_EQ(Send(FRM_GETDESIGNMODEVISIBLE), 0);
+    EXPECT_EQ(Send(FRM_ISMODULE, 0, reinterpret_cast<LPARAM>(L"NoSuchModule")), 1);
+    EXPECT_EQ(Send(FRM_ISMODULEACTIVE, 0, reinterpret_cast<LPARAM>(L"NoSuchModule")), 1);
+    EXPECT_EQ(Send(FRM_ISRUNNING), 0);
+    EXPECT_EQ(Send(FRM_ISBUSY), 0);
+
     // The evaluation name "*project*" switches the host's sheets.
     Send(FRM_SETEVALNAME, 0, reinterpret_cast<LPARAM>(L"*project*"));
     EXPECT_EQ(Text(FRM_GETEVALNAME), L"*project*");
@@ -190,9 +203,10 @@ TEST_F(FrameWindowTest, ClaimsOnlyTheEditingKeysWhenAskedAsAnEmbeddedFrame) {
         WPARAM key;
         LRESULT claimed;
     } keys[] = {
-        {0x200 | 'C', 1},     {0x200 | 'Z', 1}, {0x100 | VK_INSERT, 1},
-        {0x400 | VK_BACK, 1}, {VK_F5, 0},       {0x200 | 'N', 0},
-        {VK_ESCAPE, 0},       {'A', 0},         {0x200 | 0x100 | 'Y', 1},
+        {0x200 | 'C', 1},       {0x200 | 'Z', 1}, {0x100 | VK_INSERT, 1},
+        {0x400 | VK_BACK, 1},   {VK_F5, 0},       {0x200 | 'N', 0},
+        {VK_ESCAPE, 0},         {'A', 0},         {0x200 | 0x100 | 'Y', 1},
+        {0x200 | VK_CANCEL, 1}, {0x200 | 'R', 0},
     };
     for (const auto& k : keys) EXPECT_EQ(Send(FRM_ISACCELERATOR, k.key), k.claimed) << std::hex << k.key;
 }

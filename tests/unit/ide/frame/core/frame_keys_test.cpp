@@ -28,6 +28,9 @@ TEST(AcceleratorOf, GivesTheFirstKeyOfACommandThatApplies) {
         {361, VK_F5},
         {366, VK_F8 | kShift},
         {386, '9' | kCtrl},
+        {340, 'A' | kCtrl},
+        {333, 'R' | kCtrl},
+        {370, VK_F9 | kShift | kCtrl},
         {300, 0}, // the file keys need the file commands
         {362, 0}, // Esc pauses only while the module runs
         {390, 0},
