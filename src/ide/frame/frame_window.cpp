@@ -164,19 +164,14 @@ bool NeedsCaptionBase(const EditorFrame& frame) {
 
 const WindowClassSpec kFrameClass{kFrameClassName, CS_GLOBALCLASS | CS_PARENTDC, kFrameExtraBytes, ExtraWindowProc};
 
-void RegisterPendingClasses(HINSTANCE module);
-void UnregisterPendingClasses(HINSTANCE module);
-
 bool AttachFrameClass(HINSTANCE module) {
     RegisterWindowClass(kFrameClass, module);
-    RegisterPendingClasses(module);
     SetServicesLookup([](HWND parent) -> EditorServices* { return EditorFrame::Of(parent); });
     return true;
 }
 
 void DetachFrameClass() {
     SetServicesLookup(nullptr);
-    UnregisterPendingClasses(ModuleInstance());
     UnregisterWindowClass(kFrameClass, ModuleInstance());
 }
 

@@ -2,7 +2,6 @@
 // that the window core runs on its own. A part's own definitions replace its lines here.
 #include "ide/frame/frame_parts.h"
 
-#include "ide/controls/window_class.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/deferred_update.h"
@@ -174,19 +173,5 @@ void EditorFrame::bringToTop() {}
 void EditorFrame::showHelpTopic(Sheet&, long) {}
 void EditorFrame::sendAction(std::wstring_view, std::wstring_view, int, int, int) {}
 void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }
-
-// The two tab windows, until their own classes are registered.
-namespace {
-const WindowClassSpec kPendingPaneTabs{L"OrvalexTabbar.9", 0, 16, DefWindowProcW};
-const WindowClassSpec kPendingSheetTabs{L"OrvalexSheetTabs.9", 0, 16, DefWindowProcW};
-} // namespace
-void RegisterPendingClasses(HINSTANCE module) {
-    RegisterWindowClass(kPendingPaneTabs, module);
-    RegisterWindowClass(kPendingSheetTabs, module);
-}
-void UnregisterPendingClasses(HINSTANCE module) {
-    UnregisterWindowClass(kPendingSheetTabs, module);
-    UnregisterWindowClass(kPendingPaneTabs, module);
-}
 
 } // namespace ide
