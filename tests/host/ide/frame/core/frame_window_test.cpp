@@ -3,6 +3,7 @@
 #include "host/support/test_host.h"
 
 #include "ovb/automation/about.h"
+#include "ovb/automation/language.h"
 #include "ovb/ide.h"
 
 #include <gtest/gtest.h>
@@ -528,6 +529,21 @@ TEST_F(HostTest, AFrameWhoseHostSuppliesTheUnitWaitsForIt) {
     EXPECT_EQ(SendMessageW(frame, FRM_HASNOUNIT, 0, 0), 1);
     DestroyWindow(frame);
     EXPECT_EQ(host.run(L"Sub Main\nDebug.Print \"still here\"\nEnd Sub"), L"still here\n");
+}
+
+TEST_F(HostTest, TheLanguageStaysWhileAFrameLives) {
+    constexpr LANGID kEnglish = 0x409;
+    HWND frame = QE_CreateOverlappedWindow(10, 10, 400, 300);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(OV_NlsSetLangID(kEnglish));
+    DestroyWindow(frame);
+    EXPECT_TRUE(OV_NlsSetLangID(kEnglish));
+    // A host takes the same lock.
+    OV_NlsLock(1);
+    EXPECT_FALSE(OV_NlsSetLangID(kEnglish));
+    OV_NlsLock(0);
+    EXPECT_TRUE(OV_NlsSetLangID(OA_LANGUAGE_UNSET));
+    OV_QE200_DebugLink();
 }
 
 } // namespace
