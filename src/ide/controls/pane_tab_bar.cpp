@@ -157,17 +157,7 @@ LRESULT PaneTabBar::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MBUTTONDBLCLK:
     case WM_ERASEBKGND: return 0;
     case WM_PRINTCLIENT:
-    case WM_PAINT:
-        if (wParam) {
-            HDC dc = reinterpret_cast<HDC>(wParam);
-            FillClientPalette(hwnd_, dc, UiPalette::Shadow);
-            paint(dc);
-        } else {
-            PAINTSTRUCT ps{};
-            if (HDC dc = BeginPaint(hwnd_, &ps)) paint(dc);
-            EndPaint(hwnd_, &ps);
-        }
-        return 0;
+    case WM_PAINT: PaintClient(hwnd_, wParam, UiPalette::Shadow, [this](HDC dc) { paint(dc); }); return 0;
     default: return DefWindowProc(message, wParam, lParam);
     }
 }

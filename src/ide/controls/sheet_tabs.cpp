@@ -178,17 +178,7 @@ LRESULT SheetTabs::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_PRINTCLIENT:
-    case WM_PAINT:
-        if (wParam) {
-            HDC dc = reinterpret_cast<HDC>(wParam);
-            FillClientPalette(hwnd_, dc, UiPalette::ButtonFace);
-            paint(dc);
-        } else {
-            PAINTSTRUCT ps{};
-            if (HDC dc = BeginPaint(hwnd_, &ps)) paint(dc);
-            EndPaint(hwnd_, &ps);
-        }
-        return 0;
+    case WM_PAINT: PaintClient(hwnd_, wParam, UiPalette::ButtonFace, [this](HDC dc) { paint(dc); }); return 0;
     default: return DefWindowProc(message, wParam, lParam);
     }
 }
