@@ -190,4 +190,17 @@ inline bool IsClientMouseMessage(UINT message) {
     }
 }
 
+// The right and middle button messages, double clicks included, which the IDE's bars swallow.
+inline bool IsRightOrMiddleButtonMessage(UINT message) {
+    switch (message) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK: return true;
+    default: return false;
+    }
+}
+
 } // namespace ide
