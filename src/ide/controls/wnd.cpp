@@ -168,18 +168,8 @@ int Wnd::PreDispatchInput(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
         POINT point = PointFromLParam(lParam);
         MapWindowPoints(hwnd_, parent, &point, 1);
         lParam = LParamFromPoint(point);
-    } else {
-        switch (message) {
-        case WM_KEYDOWN:
-        case WM_KEYUP:
-        case WM_CHAR:
-        case WM_DEADCHAR:
-        case WM_SYSKEYDOWN:
-        case WM_SYSKEYUP:
-        case WM_SYSCHAR:
-        case WM_SYSDEADCHAR: break;
-        default: return 0;
-        }
+    } else if (message < WM_KEYDOWN || message > WM_SYSDEADCHAR) {
+        return 0; // neither a key nor a character
     }
     const HWND previous = EnterForwarding();
     result = SendMessageW(parent, message, wParam, lParam);
