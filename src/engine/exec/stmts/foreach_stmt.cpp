@@ -45,7 +45,8 @@ public:
     OV_Value* getvalue(OV_CodeImp&, bool) override { return nullptr; }
     OV_Value* getvaluein(const VarContext&, bool) override { return nullptr; }
     std::uint32_t storagesize() const override { return sizeof(Enumeration); }
-    void writeimage(std::byte*) const override {}
+    // An Enumeration of zeros has nothing to enumerate.
+    ValueConstructor constructor() const override { return {}; }
     void constructvalue(const VarContext&) override {}
     void destructvalue(const VarContext& context) override {
         reinterpret_cast<Enumeration*>(addressin(context))->end();

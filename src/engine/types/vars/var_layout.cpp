@@ -7,8 +7,6 @@
 namespace {
 
 constexpr std::uint64_t kAlignment = 8;
-// Beyond this a block is mostly the zeros of large records and fixed strings, which are not worth keeping a copy of.
-constexpr std::uint32_t kMaxImageSize = 0x4000;
 
 } // namespace
 
@@ -22,13 +20,13 @@ void VarLayout::layout(std::span<OV_Var* const> parameters, std::span<OV_Var* co
 void VarLayout::place(OV_Var& var, std::vector<OV_Var*>& built) {
     const std::uint64_t end = size_ + (var.storagesize() + kAlignment - 1) / kAlignment * kAlignment;
     if (end > kMaxSize) return OV_RaiseError(Error::VariableSpaceExceeded);
-    var.setoffset(size_);
-    if (end == size_) return;
+    const std::uint32_t offset = size_;
+    var.setoffset(offset);
+    if (end == offset) return;
     size_ = static_cast<std::uint32_t>(end);
 
-    if (var.hasimage() && size_ <= kMaxImageSize) {
-        image_.resize(size_);
-        var.writeimage(image_.data());
+    if (var.isconstructedalone()) {
+        if (const ValueConstructor constructor = var.constructor()) constructions_.push_back({offset, constructor});
     } else {
         built.push_back(&var);
     }

@@ -80,7 +80,7 @@ Verdict IsSameObject(const Op& op, Frame frame, Machine&) {
 
 bool SetObject(const Op& op, Frame frame, Machine& machine) {
     machine.locate(op);
-    reinterpret_cast<OV_Value*>(op.as<Place>().in(frame))->setdisp(frame.at<IDispatch*>(op.left));
+    ValueAt(op.as<Place>().in(frame))->setdisp(frame.at<IDispatch*>(op.left));
     return true;
 }
 
@@ -96,13 +96,13 @@ bool StoreObject(const Op& op, Frame frame, Machine& machine) {
 
 bool TakeObject(const Op& op, Frame frame, Machine& machine) {
     machine.locate(op);
-    auto& variable = *reinterpret_cast<OV_Value*>(op.as<Place>().in(frame));
+    auto& variable = *ValueAt(op.as<Place>().in(frame));
     Replace(*static_cast<IDispatch**>(variable.getdataptr()), frame.at<VARIANT>(op.left).pdispVal);
     return true;
 }
 
 bool TakeString(const Op& op, Frame frame, Machine&) {
-    auto& variable = *reinterpret_cast<OV_Value*>(op.as<Place>().in(frame));
+    auto& variable = *ValueAt(op.as<Place>().in(frame));
     variable.setstrtake(Bstr::adopt(frame.at<VARIANT>(op.left).bstrVal));
     return true;
 }

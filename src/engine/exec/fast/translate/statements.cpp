@@ -254,8 +254,9 @@ private:
 
 // What the machine must know of the frame's variables.
 void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
-    constexpr std::uint32_t kLargestImage = 256;
-    if (procedure.framesize() <= kLargestImage) program.image = procedure.body().layout.wholeimage();
+    constexpr std::uint32_t kLargestPlainFrame = 256;
+    if (procedure.framesize() <= kLargestPlainFrame)
+        program.constructions = procedure.body().layout.constructionsalone();
     if (const OV_Var* result = procedure.resultvar())
         program.resultOffset = static_cast<const OV_MacroVar*>(result)->offset();
 
