@@ -218,10 +218,11 @@ bool Machine::general(const Op* op, Frame frame, Machine& machine) {
     ++unit_.stackdepth;
     callee->pushrunning();
 
-    const auto& constructions = procedure.translation().constructions;
+    const Program& program = procedure.translation();
+    const auto& constructions = program.constructions;
     const VarLayout& layout = procedure.body().layout;
     if (constructions) [[likely]] {
-        ClearWords(callee->storage(), layout.size());
+        if (program.clearsVariables) ClearWords(callee->storage(), layout.size());
         for (const VarLayout::Construction& construction : *constructions) construction.build(callee->storage());
     } else {
         layout.prepare({unit_, instance, callee->storage()}, callee->storage());

@@ -119,6 +119,8 @@ struct Program {
     bool hasOtherOwners = false;
     // The value objects of a new frame, when its variables are a few words that need nothing but clearing and these.
     std::optional<std::span<const VarLayout::Construction>> constructions;
+    // Whether the frame's variables must be cleared before they are constructed.
+    bool clearsVariables = true;
     std::uint32_t resultOffset = 0; // of the result variable's value object
     // The registers follow the frame's variables and trap records. The first points at the instance's variables.
     Address instanceRegister = 0;

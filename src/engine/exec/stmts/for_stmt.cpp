@@ -119,6 +119,7 @@ void OV_ForJumpStmt::advance(OV_CodeImp& unit) const {
     value.increment(unit);
 }
 
+// Fast code's IsWithin (exec/fast/ops/flow_ops.cpp) is the same test, the other way round.
 bool OV_ForJumpStmt::ispastend(OV_CodeImp& unit) const {
     const BinaryOp past = stepVar_ && stepVar_->plainvalue(unit).isnegative() ? BinaryOp::Lt : BinaryOp::Gt;
     return counter().getvalue(unit)->compare(unit, past, endVar_.plainvalue(unit), false);
@@ -131,6 +132,8 @@ void OV_ForJumpStmt::text(OV_WStrBuf& out) const {
     if (range_.step) range_.step->text(out.append(L" Step "));
 }
 
+// A counter at its type's maximum stays there and the step is an Overflow. NumValue::increment holds the same rule for
+// the general loop, and fast code's Count (exec/fast/ops/flow_ops.cpp) declines the step so that this raises it.
 template <class T> void OV_For1JumpStmt<T>::advance(OV_CodeImp& unit) const {
     T& number = NumberIn<T>(*counter().getvalue(unit));
     if (number == std::numeric_limits<T>::max()) return OV_RaiseError(Error::Overflow);

@@ -61,12 +61,16 @@ public:
         if (!builtParameters_.empty() || !built_.empty() || !postConstructed_.empty()) return std::nullopt;
         return constructions_;
     }
+    // Whether each variable is one object that its construction builds whole. The block then need not be cleared
+    // first, since nothing reads the bytes that the objects leave alone.
+    bool isconstructedwhole() const { return constructedWhole_; }
 
 private:
     void place(OV_Var& var, std::vector<OV_Var*>& built);
 
     std::uint32_t size_ = 0;
     std::vector<Construction> constructions_;
+    bool constructedWhole_ = true;
     std::vector<OV_Var*> builtParameters_;
     std::vector<OV_Var*> built_;
     std::vector<OV_Var*> postConstructed_;

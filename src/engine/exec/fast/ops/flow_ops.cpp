@@ -18,7 +18,9 @@ bool RequireNoError(const Op&, Frame, Machine& machine) {
     return machine.current().resumeindex() == kNoStatement && machine.unit().errorstate().isclear();
 }
 
-// For loops. Each test answers whether the body runs.
+// For loops. Each test answers whether the body runs. The general nodes hold the same rules: the test in
+// OV_ForJumpStmt::ispastend, the step in NumValue::increment, NumValue::opassign and OV_For1JumpStmt::advance. A step
+// that overflows is declined, so that they raise the error and leave the counter as it was.
 
 template <class T, class Limit> bool IsWithin(T counter, Limit limit, T step) {
     return step < 0 ? !(counter < limit) : !(counter > limit);

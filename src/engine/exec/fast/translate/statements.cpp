@@ -255,8 +255,9 @@ private:
 // What the machine must know of the frame's variables.
 void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
     constexpr std::uint32_t kLargestPlainFrame = 256;
-    if (procedure.framesize() <= kLargestPlainFrame)
-        program.constructions = procedure.body().layout.constructionsalone();
+    const VarLayout& layout = procedure.body().layout;
+    if (procedure.framesize() <= kLargestPlainFrame) program.constructions = layout.constructionsalone();
+    program.clearsVariables = !layout.isconstructedwhole();
     if (const OV_Var* result = procedure.resultvar())
         program.resultOffset = static_cast<const OV_MacroVar*>(result)->offset();
 
