@@ -66,7 +66,7 @@ bool OV_ForeachJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     Enumeration& enumeration = iterator_.enumeration(unit);
     if (!IsHandedOver(frame)) {
         if (frame.stage == ExecFrame::kFresh) enumeration.end();
-        if (!OV_RunOperand(unit, frame, collection_) || unit.failed()) return false;
+        if (!RunOperandChecked(unit, frame, collection_)) return false;
         enumeration = Enumerate(*unit.valuestack().top());
         unit.valuestack().pop();
         if (unit.failed()) return false;
