@@ -15,6 +15,7 @@ public:
 
     OA_Dispatch(ITypeInfo& type, OaDestroyProc destroy, void* object, void* context)
         : type_(&type), invokeType_(&type), destroy_(destroy), object_(object), context_(context) {
+        ClassTable<OA_Dispatch>::learn(static_cast<IDispatch*>(this));
         // A method-definition type has no default interface, and makes the calls itself.
         const auto dispatchType = ComPtr<ITypeInfo>::adopt(OA_GetDispatchType(&type));
         if (dispatchType) invokeType_ = dispatchType;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "automation/objects/method_definition.h"
+#include "base/class_table.h"
 #include "base/com_object.h"
 
 #include <vector>
@@ -13,7 +14,9 @@ class OA_TypeInfo final : public BareComObject<ITypeInfo> {
 public:
     static constexpr IID kClassId = {0x6D0E3A41, 0x97C2, 0x4B58, {0xA1, 0x3F, 0x52, 0xC8, 0x0B, 0x7E, 0xD4, 0x19}};
 
-    explicit OA_TypeInfo(TypeDefinition definition) : definition_(std::move(definition)) {}
+    explicit OA_TypeInfo(TypeDefinition definition) : definition_(std::move(definition)) {
+        ClassTable<OA_TypeInfo>::learn(static_cast<ITypeInfo*>(this));
+    }
     // The object is of no use until this has succeeded.
     bool describeMembers();
 

@@ -1,9 +1,8 @@
 // The dispatch objects that stand for module instances before COM callers. The host layer makes them.
 #pragma once
 
+#include "base/class_table.h"
 #include "base/com_object.h"
-
-#include <cstring>
 
 class OV_CodeImp;
 class OV_Macro;
@@ -40,7 +39,7 @@ class InstanceDispatch : public ComObject<EngineObject> {
 public:
     // Null unless the object, which may be null, is one of this unit's. No reference is added.
     static InstanceDispatch* from(const OV_CodeImp& unit, IUnknown* object) {
-        if (!object || tableOf(object) != table_.load(std::memory_order_relaxed)) return nullptr;
+        if (!ClassTable<InstanceDispatch>::holds(object)) return nullptr;
         auto* dispatch = static_cast<InstanceDispatch*>(static_cast<IDispatch*>(object));
         return dispatch->unit_ == &unit ? dispatch : nullptr;
     }
@@ -52,22 +51,11 @@ protected:
     InstanceDispatch(const OV_CodeImp& unit, OV_Macroobject& instance, OV_UserBlock* key)
         : unit_(&unit), instance_(&instance), key_(key) {}
     // For the constructor of the one class that derives from this.
-    void announcetable() {
-        if (!table_.load(std::memory_order_relaxed)) table_ = tableOf(unknown());
-    }
+    void announcetable() { ClassTable<InstanceDispatch>::learn(unknown()); }
 
     const OV_CodeImp* const unit_; // only ever compared
     OV_Macroobject* instance_;
     OV_UserBlock* const key_;
-
-private:
-    static const void* tableOf(const void* object) {
-        const void* table;
-        std::memcpy(&table, object, sizeof table);
-        return table;
-    }
-
-    static inline std::atomic<const void*> table_ = nullptr;
 };
 
 // The instance behind an object of this unit that is no delegate; otherwise null.

@@ -49,6 +49,8 @@ private:
     bool isNameInUse() const;
     void checkName() const;
     void readReferences();
+    bool atReference() const;
+    void skipModuleName();
 
     OV_Parse& parser_;
     OV_Macro& module_;
@@ -127,7 +129,7 @@ void HeaderReader::checkName() const {
 
 void HeaderReader::readReferences() {
     const size_t start = parser_.lineposition();
-    while (parser_.at(Token::Comment) && OV_StartsWithNoCase(parser_.restofline(), L"'#Reference ")) nextLine();
+    while (atReference()) nextLine();
     module_.headerlinecount = lineBefore();
 
     const std::wstring_view references = textFrom(start);
@@ -160,11 +162,34 @@ void HeaderReader::readHeader() {
     if (failed()) kind = InstanceKind::Predeclared;
 }
 
-// Comments at the top may be directives, so the declarations start on the first line whatever is read here.
+// Comments at the top may be directives, so the declarations start on the first line whatever is read here. The
+// reference lines may follow other comments and the module's name, as they do where the language line comes first;
+// those lines then belong to the header. Without reference lines there, the header is a first line that names the
+// module, or nothing.
 void HeaderReader::readWithoutHeader() {
     parser_.restart();
-    if (parser_.accept(Token::Attribute)) parser_.isword(L"VB_Name") ? void(nextLine()) : parser_.restart();
+    while ((parser_.at(Token::Comment) || parser_.at(Token::EndOfLine)) && !atReference() && nextLine()) {
+    }
+    skipModuleName();
+    if (!atReference()) {
+        parser_.restart();
+        skipModuleName();
+    }
     readReferences();
+}
+
+bool HeaderReader::atReference() const {
+    return parser_.at(Token::Comment) && OV_StartsWithNoCase(parser_.restofline(), L"'#Reference ");
+}
+
+// Attribute VB_Name = "..."
+void HeaderReader::skipModuleName() {
+    const Scanner::Position start = parser_.position();
+    if (!parser_.accept(Token::Attribute)) return;
+    if (parser_.isword(L"VB_Name"))
+        nextLine();
+    else
+        parser_.rewind(start);
 }
 
 } // namespace

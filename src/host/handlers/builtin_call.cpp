@@ -46,10 +46,13 @@ DISPID OV_Code::builtinid(std::wstring_view name) {
     return FindRoutine(imp_, token) ? token : DISPID_UNKNOWN;
 }
 
-HRESULT OV_Code::invokebuiltin(DISPID token, const DispatchCall& call) {
+HRESULT OV_Code::invokebuiltin(DISPID token, const DispatchCall& offered) {
     const OV_BuiltinBlock* routine = FindRoutine(imp_, token);
     if (!routine) return DISP_E_MEMBERNOTFOUND;
-    if (call.result && !routine->hasresult()) return DISP_E_TYPEMISMATCH;
+    // A method call may offer room for a result that it does not need, as a script's statement does; a read wants one.
+    if (offered.result && (offered.flags & DISPATCH_PROPERTYGET) && !routine->hasresult()) return DISP_E_TYPEMISMATCH;
+    DispatchCall call = offered;
+    if (!routine->hasresult()) call.result = nullptr;
     if (!routine->hasparamarray()) {
         const bool tooMany = static_cast<int>(call.arguments.cArgs) > routine->argcount();
         return tooMany ? DISP_E_BADPARAMCOUNT : CallRoutine(imp_, *routine, call);

@@ -1,5 +1,6 @@
 #include "host/handlers/sink.h"
 
+#include "base/class_table.h"
 #include "base/type_desc.h"
 #include "engine/core/dump_writer.h"
 #include "engine/exec/modules/macroobject.h"
@@ -11,6 +12,7 @@
 
 OV_Sinkdisp::OV_Sinkdisp(OV_Handlers& handlers, ITypeInfo* sourceType, DISPID mode)
     : handlers_(&handlers), mode_(mode), privateid_(handlers.link()->peek()->privateids().eventsink) {
+    ClassTable<OV_Sinkdisp>::learn(static_cast<IDispatch*>(this));
     if (sourceType) setsourcetype(sourceType);
 }
 
@@ -211,6 +213,8 @@ void OV_SinkdispDump(OV_Sinkdisp* sink, OV_DumpWriter& writer) {
 }
 
 SinkHandler OV_SinkHandlerFromDisp(OV_CodeImp& unit, IDispatch& sink, DISPID event) {
+    // A foreign sink may say yes to the private id too.
     const ComPtr<IDispatch> own = QueryAs<IDispatch>(&sink, unit.host().privateids().eventsink);
-    return own ? static_cast<OV_Sinkdisp&>(*own).boundprocedure(event) : SinkHandler{};
+    return ClassTable<OV_Sinkdisp>::holds(own.get()) ? static_cast<OV_Sinkdisp&>(*own).boundprocedure(event)
+                                                     : SinkHandler{};
 }

@@ -16,7 +16,8 @@ HRESULT OV_Code::get_IsPaused(VARIANT_BOOL* result) {
 
 HRESULT OV_Code::Run(short depth, VARIANT_BOOL* result) {
     const std::wstring_view traceName = depth < kRunTraced ? L"" : L"Run";
-    return command(traceName, Command::Run, std::min<int>(depth, kRunDeepestTarget), RunStatus::Running, result);
+    const int target = depth == kRunBreakAtOnce ? depth : std::min<int>(depth, kRunDeepestTarget);
+    return command(traceName, Command::Run, target, RunStatus::Running, result);
 }
 
 HRESULT OV_Code::Step(VARIANT_BOOL* result) {

@@ -4,12 +4,22 @@
 #include "engine/links/com_link.h"
 #include "engine/links/host_link.h"
 
+namespace {
+
+// The answer counts only when it is one of the unit's own objects: a foreign one may say yes to any id.
+ComPtr<EngineObject> QueryOwn(OV_CodeImp& unit, IUnknown* object, REFIID privateId) {
+    ComPtr<EngineObject> own = QueryAs<EngineObject>(object, privateId);
+    return InstanceDispatch::from(unit, own.get()) ? own : nullptr;
+}
+
+} // namespace
+
 ComPtr<EngineObject> OV_QueryEngineObject(OV_CodeImp& unit, IUnknown* object) {
-    return QueryAs<EngineObject>(object, unit.host().privateids().engineobject);
+    return QueryOwn(unit, object, unit.host().privateids().engineobject);
 }
 
 ComPtr<EngineObject> OV_QueryScriptDelegate(OV_CodeImp& unit, IUnknown* object) {
-    return QueryAs<EngineObject>(object, unit.host().privateids().delegate);
+    return QueryOwn(unit, object, unit.host().privateids().delegate);
 }
 
 OV_Macroobject* OV_MacroobjectFromDisp(OV_CodeImp& unit, IDispatch* object) {

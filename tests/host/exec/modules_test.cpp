@@ -196,6 +196,37 @@ TEST_F(Modules, BreakpointsCountFromTheHeaderAndWaitForTheirModule) {
     EXPECT_EQ(printed(), L" 1\n");
 }
 
+// The reference lines may follow comments and the module's name. The header they end is what breakpoints count from.
+TEST_F(Modules, ReferenceLinesAfterTheLanguageLineAndTheNameAreRead) {
+    const std::wstring language = L"'#Language \"OVB-COM\"\n", name = L"Attribute VB_Name = \"Main\"\n";
+    const std::wstring reference =
+        L"'#Reference {420B2830-E718-11CF-893D-00A0C9054228}#1.0#0#scrrun.dll#Microsoft Scripting Runtime#Scripting\n";
+    // Its fourth line takes a breakpoint.
+    const std::wstring code = L"Sub Main\nDim d As Dictionary\nSet d = New Dictionary\nd.Add \"k\", 5\n"
+                              L"Debug.Print CStr(d.Count)\nEnd Sub";
+    const std::pair<std::wstring, long> cases[] = {
+        {language + name + reference, 3},
+        {name + reference + language, 2},
+        {reference + language + name, 1},
+        {L"' notes\n\n" + language + reference + reference, 5},
+    };
+    for (const bool general : {false, true}) {
+        const GeneralNodesOnly nodes(general);
+        for (const auto& [top, headerLines] : cases) {
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(top) << (general ? ", general nodes" : ""));
+            source[L"m"] = top + code;
+            const auto breakpoint = static_cast<long>(std::ranges::count(top, L'\n')) + 4;
+            ASSERT_TRUE(CU_LoadW(unit, L"m"));
+            EXPECT_TRUE(CU_ToggleBreakW(unit, L"m", breakpoint - headerLines));
+            EXPECT_EQ(CU_BreakLineNumW(unit, L"m", 0), breakpoint);
+            CU_ToggleBreakW(unit, L"m", 0);
+            ASSERT_TRUE(CU_UnloadW(unit, L"m"));
+            EXPECT_EQ(runFile(L"m"), L"1\n");
+            EXPECT_TRUE(host->errors.empty());
+        }
+    }
+}
+
 TEST_F(Modules, OnlyLinesThatCanStopTakeABreakpointAndLineZeroClearsThemAll) {
     ASSERT_TRUE(load(L"Sub Main\n' note\n\nx = 1\ny = 2\nEnd Sub"));
     EXPECT_FALSE(CU_ToggleBreakW(unit, L"m", 2));

@@ -174,6 +174,32 @@ TEST_F(RunControl, ABreakpointOnALaterLineOfAChainStopsBeforeItsTest) {
     EXPECT_EQ(story, L" 0@3 1 2@5 3@6 2@7 4@7@7");
 }
 
+// Run with 10000 stops only at a breakpoint, one on the very first statement included.
+TEST_F(RunControl, RunningToABreakpointStopsOnlyThere) {
+    source[L"m"] = L"Sub Main\nDebug.Print \"one\"\nDebug.Print \"two\"\nEnd Sub";
+    constexpr short kToABreakpoint = 10000;
+    for (const bool general : {false, true}) {
+        const GeneralNodesOnly nodes(general);
+        ASSERT_TRUE(CU_StartW(unit, L"m"));
+        CU_Run(unit, kToABreakpoint);
+        EXPECT_EQ(printed(), L"one\ntwo\n");
+        EXPECT_TRUE(CU_IsIdle(unit));
+
+        for (const long breakpoint : {2, 3}) {
+            SCOPED_TRACE(testing::Message()
+                         << "breakpoint on line " << breakpoint << (general ? ", general nodes" : ""));
+            ASSERT_TRUE(CU_StartW(unit, L"m"));
+            ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", breakpoint));
+            CU_Run(unit, kToABreakpoint);
+            ASSERT_TRUE(CU_IsStopped(unit));
+            EXPECT_EQ(CU_LineNum(unit), breakpoint);
+            EXPECT_EQ(printed(), breakpoint == 2 ? L"" : L"one\n");
+            CU_HaltAll(unit);
+            CU_ToggleBreakW(unit, L"", 0);
+        }
+    }
+}
+
 TEST_F(RunControl, StepsShowEveryTestAndNoDeclaration) {
     host.run(L"Sub Main\nStop\nDim i As Long\n' remark\nFor i = 1 To 2\nIf i = 1 Then\nx = 1\nElse\nSelect Case i\n"
              L"Case 1\nCase 2\nEnd Select\nEnd If\nNext\nEnd Sub");

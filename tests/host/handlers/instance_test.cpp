@@ -1,5 +1,6 @@
 #include "base/type_desc.h"
 #include "host/handlers/dispatch_client.h"
+#include "support/agreeable_object.h"
 
 #include <thread>
 
@@ -179,6 +180,31 @@ TEST_F(InstanceTest, RaisesItsEventsToAHostsSink) {
     container.reset();
     object.reset();
     EXPECT_EQ(point->Advise(sink.get(), &cookie), CONNECT_E_NOCONNECTION);
+}
+
+// The engine knows its own objects by more than a yes to one of its private interface ids.
+TEST_F(InstanceTest, TakesAnObjectThatAnswersEveryInterfaceForAForeignOne) {
+    for (const bool general : {false, true}) {
+        const GeneralNodesOnly nodes(general);
+        SCOPED_TRACE(general ? "general nodes" : "fast code");
+        const ComPtr<IDispatch> object =
+            instance(Class(L"C", L"Event Ring(ByVal n As Long)\nSub Go(o)\nDebug.Print TypeName(o)\no.Poke 1\n"
+                                 L"RaiseEvent Ring(3)\nEnd Sub"),
+                     true);
+        ASSERT_TRUE(object);
+        ComPtr<IEnumConnectionPoints> points;
+        ASSERT_EQ(object.as<IConnectionPointContainer>()->EnumConnectionPoints(points.put()), S_OK);
+        ComPtr<IConnectionPoint> point;
+        ASSERT_EQ(points->Next(1, point.put(), nullptr), S_OK);
+        const auto sink = MakeComObject<AgreeableObject>();
+        DWORD cookie = 0;
+        ASSERT_EQ(point->Advise(sink.get(), &cookie), S_OK);
+
+        EXPECT_EQ(InvokeNamed(object.get(), L"Go", {Variant(static_cast<IDispatch*>(sink.get()))}).status, S_OK);
+        EXPECT_EQ(std::exchange(host->output, {}), L"Object\n");
+        EXPECT_EQ(sink->received, (std::vector<DISPID>{AgreeableObject::kEveryName, 1}));
+        point->Unadvise(cookie);
+    }
 }
 
 TEST_F(InstanceTest, AnEventFromAnotherThreadWaitsForTheMessageLoop) {

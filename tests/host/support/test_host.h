@@ -52,6 +52,23 @@ private:
     DWORD cookie_;
 };
 
+// While it lives, the procedures that are compiled run on the general nodes alone, in the checked build; the release
+// build always makes fast code. Tests run their cases once without it and once with it.
+class GeneralNodesOnly {
+public:
+    explicit GeneralNodesOnly(bool on = true) : on_(on) {
+        if (on_) SetEnvironmentVariableW(L"OVB_GENERAL_NODES_ONLY", L"1");
+    }
+    GeneralNodesOnly(const GeneralNodesOnly&) = delete;
+    GeneralNodesOnly& operator=(const GeneralNodesOnly&) = delete;
+    ~GeneralNodesOnly() {
+        if (on_) SetEnvironmentVariableW(L"OVB_GENERAL_NODES_ONLY", nullptr);
+    }
+
+private:
+    bool on_;
+};
+
 // Fails a test that leaves an object of the engine alive. The check comes after the members of a derived fixture
 // are gone, so a TestHost may be one of them.
 class HostTest : public testing::Test {

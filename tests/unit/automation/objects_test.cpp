@@ -3,6 +3,7 @@
 #include "base/com_object.h"
 #include "base/excep_info.h"
 #include "base/safe_array.h"
+#include "support/agreeable_object.h"
 #include "support/plain_object.h"
 
 namespace {
@@ -124,6 +125,7 @@ TEST_F(AutomationObjects, MembersOfAPlainObjectAreCalled) {
 
     EXPECT_EQ(OA_GetDispatchData(object.dispatch()), &object);
     EXPECT_FALSE(OA_GetDispatchData(ComPtr<IDispatch>::adopt(OA_BindDispatch(object.dispatch(), object.type())).get()));
+    EXPECT_FALSE(OA_GetDispatchData(MakeComObject<AgreeableObject>().get()));
 }
 
 TEST_F(AutomationObjects, ADispatchAndAFactoryAnswerOnlyForWhatTheyAre) {

@@ -133,6 +133,52 @@ TEST(NumberOperators, Decimal) {
            {"Dec 0.0000000000000000000000000001", Mul, "Dec 0.5", "Dec 0"}});
 }
 
+// Values whose correctly rounded results are known: the platform's math library gives them.
+TEST(NumberOperators, PowersAndMathFunctionsAreCorrectlyRounded) {
+    const struct {
+        double base, exponent, expected;
+    } powers[] = {
+        {10.0, 307.0, 0x1.c7b1f3cac7433p+1019}, {10.0, 22.0, 0x1.0f0cf064dd592p+73},
+        {10.0, 21.0, 0x1.b1ae4d6e2ef50p+69},    {10.0, -5.0, 0x1.4f8b588e368f1p-17},
+        {2.0, 0.5, 0x1.6a09e667f3bcdp+0},       {1.5, 100.0, 0x1.69194f299cddap+58},
+        {10.0, 308.0, 0x1.1ccf385ebc8a0p+1023}, {10.0, -300.0, 0x1.56e1fc2f8f359p-997},
+        {7.0, 0.25, 0x1.a0675250ee9f2p+0},      {10.0, 200.0, 0x1.4e718d7d7625ap+664},
+    };
+    for (const auto& row : powers) {
+        EXPECT_EQ(OV_Arith(Pow, row.base, row.exponent).value, row.expected)
+            << std::hexfloat << row.base << " ^ " << row.exponent << ": "
+            << OV_Arith(Pow, row.base, row.exponent).value;
+    }
+    using enum UnaryOp;
+    const struct {
+        UnaryOp op;
+        double operand, expected;
+    } functions[] = {
+        {Exp, 1.0, 0x1.5bf0a8b145769p+1},        {Exp, 0.5, 0x1.a61298e1e069cp+0},
+        {Exp, -1.0, 0x1.78b56362cef38p-2},       {Exp, 10.0, 0x1.5829dcf950560p+14},
+        {Exp, 100.0, 0x1.3494a9b171bf5p+144},    {Exp, 700.0, 0x1.d945df4f8ec8ep+1009},
+        {Exp, 2.5, 0x1.85d6fd931e0bbp+3},        {Log, 10.0, 0x1.26bb1bbb55516p+1},
+        {Log, 2.0, 0x1.62e42fefa39efp-1},        {Log, 1e+300, 0x1.5963447f87fb5p+9},
+        {Log, 3.0, 0x1.193ea7aad030bp+0},        {Log, 1e-05, -0x1.7069e2aa2aa5bp+3},
+        {Sin, 1.0, 0x1.aed548f090ceep-1},        {Sin, 0.5, 0x1.eaee8744b05f0p-2},
+        {Sin, 100.0, -0x1.03425b78c4db8p-1},     {Sin, 3.0, 0x1.210386db6d55bp-3},
+        {Sin, 1000000.0, -0x1.6664b2568d867p-2}, {Cos, 1.0, 0x1.14a280fb5068cp-1},
+        {Cos, 0.5, 0x1.c1528065b7d50p-1},        {Cos, 100.0, 0x1.b981dbf665fdfp-1},
+        {Cos, 3.0, -0x1.fae04be85e5d2p-1},       {Cos, 1000000.0, 0x1.df9df9906d32cp-1},
+        {Tan, 1.0, 0x1.8eb245cbee3a6p+0},        {Tan, 0.5, 0x1.17b4f5bf3474ap-1},
+        {Tan, 100.0, -0x1.2ca74d62b5d38p-1},     {Tan, 1.5, 0x1.c33ed50b88777p+3},
+        {Atn, 1.0, 0x1.921fb54442d18p-1},        {Atn, 0.5, 0x1.dac670561bb4fp-2},
+        {Atn, 10.0, 0x1.789bd2c160054p+0},       {Atn, 0.001, 0x1.0624d77516e16p-10},
+        {Sqr, 2.0, 0x1.6a09e667f3bcdp+0},        {Sqr, 10.0, 0x1.94c583ada5b53p+1},
+    };
+    for (const auto& row : functions) {
+        const Checked<double> result = OV_MathFunction(row.op, row.operand);
+        EXPECT_TRUE(result.ok());
+        EXPECT_EQ(result.value, row.expected)
+            << std::hexfloat << static_cast<int>(row.op) << " of " << row.operand << ": " << result.value;
+    }
+}
+
 TEST(NumberOperators, Unary) {
     using enum UnaryOp;
     const struct {

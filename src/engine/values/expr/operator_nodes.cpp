@@ -21,7 +21,14 @@ void OV_DyAdicOp::text(OV_WStrBuf& out) const { AppendOperator(out, token()); }
 
 bool OV_MonAdicOp::start(OV_CodeImp& unit) {
     unit.valuestack().top()->monadic(unit, opcode(), nullptr);
+    // The result is a Variant, which .NET would box; an operator with a result type of its own gives that type, as it
+    // does on a variable.
+    if (unit.isnet() && !unit.failed() && hasowntype()) OV_PushByValue(unit, type_, true);
     return !unit.failed();
+}
+
+bool OV_MonAdicOp::hasowntype() const {
+    return type_ == TypeId::String || (type_.isnumber() && type_ != TypeId::AnyNumber);
 }
 
 void OV_MonAdicOp::text(OV_WStrBuf& out) const {

@@ -50,6 +50,8 @@ public:
     void text(OV_WStrBuf& out) const override;
 
 private:
+    bool hasowntype() const;
+
     const MonAdicOpDesc& row_;
     UnaryForm form_;
     TypeId type_;

@@ -10,6 +10,7 @@
 #include "engine/values/pure/checked.h"
 #include "engine/values/pure/currency.h"
 #include "engine/values/pure/decimal.h"
+#include "engine/values/pure/platform_math.h"
 
 #include <cmath>
 #include <concepts>
@@ -69,7 +70,7 @@ template <std::floating_point T> Checked<T> OV_Arith(BinaryOp op, T left, T righ
     const bool division = op == BinaryOp::Div || op == BinaryOp::IntDiv || op == BinaryOp::Mod;
     T result;
     switch (op) {
-    case BinaryOp::Pow: return static_cast<T>(std::pow(double{left}, double{right}));
+    case BinaryOp::Pow: return static_cast<T>(OV_PlatformPow(double{left}, double{right}));
     case BinaryOp::Add: result = left + right; break;
     case BinaryOp::Sub: result = left - right; break;
     case BinaryOp::Mul: result = left * right; break;
@@ -110,13 +111,13 @@ Checked<double> OV_RoundDouble(double value, int places);
 inline Checked<double> OV_MathFunction(UnaryOp op, double operand) {
     double result;
     switch (op) {
-    case UnaryOp::Atn: result = std::atan(operand); break;
-    case UnaryOp::Cos: result = std::cos(operand); break;
-    case UnaryOp::Exp: result = std::exp(operand); break;
-    case UnaryOp::Log: result = std::log(operand); break;
-    case UnaryOp::Sin: result = std::sin(operand); break;
-    case UnaryOp::Sqr: result = std::sqrt(operand); break;
-    case UnaryOp::Tan: result = std::tan(operand); break;
+    case UnaryOp::Atn: result = OV_PlatformAtan(operand); break;
+    case UnaryOp::Cos: result = OV_PlatformCos(operand); break;
+    case UnaryOp::Exp: result = OV_PlatformExp(operand); break;
+    case UnaryOp::Log: result = OV_PlatformLog(operand); break;
+    case UnaryOp::Sin: result = OV_PlatformSin(operand); break;
+    case UnaryOp::Sqr: result = OV_PlatformSqrt(operand); break;
+    case UnaryOp::Tan: result = OV_PlatformTan(operand); break;
     default: return operand;
     }
     if (std::isnan(result) || (std::isinf(result) && std::isfinite(operand))) return Error::InvalidFloatOperation;

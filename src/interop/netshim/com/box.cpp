@@ -22,7 +22,8 @@ struct ArrayEnumerator final : NetObject {
 
 const NetValue* Box::contentOf(IUnknown* object) {
     const ComPtr<_Box> box = QueryAs<_Box>(object, kOwnBox);
-    return box ? &static_cast<Box&>(*box).value_ : nullptr;
+    // A foreign object may say yes to any id.
+    return ClassTable<Box>::holds(box.get()) ? &static_cast<Box&>(*box).value_ : nullptr;
 }
 
 void* Box::findInterface(REFIID iid) { return ShimObject::findInterface(iid == kOwnBox ? __uuidof(_Box) : iid); }

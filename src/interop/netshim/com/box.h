@@ -1,12 +1,13 @@
 // The engine's handle on one value.
 #pragma once
 
+#include "base/class_table.h"
 #include "interop/netshim/com/guard.h"
 #include "ovb/interfaces.h"
 
 class Box final : public ShimObject<_Box> {
 public:
-    explicit Box(NetValue value) : value_(std::move(value)) {}
+    explicit Box(NetValue value) : value_(std::move(value)) { ClassTable<Box>::learn(static_cast<_Box*>(this)); }
 
     // Null when the object is not one of the stand-in's boxes.
     static const NetValue* contentOf(IUnknown* object);

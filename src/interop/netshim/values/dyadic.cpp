@@ -1,5 +1,6 @@
 #include "engine/values/pure/like.h"
 #include "engine/values/pure/number_operators.h"
+#include "engine/values/pure/platform_math.h"
 #include "engine/values/pure/result_types.h"
 #include "interop/netshim/values/calendar.h"
 #include "interop/netshim/values/conversions.h"
@@ -27,7 +28,7 @@ double UncheckedResult(BinaryOp op, double left, double right) {
     case BinaryOp::Mul: return left * right;
     case BinaryOp::Div: return left / right;
 
-    default: return std::pow(left, right);
+    default: return OV_PlatformPow(left, right);
     }
 }
 

@@ -1,0 +1,24 @@
+/* The window procedures of the IDE's own controls. They are exported so that a host can recognise them, and create
+ * the controls by class name in windows of its own: "OrvalexToolbar.9", "OrvalexFancyCombobox.9",
+ * "OrvalexStatusbar.9", the code editor "OrvalexTextArea.9", and the editor frame's tab strips "OrvalexTabbar.9" and
+ * "OrvalexSheetTabs.9". */
+#pragma once
+
+#include <windows.h>
+
+#include "ovb/api.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+OVB_API LRESULT CALLBACK ToolBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK FancyComboboxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK TabBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SheetTabsWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK TextAreaWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+#ifdef __cplusplus
+}
+#endif
