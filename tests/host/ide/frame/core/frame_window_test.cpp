@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -531,19 +532,22 @@ TEST_F(HostTest, AFrameWhoseHostSuppliesTheUnitWaitsForIt) {
     EXPECT_EQ(host.run(L"Sub Main\nDebug.Print \"still here\"\nEnd Sub"), L"still here\n");
 }
 
+// The language lock belongs to a thread; a thread of its own starts with it free, whatever earlier tests left here.
 TEST_F(HostTest, TheLanguageStaysWhileAFrameLives) {
-    constexpr LANGID kEnglish = 0x409;
-    HWND frame = QE_CreateOverlappedWindow(10, 10, 400, 300);
-    ASSERT_NE(frame, nullptr);
-    EXPECT_FALSE(OV_NlsSetLangID(kEnglish));
-    DestroyWindow(frame);
-    EXPECT_TRUE(OV_NlsSetLangID(kEnglish));
-    // A host takes the same lock.
-    OV_NlsLock(1);
-    EXPECT_FALSE(OV_NlsSetLangID(kEnglish));
-    OV_NlsLock(0);
-    EXPECT_TRUE(OV_NlsSetLangID(OA_LANGUAGE_UNSET));
-    OV_QE200_DebugLink();
+    std::thread([] {
+        constexpr LANGID kEnglish = 0x409;
+        HWND frame = QE_CreateOverlappedWindow(10, 10, 400, 300);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(OV_NlsSetLangID(kEnglish));
+        DestroyWindow(frame);
+        EXPECT_TRUE(OV_NlsSetLangID(kEnglish));
+        // A host takes the same lock.
+        OV_NlsLock(1);
+        EXPECT_FALSE(OV_NlsSetLangID(kEnglish));
+        OV_NlsLock(0);
+        EXPECT_TRUE(OV_NlsSetLangID(OA_LANGUAGE_UNSET));
+        OV_QE200_DebugLink();
+    }).join();
 }
 
 } // namespace
