@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ide/frame/editor_frame.h"
+#include "ide/frame/frame_parts.h"
 #include "ide/text/wide_string.h"
 
 #include <string>
@@ -66,7 +67,7 @@ bool RunDebuggerCommand(EditorFrame& frame, int id);
 void SendBreak(EditorFrame& frame, const WideString& sheetName, int line, int state);
 void RequestBreakAtLine(EditorFrame& frame, const WideString& sheetName, int line);
 // The level whose negative evaluation texts carry: recomputed while unknown, never below 1.
-std::uint16_t CurrentStackLevel(EditorFrame& frame);
+short CurrentStackLevel(EditorFrame& frame);
 
 // Reply handlers and the engine's notifications.
 void OnEngineNotify(EditorFrame& frame, int code);
@@ -81,9 +82,8 @@ std::wstring ErrorReportText(std::wstring_view module, long line, std::wstring_v
 std::wstring ErrorRecordDescription(const EXCEPINFO& record);
 void ClearErrorState(EditorFrame& frame); // the error fields and every sheet's error line
 
-// The panes.
-void ExecuteImmediateLine(EditorFrame& frame);
-void RequestWatch(EditorFrame& frame);
+// The panes. ExecuteImmediateLine, RequestWatch, RefreshStackPane, RequestLoadedList and RequestDebuggerState (in
+// frame_parts.h) are the idle pass's steps: each runs when its deferred bits are set, and clears them.
 WideString StackText(EditorFrame& frame, int maximumLevels, int maximumLength);
 WideString CallersLine(EditorFrame& frame, int levelIndex, WideString& moduleName, int& lineNumber);
 std::uint16_t StackLineLevel(EditorFrame& frame, int paneLine);
@@ -107,8 +107,5 @@ WideString ReadModuleText(EditorFrame& frame, std::wstring_view name, bool* read
 void CmdOpenRemote(EditorFrame& frame);
 void ReplyRead(EditorFrame& frame, std::wstring_view arguments, std::wstring_view fields);
 void ReplyOpenDialog(EditorFrame& frame, std::wstring_view arguments, std::wstring_view fields);
-
-// Messages of the debugger and the host link that the frame hands on: false when `message` is none of them.
-bool HandleDebuggerMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 } // namespace ide

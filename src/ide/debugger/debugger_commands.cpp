@@ -66,7 +66,7 @@ void CmdClearAllBreaks(EditorFrame& frame) { FormatAction(frame, L"clearall", nu
 void CmdSetNextStatement(EditorFrame& frame) {
     Sheet* sheet = frame.sheets.current;
     if (!sheet) return;
-    const int line = CaretLine(frame) + HiddenLineOffset(*sheet);
+    const int line = CaretLine(frame) + SheetFirstLine(*sheet);
     FormatAction(frame, L"jump", sheet->name.Text(), kEveryListener, line, CurrentStackLevel(frame));
     ClearErrorState(frame);
     MarkDeferredUpdate(frame, deferred::AskState | deferred::AskStack | deferred::RemoteModules);
@@ -74,7 +74,7 @@ void CmdSetNextStatement(EditorFrame& frame) {
 
 void SendBreak(EditorFrame& frame, const WideString& sheetName, int line, int state) {
     if (state == 0 && line != 0) {
-        Sheet* sheet = FindSheet(frame, sheetName.View());
+        Sheet* sheet = OpenSheetNamed(frame, sheetName.View());
         if (sheet && SheetHasBreakpoint(*sheet, line)) {
             FormatAction(frame, L"break", sheetName.Text(), kEveryListener, line);
             return;
@@ -89,7 +89,7 @@ void RequestBreakAtLine(EditorFrame& frame, const WideString& sheetName, int lin
         SendBreak(frame, sheetName, line, 1);
         return;
     }
-    Sheet* sheet = FindSheet(frame, sheetName.View());
+    Sheet* sheet = OpenSheetNamed(frame, sheetName.View());
     if (!frame.link.unit || !CU_IsMacroW(frame.link.unit, sheetName.Text())) return;
     if (CU_ToggleBreakW(frame.link.unit, sheetName.Text(), line) && sheet) SetSheetBreakpoint(*sheet, line, 1);
 }

@@ -82,6 +82,7 @@ void RunCall(EditorFrame& frame, std::wstring_view call) {
 } // namespace
 
 void ExecuteImmediateLine(EditorFrame& frame) {
+    if (!TakeDeferred(frame, deferred::ImmediateLine)) return;
     HWND pane = Immediate(frame);
     if (!pane) return;
     if (frame.state.stackLevel != kNoStackLevel) ShowStatusText(frame, kClearStatus, false);
@@ -117,6 +118,7 @@ void ExecuteImmediateLine(EditorFrame& frame) {
 }
 
 void RequestWatch(EditorFrame& frame) {
+    if (!TakeDeferred(frame, deferred::WatchValues)) return;
     HWND pane = Child(frame, child::Watch);
     if (!pane || !IsWindowVisible(pane)) return;
     std::wstring request = L"?watch\r\n";

@@ -166,12 +166,12 @@ void SendOpenDialog(EditorFrame& frame) {
 
 } // namespace
 
-LRESULT RemoteAttach(EditorFrame& frame, LPARAM attach) {
+LRESULT OnRemoteAttach(EditorFrame& frame, WPARAM, LPARAM attach) {
     if (frame.state.debuggerAttached) {
         FrameSpecial(frame, kSetAttached, attach ? 1 : -2);
         return 0;
     }
-    if (frame.state.modalDepth > 0 || !CloseAllSheetsAsking(frame, true)) return 0;
+    if (frame.state.modalDepth > 0 || !CloseAllSheetsAsking(frame, 1, true)) return 0;
     frame.state.remote = attach != 0;
     frame.debugger.hoverEvaluation = attach == 0;
     FrameSpecial(frame, kRemoteFlag, frame.state.remote ? 1 : 0);
@@ -187,7 +187,7 @@ LRESULT RemoteAttach(EditorFrame& frame, LPARAM attach) {
     return 0;
 }
 
-LRESULT DebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
+LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
     const int id = static_cast<int>(static_cast<INT_PTR>(wParam));
     const auto* text = reinterpret_cast<const wchar_t*>(lParam);
     const bool attached = frame.link.unit && CU_Special(frame.link.unit, kAttachedAtCreation, 0) != 0;
@@ -203,7 +203,7 @@ LRESULT DebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
 WideString ReadModuleText(EditorFrame& frame, std::wstring_view name, bool* readOnly, bool preferOpenSheet) {
     if (readOnly) *readOnly = false;
     if (preferOpenSheet)
-        if (Sheet* sheet = FindSheet(frame, name)) return SheetFullText(frame, *sheet);
+        if (Sheet* sheet = OpenSheetNamed(frame, name)) return SheetFullText(frame, *sheet);
     if (!frame.state.remote && frame.remote.pendingRead.IsEmpty()) {
         if (!IsFileName(name)) return ReadHostModule(frame, name, readOnly);
         if (!frame.link.unit) return {};
@@ -227,7 +227,7 @@ void ReplyRead(EditorFrame& frame, std::wstring_view arguments, std::wstring_vie
         if (const std::size_t at = message.find(L"<macro>"); at != std::wstring::npos)
             message.replace(at, 7, frame.settings.macroWord.Str());
         FrameMessageBox(frame, message, MB_OK | MB_ICONEXCLAMATION);
-        if (CodeSheets(frame).size() > 1) CloseCurrentSheet(frame);
+        if (SheetCount(frame) > 1) CloseSheetNumber(frame, 0);
         return;
     }
     if (!frame.remote.captions) frame.remote.captions = new StringMap;
@@ -235,7 +235,7 @@ void ReplyRead(EditorFrame& frame, std::wstring_view arguments, std::wstring_vie
     std::wstring text = all.substr(data + 7);
     if (text.empty()) text.assign(1, kEmptyText);
     frame.remote.pendingRead = WideString(std::move(text));
-    OpenModuleInSheet(frame, name.View());
+    OpenModuleInSheet(frame, name.View(), OpenSheetNamed(frame, name.View()), false);
     frame.remote.pendingRead = L"";
     const int line = frame.debugger.pendingExecutionLine;
     frame.debugger.pendingExecutionLine = 0;

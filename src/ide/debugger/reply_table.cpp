@@ -61,11 +61,11 @@ void ReplyAttach(EditorFrame& frame, std::wstring_view, std::wstring_view fields
     if (frame.debugger.attachPending) {
         frame.debugger.attachPending = false;
         frame.state.awaitingAttachReply = false;
-        CloseAllSheetsAsking(frame, false);
-        ActivateSheetNumber(frame, 1);
+        CloseAllSheetsAsking(frame, 0, true);
+        ShowSheetNumber(frame, 1);
         if (Sheet* sheet = frame.sheets.current) {
             frame.remote.pendingRead = L"'reading from remote...";
-            OpenModuleInSheet(frame, sheet->name.View());
+            OpenModuleInSheet(frame, sheet->name.View(), sheet, false);
             frame.remote.pendingRead = L"";
             FormatAction(frame, L"?read", sheet->name.Text(), OwnActionId(frame));
             FormatAction(frame, L"?breaks", sheet->name.Text(), OwnActionId(frame));
@@ -75,7 +75,7 @@ void ReplyAttach(EditorFrame& frame, std::wstring_view, std::wstring_view fields
 }
 
 void ReplyBreak(EditorFrame& frame, std::wstring_view arguments, std::wstring_view fields) {
-    Sheet* sheet = FindSheet(frame, SplitQuotedArgument(arguments).View());
+    Sheet* sheet = OpenSheetNamed(frame, SplitQuotedArgument(arguments).View());
     if (!sheet) return;
     const int line = GetReplyFieldInt(fields, L"LineNum");
     const int onOff = GetReplyFieldInt(fields, L"OnOff");
@@ -95,7 +95,7 @@ void ReplyBreak(EditorFrame& frame, std::wstring_view arguments, std::wstring_vi
 void ReplyBreaks(EditorFrame& frame, std::wstring_view arguments, std::wstring_view fields) {
     const WideString name = SplitQuotedArgument(arguments);
     if (!name.IsEmpty()) {
-        Sheet* sheet = FindSheet(frame, name.View());
+        Sheet* sheet = OpenSheetNamed(frame, name.View());
         if (!sheet) return;
         ClearSheetBreakpoints(*sheet);
     } else {
@@ -106,12 +106,12 @@ void ReplyBreaks(EditorFrame& frame, std::wstring_view arguments, std::wstring_v
          start = end + kLineBreak.size()) {
         const std::wstring_view line = fields.substr(start, end - start);
         const std::size_t bar = line.find(L'|');
-        Sheet* sheet = FindSheet(frame, line.substr(0, bar));
+        Sheet* sheet = OpenSheetNamed(frame, line.substr(0, bar));
         if (!sheet || bar == std::wstring_view::npos) continue;
         for (std::size_t at = bar; at != std::wstring_view::npos; at = line.find(L'|', at + 1)) {
             if (at + 1 >= line.size() || !std::iswdigit(line[at + 1])) continue;
             const int number = WideString(line.substr(at + 1)).ToInt();
-            SetSheetBreakpoint(*sheet, number - HiddenLineOffset(*sheet), 1);
+            SetSheetBreakpoint(*sheet, number - SheetFirstLine(*sheet), 1);
         }
     }
 }
@@ -123,7 +123,7 @@ void ReplyCallOrLet(EditorFrame& frame, std::wstring_view, std::wstring_view fie
 
 void ReplyChanged(EditorFrame& frame, std::wstring_view arguments, std::wstring_view) {
     if (!frame.state.remote) return;
-    Sheet* sheet = FindSheet(frame, SplitQuotedArgument(arguments).View());
+    Sheet* sheet = OpenSheetNamed(frame, SplitQuotedArgument(arguments).View());
     if (!sheet) return;
     FormatAction(frame, L"?read", sheet->name.Text(), OwnActionId(frame));
     FormatAction(frame, L"?breaks", sheet->name.Text(), OwnActionId(frame));
@@ -345,7 +345,7 @@ void ReplyNotifyMacroBegin(EditorFrame& frame, std::wstring_view arguments, std:
         DropMacroKeywords(frame);
     }
     CheckBreaksAfterLoad(frame);
-    if (Sheet* sheet = FindSheet(frame, name.View())) CommitSheetLine(*sheet);
+    if (Sheet* sheet = OpenSheetNamed(frame, name.View())) CommitSheetLine(*sheet);
     MarkDeferredUpdate(frame, deferred::LoadedList);
 }
 
@@ -360,7 +360,7 @@ void ReplyNotifyEventModeChanged(EditorFrame& frame, std::wstring_view, std::wst
         frame.remote.designModeVisible = GetReplyFieldBool(fields, L"DesignModeVisible");
         frame.remote.eventMode = GetReplyFieldBool(fields, L"EventMode");
     }
-    CloseAllSheetsAsking(frame, true);
+    CloseAllSheetsAsking(frame, 1, true);
     if (HWND toolbar = Child(frame, child::Toolbar))
         SendMessageW(toolbar, static_cast<UINT>(ToolbarMessageId::Show), static_cast<WPARAM>(kDesignModeButton),
                      IsDesignModeVisible(frame));

@@ -3,6 +3,7 @@
 
 #include "ide/editor/sheet.h"
 #include "ide/frame/editor_frame.h"
+#include "ide/frame/frame_parts.h"
 #include "ide/string_ids.h"
 #include "ide/text/string_map.h"
 
@@ -23,9 +24,17 @@ inline std::vector<Sheet*> CodeSheets(const EditorFrame& frame) {
     return sheets;
 }
 
-// The lines of a module that its sheet does not show: the header and the reference lines. The engine counts break
-// point and error lines from the top of the file; the editor from its first shown line.
-inline int HiddenLineOffset(const Sheet& sheet) { return sheet.headerLineCount + sheet.referenceLineCount; }
+// Whether any of the idle-pass bits was set; they are clear afterwards.
+inline bool TakeDeferred(EditorFrame& frame, std::uint32_t bits) {
+    const bool any = (frame.deferredMask & bits) != 0;
+    frame.deferredMask &= ~bits;
+    return any;
+}
+
+// The open code sheet of a module, or null.
+inline Sheet* OpenSheetNamed(EditorFrame& frame, std::wstring_view name) {
+    return SheetByNumber(frame, FindSheet(frame, name));
+}
 
 // A module whose name begins and ends with "*" is kept out of the Stack and Loaded panes.
 inline bool IsHiddenModule(std::wstring_view name) {

@@ -138,8 +138,8 @@ bool HighlightStackLine(EditorFrame& frame, int paneLine) {
             return false;
         }
         if (IsHiddenModule(module.View()) || !OpenNamedModule(frame, module.View())) continue;
-        const Sheet* sheet = frame.sheets.current;
-        ShowExecutionLine(frame, line - (sheet ? HiddenLineOffset(*sheet) : 0));
+        Sheet* sheet = frame.sheets.current;
+        ShowExecutionLine(frame, line - (sheet ? SheetFirstLine(*sheet) : 0));
         break;
     }
     const int displayed = depth - offset;
@@ -162,6 +162,8 @@ void ShowExecutionLine(EditorFrame& frame, int line) {
 }
 
 void RefreshStackPane(EditorFrame& frame) {
+    if (!(frame.deferredMask & deferred::StackPane)) return;
+    frame.deferredMask &= ~deferred::StackPane;
     if (EngineRuns(frame)) {
         frame.remote.stackText = L"";
         SetStackPaneText(frame, ResourceText(IdeString::Running).View());
@@ -172,7 +174,7 @@ void RefreshStackPane(EditorFrame& frame) {
     HighlightStackLine(frame, 0);
 }
 
-std::uint16_t CurrentStackLevel(EditorFrame& frame) {
+short CurrentStackLevel(EditorFrame& frame) {
     if (static_cast<std::int16_t>(frame.state.stackLevel) < 0 && IsStopped(frame)) {
         HWND stack = Child(frame, child::Stack);
         int line = TextAreaCaretLine(stack);
@@ -182,8 +184,8 @@ std::uint16_t CurrentStackLevel(EditorFrame& frame) {
             ShowStatusText(frame, static_cast<int>(IdeString::CannotShowLine), false);
         }
     }
-    const auto level = static_cast<std::int16_t>(frame.state.stackLevel);
-    return level > 0 ? static_cast<std::uint16_t>(level) : 1;
+    const auto level = static_cast<short>(frame.state.stackLevel);
+    return level > 0 ? level : short{1};
 }
 
 WideString ModuleCaption(EditorFrame& frame, std::wstring_view name) {

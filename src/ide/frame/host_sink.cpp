@@ -95,37 +95,13 @@ constexpr HostPurpose kMoreCallbacks[] = {
     HostPurpose::MemberType, HostPurpose::TypeLibraryHelp, HostPurpose::DebuggerText,
 };
 
-void SetCallback(EditorFrame& frame, HostPurpose purpose, LPARAM pointer) {
-    frame.host.callbacks[static_cast<std::size_t>(purpose) - 1] = reinterpret_cast<void*>(pointer);
+void SetCallback(EditorFrame& frame, HostPurpose purpose, void* pointer) {
+    frame.host.callbacks[static_cast<std::size_t>(purpose) - 1] = pointer;
 }
 
 VARIANT* Source(const Variant& value) { return const_cast<Variant*>(&value); }
 
 VARIANT TextArgument(std::wstring_view text) { return Variant(text).detach(); }
-
-LRESULT SetSink(EditorFrame& frame, LPARAM lParam) {
-    auto* object = reinterpret_cast<IDispatch*>(lParam);
-    if (object) object->AddRef();
-    frame.host.sink = ComPtr<IDispatch>::adopt(object);
-    return 0;
-}
-
-// The extension takes the place of the sink and of every pointer; the code unit holds it for scripts, the frame keeps
-// a reference of its own for the five exports.
-LRESULT SetExtension(EditorFrame& frame, LPARAM lParam) {
-    if (FrameStyle(frame) & WS_CHILD) return 1;
-    auto* object = reinterpret_cast<IDispatch*>(lParam);
-    if (!object || !frame.link.unit || frame.link.extension) return 0;
-    object->AddRef();
-    frame.link.extension = ComPtr<IDispatch>::adopt(object);
-    CU_AddExtensionW(frame.link.unit, L"", object);
-    ResetCodeInsight(frame);
-    frame.host.sink.reset();
-    frame.host.callbacks = {};
-    for (const auto& [purpose, pointer] : kExtensionCallbacks)
-        SetCallback(frame, purpose, reinterpret_cast<LPARAM>(pointer));
-    return 0;
-}
 
 } // namespace
 
@@ -439,26 +415,32 @@ void HandleFrameNotification(EditorFrame& frame, int code) {
     frame.state.notificationCode = previous;
 }
 
-bool HandleHostSinkMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    result = 0;
-    if (message == FRM_SETSINK) {
-        result = SetSink(frame, lParam);
-        return true;
-    }
-    if (message == FRM_SETEXTENSION) {
-        result = SetExtension(frame, lParam);
-        return true;
-    }
+void SetHostSink(EditorFrame& frame, IDispatch* object) {
+    if (object) object->AddRef();
+    frame.host.sink = ComPtr<IDispatch>::adopt(object);
+}
+
+void SetHostCallback(EditorFrame& frame, UINT message, WPARAM wParam, void* function) {
     if (message == FRM_SETWINDOWCALLBACK) {
-        if (wParam < std::size(kMoreCallbacks)) SetCallback(frame, kMoreCallbacks[wParam], lParam);
-        return true;
+        if (wParam < std::size(kMoreCallbacks)) SetCallback(frame, kMoreCallbacks[wParam], function);
+        return;
     }
-    for (const SetterRow& row : kSetters) {
-        if (row.message != message) continue;
-        SetCallback(frame, row.purpose, lParam);
-        return true;
-    }
-    return false;
+    for (const SetterRow& row : kSetters)
+        if (row.message == message) SetCallback(frame, row.purpose, function);
+}
+
+// The extension takes the place of the sink and of every pointer. The code unit holds it for scripts; the frame
+// keeps a reference of its own for the five exports, which may be called after the unit has let go of it.
+void SetHostExtension(EditorFrame& frame, IDispatch* object) {
+    if (FrameStyle(frame) & WS_CHILD) return;
+    if (!object || !frame.link.unit || frame.link.extension) return;
+    object->AddRef();
+    frame.link.extension = ComPtr<IDispatch>::adopt(object);
+    CU_AddExtensionW(frame.link.unit, L"", object);
+    ResetCodeInsight(frame, true);
+    frame.host.sink.reset();
+    frame.host.callbacks = {};
+    for (const auto& [purpose, pointer] : kExtensionCallbacks) SetCallback(frame, purpose, pointer);
 }
 
 } // namespace ide

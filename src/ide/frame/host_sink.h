@@ -112,8 +112,4 @@ bool HostTypeLibraryHelp(EditorFrame& frame, std::wstring_view text, long number
 // Sink member 14 or callback 13; false when the flag is 0 or neither exists.
 bool OfferCommandToHost(EditorFrame& frame, int hostNumber, int flag);
 
-// The host's messages: the sink (1508), the callback setters (1328-1343, 1366, 1333 with wParam 0-6) and the host
-// extension object (1408). False when `message` is none of them.
-bool HandleHostSinkMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-
 } // namespace ide

@@ -2,10 +2,11 @@
 // that the window core runs on its own. A part's own definitions replace its lines here.
 #include "ide/frame/frame_parts.h"
 
-#include "ide/controls/window_class.h"
 #include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
-#include "ide/editor/text_area_messages.h"
+#include "ide/editor/text_area_client.h"
+#include "ide/frame/deferred_update.h"
+#include "ide/frame/frame_window.h"
 
 #include "base/bstr.h"
 
@@ -13,7 +14,7 @@
 
 namespace ide {
 
-void UpdateCommandStates(EditorFrame&) {}
+void UpdateCommandStates(EditorFrame& frame) { UpdatePaneVisibility(frame); }
 void RefreshCaption(EditorFrame&) {}
 void SetFrameCaption(EditorFrame& frame, std::wstring_view base) {
     const std::wstring text(base);
@@ -23,6 +24,12 @@ void SetEditorFont(EditorFrame& frame, HFONT font, bool redraw, bool) {
     if (frame.windows.editor) SendMessageW(frame.windows.editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
 }
 void SetFocusedPane(EditorFrame& frame, int id) { frame.state.focusChild = id; }
+void SetEditorReadOnly(EditorFrame& frame, bool hostAsked) {
+    const bool readOnly = frame.state.remote || hostAsked || IsModuleLoaded(frame, nullptr);
+    if (frame.windows.editor) TextAreaSetReadOnly(frame.windows.editor, readOnly);
+    const LONG style = GetWindowLongW(frame.windows.frame, GWL_STYLE);
+    SetWindowLongW(frame.windows.frame, GWL_STYLE, readOnly ? style | feature::ReadOnly : style & ~feature::ReadOnly);
+}
 void ShowStatusText(EditorFrame&, int, bool) {}
 void ShowStatusMessage(EditorFrame&, std::wstring_view, bool) {}
 void ShowContextMenu(EditorFrame&, const POINT*) {}
@@ -43,6 +50,80 @@ void SetCommandEnabled(EditorFrame& frame, int id, bool enabled) {
     if (bit >= 0 && bit < 128) frame.commandBits.set(static_cast<std::size_t>(bit), enabled);
 }
 
+WideString StatusTextForId(EditorFrame&, int) { return {}; }
+WideString LoadFrameStringPart(EditorFrame&, int) { return {}; }
+bool CommandChecked(EditorFrame&, int) { return false; }
+int CommandOfHostNumber(std::uint32_t) { return 0; }
+LRESULT RunHostCommand(EditorFrame&, std::uint32_t, bool) { return 0; }
+HMENU LoadFramePopupMenu(EditorFrame&) { return nullptr; }
+HACCEL LoadFrameAccelerators(EditorFrame&) { return nullptr; }
+void TailorPopup(EditorFrame&, HMENU, bool) {}
+WideString MenuDescriptionText(EditorFrame&) { return {}; }
+WideString EvaluationText(EditorFrame& frame, bool) { return frame.settings.lastEvaluated; }
+void ShowResourceMessage(EditorFrame&, UINT) {}
+WideString ErrorMacroName(EditorFrame& frame) {
+    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorMacroNameW(frame.link.unit)).view()) : WideString();
+}
+int ErrorLineNum(EditorFrame& frame) { return frame.link.unit ? CU_ErrorLineNum(frame.link.unit) : 0; }
+int ErrorOffset(EditorFrame& frame) {
+    return frame.link.unit ? static_cast<std::uint16_t>(CU_ErrorOffset(frame.link.unit)) : 65535;
+}
+WideString ErrorDesc(EditorFrame& frame) {
+    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorDescW(frame.link.unit)).view()) : WideString();
+}
+long ErrorHelpContext(EditorFrame&) { return 0; }
+WideString ErrorHelpFile(EditorFrame&) { return {}; }
+long ErrorNumber(EditorFrame& frame) { return frame.link.unit ? CU_ErrorNumber(frame.link.unit) : 0; }
+WideString ErrorSource(EditorFrame&) { return {}; }
+LRESULT SheetTextToHost(EditorFrame&, wchar_t*, std::size_t, Sheet&) { return 0; }
+IDispatch* FrameCreateHandler(EditorFrame&, std::wstring_view) { return nullptr; }
+IDispatch* FrameCreateHandlers(EditorFrame&, std::wstring_view, IDispatch*) { return nullptr; }
+IDispatch* RunQueryCommand(EditorFrame&, std::wstring_view) { return nullptr; }
+void AddRecentFile(EditorFrame&, std::wstring_view) {}
+bool OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, Sheet* sheet, bool) {
+    if (!sheet) sheet = frame.sheets.current;
+    if (!sheet) return false;
+    bool readOnly = false;
+    const WideString text = ReadModuleText(frame, name, &readOnly, false);
+    SetSheetText(*sheet, false, name, text.View());
+    return true;
+}
+bool WriteSheetFile(EditorFrame&, Sheet&, std::wstring_view, bool) { return false; }
+int SheetCount(EditorFrame& frame) {
+    int count = 0;
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) ++count;
+    return count;
+}
+int SheetNumber(EditorFrame& frame, const Sheet* wanted) {
+    int number = 1;
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next, ++number)
+        if (sheet == wanted) return number;
+    return 0;
+}
+Sheet* SheetByNumber(EditorFrame& frame, int number) {
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next)
+        if (--number == 0) return sheet;
+    return nullptr;
+}
+bool ShowSheetNumber(EditorFrame&, int) { return false; }
+int FindSheet(EditorFrame& frame, std::wstring_view name) {
+    int number = 1;
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next, ++number)
+        if (sheet->name.Length() == name.size() && _wcsnicmp(sheet->name.Text(), name.data(), name.size()) == 0)
+            return number;
+    return 0;
+}
+bool CloseSheetNumber(EditorFrame&, int) { return false; }
+void ResetCodeInsight(EditorFrame&, bool) {}
+bool ConnectExtension(EditorFrame&, std::wstring_view, IDispatch*, bool) { return false; }
+int SheetFirstLine(Sheet& sheet) { return sheet.headerLineCount + sheet.referenceLineCount; }
+WideString SheetVbName(Sheet&) { return {}; }
+void SetSheetVbName(EditorFrame&, Sheet&, std::wstring_view) {}
+int SheetInstancing(Sheet&) { return 0; }
+void SetSheetInstancing(EditorFrame&, Sheet&, int) {}
+void RunPropertiesDialog(EditorFrame&) {}
+void GoToProcedure(EditorFrame&, std::wstring_view, bool) {}
+
 bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet) {
     if (!sheet) sheet = frame.sheets.current;
     if (frame.state.remote) return sheet && frame.remote.moduleLoaded;
@@ -52,8 +133,11 @@ bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet) {
 void NewSheetFromTemplate(EditorFrame&, Sheet& sheet) {
     if (sheet.name.IsEmpty()) SetSheetName(sheet, false, L"?A1", false);
 }
-bool CloseAllSheets(EditorFrame&, bool) { return true; }
-bool AskSaveSheet(EditorFrame&, Sheet&) { return true; }
+bool CloseAllSheets(EditorFrame& frame) {
+    return frame.sheets.first && frame.sheets.first == frame.sheets.last && !frame.sheets.first->modified;
+}
+bool CloseAllSheetsAsking(EditorFrame&, int, bool) { return true; }
+bool QuerySaveSheet(EditorFrame&, int, bool, Sheet*) { return true; }
 bool OpenDroppedFile(EditorFrame&, std::wstring_view) { return false; }
 void ShowNextSheet(EditorFrame&, bool) {}
 bool ShowLoadedModule(EditorFrame&, std::wstring_view) { return false; }
@@ -63,8 +147,6 @@ WideString MapModuleName(EditorFrame&, std::wstring_view name, std::wstring_view
 bool IsHostKeptModule(EditorFrame&, std::wstring_view, std::wstring_view) { return true; }
 bool IsModuleFree(EditorFrame&, std::wstring_view) { return true; }
 bool OnDesignModeChanging(EditorFrame&, bool) { return false; }
-void GoToProcedure(EditorFrame&, std::wstring_view, bool) {}
-void ResetCodeInsight(EditorFrame&) {}
 void ShowAboutBox(EditorFrame&) {}
 int FrameMessageBox(EditorFrame& frame, std::wstring_view text, UINT style) {
     const std::wstring copy(text);
@@ -74,46 +156,17 @@ bool ShowModuleLine(EditorFrame&, std::wstring_view, std::wstring_view, int, int
                     std::wstring_view, long) {
     return false;
 }
-Sheet* FindSheet(EditorFrame& frame, std::wstring_view name) {
-    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next)
-        if (sheet->name.Length() == name.size() && _wcsnicmp(sheet->name.Text(), name.data(), name.size()) == 0)
-            return sheet;
-    return nullptr;
-}
-bool OpenNamedModule(EditorFrame& frame, std::wstring_view name) { return FindSheet(frame, name) != nullptr; }
-bool OpenModuleInSheet(EditorFrame& frame, std::wstring_view name) {
-    Sheet* sheet = FindSheet(frame, name);
-    if (!sheet) sheet = frame.sheets.current;
-    if (!sheet) return false;
-    bool readOnly = false;
-    const WideString text = ReadModuleText(frame, name, &readOnly, false);
-    SetSheetText(*sheet, false, name, text.View());
-    return true;
-}
-bool CloseAllSheetsAsking(EditorFrame& frame, bool) { return CloseAllSheets(frame, true); }
+bool OpenNamedModule(EditorFrame& frame, std::wstring_view name) { return FindSheet(frame, name) != 0; }
 WideString SheetHeaderText(EditorFrame&, Sheet& sheet) { return sheet.headerText; }
-bool CloseCurrentSheet(EditorFrame&) { return false; }
-void ActivateSheetNumber(EditorFrame&, int) {}
 void BringToFront(EditorFrame&) {}
 void OnModuleEnd(EditorFrame&, std::wstring_view) {}
 void DropMacroKeywords(EditorFrame&) {}
 void ShowHoverTip(EditorFrame&, std::wstring_view) {}
 void AnswerPopupQuery(EditorFrame&, const wchar_t*) {}
 void CompleteQueryResult(EditorFrame&, _Result&) {}
-WideString ErrorDesc(EditorFrame& frame) {
-    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorDescW(frame.link.unit)).view()) : WideString();
-}
-WideString ErrorMacroName(EditorFrame& frame) {
-    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorMacroNameW(frame.link.unit)).view()) : WideString();
-}
 WideString ErrorLine(EditorFrame& frame) {
     return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorLineW(frame.link.unit)).view()) : WideString();
 }
-long ErrorLineNum(EditorFrame& frame) { return frame.link.unit ? CU_ErrorLineNum(frame.link.unit) : 0; }
-int ErrorOffset(EditorFrame& frame) {
-    return frame.link.unit ? static_cast<std::uint16_t>(CU_ErrorOffset(frame.link.unit)) : 65535;
-}
-long ErrorNumber(EditorFrame& frame) { return frame.link.unit ? CU_ErrorNumber(frame.link.unit) : 0; }
 void ClearErrorFields(EditorFrame&) {}
 
 // Code insight's answers to the editor, as a bare editor gives them.
@@ -141,19 +194,5 @@ void EditorFrame::onInitMenuPopup(HMENU menu, WPARAM wParam, LPARAM lParam) {
 void EditorFrame::bringToTop() {}
 void EditorFrame::showHelpTopic(Sheet&, long) {}
 void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }
-
-// The two tab windows, until their own classes are registered.
-namespace {
-const WindowClassSpec kPendingPaneTabs{L"OrvalexTabbar.9", 0, 16, DefWindowProcW};
-const WindowClassSpec kPendingSheetTabs{L"OrvalexSheetTabs.9", 0, 16, DefWindowProcW};
-} // namespace
-void RegisterPendingClasses(HINSTANCE module) {
-    RegisterWindowClass(kPendingPaneTabs, module);
-    RegisterWindowClass(kPendingSheetTabs, module);
-}
-void UnregisterPendingClasses(HINSTANCE module) {
-    UnregisterWindowClass(kPendingSheetTabs, module);
-    UnregisterWindowClass(kPendingPaneTabs, module);
-}
 
 } // namespace ide

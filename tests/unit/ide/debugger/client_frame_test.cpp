@@ -3,6 +3,7 @@
 #include "debugger_frame.h"
 
 #include "ide/debugger/debugger_client.h"
+#include "ide/frame/deferred_update.h"
 #include "ide/editor/sheet.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
@@ -47,6 +48,7 @@ TEST_F(ClientTest, ImmediateLinesBecomeEvaluationsAssignmentsAndCalls) {
     };
     for (const auto& c : cases) {
         ui.setPaneText(kImmediate, c.line);
+        ui.frame().deferredMask |= ide::deferred::ImmediateLine;
         ide::ExecuteImmediateLine(ui.frame());
         const Sent sent = ui.takeSent();
         ASSERT_EQ(sent.size(), 1u) << c.line;
@@ -58,6 +60,7 @@ TEST_F(ClientTest, ImmediateLinesBecomeEvaluationsAssignmentsAndCalls) {
 TEST_F(ClientTest, TraceLineSwitchesTheTraceAndSaysSo) {
     ui.goRemote();
     ui.setPaneText(kImmediate, L"tRaCe");
+    ui.frame().deferredMask |= ide::deferred::ImmediateLine;
     ide::ExecuteImmediateLine(ui.frame());
     EXPECT_TRUE(ui.frame().debugger.trace);
     EXPECT_TRUE(ui.takeSent().empty());
@@ -70,6 +73,7 @@ TEST_F(ClientTest, WatchLinesKeepTheirLevelOrGetTheCurrentOne) {
     ide::ShowPane(ui.frame(), kWatch, false);
     ShowWindow(ui.pane(kWatch), SW_SHOW);
     ui.setPaneText(kWatch, L"2: a\r\na\r\n");
+    ui.frame().deferredMask |= ide::deferred::WatchValues;
     ide::RequestWatch(ui.frame());
     const Sent sent = ui.takeSent();
     ASSERT_EQ(sent.size(), 1u);

@@ -3,6 +3,7 @@
 #include "debugger_frame.h"
 
 #include "ide/debugger/debugger_client.h"
+#include "ide/frame/deferred_update.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 
@@ -35,6 +36,7 @@ protected:
         ide::TextAreaReplaceSel(pane, line, ide::ScrollMode::None);
         ide::TextAreaReplaceSel(pane, L"\r\n", ide::ScrollMode::None);
         ide::TextAreaSetCaret(pane, ide::TextAreaCaretLine(pane) - 1, 0, ide::ScrollMode::None);
+        ui.frame().deferredMask |= ide::deferred::ImmediateLine;
         ide::ExecuteImmediateLine(ui.frame());
         DebuggerFrame::pump(500);
     }
@@ -140,6 +142,7 @@ TEST_F(LocalEngineTest, AWatchLineShowsItsValueAndFollowsEachStep) {
     DebuggerFrame::pump();
     ASSERT_TRUE(CU_Paused(ui.frame().link.unit));
     ui.setPaneText(kWatch, L"x\r\n");
+    ui.frame().deferredMask |= ide::deferred::WatchValues;
     ide::RequestWatch(ui.frame());
     DebuggerFrame::pump(500);
     EXPECT_EQ(ui.paneText(kWatch).substr(0, 10), L"1: x -> 1&") << ui.paneText(kWatch);
