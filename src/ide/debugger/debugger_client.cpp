@@ -24,11 +24,11 @@ bool EqualsNoCase(std::wstring_view a, std::wstring_view b) {
     return a.size() == b.size() && (a.empty() || _wcsnicmp(a.data(), b.data(), a.size()) == 0);
 }
 
+} // namespace
+
 bool RemoteDebuggerAttached(EditorFrame& frame) {
     return frame.link.unit && CU_Special(frame.link.unit, kDebuggerAttached, 0) != 0;
 }
-
-} // namespace
 
 std::wstring ActionText(std::wstring_view verb, const wchar_t* name, int first, int second) {
     std::wstring text(verb);

@@ -30,6 +30,8 @@ void FormatAction(EditorFrame& frame, std::wstring_view verb, const wchar_t* nam
                   int second = kNoNumber);
 void FormatEvalAction(EditorFrame& frame, std::wstring_view verb, int level, std::wstring_view expression);
 void SendAction(EditorFrame& frame, const wchar_t* text, int id);
+// Whether a debugger in another process is attached to this frame's engine.
+bool RemoteDebuggerAttached(EditorFrame& frame);
 void ExecuteActionLocally(EditorFrame& frame, const wchar_t* text, int id);
 
 // A reply's first line split into its verb and arguments, and what follows its first CR LF.

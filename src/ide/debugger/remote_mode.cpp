@@ -28,7 +28,6 @@ constexpr std::wstring_view kPlaceholder = L"'reading from remote...";
 constexpr wchar_t kEmptyText = 26;
 constexpr long kSetAttached = 17;
 constexpr long kRemoteFlag = 15;
-constexpr long kAttachedAtCreation = 18;
 
 // Dialog 150's controls.
 constexpr int kOpenDialog = 150;
@@ -190,8 +189,7 @@ LRESULT OnRemoteAttach(EditorFrame& frame, WPARAM, LPARAM attach) {
 LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
     const int id = static_cast<int>(static_cast<INT_PTR>(wParam));
     const auto* text = reinterpret_cast<const wchar_t*>(lParam);
-    const bool attached = frame.link.unit && CU_Special(frame.link.unit, kAttachedAtCreation, 0) != 0;
-    if (frame.state.remote || attached) {
+    if (frame.state.remote || RemoteDebuggerAttached(frame)) {
         ExecuteActionLocally(frame, text, id == -3 ? -3 : -2);
         return 0;
     }
