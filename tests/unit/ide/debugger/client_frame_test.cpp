@@ -9,6 +9,7 @@
 #include "ide/frame/frame_window.h"
 
 #include "ovb/code_unit.h"
+#include "ovb/ide.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,21 @@ TEST_F(ClientTest, TheRemoteOpenDialogAsksForTheModuleExtensions) {
     const Sent sent = ui.takeSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (std::pair<std::wstring, int>(L"?opendialog \"|OVB|bas|obm|cls\"", kRemoteId)));
+}
+
+std::vector<std::wstring> hostPrints;
+void CALLBACK RecordPrint(HWND, const wchar_t* text) { hostPrints.emplace_back(text); }
+
+TEST_F(ClientTest, RemoteDebugOutputGoesToTheHostThenToTheImmediatePaneWithoutNuls) {
+    ui.goRemote();
+    hostPrints.clear();
+    SendMessageW(ui.window(), FRM_SETDEBUGPRINTCALLBACK, 0, reinterpret_cast<LPARAM>(&RecordPrint));
+    const wchar_t reply[] = L"!notify_debugprint\r\na\0b\r\n";
+    ide::DispatchReply(ui.frame(), std::wstring_view(reply, std::size(reply) - 1));
+    ASSERT_EQ(hostPrints.size(), 1u);
+    EXPECT_EQ(hostPrints[0], L"a");
+    EXPECT_EQ(ui.paneText(kImmediate), L"a\x01"
+                                       L"b\r\n");
 }
 
 } // namespace
