@@ -12,6 +12,7 @@
 #pragma once
 
 #include "ide/controls/toolbar.h"
+#include "ide/debugger/debugger_state.h"
 #include "ide/editor/editor_services.h"
 #include "ide/frame/command_ids.h"
 #include "ide/text/wide_string.h"
@@ -127,6 +128,7 @@ struct FrameLook {
     HFONT dialogFont = nullptr;
     HFONT dialogBoldFont = nullptr;
     HFONT editorFont = nullptr;
+    bool editorFontOwned = true; // false once a host handed its own (message 1505)
     HICON largeIcon = nullptr, smallIcon = nullptr, secondSmallIcon = nullptr;
     bool hostLargeIcon = false, hostSmallIcon = false, hostSecondSmallIcon = false;
     HCURSOR splitterCursor = nullptr;
@@ -252,6 +254,7 @@ public:
     FrameDebugState state;
     HostCallbackBlock host;
     HostLink link;
+    DebuggerState debugger;
     std::bitset<128> commandBits; // bit n for command 300 + n
     std::uint32_t deferredMask = 0;
     std::unique_ptr<FindReplaceState, FindReplaceDeleter> find;

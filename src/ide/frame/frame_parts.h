@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
+struct _Result;
+
 namespace ide {
 
 // Commands, captions, status texts and menus.
@@ -16,6 +18,8 @@ void RefreshCaption(EditorFrame& frame);
 void SetFrameCaption(EditorFrame& frame, std::wstring_view base);
 void SetEditorFont(EditorFrame& frame, HFONT font, bool redraw, bool owned);
 void SetFocusedPane(EditorFrame& frame, int id);
+// The code editor is read-only in remote mode, when the host asked, or while its module runs; the style follows.
+void SetEditorReadOnly(EditorFrame& frame, bool hostAsked);
 void ShowStatusText(EditorFrame& frame, int id, bool beep);
 void ShowStatusMessage(EditorFrame& frame, std::wstring_view text, bool beep);
 void ShowContextMenu(EditorFrame& frame, const POINT* clientPoint);
@@ -35,6 +39,8 @@ HMENU LoadFramePopupMenu(EditorFrame& frame);
 HACCEL LoadFrameAccelerators(EditorFrame& frame);
 void TailorPopup(EditorFrame& frame, HMENU menu, bool accelerators);
 WideString MenuDescriptionText(EditorFrame& frame);
+// Message 1293's text: the evaluation name evaluated anew when `evaluate`, else the text kept from the last time.
+WideString EvaluationText(EditorFrame& frame, bool evaluate);
 void ShowResourceMessage(EditorFrame& frame, UINT id);
 
 // The engine's errors as the frame shows them (the record the frame shows, the remote reply or the engine's).
@@ -57,9 +63,11 @@ bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet);
 
 // Sheets and files.
 void NewSheetFromTemplate(EditorFrame& frame, Sheet& sheet);
-// False when the user or the host refused; `asking` shows the save questions.
-bool CloseAllSheets(EditorFrame& frame, bool asking);
-bool AskSaveSheet(EditorFrame& frame, Sheet& sheet); // false when refused
+// True when a single code sheet that is not modified is left (command 377, offered to the host first).
+bool CloseAllSheets(EditorFrame& frame);
+// Style 0 asks Yes/No, above 0 Yes/No/Cancel; the host's close query is asked unless skipped. False when refused.
+bool CloseAllSheetsAsking(EditorFrame& frame, int style, bool skipHost);
+bool QuerySaveSheet(EditorFrame& frame, int style, bool skipHost, Sheet* sheet); // null: the current sheet
 bool OpenDroppedFile(EditorFrame& frame, std::wstring_view path);
 void ShowNextSheet(EditorFrame& frame, bool forward);
 bool ShowLoadedModule(EditorFrame& frame, std::wstring_view name);
@@ -104,13 +112,34 @@ void SetHostExtension(EditorFrame& frame, IDispatch* extension);
 LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record);
 LRESULT ShowExcepInfo(EditorFrame& frame, IDispatch* error);
 WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
-// Message 1293 and 1306: the evaluation name's value.
-LRESULT EvaluateForHost(EditorFrame& frame, WPARAM size, LPARAM buffer);
-void SetEvaluationValue(EditorFrame& frame, std::wstring_view text);
+// The call level that evaluations in the panes use.
+short CurrentStackLevel(EditorFrame& frame);
 // Messages 1559 and 1560.
 LRESULT OnRemoteAttach(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 // The remote file-open dialog's logic, with the dialog's state record.
 bool RemoteOpenDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, void* record);
+
+// Engine glue, sheets and small dialogs that the host sink, the callback object and the debugger ask for.
+void OnDoEvents(EditorFrame& frame); // the host's, else the frame's own pump
+WideString MapModuleName(EditorFrame& frame, std::wstring_view name, std::wstring_view base);
+bool IsHostKeptModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text);
+bool IsModuleFree(EditorFrame& frame, std::wstring_view name);
+bool OnDesignModeChanging(EditorFrame& frame, bool designMode); // true when allowed
+void ShowAboutBox(EditorFrame& frame);
+int FrameMessageBox(EditorFrame& frame, std::wstring_view text, UINT style);
+// Opens a module's sheet and marks its error line; false when it showed nothing and left the report to the caller.
+bool ShowModuleLine(EditorFrame& frame, std::wstring_view module, std::wstring_view lineText, int line, int offset,
+                    long number, std::wstring_view description, std::wstring_view helpFile, long helpContext);
+bool OpenNamedModule(EditorFrame& frame, std::wstring_view name); // shows the module's sheet, opening it if need be
+WideString SheetHeaderText(EditorFrame& frame, Sheet& sheet);
+void BringToFront(EditorFrame& frame);
+void OnModuleEnd(EditorFrame& frame, std::wstring_view name); // a module stopped running
+void DropMacroKeywords(EditorFrame& frame);                   // the keywords of running modules are read again
+void ShowHoverTip(EditorFrame& frame, std::wstring_view text);
+void AnswerPopupQuery(EditorFrame& frame, const wchar_t* query); // a ">" text about the pop-ups, answered with "<"
+void CompleteQueryResult(EditorFrame& frame, _Result& result);   // an Immediate "$" query, for the editor's commands
+WideString ErrorLine(EditorFrame& frame);
+void ClearErrorFields(EditorFrame& frame);
 
 } // namespace ide

@@ -411,6 +411,13 @@ TEST_F(EditorInsightTest, AnEnumerationArgumentOffersItsConstants) {
     ASSERT_TRUE(TipShown());
     ASSERT_TRUE(ListShown()) << "the constants come with the tip";
     EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Blue E", L"Red E"}));
+    SendMessageW(editor, WM_KEYUP, VK_ESCAPE, 0);
+    EXPECT_FALSE(ListShown()) << "Escape closes the list first";
+    EXPECT_TRUE(TipShown());
+    SendMessageW(editor, WM_KEYUP, VK_ESCAPE, 0);
+    EXPECT_FALSE(TipShown()) << "and the tip with the next one";
+    SendMessageW(editor, ide::tam::Insight, 1, 0);
+    ASSERT_TRUE(ListShown());
     Type(L"Re");
     EXPECT_EQ(SelectedRow(), L"Red");
     SendMessageW(editor, WM_CHAR, L'\t', 0);
