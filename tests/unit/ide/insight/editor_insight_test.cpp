@@ -300,6 +300,28 @@ TEST_F(EditorInsightTest, MemberListFiltersAsTypedAndTabInserts) {
     EXPECT_EQ(Text(), L"Sub Main\r\n    obj.Name\r\nEnd Sub\r\n");
 }
 
+TEST_F(EditorInsightTest, AcceptingWithAParenthesisOffersTheCallsTip) {
+    model.members[L"."] = L"Caption D\r\nCount D\r\n";
+    model.declarations[L"obj.Name"] = L"Name(i As Long) As String";
+    Open();
+    SetText(L"With obj\r\n    .|\r\nEnd With\r\n");
+    SendMessageW(editor, ide::tam::Insight, 0, 0);
+    ASSERT_TRUE(ListShown()) << "the With object's members";
+    EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Caption D", L"Count D"}));
+    SendMessageW(editor, WM_KEYUP, VK_ESCAPE, 0);
+
+    SetText(L"x = obj.|\r\n");
+    SendMessageW(editor, ide::tam::Insight, 0, 0);
+    ASSERT_TRUE(ListShown());
+    Type(L"Na(");
+    EXPECT_FALSE(ListShown());
+    EXPECT_EQ(Text(), L"x = obj.Name(\r\n");
+    RunPostedCommands();
+    ASSERT_TRUE(TipShown());
+    EXPECT_EQ(model.tip->shown.back(), L"Name(i As Long) As String");
+    EXPECT_EQ(TipIndex(), 0);
+}
+
 TEST_F(EditorInsightTest, OneMatchReplacesTheIdentifierAroundTheCaret) {
     Open();
     struct Case {

@@ -250,6 +250,18 @@ TEST_F(PopupsTest, ListShowsElevenRowsAndStaysOnTheMonitor) {
     EXPECT_TRUE(GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL);
     EXPECT_TRUE(GetWindowLongPtrW(GetParent(list), GWL_EXSTYLE) & WS_EX_TOPMOST);
 
+    // Dragging above the list selects the row above the top one; releasing keeps it and the list.
+    SendMessageW(list, LB_SETTOPINDEX, 5, 0);
+    SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, rowHeight / 2));
+    EXPECT_EQ(Index(), 5);
+    SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, static_cast<WORD>(-3)));
+    EXPECT_EQ(Index(), 4);
+    SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(30, static_cast<WORD>(-3)));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Index(), 4);
+    EXPECT_TRUE(IsWindowVisible(GetParent(list)));
+    EXPECT_TRUE(log.listClosed.empty());
+
     // Below the line, under the caret; above it near the bottom of the work area, and shifted left at its right.
     POINT caret{20, 20};
     ClientToScreen(owner.get(), &caret);
