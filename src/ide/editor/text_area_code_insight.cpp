@@ -333,7 +333,7 @@ bool TextArea::CompleteWord(bool show, bool general) {
         if (p >= 0 && s.CharAt(static_cast<std::size_t>(p)) != L'.') {
             std::ptrdiff_t q = p - 1;
             while (q >= 0 && IsBlankChar(s.CharAt(static_cast<std::size_t>(q)))) --q;
-            if (q >= 0 && s.IsBlankAt(static_cast<std::size_t>(p))) {
+            if (q >= 0) {
                 const wchar_t before = s.CharAt(static_cast<std::size_t>(q));
                 if (before == L'(' || before == L',' || before == L'.' || before == L'=') p = q;
             }

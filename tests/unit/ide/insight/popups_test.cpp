@@ -185,6 +185,22 @@ TEST_F(PopupsTest, ListSortsOnceEachAndSelectsByPrefix) {
     EXPECT_EQ(Selected(), L"Beta");
 }
 
+TEST_F(PopupsTest, ObjectsAnswerForTheirInterfacesOnly) {
+    for (IUnknown* object : {static_cast<IUnknown*>(fill.get()), static_cast<IUnknown*>(tip.get())}) {
+        const IID& own = object == fill.get() ? __uuidof(_IAutoFill) : __uuidof(_IAutoParm);
+        ComPtr<ISupportErrorInfo> errors;
+        ASSERT_EQ(object->QueryInterface(IID_ISupportErrorInfo, errors.putVoid()), S_OK);
+        EXPECT_EQ(errors->InterfaceSupportsErrorInfo(own), S_OK);
+        EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_IDispatch), S_FALSE);
+        ComPtr<IConnectionPointContainer> container;
+        ASSERT_EQ(object->QueryInterface(IID_IConnectionPointContainer, container.putVoid()), S_OK);
+        ComPtr<IConnectionPoint> point;
+        EXPECT_EQ(container->FindConnectionPoint(IID_IDispatch, point.put()), CONNECT_E_NOCONNECTION);
+        ComPtr<IUnknown> other;
+        EXPECT_EQ(object->QueryInterface(IID_IPersist, other.putVoid()), E_NOINTERFACE);
+    }
+}
+
 TEST_F(PopupsTest, ListRefusesABadOwnerOrNoText) {
     LONGLONG list = 7;
     Bstr data(L"a A\r\n");
