@@ -15,10 +15,8 @@ extern "C" {
 OVB_API LRESULT CALLBACK ToolBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK FancyComboboxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-<<<<<<< HEAD
 OVB_API LRESULT CALLBACK TabBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK SheetTabsWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-=======
 
 /* The editor frame's class "OrvalexBasicEditor.9"; the remote file-open dialog; the EDIT subclasses of the
  * debugger panes and of a host's own panes. */
@@ -26,7 +24,6 @@ OVB_API LRESULT CALLBACK ExtraWindowProc(HWND window, UINT message, WPARAM wPara
 OVB_API INT_PTR CALLBACK OpenFileDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK DebugWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
->>>>>>> ide_frame_core
 OVB_API LRESULT CALLBACK TextAreaWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 #ifdef __cplusplus

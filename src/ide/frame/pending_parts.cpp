@@ -99,18 +99,8 @@ void EditorFrame::showHelpTopic(Sheet&, long) {}
 void EditorFrame::sendAction(std::wstring_view, std::wstring_view, int, int, int) {}
 void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }
 
-// The two tab windows, until their own classes are registered.
-namespace {
-const WindowClassSpec kPendingPaneTabs{L"OrvalexTabbar.9", 0, 16, DefWindowProcW};
-const WindowClassSpec kPendingSheetTabs{L"OrvalexSheetTabs.9", 0, 16, DefWindowProcW};
-} // namespace
-void RegisterPendingClasses(HINSTANCE module) {
-    RegisterWindowClass(kPendingPaneTabs, module);
-    RegisterWindowClass(kPendingSheetTabs, module);
-}
-void UnregisterPendingClasses(HINSTANCE module) {
-    UnregisterWindowClass(kPendingSheetTabs, module);
-    UnregisterWindowClass(kPendingPaneTabs, module);
-}
+// The tab windows register their own classes now.
+void RegisterPendingClasses(HINSTANCE) {}
+void UnregisterPendingClasses(HINSTANCE) {}
 
 } // namespace ide
