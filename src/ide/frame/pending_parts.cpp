@@ -74,16 +74,9 @@ bool RemoteOpenDialog(HWND, UINT, WPARAM, LPARAM, void*) { return false; }
 // Code insight's answers to the editor, as a bare editor gives them.
 const WordSet* EditorFrame::keywords(KeywordSetId) { return nullptr; }
 bool EditorFrame::isKeyword(std::wstring_view) { return false; }
-void EditorFrame::resetSheetSymbols(Sheet&) {}
 void EditorFrame::resetSheetDirectives(Sheet&) {}
-void EditorFrame::buildSheetSymbols(Sheet&) {}
 void EditorFrame::rebuildSheetNameSet(Sheet&) {}
-void EditorFrame::setSheetLibraryWords(Sheet& sheet, WordSet* words) { sheet.libraryWords = words; }
 void EditorFrame::resetSheetUses(Sheet&) {}
-void EditorFrame::clearSheetObjects(Sheet&) {}
-void EditorFrame::checkSheetObjects(Sheet&) {}
-void EditorFrame::createSheetLists(Sheet&) {}
-void EditorFrame::freeSheetLists(Sheet&) {}
 IDispatch* EditorFrame::makeAutoFill() { return nullptr; }
 IDispatch* EditorFrame::makeParameterTip() { return nullptr; }
 void EditorFrame::requestHoverValue(HWND, std::wstring_view) {}
