@@ -50,7 +50,13 @@ namespace ide {
     if (sheet.usedSheetCount < 0) sheet.usedSheetCount = static_cast<int>(sheet.usedSheets.size());
 }
 
-[[gnu::weak]] bool SheetNameMatches(Sheet& sheet, TextRef name) { return sheet.name.CompareNoCase(name) == 0; }
+[[gnu::weak]] bool SheetNameMatches(Sheet& sheet, TextRef name) {
+    if (sheet.name.CompareNoCase(name) == 0) return true;
+    for (const Sheet* used : sheet.usedSheets) {
+        if (used && used->name.CompareNoCase(name) == 0) return true;
+    }
+    return false;
+}
 
 [[gnu::weak]] WideString SheetModuleName(Sheet& sheet, const wchar_t*) {
     if (sheet.moduleKind == ModuleKind::Macro) return WideString();

@@ -153,8 +153,7 @@ void SymbolRecord::MemberListText(StringBuilder& builder, int filter) {
     if (withHidden && hiddenMembers.IsEmpty()) BuildMemberCache(hiddenMembers, true);
     EditorFrame* frame = FrameOf(*this);
     const bool qualify = filter >= 1 && (filter & kQualifyBit) && !name.IsEmpty() &&
-                         InsightLanguage(frame) == kNetLanguage &&
-                         !(flags != 0 && name.CompareNoCaseN(L"Vb", 2) == 0);
+                         InsightLanguage(frame) == kNetLanguage && !(flags != 0 && name.CompareNoCaseN(L"Vb", 2) == 0);
     for (const WideString* cache : {&shownMembers, withHidden ? &hiddenMembers : nullptr}) {
         if (!cache) continue;
         const std::wstring_view lines = cache->View() == L"\n" ? std::wstring_view() : cache->View();

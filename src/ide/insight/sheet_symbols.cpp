@@ -337,7 +337,9 @@ void SymbolPass::OnProcedure(const FindLinesRecord& record) {
         const WideString name = tokens.Token();
         if (name.IsEmpty()) return;
         AddName(isPublic, name);
-        AppendEventLine(module_, NormalizeDeclaration(statement.Mid(tokens.TokenStart()), sheet_));
+        WideString rest = statement.Mid(tokens.TokenStart());
+        rest.TrimLeft();
+        AppendEventLine(module_, NormalizeDeclaration(rest, sheet_));
         return;
     }
     bool isPublic = true, isDeclare = false;
@@ -345,6 +347,7 @@ void SymbolPass::OnProcedure(const FindLinesRecord& record) {
     WideString display = ParseProcedureHeader(tokens, net_, &isPublic, &procedure, &isDeclare);
     if (display.IsEmpty()) return;
     WideString rest = statement.Mid(tokens.TokenStart());
+    rest.TrimLeft();
     const std::size_t bracket = display.Find(L" [");
     const WideString name = bracket == kNoIndex ? display : display.Left(bracket);
     if (isDeclare) {
@@ -459,7 +462,7 @@ WideString NormalizeDeclaration(TextRef source, const Sheet& sheet) {
         if (text.CharAt(n) != L'(') text.Insert(L"()", n);
     }
     // Type suffixes become As clauses: in the parameter list at their place, before it as the result type.
-    const std::size_t firstParen = text.FindChar(L'(');
+    std::size_t firstParen = text.FindChar(L'(');
     WideString resultClause;
     bool inString = false;
     for (std::size_t i = 0; i < text.Length(); ++i) {
@@ -477,16 +480,17 @@ WideString NormalizeDeclaration(TextRef source, const Sheet& sheet) {
         text.Erase(i, 1);
         if (i < firstParen) {
             resultClause = clause;
+            --firstParen;
             --i;
         } else {
             text.Insert(clause, i);
             i += clause.Length() - 1;
         }
     }
-    text.Append(resultClause);
     const std::size_t open = text.FindChar(L'(');
     if (open != kNoIndex && text.CountChar(L'"', open) % 2 == 1) text.Append(L"\"");
     while (text.CountCharOutsideQuotes(L'(') > text.CountCharOutsideQuotes(L')')) text.Append(L")");
+    text.Append(resultClause);
     // Parameters without an As clause get the one their first character calls for.
     const std::size_t listOpen = text.FindChar(L'(');
     const std::size_t listClose = listOpen == kNoIndex ? kNoIndex : text.FindClosingParen(listOpen);
