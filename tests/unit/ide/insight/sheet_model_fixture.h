@@ -10,6 +10,7 @@
 #include "ide/text/word_set.h"
 #include "unit/ide/controls/ide_attached.h"
 
+#include "ovb/automation/language.h"
 #include "ovb/ide.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ class SheetModelTest : public testing::Test {
 protected:
     void SetUp() override {
         EnsureIdeAttached();
+        ignoredDialogs = OA_IgnoreDialogsGet();
+        OA_IgnoreDialogsSet(1);
         window = QE_CreateOverlappedWindow(0, 0, 640, 480);
         ASSERT_NE(window, nullptr);
         frame = ide::EditorFrame::Of(window);
@@ -36,6 +39,7 @@ protected:
         if (IsWindow(window)) DestroyWindow(window);
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        OA_IgnoreDialogsSet(ignoredDialogs);
     }
 
     // Gives a sheet its text and kind, and builds its code model afresh.
@@ -84,6 +88,7 @@ protected:
     }
     static bool Has(const ide::WordSet* set, const wchar_t* word) { return set && set->Find(word); }
 
+    int ignoredDialogs = 0;
     HWND window = nullptr;
     ide::EditorFrame* frame = nullptr;
     ide::Sheet* sheet = nullptr;

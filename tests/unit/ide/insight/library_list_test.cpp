@@ -1,0 +1,159 @@
+// Library lists filled from the engine: the host's extension types, and the engine's own module types with the custom
+// data that tells where they are seen.
+#include "unit/ide/insight/sheet_model_fixture.h"
+
+#include "base/bstr.h"
+#include "base/com_ptr.h"
+
+#include "ovb/automation/type_queries.h"
+#include "ovb/code_insight.h"
+#include "ovb/code_unit.h"
+
+#include <fstream>
+
+using namespace std::literals;
+
+namespace insight_test {
+namespace {
+
+ComPtr<IDispatch> Create(const wchar_t* progId) {
+    CLSID id{};
+    ComPtr<IDispatch> object;
+    if (SUCCEEDED(CLSIDFromProgID(progId, &id)))
+        CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, reinterpret_cast<void**>(object.put()));
+    return object;
+}
+
+std::wstring TempModule(const wchar_t* name, std::wstring_view text) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + name;
+    std::ofstream file(path.c_str(), std::ios::binary);
+    for (wchar_t unit : text) file.put(static_cast<char>(unit));
+    return path;
+}
+
+// The dispatch interface of the engine's language object.
+constexpr GUID kBasicObject = {0xB20ABCE2, 0x3858, 0x11D6, {0x8F, 0x7F, 0x00, 0x00, 0x86, 0x1E, 0xF0, 0x1D}};
+
+class LibraryListTest : public SheetModelTest {};
+
+TEST_F(LibraryListTest, BuildsEntriesFromTheExtensionTypes) {
+    const ComPtr<IDispatch> dictionary = Create(L"Scripting.Dictionary");
+    ASSERT_TRUE(dictionary);
+    ASSERT_TRUE(CU_AddExtensionW(frame->link.unit, L"{}", dictionary.get()));
+
+    ide::LibraryList list(frame, nullptr, nullptr);
+    list.Build(true); // named only, and the list has no name: the default entry alone
+    ASSERT_NE(list.first, nullptr);
+    EXPECT_EQ(list.first->next, nullptr);
+    list.Clear();
+    list.Build(false);
+    ide::LibraryEntry* scripting = list.FindEntry(nullptr, L"scripting");
+    ASSERT_NE(scripting, nullptr);
+    EXPECT_EQ(list.FindEntry(nullptr, nullptr), list.first);
+
+    const ide::CodeItem dictionaryItem = list.FindItem(nullptr, L"Scripting.Dictionary", 0);
+    ASSERT_NE(dictionaryItem.record, nullptr);
+    EXPECT_EQ(dictionaryItem.record->entry, scripting);
+    EXPECT_EQ(dictionaryItem.record->tag, 1u);
+    EXPECT_EQ(dictionaryItem.record->kind, ide::SymbolKind::Class);
+    EXPECT_EQ(dictionaryItem.QualifiedName().View(), L"Scripting.Dictionary"sv);
+    const ide::CodeItem mode = list.Lookup(nullptr, L"IOMode");
+    ASSERT_NE(mode.record, nullptr);
+    EXPECT_EQ(mode.record->tag, 0u); // "~": not creatable
+    EXPECT_EQ(mode.record->kind, ide::SymbolKind::Enum);
+    EXPECT_TRUE(list.FindItem(nullptr, L"Scripting.NoSuchType", 0).IsEmpty());
+
+    ide::StringBuilder names;
+    list.ListLibraryNames(names, nullptr);
+    EXPECT_EQ(names.View(), L"Scripting N\r\n");
+
+    // A member's declaration, from the type's own binder.
+    frame->insight.libraries[0] = &list;
+    ide::CodeItem yielded(frame);
+    ide::WideString prototype;
+    EXPECT_TRUE(dictionaryItem.record->ResolveMember(L"Exists", yielded, &prototype, true, 0));
+    EXPECT_TRUE(prototype.View().starts_with(L"Exists(")) << prototype.Text();
+    frame->insight.libraries[0] = nullptr;
+}
+
+TEST_F(LibraryListTest, TypeNamesGetTheNameOfALibraryTheFrameKnows) {
+    const ComPtr<IDispatch> dictionary = Create(L"Scripting.Dictionary");
+    ASSERT_TRUE(dictionary);
+    ASSERT_TRUE(CU_AddExtensionW(frame->link.unit, L"{}", dictionary.get()));
+    ide::LibraryList list(frame, nullptr, nullptr);
+    list.Build(false);
+    ide::LibraryEntry* scripting = list.FindEntry(nullptr, L"Scripting");
+    ASSERT_NE(scripting, nullptr);
+
+    BSTR name = SysAllocString(L"IOMode");
+    AdjustTypeName(scripting->library, &name, frame->windows.frame);
+    EXPECT_EQ(std::wstring_view(name), L"IOMode"sv); // the frame's lists do not know it yet
+    frame->insight.libraries[1] = &list;
+    AdjustTypeName(scripting->library, &name, frame->windows.frame);
+    EXPECT_EQ(std::wstring_view(name), L"Scripting.IOMode"sv);
+    AdjustTypeName(scripting->library, &name, GetDesktopWindow());
+    EXPECT_EQ(std::wstring_view(name), L"Scripting.IOMode"sv);
+    frame->insight.libraries[1] = nullptr;
+    SysFreeString(name);
+}
+
+TEST_F(LibraryListTest, ModuleTypesCarryWhereTheyAreSeen) {
+    const std::wstring used = TempModule(L"insight_used.bas", L"Public Sub Helper()\r\nEnd Sub\r\n");
+    const std::wstring path =
+        TempModule(L"insight_widget.cls", L"VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\n"
+                                          L"Attribute VB_Name = \"Widget\"\r\n'#Uses \"" +
+                                              used + L"\"\r\nPublic Sub Move()\r\nEnd Sub\r\n");
+    _CodeUnit* unit = frame->link.unit;
+    ASSERT_TRUE(CU_LoadW(unit, path.c_str())) << Bstr::adopt(CU_ErrorDescW(unit)).str();
+    const ComPtr<IUnknown> type = ComPtr<IUnknown>::adopt(CU_ExtensionTypeExW(unit, path.c_str(), -1));
+    const ComPtr<ITypeInfo> info = type ? type.as<ITypeInfo>() : nullptr;
+    ASSERT_TRUE(info);
+
+    ide::LibraryList list(frame, nullptr, L"host");
+    list.AddDefaultEntry();
+    ide::SymbolRecord* widget = list.first->AddRecord(L"Widget", nullptr, info.get(), 1, 0, nullptr);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->everywhere, 1u); // loaded
+    EXPECT_EQ(widget->visibleIn.CompareNoCase(path), 0) << widget->visibleIn.Text();
+    EXPECT_NE(widget->visibleList.View().find(L"insight_used.bas"), std::wstring_view::npos)
+        << widget->visibleList.Text();
+    EXPECT_EQ(widget->visibleList.FirstChar(), L'\n');
+    EXPECT_EQ(widget->QualifiedName().View(), L"Widget.Widget"sv); // the module's library, then the type
+    EXPECT_FALSE(widget->IsLanguageObject());
+
+    // The engine's own library keeps bare names; its language object is known by its interface.
+    const ComPtr<ITypeLib> own = ComPtr<ITypeLib>::adopt(OA_LoadLib(nullptr));
+    ASSERT_TRUE(own);
+    ComPtr<ITypeInfo> basic;
+    ASSERT_EQ(own->GetTypeInfoOfGuid(kBasicObject, basic.put()), S_OK);
+    ide::SymbolRecord* language = list.first->AddRecord(L"Basic ", nullptr, basic.get(), 1, 0, nullptr);
+    ASSERT_NE(language, nullptr);
+    EXPECT_TRUE(language->IsLanguageObject());
+    EXPECT_EQ(language->QualifiedName().View(), L"BasicObject"sv);
+    // The built-in routines are its members, so that they get parameter tips.
+    EXPECT_NE(OA_GetTypeDispatchIDW(basic.get(), L"MsgBox"), DISPID_UNKNOWN);
+    // The vb constants are Enums of the same library: records whose members are constants.
+    ComPtr<ITypeInfo> styles;
+    MEMBERID id = 0;
+    USHORT count = 1;
+    wchar_t name[] = L"VbMsgBoxStyle";
+    ASSERT_EQ(own->FindName(name, 0, styles.put(), &id, &count), S_OK);
+    ASSERT_EQ(count, 1);
+    ide::SymbolRecord* constants = list.first->AddRecord(L"VbMsgBoxStyle", nullptr, styles.get(), 1, 0, nullptr);
+    ASSERT_NE(constants, nullptr);
+    ide::StringBuilder styleLines;
+    constants->MemberListText(styleLines, 0);
+    EXPECT_NE(styleLines.View().find(L"vbOKOnly E\r\n"), std::wstring_view::npos) << styleLines.Text();
+
+    ide::StringBuilder members;
+    widget->MemberListText(members, 0);
+    EXPECT_NE(members.View().find(L"Move A\r\n"), std::wstring_view::npos) << members.Text();
+    CU_UnloadW(unit, path.c_str());
+    DeleteFileW(path.c_str());
+    DeleteFileW(used.c_str());
+}
+
+} // namespace
+} // namespace insight_test
