@@ -64,6 +64,7 @@ void AppendEventLine(SymbolTextRecord& symbols, TextRef text);
 class BlockPool {
 public:
     static constexpr std::size_t kBlockBytes = 1000;
+    static constexpr std::size_t kAlignment = alignof(void*); // what records and entries need
     BlockPool() = default;
     ~BlockPool() { Free(); }
     BlockPool(const BlockPool&) = delete;
@@ -242,6 +243,8 @@ private:
     template <class Visit> void ForEachVisibleEntry(const SymbolRecord* context, Visit visit) const;
     BlockPool pool_;
 };
+
+static_assert(alignof(SymbolRecord) <= BlockPool::kAlignment && alignof(LibraryEntry) <= BlockPool::kAlignment);
 
 // Type information.
 GUID DefaultInterfaceGuid(ITypeInfo* type);

@@ -137,20 +137,26 @@ private:
             return Match(parameters, false, false, false);
         }
         std::size_t at = 0;
-        bool constant = false;
+        bool constant = false, typedOnly = false;
         if (AcceptWord(statement, at, L"ReDim")) {
             AcceptWord(statement, at, L"Preserve");
         } else {
             if (first_ && !own) return 1;
-            if (AcceptWord(statement, at, L"Const"))
+            if (AcceptWord(statement, at, L"Const")) {
                 constant = true;
-            else if (AcceptWord(statement, at, L"For"))
+            } else if (AcceptWord(statement, at, L"For")) {
                 AcceptWord(statement, at, L"Each");
-            else if (!AcceptWord(statement, at, L"Dim") && !AcceptWord(statement, at, L"Static") &&
-                     !AcceptWord(statement, at, L"Catch") && !AcceptWord(statement, at, L"Using"))
+                typedOnly = true;
+            } else if (AcceptWord(statement, at, L"Catch") || AcceptWord(statement, at, L"Using")) {
+                typedOnly = true;
+            } else if (!AcceptWord(statement, at, L"Dim") && !AcceptWord(statement, at, L"Static")) {
                 return 1;
+            }
         }
-        return Match(ReadDeclaredNames(statement, at, constant), false, constant, false);
+        std::vector<DeclaredName> names = ReadDeclaredNames(statement, at, constant);
+        // For, Catch and Using declare a name only with an As clause.
+        if (typedOnly) std::erase_if(names, [](const DeclaredName& declared) { return declared.asClause.IsEmpty(); });
+        return Match(names, false, constant, false);
     }
 
     int Module(const FindLinesRecord& record) {

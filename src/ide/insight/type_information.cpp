@@ -11,13 +11,13 @@ namespace ide {
 
 // The block's bytes are followed by its used count and the link to the block before it.
 struct BlockPool::Block {
-    alignas(std::max_align_t) unsigned char bytes[kBlockBytes];
+    alignas(kAlignment) unsigned char bytes[kBlockBytes];
     std::uint64_t used = 0;
     Block* previous = nullptr;
 };
 
 void* BlockPool::Allocate(std::size_t bytes) {
-    bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    bytes = (bytes + kAlignment - 1) & ~(kAlignment - 1);
     if (bytes > kBlockBytes) return nullptr;
     if (!head_ || head_->used + bytes > kBlockBytes) {
         Block* block = new (std::nothrow) Block;

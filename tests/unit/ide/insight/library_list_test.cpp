@@ -157,3 +157,67 @@ TEST_F(LibraryListTest, ModuleTypesCarryWhereTheyAreSeen) {
 
 } // namespace
 } // namespace insight_test
+
+namespace insight_test {
+namespace {
+
+TEST_F(LibraryListTest, NetNameRequestsTakeTheirFlagsFromTheMode) {
+    ide::LibraryList list(frame, nullptr, nullptr);
+    list.AddDefaultEntry();
+    Load(L"Enum Color\r\nRed\r\nEnd Enum\r\n");
+    ide::CodeItem color(frame);
+    color.SetRecord(BlockRecord(*sheet, L"Color"));
+    ASSERT_NE(color.record, nullptr);
+    const std::pair<int, long> modes[] = {
+        {-1, 0x3}, {0, 0x3}, {0x10, 0x803}, {0x20, 0x403}, {0x30, 0xC03}, {1, 0x203}, {2, 0x103}, {0x31, 0xE03},
+    };
+    for (const auto& [mode, flags] : modes) {
+        ide::WideString name;
+        EXPECT_EQ(ide::NetNamesRequest(*frame, color, mode, name), flags) << mode;
+        EXPECT_EQ(name.View(), L"Color");
+    }
+    // A name nothing resolves ends the request.
+    ide::CodeItem unknown(frame);
+    unknown.name = L"No.Such.Name";
+    ide::WideString name;
+    EXPECT_EQ(ide::NetNamesRequest(*frame, unknown, 0, name), 0);
+}
+
+TEST_F(LibraryListTest, WithoutANetRuntimeNetNamesAnswerNothing) {
+    ASSERT_EQ(CU_Special(frame->link.unit, OVB_SPECIAL_GET_NET_AVAILABLE, 0), 0);
+    Load(L"Dim s\r\n", ide::ModuleKind::Macro, 2);
+    ide::CodeItem builder(frame);
+    builder.SetFromListLine(L"System.Text.StringBuilder H");
+    ide::CodeItem out(frame);
+    ide::WideString prototype = L"kept?";
+    EXPECT_FALSE(ide::ResolveCodeItem(builder, L"Append*", out, &prototype, true, 0));
+    EXPECT_TRUE(out.IsEmpty());
+    EXPECT_TRUE(builder.EventsText().IsEmpty());
+}
+
+TEST_F(LibraryListTest, NetListsQualifyMembersExceptVbConstants) {
+    Load(L"Enum Color\r\nRed\r\nBlue\r\nEnd Enum\r\n", ide::ModuleKind::Macro, 2);
+    ide::SymbolRecord* color = BlockRecord(*sheet, L"Color");
+    ASSERT_NE(color, nullptr);
+    ide::StringBuilder qualified, bare;
+    color->MemberListText(qualified, 0x11);
+    color->MemberListText(bare, 0);
+    EXPECT_EQ(qualified.View(), L"Color.Red E\r\nColor.Blue E\r\n");
+    EXPECT_EQ(bare.View(), L"Red E\r\nBlue E\r\n");
+
+    const ComPtr<ITypeLib> own = ComPtr<ITypeLib>::adopt(OA_LoadLib(nullptr));
+    ComPtr<ITypeInfo> styles;
+    MEMBERID id = 0;
+    USHORT count = 1;
+    wchar_t name[] = L"VbMsgBoxStyle";
+    ASSERT_EQ(own->FindName(name, 0, styles.put(), &id, &count), S_OK);
+    ide::LibraryList list(frame, nullptr, nullptr);
+    list.AddDefaultEntry();
+    ide::SymbolRecord* vb = list.first->AddRecord(L"VbMsgBoxStyle", nullptr, styles.get(), 1, 1, nullptr);
+    ide::StringBuilder vbLines;
+    vb->MemberListText(vbLines, 0x11);
+    EXPECT_TRUE(vbLines.View().starts_with(L"vb")) << vbLines.Text();
+}
+
+} // namespace
+} // namespace insight_test

@@ -146,7 +146,8 @@ TEST_F(SheetModelTest, MembersResolveToPrototypesAndTypes) {
          L"Dim p As Point\r\n"
          L"Function Foo%(a$, Optional b)\r\nEnd Function\r\n"
          L"Function Origin() As Point\r\nEnd Function\r\n"
-         L"Sub Main()\r\n  Dim q As Point\r\n  q.X = 1\r\nEnd Sub\r\n");
+         L"Sub Main()\r\n  Dim q As Point\r\n  q.X = 1\r\n  Dim i As Point\r\n  For i = 1 To 2\r\n  Next\r\n"
+         L"  For Each pt As Point In points\r\n  Next\r\nEnd Sub\r\n");
     ide::SymbolRecord* module = ModuleRecord(*sheet);
     ide::CodeItem yielded(frame);
     ide::WideString prototype;
@@ -175,6 +176,13 @@ TEST_F(SheetModelTest, MembersResolveToPrototypesAndTypes) {
     ide::FindDeclaration(*sheet, found, L"q", declaration, nullptr);
     ASSERT_NE(found.record, nullptr);
     EXPECT_EQ(Text(declaration), L"q As Point");
+    // For declares a name only with an As clause.
+    frame->insight.localNames = (delete frame->insight.localNames, new ide::WordSet(L"q i pt "));
+    sheet->document->MoveCaret(17, 3, false, false, ide::ScrollMode::None);
+    ide::FindDeclaration(*sheet, found, L"pt", declaration, nullptr);
+    EXPECT_EQ(Text(declaration), L"pt As Point");
+    ide::FindDeclaration(*sheet, found, L"i", declaration, nullptr);
+    EXPECT_EQ(Text(declaration), L"i As Point"); // not the For nearer the caret
     ide::FindDeclaration(*sheet, found, L"nothing", declaration, nullptr);
     EXPECT_TRUE(found.IsEmpty());
     EXPECT_TRUE(declaration.IsEmpty());
