@@ -62,7 +62,6 @@ bool AttachIdentChars(HINSTANCE) {
     BuildIdentCharTable();
     return true;
 }
-
 bool AttachFrame(HINSTANCE module) { return AttachFrameClass(module); }
 void DetachFrame() { DetachFrameClass(); }
 

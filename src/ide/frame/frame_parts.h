@@ -5,6 +5,7 @@
 
 #include "ide/frame/editor_frame.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace ide {
@@ -24,6 +25,33 @@ void OnInitMenuPopup(EditorFrame& frame, HMENU menu, WPARAM wParam, LPARAM lPara
 // The registered toolbar message: (command, -1) runs it, (command, 0) shows its help, (command, buffer) asks its tip.
 LRESULT OnToolbarMessage(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 
+// Texts of commands and the menus a host asks for.
+WideString StatusTextForId(EditorFrame& frame, int id);
+WideString LoadFrameStringPart(EditorFrame& frame, int id); // the text after the first line feed
+bool CommandChecked(EditorFrame& frame, int id);
+int CommandOfHostNumber(std::uint32_t number); // 0 for none
+LRESULT RunHostCommand(EditorFrame& frame, std::uint32_t number, bool run);
+HMENU LoadFramePopupMenu(EditorFrame& frame);
+HACCEL LoadFrameAccelerators(EditorFrame& frame);
+void TailorPopup(EditorFrame& frame, HMENU menu, bool accelerators);
+WideString MenuDescriptionText(EditorFrame& frame);
+void ShowResourceMessage(EditorFrame& frame, UINT id);
+
+// The engine's errors as the frame shows them (the record the frame shows, the remote reply or the engine's).
+WideString ErrorMacroName(EditorFrame& frame);
+int ErrorLineNum(EditorFrame& frame);
+int ErrorOffset(EditorFrame& frame); // 65535 for none
+WideString ErrorDesc(EditorFrame& frame);
+long ErrorHelpContext(EditorFrame& frame);
+WideString ErrorHelpFile(EditorFrame& frame);
+long ErrorNumber(EditorFrame& frame);
+WideString ErrorSource(EditorFrame& frame);
+// Message 1281: the sheet's header, reference and code text; the length without a buffer.
+LRESULT SheetTextToHost(EditorFrame& frame, wchar_t* buffer, std::size_t size, Sheet& sheet);
+IDispatch* FrameCreateHandler(EditorFrame& frame, std::wstring_view prototype);
+IDispatch* FrameCreateHandlers(EditorFrame& frame, std::wstring_view prefix, IDispatch* source);
+IDispatch* RunQueryCommand(EditorFrame& frame, std::wstring_view argument);
+
 // Whether a sheet's module (the current sheet's for null) is loaded in the engine.
 bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet);
 
@@ -36,22 +64,52 @@ bool OpenDroppedFile(EditorFrame& frame, std::wstring_view path);
 void ShowNextSheet(EditorFrame& frame, bool forward);
 bool ShowLoadedModule(EditorFrame& frame, std::wstring_view name);
 void MoveReferenceLines(EditorFrame& frame, Sheet& sheet); // '#Reference lines of the code into the header
+void AddRecentFile(EditorFrame& frame, std::wstring_view name);
+// Opens a module into the given sheet, or a new or reused one for null; `report` shows failures.
+bool OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, Sheet* sheet, bool report);
+bool WriteSheetFile(EditorFrame& frame, Sheet& sheet, std::wstring_view path, bool report);
+int SheetCount(EditorFrame& frame);
+int SheetNumber(EditorFrame& frame, const Sheet* sheet); // 1-based; 0 for none
+Sheet* SheetByNumber(EditorFrame& frame, int number);
+bool ShowSheetNumber(EditorFrame& frame, int number);
+int FindSheet(EditorFrame& frame, std::wstring_view name); // 0 for none
+bool CloseSheetNumber(EditorFrame& frame, int number);     // without a question; 0 is the current sheet
+void ResetCodeInsight(EditorFrame& frame, bool everySheet);
+bool ConnectExtension(EditorFrame& frame, std::wstring_view name, IDispatch* object, bool withEvents);
+int SheetFirstLine(Sheet& sheet); // the module lines before the editor's first line
+WideString SheetVbName(Sheet& sheet);
+void SetSheetVbName(EditorFrame& frame, Sheet& sheet, std::wstring_view name);
+int SheetInstancing(Sheet& sheet);
+void SetSheetInstancing(EditorFrame& frame, Sheet& sheet, int value);
+void RunPropertiesDialog(EditorFrame& frame);
+void GoToProcedure(EditorFrame& frame, std::wstring_view text, bool create);
 
 // The host sink and the debugger client.
 ComPtr<IDispatch> CreateCallBack(EditorFrame& frame);
 void DetachCallBack(IDispatch& callBack); // the object forgets its frame; its members then do nothing
 void ClearHostSink(EditorFrame& frame);
 bool AskHostToClose(EditorFrame& frame); // sink DISPID 22: true minimises the frame
-void RunImmediateLine(EditorFrame& frame);
-void RequestWatchValues(EditorFrame& frame);
-void RefreshStackPane(EditorFrame& frame);
-void RequestLoadedModules(EditorFrame& frame);
-void RequestEngineState(EditorFrame& frame);
-void RequestCallStack(EditorFrame& frame);
-void ShowPendingErrorReport(EditorFrame& frame);
-void MarkRemoteModulesStale(EditorFrame& frame);
+// The debugger client's parts of the idle pass; each tests and clears its own deferred bits.
+void ExecuteImmediateLine(EditorFrame& frame); // 0x2
+void RefreshStackPane(EditorFrame& frame);     // 0x8
+void RequestWatch(EditorFrame& frame);         // 0x4, while the Watch pane is visible
+void RequestLoadedList(EditorFrame& frame);    // 0x10
+void RequestDebuggerState(EditorFrame& frame); // 0x100000, 0x200000, 0x800000, 0x400000
 bool HighlightStackLine(EditorFrame& frame, int level);
 void HandleFrameNotification(EditorFrame& frame, int code);
+// The host's sink, callbacks and extension object (messages 1508, 1328-1343 and 1366, 1408).
+void SetHostSink(EditorFrame& frame, IDispatch* sink);
+void SetHostCallback(EditorFrame& frame, UINT message, WPARAM wParam, void* function);
+void SetHostExtension(EditorFrame& frame, IDispatch* extension);
+LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record);
+LRESULT ShowExcepInfo(EditorFrame& frame, IDispatch* error);
+WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
+// Message 1293 and 1306: the evaluation name's value.
+LRESULT EvaluateForHost(EditorFrame& frame, WPARAM size, LPARAM buffer);
+void SetEvaluationValue(EditorFrame& frame, std::wstring_view text);
+// Messages 1559 and 1560.
+LRESULT OnRemoteAttach(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
+LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 // The remote file-open dialog's logic, with the dialog's state record.
 bool RemoteOpenDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, void* record);
 

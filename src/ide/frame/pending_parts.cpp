@@ -4,12 +4,14 @@
 
 #include "ide/controls/window_class.h"
 #include "ide/editor/sheet.h"
+#include "ide/frame/deferred_update.h"
+#include "ide/frame/frame_window.h"
 
 #include "ovb/code_unit.h"
 
 namespace ide {
 
-void UpdateCommandStates(EditorFrame&) {}
+void UpdateCommandStates(EditorFrame& frame) { UpdatePaneVisibility(frame); }
 void RefreshCaption(EditorFrame&) {}
 void SetFrameCaption(EditorFrame& frame, std::wstring_view base) {
     const std::wstring text(base);
@@ -39,6 +41,70 @@ void SetCommandEnabled(EditorFrame& frame, int id, bool enabled) {
     if (bit >= 0 && bit < 128) frame.commandBits.set(static_cast<std::size_t>(bit), enabled);
 }
 
+WideString StatusTextForId(EditorFrame&, int) { return {}; }
+WideString LoadFrameStringPart(EditorFrame&, int) { return {}; }
+bool CommandChecked(EditorFrame&, int) { return false; }
+int CommandOfHostNumber(std::uint32_t) { return 0; }
+LRESULT RunHostCommand(EditorFrame&, std::uint32_t, bool) { return 0; }
+HMENU LoadFramePopupMenu(EditorFrame&) { return nullptr; }
+HACCEL LoadFrameAccelerators(EditorFrame&) { return nullptr; }
+void TailorPopup(EditorFrame&, HMENU, bool) {}
+WideString MenuDescriptionText(EditorFrame&) { return {}; }
+void ShowResourceMessage(EditorFrame&, UINT) {}
+WideString ErrorMacroName(EditorFrame&) { return {}; }
+int ErrorLineNum(EditorFrame&) { return 0; }
+int ErrorOffset(EditorFrame&) { return 65535; }
+WideString ErrorDesc(EditorFrame&) { return {}; }
+long ErrorHelpContext(EditorFrame&) { return 0; }
+WideString ErrorHelpFile(EditorFrame&) { return {}; }
+long ErrorNumber(EditorFrame&) { return 0; }
+WideString ErrorSource(EditorFrame&) { return {}; }
+LRESULT SheetTextToHost(EditorFrame&, wchar_t*, std::size_t, Sheet&) { return 0; }
+IDispatch* FrameCreateHandler(EditorFrame&, std::wstring_view) { return nullptr; }
+IDispatch* FrameCreateHandlers(EditorFrame&, std::wstring_view, IDispatch*) { return nullptr; }
+IDispatch* RunQueryCommand(EditorFrame&, std::wstring_view) { return nullptr; }
+void AddRecentFile(EditorFrame&, std::wstring_view) {}
+bool OpenModuleInSheet(EditorFrame&, std::wstring_view, Sheet*, bool) { return false; }
+bool WriteSheetFile(EditorFrame&, Sheet&, std::wstring_view, bool) { return false; }
+int SheetCount(EditorFrame& frame) {
+    int count = 0;
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) ++count;
+    return count;
+}
+int SheetNumber(EditorFrame& frame, const Sheet* wanted) {
+    int number = 1;
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next, ++number)
+        if (sheet == wanted) return number;
+    return 0;
+}
+Sheet* SheetByNumber(EditorFrame& frame, int number) {
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next)
+        if (--number == 0) return sheet;
+    return nullptr;
+}
+bool ShowSheetNumber(EditorFrame&, int) { return false; }
+int FindSheet(EditorFrame&, std::wstring_view) { return 0; }
+bool CloseSheetNumber(EditorFrame&, int) { return false; }
+void ResetCodeInsight(EditorFrame&, bool) {}
+bool ConnectExtension(EditorFrame&, std::wstring_view, IDispatch*, bool) { return false; }
+int SheetFirstLine(Sheet& sheet) { return sheet.headerLineCount + sheet.referenceLineCount; }
+WideString SheetVbName(Sheet&) { return {}; }
+void SetSheetVbName(EditorFrame&, Sheet&, std::wstring_view) {}
+int SheetInstancing(Sheet&) { return 0; }
+void SetSheetInstancing(EditorFrame&, Sheet&, int) {}
+void RunPropertiesDialog(EditorFrame&) {}
+void GoToProcedure(EditorFrame&, std::wstring_view, bool) {}
+void SetHostSink(EditorFrame& frame, IDispatch* sink) { frame.host.sink = sink; }
+void SetHostCallback(EditorFrame&, UINT, WPARAM, void*) {}
+void SetHostExtension(EditorFrame& frame, IDispatch* extension) { frame.link.extension = extension; }
+LRESULT ShowErrorRecord(EditorFrame&, const EXCEPINFO*) { return 0; }
+LRESULT ShowExcepInfo(EditorFrame&, IDispatch*) { return 0; }
+WideString ModuleCaption(EditorFrame&, std::wstring_view name) { return WideString(name); }
+LRESULT EvaluateForHost(EditorFrame&, WPARAM, LPARAM) { return 0; }
+void SetEvaluationValue(EditorFrame&, std::wstring_view) {}
+LRESULT OnRemoteAttach(EditorFrame&, WPARAM, LPARAM) { return 0; }
+LRESULT OnDebuggerText(EditorFrame&, WPARAM, LPARAM) { return 0; }
+
 bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet) {
     if (!sheet) sheet = frame.sheets.current;
     return frame.link.unit && sheet && !frame.state.remote && CU_IsMacroW(frame.link.unit, sheet->name.Text());
@@ -59,14 +125,14 @@ void ClearHostSink(EditorFrame& frame) {
     frame.host.callbacks = {};
 }
 bool AskHostToClose(EditorFrame&) { return false; }
-void RunImmediateLine(EditorFrame&) {}
-void RequestWatchValues(EditorFrame&) {}
-void RefreshStackPane(EditorFrame&) {}
-void RequestLoadedModules(EditorFrame&) {}
-void RequestEngineState(EditorFrame&) {}
-void RequestCallStack(EditorFrame&) {}
-void ShowPendingErrorReport(EditorFrame&) {}
-void MarkRemoteModulesStale(EditorFrame&) {}
+void ExecuteImmediateLine(EditorFrame& frame) { frame.deferredMask &= ~deferred::ImmediateLine; }
+void RefreshStackPane(EditorFrame& frame) { frame.deferredMask &= ~deferred::StackPane; }
+void RequestWatch(EditorFrame& frame) { frame.deferredMask &= ~deferred::WatchValues; }
+void RequestLoadedList(EditorFrame& frame) { frame.deferredMask &= ~deferred::LoadedList; }
+void RequestDebuggerState(EditorFrame& frame) {
+    frame.deferredMask &=
+        ~(deferred::AskState | deferred::AskStack | deferred::RemoteErrorReport | deferred::RemoteModules);
+}
 bool HighlightStackLine(EditorFrame&, int) { return false; }
 void HandleFrameNotification(EditorFrame&, int) {}
 bool RemoteOpenDialog(HWND, UINT, WPARAM, LPARAM, void*) { return false; }
@@ -91,9 +157,5 @@ void EditorFrame::bringToTop() {}
 void EditorFrame::showHelpTopic(Sheet&, long) {}
 void EditorFrame::sendAction(std::wstring_view, std::wstring_view, int, int, int) {}
 void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }
-
-// The tab windows register their own classes now.
-void RegisterPendingClasses(HINSTANCE) {}
-void UnregisterPendingClasses(HINSTANCE) {}
 
 } // namespace ide

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -185,6 +186,152 @@ TEST_F(FrameWindowTest, ClaimsOnlyTheEditingKeysWhenAskedAsAnEmbeddedFrame) {
         {VK_ESCAPE, 0},       {'A', 0},         {0x200 | 0x100 | 'Y', 1},
     };
     for (const auto& k : keys) EXPECT_EQ(Send(FRM_ISACCELERATOR, k.key), k.claimed) << std::hex << k.key;
+}
+
+TEST_F(FrameWindowTest, ATopLevelFrameTakesItsWindowTextAsTheModuleText) {
+    ASSERT_NE(frame_, nullptr);
+    const wchar_t module[] = L"Sub Main\r\n\tDebug.Print 1\r\nEnd Sub\r\n";
+    EXPECT_EQ(SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(module)), 0);
+    wchar_t text[128] = {};
+    EXPECT_EQ(SendMessageW(frame_, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(wcslen(module)));
+    SendMessageW(frame_, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, module);
+    EXPECT_STREQ(Text(FRM_GETEDITORTEXT).c_str(), module);
+
+    // With the caption base the window text is the caption.
+    HWND captioned = CreateWindowExW(0, L"OrvalexBasicEditor.9", L"My App", 0x00CF4103, 20, 20, 500, 400, nullptr,
+                                     nullptr, nullptr, nullptr);
+    ASSERT_NE(captioned, nullptr);
+    SendMessageW(captioned, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    EXPECT_NE(std::wstring(text).find(L"My App"), std::wstring::npos) << text;
+    SendMessageW(captioned, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Other App"));
+    SendMessageW(captioned, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    EXPECT_NE(std::wstring(text).find(L"Other App"), std::wstring::npos) << text;
+    DestroyWindow(captioned);
+}
+
+TEST_F(FrameWindowTest, DraggingTheSplitterMovesThePanesEdge) {
+    ASSERT_NE(frame_, nullptr);
+    Send(FRM_SETFEATURES, OVB_FEATURE_SPLIT, OVB_FEATURE_SPLIT);
+    Pump();
+    const RECT pane = ChildRect(102);
+    ASSERT_LT(pane.bottom, ChildRect(106).top);
+    const int x = 200, y = pane.bottom;
+    Send(FRM_CLICKAT, x, y);
+    Pump(); // the drag begins when its posted start arrives
+    Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + 30));
+    Send(WM_LBUTTONUP, 0, MAKELPARAM(x, y + 30));
+    Pump();
+    EXPECT_EQ(ChildRect(102).bottom - ChildRect(102).top, pane.bottom - pane.top + 30);
+    EXPECT_GT(Send(FRM_GETSPLIT), 0); // no longer automatic
+}
+
+TEST_F(FrameWindowTest, ClosesFromInsideItsOwnMessages) {
+    ASSERT_NE(frame_, nullptr);
+    // The close runs inside the frame's window procedure, which outlives the window.
+    EXPECT_EQ(Send(FRM_CLOSECONTROL, 1), 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(frame_));
+
+    HWND second = QE_CreateOverlappedWindow(10, 10, 400, 300);
+    ASSERT_NE(second, nullptr);
+    SendMessageW(second, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(second));
+}
+
+TEST_F(FrameWindowTest, TakesAndGivesBreakPointsAsArraysOfLines) {
+    ASSERT_NE(frame_, nullptr);
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nA\r\nB\r\nC\r\nEnd Sub\r\n"));
+    SAFEARRAY* given = SafeArrayCreateVector(VT_I4, 0, 3);
+    LONG* lines = nullptr;
+    SafeArrayAccessData(given, reinterpret_cast<void**>(&lines));
+    lines[0] = 2;
+    lines[1] = 0; // not a line: ignored
+    lines[2] = 4;
+    SafeArrayUnaccessData(given);
+    VARIANT in{};
+    in.vt = VT_ARRAY | VT_I4;
+    in.parray = given;
+    EXPECT_EQ(Send(FRM_SETBREAKS, 0, reinterpret_cast<LPARAM>(&in)), 0);
+    VariantClear(&in);
+
+    // Read back into a VARIANT that refers to an array of 16-bit integers.
+    SAFEARRAY* taken = SafeArrayCreateVector(VT_I2, 0, 0);
+    VARIANT out{};
+    out.vt = VT_ARRAY | VT_I2 | VT_BYREF;
+    out.pparray = &taken;
+    EXPECT_EQ(Send(FRM_GETBREAKS, 0, reinterpret_cast<LPARAM>(&out)), 0);
+    ASSERT_EQ(taken->rgsabound[0].cElements, 2u);
+    SHORT* read = nullptr;
+    SafeArrayAccessData(taken, reinterpret_cast<void**>(&read));
+    EXPECT_EQ(read[0], 2);
+    EXPECT_EQ(read[1], 4);
+    SafeArrayUnaccessData(taken);
+    SafeArrayDestroy(taken);
+
+    VARIANT text{};
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocString(L"2");
+    EXPECT_EQ(Send(FRM_GETBREAKS, 0, reinterpret_cast<LPARAM>(&text)), 1); // no array
+    EXPECT_EQ(Send(FRM_GETBREAKS, 1, reinterpret_cast<LPARAM>(&text)), 0); // wParam 1 clears it
+    EXPECT_EQ(text.vt, VT_EMPTY);
+}
+
+// The commands the frame posts itself as the toolbar message, taken from the queue before they run.
+std::vector<WPARAM> TakeToolbarCommands(HWND frame) {
+    const UINT toolbarMessage = RegisterWindowMessageW(L"OrvalexToolbar.9");
+    std::vector<WPARAM> commands;
+    MSG message;
+    while (PeekMessageW(&message, frame, toolbarMessage, toolbarMessage, PM_REMOVE))
+        if (message.lParam == -1) commands.push_back(message.wParam);
+    return commands;
+}
+
+void PressKey(WORD key, bool withCtrl) {
+    if (withCtrl) keybd_event(VK_CONTROL, 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+    if (withCtrl) keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+}
+
+// Keystrokes reach the queue through the display server; wait for them, with a time limit.
+void PumpKeys(HWND frame, std::vector<WPARAM>& commands) {
+    const ULONGLONG end = GetTickCount64() + 1500;
+    MSG message;
+    while (GetTickCount64() < end) {
+        for (WPARAM command : TakeToolbarCommands(frame)) commands.push_back(command);
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        } else {
+            Sleep(10);
+        }
+    }
+}
+
+TEST_F(FrameWindowTest, F1InTheEditorAsksForTopicHelpAndCtrlF1DoesNothing) {
+    ASSERT_NE(frame_, nullptr);
+    SetForegroundWindow(frame_);
+    SetFocus(GetDlgItem(frame_, 106));
+    Pump();
+    ASSERT_EQ(GetFocus(), GetDlgItem(frame_, 106));
+
+    std::vector<WPARAM> commands;
+    PressKey(VK_F1, false);
+    PumpKeys(frame_, commands);
+    EXPECT_EQ(commands, std::vector<WPARAM>{389});
+
+    commands.clear();
+    PressKey(VK_F1, true);
+    PumpKeys(frame_, commands);
+    EXPECT_TRUE(commands.empty());
+
+    // F5 as a key of the top-level frame.
+    commands.clear();
+    PressKey(VK_F5, false);
+    PumpKeys(frame_, commands);
+    EXPECT_EQ(commands, std::vector<WPARAM>{361});
 }
 
 } // namespace
