@@ -17,15 +17,18 @@ constexpr std::size_t kMemberIdDigits = 8;
 
 EditorFrame* FrameOf(const SymbolRecord& record) { return record.entry->list->frame; }
 
-// The member's name: its text up to the first blank, '(', '=' or CR.
+// The member's name: its text up to the first blank, '(', '=' or CR. A member text may run on to the end of the
+// declarations, so nothing here measures the whole of it.
 std::wstring_view MemberName(const wchar_t* text) {
-    std::wstring_view view(text);
-    return view.substr(0, std::min(view.find_first_of(L" (=\r"), view.size()));
+    const wchar_t* end = text;
+    while (*end && *end != L' ' && *end != L'(' && *end != L'=' && *end != L'\r') ++end;
+    return std::wstring_view(text, static_cast<std::size_t>(end - text));
 }
 
 std::wstring_view ToLineEnd(const wchar_t* text) {
-    std::wstring_view view(text);
-    return view.substr(0, std::min(view.find(L'\r'), view.size()));
+    const wchar_t* end = text;
+    while (*end && *end != L'\r') ++end;
+    return std::wstring_view(text, static_cast<std::size_t>(end - text));
 }
 
 void AppendQualified(StringBuilder& builder, std::wstring_view prefix, std::wstring_view lines) {
@@ -179,7 +182,8 @@ bool SymbolRecord::FindMemberDeclarations(TextRef member, WideString& text, std:
     while (const wchar_t* line = NextMemberLine(cursor, number, isPrivate)) {
         if (skipPrivate && isPrivate) continue;
         const std::wstring_view declaration = ToLineEnd(line);
-        if (declaration.size() < length || WideString(declaration.substr(0, length)).CompareNoCase(member) != 0)
+        if (declaration.size() < length || CompareStringOrdinal(line, static_cast<int>(length), member.view().data(),
+                                                                static_cast<int>(length), TRUE) != CSTR_EQUAL)
             continue;
         const wchar_t after = line[length];
         if (after != L'\r' && after != L' ' && after != L'(' && after != L'\0') continue;

@@ -169,8 +169,18 @@ private:
     StringBuilder publicNames_;
 };
 
+// Whether a statement begins with the letters "Def", the start of every Def keyword.
+bool MayBeDefStatement(const FindLinesRecord& record) {
+    const wchar_t* text = record.text;
+    const wchar_t* end = text + record.length;
+    while (text < end && IsBlankOrTab(*text)) ++text;
+    return end - text > 3 && (text[0] | 0x20) == L'd' && (text[1] | 0x20) == L'e' && (text[2] | 0x20) == L'f';
+}
+
 void SymbolPass::OnBlockStatement(const FindLinesRecord& record) {
     const std::uint16_t kind = record.kind;
+    // Most statements are none of a block's lines, its members or a Def statement: they cost no copy.
+    if (!(kind & line_kind::kTypeBlock) && !block_ && (net_ || !MayBeDefStatement(record))) return;
     const WideString statement = StatementText(record);
     if ((kind & line_kind::kTypeBlock) && (kind & 0x1FF) != kDelegateKind) {
         CloseBlock();
