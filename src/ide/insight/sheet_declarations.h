@@ -3,6 +3,7 @@
 
 #include "ide/text/wide_string.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace ide {
@@ -27,6 +28,9 @@ std::vector<DeclaredName> ReadDeclaredNames(const WideString& text, std::size_t 
 WideString WordAt(const WideString& text, std::size_t& position);
 // Skips the word at the position (and its blanks) when it is the given one, ignoring case.
 bool AcceptWord(const WideString& text, std::size_t& position, std::wstring_view word);
+
+// The Def-table index of a Def keyword (DefInt, DefStr, ...), or 0.
+std::uint16_t DefKeywordIndex(TextRef word);
 
 // The declaration text of a declared name: "x As Long", at module level "x As Long=NewValue As Long".
 WideString DeclarationText(const Sheet& sheet, const DeclaredName& declared, bool moduleLevel, bool constant,
