@@ -76,6 +76,19 @@ TEST_F(LibraryListTest, BuildsEntriesFromTheExtensionTypes) {
     EXPECT_TRUE(dictionaryItem.record->ResolveMember(L"Exists", yielded, &prototype, true, 0));
     EXPECT_TRUE(prototype.View().starts_with(L"Exists(")) << prototype.Text();
     frame->insight.libraries[0] = nullptr;
+
+    // A new name empties the list for the next build; the same name keeps it. A module the engine does not know
+    // has no extension types of its own.
+    list.SetName(L"");
+    EXPECT_NE(list.FindEntry(nullptr, L"Scripting"), nullptr);
+    list.SetName(L"C:\\unknown.bas");
+    EXPECT_FALSE(list.HasEntries());
+    EXPECT_EQ(list.name.View(), L"C:\\unknown.bas"sv);
+    list.Build(false);
+    ASSERT_NE(list.first, nullptr);
+    EXPECT_EQ(list.first->next, nullptr);
+    list.SetName(L"C:\\UNKNOWN.bas");
+    EXPECT_FALSE(list.HasEntries());
 }
 
 TEST_F(LibraryListTest, TypeNamesGetTheNameOfALibraryTheFrameKnows) {

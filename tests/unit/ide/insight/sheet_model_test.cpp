@@ -131,6 +131,13 @@ TEST_F(SheetModelTest, ClassModulesListPublicNamesTwiceAndPrivateMembersAtHome) 
     EXPECT_NE(home.View().find(L"Width A\r\n"), std::wstring_view::npos) << home.Text();
     EXPECT_NE(home.View().find(L"Count B\r\n"), std::wstring_view::npos) << home.Text();
 
+    // Me is the module itself.
+    ide::CodeItem me(frame);
+    ide::WideString declaration;
+    ide::FindDeclaration(*sheet, me, L"Me", declaration, nullptr);
+    EXPECT_EQ(me.record, module);
+    EXPECT_EQ(Text(declaration), L"Me As Widget");
+
     // From another sheet the class's private members stay out of the list.
     ide::Sheet& other = NewSheet(L"C:\\other.bas");
     frame->sheets.current = &other;
@@ -162,6 +169,16 @@ TEST_F(SheetModelTest, MembersResolveToPrototypesAndTypes) {
     ASSERT_TRUE(ide::ResolveCodeItem(yielded, L"X", member, &prototype, true, 0));
     EXPECT_EQ(Text(prototype), L"X As Long");
     EXPECT_FALSE(ide::ResolveCodeItem(yielded, L"Y", member, &prototype, true, 0));
+
+    // A name the module declares is found as a member of the module's record.
+    ide::CodeItem owner(frame), type(frame);
+    ide::WideString text;
+    ide::LookupSheetMember(*sheet, owner, nullptr, L"Origin", text, type, false);
+    EXPECT_EQ(owner.record, module);
+    EXPECT_EQ(Text(text), L"Origin() As Point");
+    ASSERT_NE(type.record, nullptr);
+    EXPECT_EQ(Text(type.record->name), L"Point");
+    EXPECT_TRUE(ide::LookupSheetMember(*sheet, owner, nullptr, L"Missing", text, type, false).IsEmpty());
 
     // A module-level variable, and a local one at the caret.
     ide::CodeItem found(frame);
