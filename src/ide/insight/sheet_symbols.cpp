@@ -36,8 +36,8 @@ std::int32_t EnumValue(const Sheet& sheet, const WideString& expression) {
     if (expression.IsEmpty()) return 0;
     std::int32_t value = 0;
     const std::wstring_view text = expression.View();
-    std::string digits(text.begin(), text.end());
     if (text.find_first_not_of(L"0123456789-") == std::wstring_view::npos) {
+        const std::string digits(text.begin(), text.end());
         const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (parsed.ec == std::errc() && parsed.ptr == digits.data() + digits.size()) return value;
     }
@@ -48,6 +48,7 @@ std::int32_t EnumValue(const Sheet& sheet, const WideString& expression) {
     WideString request;
     request.AssignConcat(L"{Simple}", expression);
     const Bstr answer = Bstr::adopt(CU_EvaluateW(unit, request.Text(), 0));
+    if (answer.empty()) return 0; // asked again once the engine can tell
     value = WideString(answer.view()).ToInt();
     cache.emplace(expression.Str(), value);
     return value;
