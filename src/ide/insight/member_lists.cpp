@@ -7,6 +7,7 @@
 #include "ide/insight/frame_lookups.h"
 
 #include "ovb/automation/type_queries.h"
+#include "ovb/code_unit.h"
 
 namespace ide {
 namespace {
@@ -95,7 +96,7 @@ const wchar_t* SymbolRecord::MemberPrototype(std::uint32_t index, const wchar_t*
     number = 0;
     isHidden = false;
     EditorFrame* frame = FrameOf(*this);
-    const bool netNames = frame && FrameSpecial(*frame, 31, 0) != 0;
+    const bool netNames = frame && FrameSpecial(*frame, OVB_SPECIAL_GET_SHORT_NET_ENUM_NAMES, 0) != 0;
     text = Bstr::adopt(OA_GetTypeDescW(resolvedType, index, static_cast<UINT>(InsightLanguage(frame)), netNames,
                                        AdjustTypeNameOf, frame ? frame->windows.frame : nullptr));
     if (!text) return nullptr;

@@ -7,6 +7,7 @@
 #include "ide/insight/frame_lookups.h"
 
 #include "ovb/automation/type_queries.h"
+#include "ovb/code_unit.h"
 
 namespace ide {
 namespace {
@@ -87,7 +88,7 @@ bool SymbolRecord::ResolveMember(TextRef memberText, CodeItem& out, WideString* 
             return fail();
         if (member.IsEmpty()) member = WideString(Bstr::adopt(OA_GetDispatchNameW(resolvedType, 0)).view());
         const ComPtr<ITypeComp> binder = ComPtr<ITypeComp>::adopt(OA_GetComp(resolvedType));
-        const bool netNames = frame && FrameSpecial(*frame, 31, 0) != 0;
+        const bool netNames = frame && FrameSpecial(*frame, OVB_SPECIAL_GET_SHORT_NET_ENUM_NAMES, 0) != 0;
         const Bstr text =
             Bstr::adopt(OA_GetCompDescW(binder.get(), member.Text(), static_cast<UINT>(InsightLanguage(frame)),
                                         netNames, AdjustTypeNameOf, frame ? frame->windows.frame : nullptr));

@@ -1,6 +1,7 @@
 // Reading declarations out of statement texts, for the sheet's code model.
 #pragma once
 
+#include "ide/text/line_classifier.h"
 #include "ide/text/wide_string.h"
 
 #include <cstdint>
@@ -9,6 +10,19 @@
 namespace ide {
 
 class Sheet;
+
+// The line kinds the sheet's walks look for.
+namespace walk_kind {
+inline constexpr LineKind kProcedureStart = line_kind::kStartsBlock | line_kind::kProcedure;
+inline constexpr LineKind kProcedureEnd = line_kind::kEndsBlock | line_kind::kProcedure;
+inline constexpr LineKind kTypeBlockStart = line_kind::kStartsBlock | line_kind::kTypeBlock;
+inline constexpr LineKind kTypeBlockEnd = line_kind::kEndsBlock | line_kind::kTypeBlock;
+// A procedure's header: a block start with the procedure bit that is no Declare or Event.
+inline bool IsProcedureHeader(LineKind kind) {
+    return (kind & (kProcedureStart | line_kind::kDeclaration)) == kProcedureStart;
+}
+inline bool IsProcedureEnd(LineKind kind) { return (kind & kProcedureEnd) == kProcedureEnd; }
+} // namespace walk_kind
 
 // One name of a Dim, Private, Public, Global, Const, Static or ReDim statement, or one parameter.
 struct DeclaredName {

@@ -83,9 +83,9 @@ private:
         record.mask = line_kind::kProcedure;
         record.callback = [](FindLinesRecord* r) {
             auto* scan = static_cast<DeclarationScan*>(r->context);
-            if ((r->kind & 0x8C0) == 0x880)
+            if (walk_kind::IsProcedureHeader(r->kind))
                 scan->found_ = r->firstLine;
-            else if ((r->kind & 0x480) == 0x480 && r->lastLine < scan->caretLine_)
+            else if (walk_kind::IsProcedureEnd(r->kind) && r->lastLine < scan->caretLine_)
                 scan->found_ = 0;
             else
                 return 1;
@@ -162,9 +162,9 @@ private:
     int Module(const FindLinesRecord& record) {
         const std::uint16_t kind = record.kind;
         if (kind & line_kind::kProcedure) {
-            if ((kind & 0x8C0) == 0x880)
+            if (walk_kind::IsProcedureHeader(kind))
                 ++depth_;
-            else if ((kind & 0x480) == 0x480 && depth_ > 0)
+            else if (walk_kind::IsProcedureEnd(kind) && depth_ > 0)
                 --depth_;
             return 1;
         }
@@ -379,9 +379,9 @@ void AppendSheetCompletion(Sheet& sheet, StringBuilder& builder, bool noTypes, b
         } context{&builder, nested};
         FindLinesRecord record;
         record.context = &context;
-        record.mask = 0x900;
+        record.mask = walk_kind::kTypeBlockStart;
         record.callback = [](FindLinesRecord* r) {
-            if ((r->kind & 0x900) != 0x900) return 1;
+            if ((r->kind & walk_kind::kTypeBlockStart) != walk_kind::kTypeBlockStart) return 1;
             auto& c = *static_cast<Context*>(r->context);
             WideString statement(std::wstring_view(r->text, static_cast<std::size_t>(r->length)));
             statement.CompactStatement();

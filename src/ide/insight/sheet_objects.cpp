@@ -17,7 +17,7 @@
 namespace ide {
 namespace {
 
-constexpr long kLanguageSpecial = 23;
+constexpr long kLanguageSpecial = OVB_SPECIAL_SET_LANGUAGE;
 
 bool IsRebuiltEachCheck(const SheetObject& object) {
     return (object.type.record && object.type.IsUserDefined()) || (!object.type.record && !object.type.name.IsEmpty());

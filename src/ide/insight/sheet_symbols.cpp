@@ -22,7 +22,8 @@ namespace {
 
 // Line kinds, less their access and block bits.
 constexpr std::uint16_t kEventKind = 0xC2;
-constexpr std::uint16_t kDelegateKind = 0x141;
+constexpr std::uint16_t kDelegateKind = line_kind::kTypeBlock | line_kind::kDeclaration | 1;
+constexpr std::uint16_t kDelegateMask = kDelegateKind | line_kind::kProcedure | line_kind::kStatementMask;
 
 bool IsNet(const Sheet& sheet) { return SheetLanguage(sheet) == kNetLanguage; }
 
@@ -164,9 +165,9 @@ void SymbolPass::OnBlockStatement(const FindLinesRecord& record) {
     // Most statements are none of a block's lines, its members or a Def statement: they cost no copy.
     if (!(kind & line_kind::kTypeBlock) && !block_ && (net_ || !MayBeDefStatement(record))) return;
     const WideString statement = StatementText(record);
-    if ((kind & line_kind::kTypeBlock) && (kind & 0x1FF) != kDelegateKind) {
+    if ((kind & line_kind::kTypeBlock) && (kind & kDelegateMask) != kDelegateKind) {
         CloseBlock();
-        if ((kind & 0x500) == 0x500) return;
+        if ((kind & walk_kind::kTypeBlockEnd) == walk_kind::kTypeBlockEnd) return;
     }
     std::size_t at = 0;
     if (!net_) {
@@ -189,7 +190,7 @@ void SymbolPass::OnBlockStatement(const FindLinesRecord& record) {
         }
         at = 0;
     }
-    if ((kind & 0x900) == 0x900) {
+    if ((kind & walk_kind::kTypeBlockStart) == walk_kind::kTypeBlockStart) {
         bool isPublic = true;
         if (AcceptWord(statement, at, L"Private"))
             isPublic = false;
@@ -287,8 +288,8 @@ void SymbolPass::OnBlockMember(const WideString& statement, int line) {
 void SymbolPass::OnDeclaration(const FindLinesRecord& record) {
     const std::uint16_t kind = record.kind;
     if (kind & line_kind::kProcedure) {
-        if ((kind & line_kind::kStartsBlock) && !(kind & line_kind::kDeclaration)) ++procedureDepth_;
-        if ((kind & line_kind::kEndsBlock) && procedureDepth_ > 0) --procedureDepth_;
+        if (walk_kind::IsProcedureHeader(kind)) ++procedureDepth_;
+        if (walk_kind::IsProcedureEnd(kind) && procedureDepth_ > 0) --procedureDepth_;
         return;
     }
     if (procedureDepth_ > 0 || !(kind & line_kind::kTypedNames)) return;
@@ -312,8 +313,8 @@ void SymbolPass::OnDeclaration(const FindLinesRecord& record) {
 
 void SymbolPass::OnProcedure(const FindLinesRecord& record) {
     const std::uint16_t kind = record.kind;
-    if (*mask_ == 0x480) {
-        if (kind & line_kind::kEndsBlock) *mask_ = 0x880;
+    if (*mask_ == walk_kind::kProcedureEnd) {
+        if (kind & line_kind::kEndsBlock) *mask_ = walk_kind::kProcedureStart;
         return;
     }
     const bool isEvent = (kind & 0xFF) == kEventKind;
@@ -382,7 +383,7 @@ void SymbolPass::OnProcedure(const FindLinesRecord& record) {
         text.Append(L"=<");
     if (!isPublic) text.Insert(L"_", 0);
     AppendNumberedLine(module_, record.firstLine, text);
-    if (!isDeclare) *mask_ = 0x480;
+    if (!isDeclare) *mask_ = walk_kind::kProcedureEnd; // skip the body
 }
 
 void SymbolPass::Run() {
@@ -408,7 +409,7 @@ void SymbolPass::Run() {
         module_.displayName.AssignConcat3(L"(", caption, L")");
     }
     Walk(DeclarationLine, line_kind::kTypedNames | line_kind::kProcedure);
-    Walk(ProcedureLine, 0x880);
+    Walk(ProcedureLine, walk_kind::kProcedureStart);
     sheet_.moduleList->first->AddRecord(nullptr, nullptr, nullptr, 0, 0, &module_);
     sheet_.privateNames = new WordSet(privateNames_.View());
     sheet_.publicNames = new WordSet(publicNames_.View());
