@@ -163,6 +163,11 @@ TEST_F(LibraryListTest, ModuleTypesCarryWhereTheyAreSeen) {
     ide::StringBuilder members;
     widget->MemberListText(members, 0);
     EXPECT_NE(members.View().find(L"Move A\r\n"), std::wstring_view::npos) << members.Text();
+    // The engine's type gives no binder of its own; the declaration comes through the automation layer's.
+    ide::CodeItem yielded(frame);
+    ide::WideString prototype;
+    EXPECT_TRUE(widget->ResolveMember(L"Move", yielded, &prototype, true, 0));
+    EXPECT_EQ(prototype.View(), L"Move()"sv);
     CU_UnloadW(unit, path.c_str());
     DeleteFileW(path.c_str());
     DeleteFileW(used.c_str());
