@@ -78,15 +78,16 @@ namespace Orvalex.Basic
         // The errors that share their exception type with another.
         static int Representative(int number)
         {
-            if (number >= 10071 && number <= 10079) return TypeMismatch;  // a parameter's type
+            if (number >= 10081 && number <= 10089) return TypeMismatch;  // the type of parameter #1 to #9
             switch (number) {
-            case 10013: case 10093: case 10081: return TypeMismatch;
-            case 10009: case 10098: return IndexOutOfRange;
-            case 10010: case 10097: case 10099: return InvalidArgument;
-            case 10050: return CannotOpenFile;
+            case 10075: case 10510: case 10538: return TypeMismatch;  // Null, no object, operand and operator
+            case 10022: case 10098: return IndexOutOfRange;  // no dimensions, a bad index
+            case 10024: case ParameterCount: case NamedParameter: return InvalidArgument;  // bounds reversed
+            case 10106: return CannotOpenFile;  // the source of a copy
+            case CannotOpenFile: case ReadPastEndOfFile: case DirectoryNotFound: return number;
             }
-            if (number >= 10052 && number <= 10059 && number != ReadPastEndOfFile) return FileOperationFailed;
-            return number;
+            bool fileError = (number >= 10048 && number <= FileOperationFailed) || (number >= 10101 && number <= 10107);
+            return fileError ? FileOperationFailed : number;
         }
 
         // An exception of the type that stands for the number, which it keeps.

@@ -184,6 +184,11 @@ namespace Orvalex.Basic
                 if (binding != null && (best == null || IsBetter(binding, best))) best = binding;
             }
             if (best == null) {
+                if (!countFits && !NamesKnown(candidates, names)) {
+                    NoOverload unknown = new NoOverload("No parameter of " + Quoted(type, name) + " has these names.", true);
+                    unknown.Data["Orvalex.Basic.ErrorNumber"] = ErrorNumbers.NamedParameter;
+                    throw unknown;
+                }
                 if (!countFits) {
                     NoOverload wrongCount = new NoOverload("Wrong number of parameters for " + Quoted(type, name) + ".", true);
                     wrongCount.Data["Orvalex.Basic.ErrorNumber"] = ErrorNumbers.ParameterCount;
@@ -207,6 +212,23 @@ namespace Orvalex.Basic
                     arguments[best.Sources[index]] = best.Values[index];
             }
             return result;
+        }
+
+        // Whether one of the candidates has a parameter of each name.
+        static bool NamesKnown(MethodBase[] candidates, string[] names)
+        {
+            if (names == null || names.Length == 0) return true;
+            foreach (MethodBase candidate in candidates) {
+                ParameterInfo[] parameters = candidate.GetParameters();
+                bool all = true;
+                foreach (string wanted in names) {
+                    all &= Array.Exists(parameters, delegate(ParameterInfo parameter) {
+                        return string.Compare(parameter.Name, wanted, StringComparison.OrdinalIgnoreCase) == 0;
+                    });
+                }
+                if (all) return true;
+            }
+            return false;
         }
 
         static bool IsBetter(Binding candidate, Binding best)

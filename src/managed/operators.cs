@@ -539,6 +539,7 @@ namespace Orvalex.Basic
         {
             if (Conversions.IsNumber(operand)) return Conversions.ToDouble(operand);
             string text = Conversions.ToText(operand).Replace(" ", "").Replace("\t", "");
+            if (text.StartsWith("&")) return RadixValue(text);
             int end = 0;
             if (end < text.Length && (text[end] == '+' || text[end] == '-')) ++end;
             while (end < text.Length && char.IsDigit(text[end])) ++end;
@@ -546,7 +547,7 @@ namespace Orvalex.Basic
                 ++end;
                 while (end < text.Length && char.IsDigit(text[end])) ++end;
             }
-            if (end < text.Length && (text[end] == 'E' || text[end] == 'e')) {
+            if (end < text.Length && "dDeE".IndexOf(text[end]) >= 0) {
                 int mark = end++;
                 if (end < text.Length && (text[end] == '+' || text[end] == '-')) ++end;
                 int digits = end;
@@ -554,7 +555,21 @@ namespace Orvalex.Basic
                 if (end == digits) end = mark;
             }
             double value;
-            return double.TryParse(text.Substring(0, end), NumberStyles.Float, CultureInfo.InvariantCulture, out value) ? value : 0;
+            string number = text.Substring(0, end).Replace('d', 'E').Replace('D', 'E');
+            return double.TryParse(number, NumberStyles.Float, CultureInfo.InvariantCulture, out value) ? value : 0;
+        }
+
+        // "&H" and hexadecimal digits or "&O" and octal ones, as far as they go; 0 without a digit.
+        static double RadixValue(string text)
+        {
+            int radix = text.Length < 2 ? 0 : char.ToUpperInvariant(text[1]) == 'H' ? 16 : char.ToUpperInvariant(text[1]) == 'O' ? 8 : 0;
+            double value = 0;
+            for (int at = 2; radix != 0 && at < text.Length; ++at) {
+                int digit = "0123456789ABCDEF".IndexOf(char.ToUpperInvariant(text[at]));
+                if (digit < 0 || digit >= radix) break;
+                value = value * radix + digit;
+            }
+            return value;
         }
 
         // Of a number, the bytes that it takes.

@@ -48,7 +48,7 @@ namespace Orvalex.Basic.Tests
             Check.Equal(6, engine.Plain(engine.OnTypeCall(type, "Total", Engine.Method, 1, 2, 3)), "a ParamArray");
             Check.Equal(0, engine.Plain(engine.OnTypeCall(type, "Total", Engine.Method)), "an empty ParamArray");
             Raised unknown = Engine.Expect(delegate { engine.InvokeNamed(account, code, "Describe", new string[] { "colour" }, "red"); });
-            Check.Equal(ErrorNumbers.ParameterCount, unknown.Number, "an unknown name");
+            Check.Equal(ErrorNumbers.NamedParameter, unknown.Number, "an unknown name");
 
             engine.Invoke(account, code, "Deposit", Engine.Method, 10);
             INetBox[] after;

@@ -106,7 +106,12 @@ namespace Orvalex.Basic.Tests
                 string list = engine.Names(engine.Context, (int)each[0], (string)each[1]);
                 string what = "list " + each[0] + " of \"" + each[1] + "\"";
                 Check.True(list.StartsWith((string)each[2]) || list.Contains("\n" + (string)each[2]), what + " has " + each[2]);
-                Check.True(!list.StartsWith((string)each[3]) && !list.Contains("\n" + (string)each[3] + " "), what + " lacks " + each[3]);
+                // A line is a name, a blank and a letter: what is absent is neither a whole line nor a line's name.
+                string absent = (string)each[3];
+                bool found = false;
+                foreach (string line in list.Split(new string[] { "\r\n" }, StringSplitOptions.None))
+                    found |= line == absent || line.StartsWith(absent + " ");
+                Check.True(!found, what + " lacks " + absent);
             }
         }
 
@@ -143,6 +148,26 @@ namespace Orvalex.Basic.Tests
             Check.Equal(1234, back.Number, "Err.Number of Err.Raise");
             Check.Equal("no such account", back.Message, "its description");
             Check.Equal("ledger", engine.Plain(engine.Member(raised, "Source")), "ex.Source");
+            // An engine error is caught as the exception that means the same, and keeps its number.
+            object[][] kinds = {
+                new object[] { 10082, "System.InvalidCastException" },      // Type mismatch for parameter #2.
+                new object[] { 10538, "System.InvalidCastException" },      // Operand/operator type mismatch.
+                new object[] { 10022, "System.IndexOutOfRangeException" },  // Array is not dimensioned.
+                new object[] { 10024, "System.ArgumentException" },         // Array lower bound is larger than upper bound.
+                new object[] { 10106, "System.IO.FileNotFoundException" },  // Source file could not be opened.
+                new object[] { 10101, "System.IO.IOException" },            // File could not be killed.
+                new object[] { 10050, "System.IO.IOException" },            // Record length exceeded.
+                new object[] { 10053, "System.IO.EndOfStreamException" },   // Attempt to read past end-of-file.
+                new object[] { 10013, "System.Runtime.InteropServices.COMException" },  // Macro/module does not exist.
+                new object[] { 10071, "System.Runtime.InteropServices.COMException" },  // Resume ... in an On Error handler.
+                new object[] { 10009, "System.Runtime.InteropServices.COMException" },  // Invalid '#Uses module dependency.
+                new object[] { 10010, "System.Runtime.InteropServices.COMException" },  // Macro is already running.
+            };
+            foreach (object[] each in kinds) {
+                INetBox made = engine.ComException((int)each[0], "", "");
+                Check.Equal(each[1], engine.TypeNameOf(made, true), "the exception for " + each[0]);
+                Check.Equal(each[0], engine.RaiseError(made).Number, "the number of " + each[0]);
+            }
             INetBox overflow = engine.New(engine.Type("OverflowException"));
             Check.Equal(ErrorNumbers.Overflow, engine.RaiseError(overflow).Number, "Throw New OverflowException");
             Check.Equal(ErrorNumbers.ObjectIsNothing, engine.RaiseError(engine.Helper.CreateBox()).Number, "an empty box");

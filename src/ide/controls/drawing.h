@@ -36,6 +36,21 @@ void FillClientPalette(HWND window, HDC dc, UiPalette slot);
 void FillRectColor(HDC dc, const RECT& rect, ColorValue color);
 void FillClientColor(HWND window, HDC dc, ColorValue color);
 
+// Answers WM_PAINT and WM_PRINTCLIENT of a control that draws its whole client with paint(dc): a device context in
+// dcParam gets the backdrop first, because nothing erased it; without one the invalid part is painted between
+// BeginPaint and EndPaint.
+template <class Paint> void PaintClient(HWND window, WPARAM dcParam, UiPalette backdrop, Paint&& paint) {
+    if (dcParam) {
+        HDC dc = reinterpret_cast<HDC>(dcParam);
+        FillClientPalette(window, dc, backdrop);
+        paint(dc);
+        return;
+    }
+    PAINTSTRUCT ps{};
+    if (HDC dc = BeginPaint(window, &ps)) paint(dc);
+    EndPaint(window, &ps);
+}
+
 // The width of the first count characters; 0 for a null text or count 0.
 int TextWidth(HDC dc, const wchar_t* text, int count);
 // How many of the first count characters fit in maxWidth; 0 for a null text or a width of 0.

@@ -144,30 +144,15 @@ LRESULT PaneTabBar::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case PaneTabMessage::GetHeight: return height_;
     case PaneTabMessage::Measure: measure(); return 0;
     }
+    if (IsRightOrMiddleButtonMessage(message)) return 0;
     switch (message) {
     case WM_CREATE: measure(); return 0;
     case WM_LBUTTONDOWN: return onButtonDown(PointFromLParam(lParam));
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK:
     case WM_ERASEBKGND: return 0;
     case WM_PRINTCLIENT:
-    case WM_PAINT:
-        if (wParam) {
-            HDC dc = reinterpret_cast<HDC>(wParam);
-            FillClientPalette(hwnd_, dc, UiPalette::Shadow);
-            paint(dc);
-        } else {
-            PAINTSTRUCT ps{};
-            if (HDC dc = BeginPaint(hwnd_, &ps)) paint(dc);
-            EndPaint(hwnd_, &ps);
-        }
-        return 0;
+    case WM_PAINT: PaintClient(hwnd_, wParam, UiPalette::Shadow, [this](HDC dc) { paint(dc); }); return 0;
     default: return DefWindowProc(message, wParam, lParam);
     }
 }

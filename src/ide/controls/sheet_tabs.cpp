@@ -142,6 +142,7 @@ LRESULT SheetTabs::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case SheetTabMessage::Measure: measure(); return 0;
     }
+    if (IsRightOrMiddleButtonMessage(message)) return 0;
     switch (message) {
     case WM_CREATE: measure(); return 0;
     case WM_LBUTTONDOWN:
@@ -160,12 +161,6 @@ LRESULT SheetTabs::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CANCELMODE:
         if (GetCapture() == hwnd_) ReleaseCapture();
         return 0;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK:
     case WM_ERASEBKGND: return 0;
     case WM_NOTIFY: {
         auto& header = *reinterpret_cast<NMHDR*>(lParam);
@@ -178,17 +173,7 @@ LRESULT SheetTabs::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_PRINTCLIENT:
-    case WM_PAINT:
-        if (wParam) {
-            HDC dc = reinterpret_cast<HDC>(wParam);
-            FillClientPalette(hwnd_, dc, UiPalette::ButtonFace);
-            paint(dc);
-        } else {
-            PAINTSTRUCT ps{};
-            if (HDC dc = BeginPaint(hwnd_, &ps)) paint(dc);
-            EndPaint(hwnd_, &ps);
-        }
-        return 0;
+    case WM_PAINT: PaintClient(hwnd_, wParam, UiPalette::ButtonFace, [this](HDC dc) { paint(dc); }); return 0;
     default: return DefWindowProc(message, wParam, lParam);
     }
 }

@@ -187,6 +187,7 @@ LRESULT ToolbarHandler::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     }
 
+    if (IsRightOrMiddleButtonMessage(message)) return 0;
     switch (message) {
     case WM_CREATE:
         setButtons(nullptr);
@@ -210,12 +211,6 @@ LRESULT ToolbarHandler::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP: return onButtonUp(PointFromLParam(lParam));
     case WM_MOUSEMOVE: return onMouseMove(wParam, PointFromLParam(lParam));
     case WM_CAPTURECHANGED: onCaptureChanged(reinterpret_cast<HWND>(lParam)); return 0;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK: return 0;
     default: return DefWindowProc(message, wParam, lParam);
     }
 }

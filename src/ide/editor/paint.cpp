@@ -1,5 +1,6 @@
 #include "ide/editor/paint.h"
 
+#include "ide/controls/drawing.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area.h"
 #include "ide/editor/text_document.h"
@@ -26,23 +27,11 @@ int PaintColourDistance(COLORREF a, COLORREF b) {
     return red * red + green * green + blue * blue;
 }
 
-void PaintVerticalLine(HDC dc, int x, int top, int bottom) {
-    MoveToEx(dc, x, top, nullptr);
-    LineTo(dc, x, bottom);
-}
-
-void PaintHorizontalLine(HDC dc, int left, int right, int y) {
-    MoveToEx(dc, left, y, nullptr);
-    LineTo(dc, right, y);
-}
-
 bool IsReadOnlyPainted(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & ES_READONLY) != 0; }
 
 int PaintPrefixWidth(HDC dc, const WideString& text, Column column) {
-    const auto units = static_cast<int>(std::clamp<Column>(column, 0, static_cast<Column>(text.Length())));
-    SIZE size{};
-    if (units > 0) GetTextExtentPoint32W(dc, text.Text(), units, &size);
-    return size.cx;
+    return TextWidth(dc, text.Text(),
+                     static_cast<int>(std::clamp<Column>(column, 0, static_cast<Column>(text.Length()))));
 }
 
 } // namespace
@@ -77,11 +66,8 @@ std::array<POINT, 7> StatementArrow(int lineHeight, int cy, int radius) {
              {tip - radius, cy - radius}}};
 }
 
-void paint::FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-    if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-    const COLORREF previous = SetBkColor(dc, colour);
-    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, L"", 0, nullptr);
-    SetBkColor(dc, previous);
+void paint::FillArea(HDC dc, const RECT& rect, COLORREF colour) {
+    if (rect.right > rect.left && rect.bottom > rect.top) FillRectColor(dc, rect, colour);
 }
 
 int TextArea::MarkRadius() const { return MarkRadiusFor(lineHeight); }
@@ -93,7 +79,7 @@ void TextArea::OnPaint(HDC given) {
     if (given) {
         RECT client{};
         ::GetClientRect(hwnd(), &client);
-        paint::FillSolid(given, client, frame->colour(ColourSlot::Background));
+        paint::FillArea(given, client, frame->colour(ColourSlot::Background));
         record.rectangle = client;
         Paint(given, record);
         return;
@@ -159,7 +145,7 @@ void PrintLineNumber(int line, int digits, paint::Context& context) {
     GetTextExtentPoint32W(context.dc, number.c_str(), static_cast<int>(number.size()), &size);
     context.x += size.cx + context.charWidth;
     const HGDIOBJ oldPen = SelectObject(context.dc, GetStockObject(BLACK_PEN));
-    PaintVerticalLine(context.dc, context.x, context.y, context.y + context.lineHeight);
+    DrawLine(context.dc, context.x, context.y, context.x, context.y + context.lineHeight);
     SelectObject(context.dc, oldPen);
     context.x += context.charWidth;
 }
@@ -223,8 +209,8 @@ void PaintScreenRows(TextArea& area, const PaintRecord& record, paint::Context& 
         context.x = context.textX;
         TextLine* textLine = line <= document.count() ? document.Line(line) : nullptr;
         if (!textLine) {
-            paint::FillSolid(dc, RECT{context.areaLeft, context.y, context.rightLimit, context.y + h},
-                             context.colour(ColourSlot::Background));
+            paint::FillArea(dc, RECT{context.areaLeft, context.y, context.rightLimit, context.y + h},
+                            context.colour(ColourSlot::Background));
         } else {
             bool separator = false;
             if (codeSheet && line != document.editLine)
@@ -235,7 +221,7 @@ void PaintScreenRows(TextArea& area, const PaintRecord& record, paint::Context& 
             paint::PaintLine(area, line, context);
             if (separator) {
                 const HGDIOBJ oldPen = SelectObject(dc, separatorPen.get());
-                PaintHorizontalLine(dc, area.MarginWidth(), context.rightLimit, context.y + h - 1);
+                DrawLine(dc, area.MarginWidth(), context.y + h - 1, context.rightLimit, context.y + h - 1);
                 SelectObject(dc, oldPen);
             }
         }
@@ -244,7 +230,7 @@ void PaintScreenRows(TextArea& area, const PaintRecord& record, paint::Context& 
                           (textLine ? PaintPrefixWidth(dc, textLine->ExpandedText(), document.dropMarkColumn) : 0);
             if (x >= context.areaLeft && x < context.clip.right) {
                 const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-                PaintVerticalLine(dc, x, context.y, context.y + h);
+                DrawLine(dc, x, context.y, x, context.y + h);
                 SelectObject(dc, oldPen);
             }
         }
@@ -259,11 +245,11 @@ void PaintMargins(TextArea& area, const RECT& rect, const paint::Context& contex
         const RECT margin{0, rect.top, marginWidth - 1, rect.bottom};
         FillRect(dc, &margin, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
         const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-        PaintVerticalLine(dc, marginWidth - 1, rect.top, rect.bottom);
+        DrawLine(dc, marginWidth - 1, rect.top, marginWidth - 1, rect.bottom);
         SelectObject(dc, oldPen);
     }
-    paint::FillSolid(dc, RECT{area.MarginWidth(), rect.top, context.areaLeft, rect.bottom},
-                     context.colour(ColourSlot::Background));
+    paint::FillArea(dc, RECT{area.MarginWidth(), rect.top, context.areaLeft, rect.bottom},
+                    context.colour(ColourSlot::Background));
 }
 
 } // namespace
@@ -289,7 +275,7 @@ int TextArea::Paint(HDC dc, PaintRecord& record) {
     context.rightLimit = rect.right;
     if (!document) {
         // Nothing shown yet: an empty page, or an empty window.
-        if (!print) paint::FillSolid(dc, rect, context.colour(ColourSlot::Background));
+        if (!print) paint::FillArea(dc, rect, context.colour(ColourSlot::Background));
         RestoreDC(dc, saved);
         return print ? 0 : 1;
     }

@@ -202,9 +202,13 @@ void TextDocument::SetLineText(int line, std::wstring_view text) {
     record.ownText = WideString(std::wstring(text));
     record.edited = 1;
     textStale_ = true;
-    total_ += static_cast<std::int64_t>(record.ownText.Length()) - oldLength;
-    caretPosition = anchorPosition = 0;
-    ForgetStartsFrom(line);
+    const std::int64_t grown = static_cast<std::int64_t>(record.ownText.Length()) - oldLength;
+    total_ += grown;
+    // A line that keeps its length, as a change of keyword case does, moves no position.
+    if (grown != 0) {
+        caretPosition = anchorPosition = 0;
+        ForgetStartsFrom(line);
+    }
     // A code line is classified at once, so that what it now declares reaches the frame.
     if (sheet_->sheetKind == SheetKind::Code) {
         record.kind = LineClassifier(record.ownText.Text());

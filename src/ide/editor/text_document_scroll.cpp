@@ -29,20 +29,15 @@ void SetBar(HWND window, int bar, SCROLLINFO wanted) {
 
 } // namespace
 
+// What the view shows, in whole lines and columns; nothing without a view.
 int TextDocument::VisibleLines() const {
     const TextArea* view = GetView();
-    if (!view || view->lineHeight <= 0) return 0;
-    RECT client{};
-    GetClientRect(view->hwnd(), &client);
-    return (client.bottom - client.top) / view->lineHeight;
+    return view ? view->VisibleLines() : 0;
 }
 
 int TextDocument::VisibleColumns() const {
     const TextArea* view = GetView();
-    if (!view || view->characterWidth <= 0) return 0;
-    RECT client{};
-    GetClientRect(view->hwnd(), &client);
-    return std::max(0, static_cast<int>(client.right) - view->TextLeft() - 3) / view->characterWidth;
+    return view ? static_cast<int>(view->VisibleColumns()) : 0;
 }
 
 void TextDocument::ScrollTo(int top, Column left) {

@@ -76,6 +76,17 @@ TEST_F(StatusBar, TheRightFieldIsAsWideAsItsText) {
     EXPECT_EQ(painted.at(rightLeft - 2, 12), GetSysColor(COLOR_BTNFACE));
 }
 
+TEST_F(StatusBar, ANewFontWithoutRedrawStillSizesTheRightField) {
+    SendMessageW(bar_, kSetRightText, 0, reinterpret_cast<LPARAM>(L"Ln 12345"));
+    const int before = width(L"Ln 12345");
+    SendMessageW(bar_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    const int after = width(L"Ln 12345");
+    ASSERT_NE(before, after) << "the two fonts must differ for this test";
+    InvalidateRect(bar_, nullptr, FALSE);
+    const Painted painted(bar_);
+    EXPECT_EQ(painted.at(500 - 4 - after - 2, 12), GetSysColor(COLOR_BTNSHADOW));
+}
+
 TEST_F(StatusBar, PaintsTheTextInButtonColours) {
     const Painted painted(bar_);
     const RECT field{4, 3, 200, 21};

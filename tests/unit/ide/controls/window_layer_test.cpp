@@ -321,16 +321,19 @@ protected:
 TEST_F(Forwarding, KeysAndButtonsGoToTheParentFirst) {
     EXPECT_EQ(SendMessageW(first_, WM_KEYDOWN, VK_F1, 0), 7);
     EXPECT_EQ(SendMessageW(first_, WM_RBUTTONUP, 0, MAKELPARAM(5, 6)), 7);
-    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(SendMessageW(first_, WM_SYSDEADCHAR, L'`', 0), 7);
+    ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0].message, static_cast<UINT>(WM_KEYDOWN));
     EXPECT_EQ(received[1].message, static_cast<UINT>(WM_RBUTTONUP));
     EXPECT_EQ(received[1].lParam, MAKELPARAM(25, 36));
+    EXPECT_EQ(received[2].message, static_cast<UINT>(WM_SYSDEADCHAR));
     EXPECT_EQ(ForwardingMark(), nullptr);
 }
 
 TEST_F(Forwarding, DoubleClicksAndOtherMessagesStayWithTheControl) {
     SendMessageW(first_, WM_LBUTTONDBLCLK, 0, MAKELPARAM(1, 1));
     SendMessageW(first_, WM_RBUTTONDBLCLK, 0, MAKELPARAM(1, 1));
+    SendMessageW(first_, WM_UNICHAR, L'x', 0);
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(handledByControl, (std::vector<UINT>{WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK}));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -31,7 +32,16 @@ TEST(HostSmartEnter, OpensTheBlockTheTypedLineStartsAndUndoesInOneStep) {
     SendMessageW(editor.area(), WM_UNDO, 0, 0);
     paint_host::Pump();
     EXPECT_EQ(SendMessageW(editor.area(), EM_GETLINECOUNT, 0, 0), 3);
+    // The typed line stays; a bare editor knows no keyword sets, so only a frame's editor corrects its case.
+    EXPECT_EQ(_wcsicmp(editor.line(1).c_str(), L"\tFor i = 1 To 3"), 0) << editor.line(1);
     EXPECT_EQ(editor.line(2), L"End Sub");
+
+    // A lone endif becomes End If once the caret leaves its line.
+    SendMessageW(editor.area(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\n\r\n\r\nEnd Sub\r\n"));
+    SendMessageW(editor.area(), kSetCaret, MAKEWPARAM(0, 0), 2);
+    editor.type(L"endif");
+    editor.press(VK_UP);
+    EXPECT_EQ(editor.line(2), L"End If");
 }
 
 } // namespace

@@ -24,6 +24,9 @@ public:
         actions.push_back(std::wstring(action) + L" " + std::wstring(argument));
     }
     bool isRemote() const override { return remote; }
+    void activateSheet(ide::Sheet& sheet) override { current = &sheet; }
+    void bringToTop() override { ++broughtToTop; }
+    void showHelpTopic(ide::Sheet&, long id) override { helpTopics.push_back(id); }
     bool toggleBreak(std::wstring_view module, int line) override {
         if (askEngine) return StandaloneServices::toggleBreak(module, line);
         toggled.push_back(line);
@@ -38,6 +41,8 @@ public:
     ide::Sheet* codeTail = nullptr;
     _CodeUnit* codeUnit = nullptr;
     bool remote = false;
+    int broughtToTop = 0;
+    std::vector<long> helpTopics;
     bool askEngine = false;
     std::vector<std::uint32_t> marks;
     std::vector<std::wstring> actions;

@@ -65,6 +65,43 @@ TEST_F(SheetState, NamesAndFreshness) {
     }
 }
 
+TEST_F(SheetState, ASheetWithoutADocumentKeepsItsTextAsAString) {
+    Sheet& sheet = Load(L"");
+    sheet.document.reset();
+    ide::SetSheetRawText(sheet, L"kept");
+    EXPECT_EQ(ide::GetSheetText(sheet).View(), L"kept"sv);
+    EXPECT_EQ(ide::SheetTextLength(sheet), 4);
+    ide::SetSheetText(sheet, false, L"*k", L"loaded");
+    EXPECT_EQ(ide::GetSheetText(sheet).View(), L"loaded"sv);
+    // Whatever needs the document does nothing.
+    EXPECT_EQ(ide::SetSheetBreakpoint(sheet, 1, 1), 0);
+    EXPECT_FALSE(ide::SheetHasBreakpoint(sheet, 1));
+    EXPECT_EQ(ide::SendSheetBreakpoints(sheet), 1);
+    ide::SheetUndo(sheet, true);
+    ide::CommitSheetLine(sheet);
+    EXPECT_FALSE(ide::SheetCanUndo(sheet, true));
+}
+
+TEST_F(SheetState, GoingToALineShowsItsHelpTopicWhenThereIsOne) {
+    Sheet& sheet = Load(L"Sub Main()\r\nAttribute Main.VB_HelpId = 77\r\nEnd Sub\r\nSub Other()\r\nEnd Sub");
+    ide::GotoSheetLine(sheet, 3, 2, ScrollMode::Minimal);
+    EXPECT_EQ(services.current, &sheet);
+    EXPECT_EQ(sheet.document->caretLine, 3);
+    EXPECT_EQ(sheet.document->caretColumn, 2);
+    EXPECT_EQ(services.broughtToTop, 1);
+
+    // Without a help file, or for a procedure without a help id, the line is shown.
+    ide::ShowSheetLine(sheet, 1);
+    EXPECT_TRUE(services.helpTopics.empty());
+    EXPECT_EQ(sheet.document->caretLine, 1);
+    sheet.helpFile = ide::WideString(L"module.hlp");
+    ide::ShowSheetLine(sheet, 1);
+    EXPECT_EQ(services.helpTopics, (std::vector<long>{77}));
+    ide::ShowSheetLine(sheet, 4);
+    EXPECT_EQ(services.helpTopics.size(), 1u);
+    EXPECT_EQ(sheet.document->caretLine, 4);
+}
+
 TEST_F(SheetState, BreakPointArraysTakeTheirSizeFromTheSheet) {
     Sheet& sheet = Load(L"a\r\nb\r\nc\r\nd");
     for (int line : {1, 3, 4}) ide::SetSheetBreakpoint(sheet, line, 1);
@@ -142,9 +179,12 @@ TEST_F(SheetState, ABurstOfEditsLeavesOneChangeNoticeWaiting) {
         ++notices;
     }
     EXPECT_EQ(notices, 1);
-    // Once that one has been taken, the next change posts again.
+    // Once that one has been taken, the next change posts again; an undo with nothing to undo posts nothing.
     ide::SetSheetModified(sheet, false);
     EXPECT_TRUE(PeekMessageW(&message, parent, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    ide::ClearSheetUndo(sheet);
+    ide::SheetUndo(sheet, true);
+    EXPECT_FALSE(PeekMessageW(&message, parent, WM_COMMAND, WM_COMMAND, PM_REMOVE));
     sheet.view = nullptr;
     DestroyWindow(parent);
 }

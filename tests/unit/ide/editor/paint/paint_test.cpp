@@ -89,6 +89,20 @@ TEST_F(Painting, ShowsKeywordsCommentsBreakPointsAndTheCurrentStatement) {
     EXPECT_NE(picture.at(right, rowBottom(4) - 1), kSeparatorGrey);
 }
 
+TEST_F(Painting, TheErrorStatementIsInOneColourWithItsContinuation) {
+    show(L"Sub Main\r\n\tIf x Then _\r\n\t\ty ' c\r\n\tEnd If\r\nEnd Sub\r\n");
+    SendMessageW(editor.area(), tam::MarkErrorLine, 0, 2); // the continuation line of the statement
+    paint();
+    constexpr COLORREF kErrorRed = 0x0000FF;
+    for (const int line : {2, 3}) {
+        EXPECT_TRUE(rowHas(line, kErrorRed, textLeft())) << line;
+        EXPECT_FALSE(rowHas(line, kKeywordBlue, textLeft())) << line;
+        EXPECT_FALSE(rowHas(line, kCommentGreen, textLeft())) << line;
+    }
+    EXPECT_TRUE(rowHas(4, kKeywordBlue, textLeft()));
+    EXPECT_FALSE(rowHas(4, kErrorRed));
+}
+
 TEST_F(Painting, TheLineBeingTypedHasNoSyntaxColours) {
     show(L"Sub Main\r\n\r\nEnd Sub\r\n");
     SendMessageW(editor.area(), tam::SetCaret, MAKEWPARAM(0, 0), 1);

@@ -1,0 +1,121 @@
+// What the frame window, its messages and its idle pass ask of the rest of the frame: the commands and their states,
+// captions and status texts, menus, sheets and files, and the debugger client. Each of those parts defines its own
+// functions here; the window core only calls them.
+#pragma once
+
+#include "ide/frame/editor_frame.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace ide {
+
+// Commands, captions, status texts and menus.
+void UpdateCommandStates(EditorFrame& frame); // the command bits, the toolbar and the pane visibility
+void RefreshCaption(EditorFrame& frame);
+void SetFrameCaption(EditorFrame& frame, std::wstring_view base);
+void SetEditorFont(EditorFrame& frame, HFONT font, bool redraw, bool owned);
+void SetFocusedPane(EditorFrame& frame, int id);
+// The code editor is read-only in remote mode, when the host asked, or while its module runs; the style follows.
+void SetEditorReadOnly(EditorFrame& frame, bool hostAsked);
+void ShowStatusText(EditorFrame& frame, int id, bool beep);
+void ShowStatusMessage(EditorFrame& frame, std::wstring_view text, bool beep);
+void ShowContextMenu(EditorFrame& frame, const POINT* clientPoint);
+void ReloadMenuBar(EditorFrame& frame); // a top-level frame's menu bar, tailored to its features
+void UpdateMenuStates(EditorFrame& frame, HMENU menu);
+void OnInitMenuPopup(EditorFrame& frame, HMENU menu, WPARAM wParam, LPARAM lParam);
+// The registered toolbar message: (command, -1) runs it, (command, 0) shows its help, (command, buffer) asks its tip.
+LRESULT OnToolbarMessage(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
+
+// Texts of commands and the menus a host asks for.
+WideString StatusTextForId(EditorFrame& frame, int id);
+WideString LoadFrameStringPart(EditorFrame& frame, int id); // the text after the first line feed
+bool CommandChecked(EditorFrame& frame, int id);
+int CommandOfHostNumber(std::uint32_t number); // 0 for none
+LRESULT RunHostCommand(EditorFrame& frame, std::uint32_t number, bool run);
+HMENU LoadFramePopupMenu(EditorFrame& frame);
+HACCEL LoadFrameAccelerators(EditorFrame& frame);
+void TailorPopup(EditorFrame& frame, HMENU menu, bool accelerators);
+WideString MenuDescriptionText(EditorFrame& frame);
+// Message 1293's text: the evaluation name evaluated anew when `evaluate`, else the text kept from the last time.
+WideString EvaluationText(EditorFrame& frame, bool evaluate);
+void ShowResourceMessage(EditorFrame& frame, UINT id);
+
+// The engine's errors as the frame shows them (the record the frame shows, the remote reply or the engine's).
+WideString ErrorMacroName(EditorFrame& frame);
+int ErrorLineNum(EditorFrame& frame);
+int ErrorOffset(EditorFrame& frame); // 65535 for none
+WideString ErrorDesc(EditorFrame& frame);
+long ErrorHelpContext(EditorFrame& frame);
+WideString ErrorHelpFile(EditorFrame& frame);
+long ErrorNumber(EditorFrame& frame);
+WideString ErrorSource(EditorFrame& frame);
+// Message 1281: the sheet's header, reference and code text; the length without a buffer.
+LRESULT SheetTextToHost(EditorFrame& frame, wchar_t* buffer, std::size_t size, Sheet& sheet);
+IDispatch* FrameCreateHandler(EditorFrame& frame, std::wstring_view prototype);
+IDispatch* FrameCreateHandlers(EditorFrame& frame, std::wstring_view prefix, IDispatch* source);
+IDispatch* RunQueryCommand(EditorFrame& frame, std::wstring_view argument);
+
+// Whether a sheet's module (the current sheet's for null) is loaded in the engine.
+bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet);
+
+// Sheets and files.
+void NewSheetFromTemplate(EditorFrame& frame, Sheet& sheet);
+// True when a single code sheet that is not modified is left (command 377, offered to the host first).
+bool CloseAllSheets(EditorFrame& frame);
+// Style 0 asks Yes/No, above 0 Yes/No/Cancel; the host's close query is asked unless skipped. False when refused.
+bool CloseAllSheetsAsking(EditorFrame& frame, int style, bool skipHost);
+bool QuerySaveSheet(EditorFrame& frame, int style, bool skipHost, Sheet* sheet); // null: the current sheet
+bool OpenDroppedFile(EditorFrame& frame, std::wstring_view path);
+void ShowNextSheet(EditorFrame& frame, bool forward);
+bool ShowLoadedModule(EditorFrame& frame, std::wstring_view name);
+void MoveReferenceLines(EditorFrame& frame, Sheet& sheet); // '#Reference lines of the code into the header
+void AddRecentFile(EditorFrame& frame, std::wstring_view name);
+// Opens a module into the given sheet, or a new or reused one for null; `report` shows failures.
+bool OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, Sheet* sheet, bool report);
+bool WriteSheetFile(EditorFrame& frame, Sheet& sheet, std::wstring_view path, bool report);
+int SheetCount(EditorFrame& frame);
+int SheetNumber(EditorFrame& frame, const Sheet* sheet); // 1-based; 0 for none
+Sheet* SheetByNumber(EditorFrame& frame, int number);
+bool ShowSheetNumber(EditorFrame& frame, int number);
+int FindSheet(EditorFrame& frame, std::wstring_view name); // 0 for none
+bool CloseSheetNumber(EditorFrame& frame, int number);     // without a question; 0 is the current sheet
+void ResetCodeInsight(EditorFrame& frame, bool everySheet);
+bool ConnectExtension(EditorFrame& frame, std::wstring_view name, IDispatch* object, bool withEvents);
+int SheetFirstLine(Sheet& sheet); // the module lines before the editor's first line
+WideString SheetVbName(Sheet& sheet);
+void SetSheetVbName(EditorFrame& frame, Sheet& sheet, std::wstring_view name);
+int SheetInstancing(Sheet& sheet);
+void SetSheetInstancing(EditorFrame& frame, Sheet& sheet, int value);
+void RunPropertiesDialog(EditorFrame& frame);
+void GoToProcedure(EditorFrame& frame, std::wstring_view text, bool create);
+
+// The host sink and the debugger client.
+ComPtr<IDispatch> CreateCallBack(EditorFrame& frame);
+void DetachCallBack(IDispatch& callBack); // the object forgets its frame; its members then do nothing
+void ClearHostSink(EditorFrame& frame);
+bool AskHostToClose(EditorFrame& frame); // sink DISPID 22: true minimises the frame
+// The debugger client's parts of the idle pass; each tests and clears its own deferred bits.
+void ExecuteImmediateLine(EditorFrame& frame); // 0x2
+void RefreshStackPane(EditorFrame& frame);     // 0x8
+void RequestWatch(EditorFrame& frame);         // 0x4, while the Watch pane is visible
+void RequestLoadedList(EditorFrame& frame);    // 0x10
+void RequestDebuggerState(EditorFrame& frame); // 0x100000, 0x200000, 0x800000, 0x400000
+bool HighlightStackLine(EditorFrame& frame, int level);
+void HandleFrameNotification(EditorFrame& frame, int code);
+// The host's sink, callbacks and extension object (messages 1508, 1328-1343 and 1366, 1408).
+void SetHostSink(EditorFrame& frame, IDispatch* sink);
+void SetHostCallback(EditorFrame& frame, UINT message, WPARAM wParam, void* function);
+void SetHostExtension(EditorFrame& frame, IDispatch* extension);
+LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record);
+LRESULT ShowExcepInfo(EditorFrame& frame, IDispatch* error);
+WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
+// The call level that evaluations in the panes use.
+short CurrentStackLevel(EditorFrame& frame);
+// Messages 1559 and 1560.
+LRESULT OnRemoteAttach(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
+LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
+// The remote file-open dialog's logic, with the dialog's state record.
+bool RemoteOpenDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, void* record);
+
+} // namespace ide
