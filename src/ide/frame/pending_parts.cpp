@@ -172,16 +172,9 @@ void ClearErrorFields(EditorFrame&) {}
 // Code insight's answers to the editor, as a bare editor gives them.
 const WordSet* EditorFrame::keywords(KeywordSetId) { return nullptr; }
 bool EditorFrame::isKeyword(std::wstring_view) { return false; }
-void EditorFrame::resetSheetSymbols(Sheet&) {}
 void EditorFrame::resetSheetDirectives(Sheet&) {}
-void EditorFrame::buildSheetSymbols(Sheet&) {}
 void EditorFrame::rebuildSheetNameSet(Sheet&) {}
-void EditorFrame::setSheetLibraryWords(Sheet& sheet, WordSet* words) { sheet.libraryWords = words; }
 void EditorFrame::resetSheetUses(Sheet&) {}
-void EditorFrame::clearSheetObjects(Sheet&) {}
-void EditorFrame::checkSheetObjects(Sheet&) {}
-void EditorFrame::createSheetLists(Sheet&) {}
-void EditorFrame::freeSheetLists(Sheet&) {}
 
 void EditorFrame::refreshCombos() {}
 void FindReplaceDeleter::operator()(FindReplaceState*) const {}
