@@ -28,4 +28,4 @@ if(OVB_CHECKED)
 endif()
 
 add_link_options(${OVB_EXTRA_LINK_OPTIONS})
-link_libraries(ole32 oleaut32 uuid user32 gdi32 advapi32 shell32 shlwapi comdlg32 comctl32 version dbghelp winmm)
+link_libraries(ole32 oleaut32 uuid user32 gdi32 advapi32 shell32 shlwapi comdlg32 comctl32 version dbghelp winmm imm32)

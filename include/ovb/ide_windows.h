@@ -1,6 +1,6 @@
 /* The window procedures of the IDE's own controls. They are exported so that a host can recognise them, and create
- * the controls by class name in windows of its own: "OrvalexToolbar.9", "OrvalexFancyCombobox.9" and
- * "OrvalexStatusbar.9". */
+ * the controls by class name in windows of its own: "OrvalexToolbar.9", "OrvalexFancyCombobox.9",
+ * "OrvalexStatusbar.9" and the code editor "OrvalexTextArea.9". */
 #pragma once
 
 #include <windows.h>
@@ -14,6 +14,14 @@ extern "C" {
 OVB_API LRESULT CALLBACK ToolBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK FancyComboboxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+/* The editor frame's class "OrvalexBasicEditor.9"; the remote file-open dialog; the EDIT subclasses of the
+ * debugger panes and of a host's own panes. */
+OVB_API LRESULT CALLBACK ExtraWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API INT_PTR CALLBACK OpenFileDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK DebugWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK TextAreaWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 #ifdef __cplusplus
 }

@@ -9,6 +9,9 @@
 #include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
+#include "ide/editor/text_area_class.h"
+#include "ide/frame/frame_window.h"
+#include "ide/frame/lib_info.h"
 #include "ide/text/ident_chars.h"
 
 #include <initializer_list>
@@ -26,6 +29,7 @@ UINT findReplaceMessage = 0;
 constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
     &kFancyComboClass,
     &kStatusBarClass,
+    &kTextAreaWindowClass,
     &kToolbarClass,
 };
 
@@ -56,6 +60,8 @@ bool AttachMessages(HINSTANCE) {
 }
 void DetachMessages() {}
 
+bool AttachFrame(HINSTANCE module) { return AttachFrameClass(module); }
+void DetachFrame() { DetachFrameClass(); }
 bool AttachIdentChars(HINSTANCE) {
     BuildIdentCharTable();
     return true;
@@ -69,8 +75,12 @@ struct AttachStep {
 
 // Only a step that cannot run without its resource fails the load.
 constexpr AttachStep kSteps[] = {
-    {AttachWindowLayer, DetachWindowLayer},     {AttachModule, DetachModule},
-    {AttachWindowClasses, DetachWindowClasses}, {AttachMessages, DetachMessages},
+    {AttachWindowLayer, DetachWindowLayer},
+    {AttachModule, DetachModule},
+    {AttachLibInfo, DetachLibInfo},
+    {AttachFrame, DetachFrame},
+    {AttachWindowClasses, DetachWindowClasses},
+    {AttachMessages, DetachMessages},
     {AttachIdentChars, DetachIdentChars},
 };
 

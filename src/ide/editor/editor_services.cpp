@@ -1,5 +1,9 @@
 #include "ide/editor/editor_services.h"
 
+#include "ovb/code_unit.h"
+
+#include <string>
+
 namespace ide {
 namespace {
 
@@ -17,6 +21,14 @@ StandaloneServices& Standalone() {
 }
 
 } // namespace
+
+bool EditorServices::toggleBreak(std::wstring_view module, int line) {
+    if (isRemote()) return false;
+    _CodeUnit* codeUnit = unit();
+    const std::wstring name(module);
+    if (!codeUnit || !CU_IsMacroW(codeUnit, name.c_str())) return true;
+    return CU_ToggleBreakW(codeUnit, name.c_str(), line) != 0;
+}
 
 HFONT StandaloneServices::uiFont() const { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 

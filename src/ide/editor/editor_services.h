@@ -71,6 +71,8 @@ public:
     virtual const WordSet* keywords(KeywordSetId set) = 0;
     virtual bool isKeyword(std::wstring_view word) = 0;
     virtual bool smartEditing() const = 0;
+    // The frame's read-only flag: no keyword case is corrected while it is set.
+    virtual bool readOnly() const = 0;
     virtual int defaultTabWidth() const = 0;
     virtual bool defaultTabsAsSpaces() const = 0;
 
@@ -102,10 +104,24 @@ public:
     virtual void rebuildSheetNameSet(Sheet& sheet) = 0;
     virtual void setSheetLibraryWords(Sheet& sheet, WordSet* words) = 0;
     virtual void resetSheetUses(Sheet& sheet) = 0;
+    // The WithEvents objects of a sheet: releases them all, or examines the declarations again.
+    virtual void clearSheetObjects(Sheet& sheet) = 0;
+    virtual void checkSheetObjects(Sheet& sheet) = 0;
+    // A sheet's two library lists, made with the sheet (the module list with its default entry) and freed with it.
+    virtual void createSheetLists(Sheet& sheet) = 0;
+    virtual void freeSheetLists(Sheet& sheet) = 0;
+    // Makes a code sheet the frame's current sheet.
+    virtual void activateSheet(Sheet& sheet) = 0;
+    // Toggles a break point of a module in the engine: refused in remote mode, accepted without a unit or for a
+    // module the engine has not loaded.
+    virtual bool toggleBreak(std::wstring_view module, int line);
 
     // Code insight: the pop-ups a TextArea shows. Either may be null; the TextArea then offers no list or tip.
     virtual IDispatch* makeAutoFill() = 0;
     virtual IDispatch* makeParameterTip() = 0;
+    // Asks the debugger for the value of the expression under the mouse; the answer comes back through the view's
+    // `SetHoverTool`. Nothing while the frame does not evaluate hovered text.
+    virtual void requestHoverValue(HWND view, std::wstring_view expression) = 0;
 };
 
 // The answers of a bare editor that no frame owns. Tests derive from it.
@@ -118,6 +134,7 @@ public:
     const WordSet* keywords(KeywordSetId) override { return nullptr; }
     bool isKeyword(std::wstring_view) override { return false; }
     bool smartEditing() const override { return true; }
+    bool readOnly() const override { return false; }
     int defaultTabWidth() const override { return 4; }
     bool defaultTabsAsSpaces() const override { return false; }
     bool dispatchCommand(int, int) override { return false; }
@@ -138,8 +155,14 @@ public:
     void rebuildSheetNameSet(Sheet&) override {}
     void setSheetLibraryWords(Sheet&, WordSet*) override {}
     void resetSheetUses(Sheet&) override {}
+    void clearSheetObjects(Sheet&) override {}
+    void checkSheetObjects(Sheet&) override {}
+    void createSheetLists(Sheet&) override {}
+    void freeSheetLists(Sheet&) override {}
+    void activateSheet(Sheet&) override {}
     IDispatch* makeAutoFill() override { return nullptr; }
     IDispatch* makeParameterTip() override { return nullptr; }
+    void requestHoverValue(HWND, std::wstring_view) override {}
 };
 
 // The services of the frame that owns `parent`, or the standalone ones when `parent` is no frame.

@@ -120,6 +120,8 @@ bool SetSheetName(Sheet& sheet, bool notify, std::wstring_view name, bool resetC
 // State.
 void SetSheetModified(Sheet& sheet, bool modified);
 void NotifySheetChanged(Sheet& sheet);
+// Posts EN_CHANGE from the window that shows the sheet to its parent, unless one is already waiting there.
+void PostSheetChange(Sheet& sheet);
 void MarkSheetFresh(Sheet& sheet);
 void ClearSheetFresh(Sheet& sheet);
 bool IsCurrentSheet(const Sheet& sheet);

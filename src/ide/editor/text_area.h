@@ -19,6 +19,7 @@
 #include <oleidl.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace ide {
 
@@ -52,6 +53,9 @@ public:
     int RowTop(int line) const;
     // The line and column under a client point; `exact` false rounds to the nearest column boundary.
     std::pair<int, Column> HitTest(POINT point, bool exact);
+    // Whole lines and whole columns that fit in the text area; at least 0.
+    int VisibleLines() const;
+    Column VisibleColumns() const;
 
     // Font and caret.
     void SetFont(HFONT font);
@@ -68,7 +72,8 @@ public:
     void Reposition();
 
     // Input.
-    void OnChar(wchar_t ch);
+    // Each answers whether the input was used; what is not used goes on to the default.
+    bool OnChar(wchar_t ch);
     bool OnKeyDown(UINT virtualKey);
     void ButtonDown(POINT point, bool shift, bool doubleClick, bool synthetic);
     void ButtonUp(POINT point, bool cancel);
@@ -79,10 +84,13 @@ public:
 
     // Painting; while printing, non-zero while lines remain.
     int Paint(HDC dc, PaintRecord& record);
+    // WM_PAINT: the invalid rows, or with a device context in wParam the whole client area into it.
+    void OnPaint(HDC dc);
 
     // Code insight.
     bool CompleteWord(bool show, bool general);
-    void AcceptListItem();
+    // False when the list offered directive words: the typed character is then dropped.
+    bool AcceptListItem();
     void UpdateListFilter();
     void MoveList();
     bool ParameterInfo(bool show);
@@ -157,6 +165,16 @@ public:
     bool hoverToolActive = false;
     Selection lastHoverRange;
     RECT hoverRectangle = {};
+
+    // A refresh is posted and not yet handled, so a burst of edits queues one; the first scroll mode asked for since.
+    bool refreshPosted = false;
+    ScrollMode pendingRefreshMode = ScrollMode::None;
+    // Lines a wheel notch scrolls, read at creation and at every focus gain.
+    int wheelLines = 3;
+    // A window created without a frame edits a code sheet of its own until it is given one.
+    Sheet* ownSheetHead = nullptr;
+    Sheet* ownSheetTail = nullptr;
+    std::unique_ptr<Sheet> ownSheet;
 };
 
 bool RegisterTextArea(HINSTANCE module);

@@ -16,6 +16,7 @@
 
 #include "base/platform.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +50,22 @@ struct Selection {
 };
 
 inline constexpr std::uint16_t kUnclassified = 0xFFFF;
+
+// A walk over the statements of a document (TAM_FINDLINES): the caller fills context, callback and mask, the walk
+// the rest before each call. The text points into the document or into a joined copy of a continued statement; it
+// is valid only while the callback runs.
+struct FindLinesRecord {
+    void* context = nullptr;
+    int (*callback)(FindLinesRecord* record) = nullptr; // 0 stops the walk
+    std::uint16_t mask = 0;                             // line-kind bits a statement needs one of; 0 = all
+    std::uint8_t direction = 0;                         // 0 backward, 1 forward
+    std::uint16_t kind = 0;                             // the kinds of the statement's lines, ORed
+    int caretLine = 0;
+    int firstLine = 0;
+    int lastLine = 0;
+    const wchar_t* text = nullptr; // the statement, its lines joined with CR LF
+    std::int64_t length = 0;
+};
 
 // One line of a document.
 class TextLine {
@@ -160,7 +177,8 @@ public:
     int SetBreakpoint(int line, int mode); // mode 0 toggles, > 0 sets, < 0 clears
     void ClearBreakpoints();
     int SendBreakpoints();
-    int ListBreakpoints(void* buffer, VARTYPE type);
+    // Writes at most `capacity` line numbers as VT_I2, VT_I4 or VT_VARIANT elements; gives the number written.
+    int ListBreakpoints(void* buffer, VARTYPE type, int capacity);
     void MarkErrorStatement(int line);
     void ClearErrorMark();
     void MarkStatement(int line);
@@ -170,7 +188,8 @@ public:
     void ForgetDeclarationsEnd();
     bool FindHelpId(int line, long& id);
     int FindLines(FindLinesRecord& record, int start);
-    WideString TakeReferenceLines();
+    // Moves the '#Reference lines out of the text into the block, each once, and returns the block.
+    WideString TakeReferenceLines(std::wstring_view block);
     void ApplyUndoRecord(UndoRecord& record, UndoRecord*& otherChain, bool linked);
 
     // The EDIT and TextArea messages that the document answers; `handled` false sends the rest to the default.
@@ -201,8 +220,26 @@ public:
     int notifyDepth = 0;
     std::uint32_t pendingBits = 0;
 
+    // The line store's shape, for tests: lines split so far, usable records, whether the loaded text is stale.
+    int splitLines() const { return split_; }
+    int capacity() const { return capacity_; }
+    bool textStale() const { return textStale_; }
+
 private:
+    friend class TextLine;
+
     bool Grow(int lines);
+    TextLine& Record(int line) { return lines_[static_cast<std::size_t>(line)]; }
+    const TextLine& Record(int line) const { return lines_[static_cast<std::size_t>(line)]; }
+    int NumberOf(const TextLine& line) const { return static_cast<int>(&line - lines_.data()); }
+    void SetLineText(int line, std::wstring_view text);
+    void ForgetStartsFrom(int line) { startsKnown_ = std::min(startsKnown_, line); }
+    void InvalidateLines(int first, int last);
+    void MatchBrackets();
+    void TrimToLimit();
+    void PostRefresh(ScrollMode mode);
+    int VisibleLines() const;
+    int VisibleColumns() const;
 
     EditorServices* frame_;
     Sheet* sheet_;
@@ -215,6 +252,9 @@ private:
     int capacity_ = 0;
     int backed_ = 0;
     WideString documentText_;
+    // Where each line starts, 1-based, known for lines 1..startsKnown_: positions are looked up, not summed.
+    std::vector<Position> starts_;
+    int startsKnown_ = 0;
 };
 
 } // namespace ide

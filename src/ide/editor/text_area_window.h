@@ -1,0 +1,51 @@
+// What the files of the code editor window share among themselves; nothing outside src/ide/editor needs it.
+#pragma once
+
+#include "ide/editor/text_area.h"
+
+#include <optional>
+
+namespace ide {
+
+// Drag and drop registration of the window: one OleUninitialize for each OleInitialize that succeeded, and the drop
+// target released once.
+void RegisterDropTarget(TextArea& area);
+void RevokeDropTarget(TextArea& area);
+
+// The lines a wheel notch scrolls, as the system reports them; 3 when it does not.
+int WheelScrollLines();
+
+// The selection's rows clipped to the view, across the whole client width, in client coordinates.
+RECT SelectionRowsRect(TextArea& area);
+
+// The auto-complete list's selected item; empty without a list.
+WideString ListSelectedItem(TextArea& area);
+
+// A posted refresh arrived.
+void HandleRefresh(TextArea& area, ScrollMode posted);
+
+// Keyboard, mouse, wheel, scroll bars, clipboard and IME; empty when the message is not input.
+std::optional<LRESULT> AnswerInputMessage(TextArea& area, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The scroll bars' messages.
+void VerticalScroll(TextArea& area, WPARAM wParam);
+void HorizontalScroll(TextArea& area, WPARAM wParam);
+
+// Posts the toolbar message "OrvalexToolbar.9" (command, -1) to the parent, which runs the command as a toolbar
+// command, so that a host can take it over.
+void AskParentToRun(const TextArea& area, int command);
+
+// The commands the editor asks of its parent or runs through the frame.
+namespace editor_command {
+inline constexpr int kChooseUsesModule = 296;
+inline constexpr int kHoverTip = 298;
+inline constexpr int kCompleteWord = 335;
+inline constexpr int kParameterInfo = 336;
+inline constexpr int kToggleBreakPoint = 369;
+} // namespace editor_command
+
+// Whether the window refuses changes (ES_READONLY); a refusal beeps.
+bool IsReadOnlyWindow(const TextArea& area);
+bool RefuseIfReadOnly(const TextArea& area);
+
+} // namespace ide
