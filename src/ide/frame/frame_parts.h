@@ -27,6 +27,54 @@ LRESULT OnToolbarMessage(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 // Whether a sheet's module (the current sheet's for null) is loaded in the engine.
 bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet);
 
+// The handlers that the command table runs for the other parts of the frame; each is true when it ran, false when
+// the command was refused.
+bool NewModule(EditorFrame& frame, int kind); // 0 macro, 1 code module, 2 object module, 3 class module
+bool InsertUsesLine(EditorFrame& frame);
+bool CmdOpen(EditorFrame& frame);
+bool CmdRecentFile(EditorFrame& frame, int slot); // 0 to 8
+bool CmdSave(EditorFrame& frame);
+bool CmdSaveAs(EditorFrame& frame);
+bool CmdSaveAll(EditorFrame& frame);
+bool CloseCurrentSheet(EditorFrame& frame);
+bool CloseAllSheetsAsking(EditorFrame& frame, int style, bool skipHost);
+bool ShowSheetNumber(EditorFrame& frame, int number);
+bool CheckSheetUses(EditorFrame& frame, Sheet& sheet);
+void ClearErrorState(EditorFrame& frame); // the kept remote error fields and every sheet's error-line mark
+bool CmdStartResume(EditorFrame& frame);
+bool CmdPause(EditorFrame& frame);
+bool CmdEnd(EditorFrame& frame);
+bool CmdStepInto(EditorFrame& frame);
+bool CmdStepOver(EditorFrame& frame);
+bool CmdStepOut(EditorFrame& frame);
+bool CmdStepTo(EditorFrame& frame);
+bool CmdToggleBreak(EditorFrame& frame);
+bool CmdClearAllBreaks(EditorFrame& frame);
+bool CmdSetNextStatement(EditorFrame& frame);
+bool CmdQuickWatch(EditorFrame& frame);
+bool ShowErrorReport(EditorFrame& frame, bool fromEngine);
+bool CmdPrint(EditorFrame& frame);
+bool CmdPrintSetup(EditorFrame& frame);
+bool FindCommand(EditorFrame& frame);
+bool ReplaceCommand(EditorFrame& frame);
+bool FindAgainCommand(EditorFrame& frame);
+bool IndentLines(EditorFrame& frame, bool indent);
+bool CmdReferences(EditorFrame& frame);
+bool CmdBrowseObject(EditorFrame& frame);
+bool RunUserDialogEditor(EditorFrame& frame); // dialog 110 over the code editor
+// The caption of a module as the user sees it, and the extension its file is saved with.
+WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
+WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet);
+// Offers a host command number to the host: true when the host took it.
+bool OfferCommandToHost(EditorFrame& frame, std::uint32_t number, bool offer);
+bool ShowHostHelp(EditorFrame& frame, std::wstring_view key);                       // sink 9, else callback 4
+bool ShowHostTypeLibHelp(EditorFrame& frame, std::wstring_view guid, long context); // sink 23, else callback 22
+bool ShowHostAboutBox(EditorFrame& frame); // the about-box callback; false when there is none
+HWND HostHelpWindow(EditorFrame& frame);   // sink 20, else callback 6, else the frame
+HWND DialogOwner(EditorFrame& frame);      // sink 15, else callback 18, else the usable owner
+// The modal bracket around every dialog of the frame.
+void BeginModal(EditorFrame& frame);
+
 // Sheets and files.
 void NewSheetFromTemplate(EditorFrame& frame, Sheet& sheet);
 // False when the user or the host refused; `asking` shows the save questions.
@@ -41,7 +89,8 @@ void MoveReferenceLines(EditorFrame& frame, Sheet& sheet); // '#Reference lines 
 ComPtr<IDispatch> CreateCallBack(EditorFrame& frame);
 void DetachCallBack(IDispatch& callBack); // the object forgets its frame; its members then do nothing
 void ClearHostSink(EditorFrame& frame);
-bool AskHostToClose(EditorFrame& frame); // sink DISPID 22: true minimises the frame
+void SetHostSink(EditorFrame& frame, IDispatch* sink); // message 1508: the frame keeps a reference
+bool AskHostToClose(EditorFrame& frame);               // sink DISPID 22: true minimises the frame
 void RunImmediateLine(EditorFrame& frame);
 void RequestWatchValues(EditorFrame& frame);
 void RefreshStackPane(EditorFrame& frame);
