@@ -72,6 +72,12 @@ bool ShowHostTypeLibHelp(EditorFrame& frame, std::wstring_view guid, long contex
 bool ShowHostAboutBox(EditorFrame& frame); // the about-box callback; false when there is none
 HWND HostHelpWindow(EditorFrame& frame);   // sink 20, else callback 6, else the frame
 HWND DialogOwner(EditorFrame& frame);      // sink 15, else callback 18, else the usable owner
+// The module's header as the engine reads it: refreshed from the host first when the sheet asked for it.
+WideString SheetHeaderText(EditorFrame& frame, Sheet* sheet);
+// Takes a module header apart into the sheet's header fields; the start of the code in the text.
+std::size_t ParseModuleHeader(Sheet& sheet, std::wstring_view text);
+// A module's caption from the host alone (sink 7, else callback 9), else the name; never from the engine.
+WideString HostModuleCaption(EditorFrame& frame, std::wstring_view name);
 // The modal bracket around every dialog of the frame.
 void BeginModal(EditorFrame& frame);
 

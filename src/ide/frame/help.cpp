@@ -208,8 +208,10 @@ WideString TopicKeyOfLine(std::wstring_view line) {
         return {};
     }
     if (!line.empty() && line.front() == L'#') {
-        WideString text(line.substr(1));
-        return WideString(L"#" + text.NameAt(0).Str());
+        const WideString text(line.substr(1));
+        std::size_t end = 0;
+        while (end < text.Length() && text.IsIdentCharAt(end)) ++end;
+        return WideString(L"#" + text.Left(end).Str());
     }
     return {};
 }

@@ -97,6 +97,12 @@ WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet) {
     return WideString(pattern.empty() ? std::wstring_view(L"ovb") : pattern);
 }
 
+// Until the module header is here, a header is kept whole.
+std::size_t ParseModuleHeader(Sheet& sheet, std::wstring_view text) {
+    sheet.headerText = WideString(text);
+    return text.size();
+}
+
 // Until the host sink is here: the sink's members by their numbers, else the callbacks.
 namespace {
 constexpr DISPID kSinkHelp = 9, kSinkCommand = 14, kSinkTypeLibHelp = 23;
