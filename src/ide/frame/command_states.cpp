@@ -163,7 +163,7 @@ void UpdateCommandStates(EditorFrame& frame) {
     Enable(frame, Command::ShowCurrentStatement, stopped);
     Enable(frame, Command::TopicHelp, focus.textFocus);
 
-    if (TopPaneHidden(frame)) ShowPane(frame, child::Immediate, false);
+    if (PaneAreaVisible(frame) && TopPaneHidden(frame)) ShowPane(frame, child::Immediate, false);
     UpdatePaneVisibility(frame);
     CheckFocus(frame);
 }

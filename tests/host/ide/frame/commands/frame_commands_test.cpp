@@ -359,3 +359,57 @@ TEST_F(FrameCommandsTest, AsksTheHostForHelpAndReportsAMissingHelpFile) {
 }
 
 } // namespace
+
+namespace {
+
+INT_PTR CALLBACK PlainDialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+TEST(IdeDialogResources, HoldTheControlsTheirProceduresFind) {
+    const struct {
+        int dialog;
+        std::vector<int> controls;
+    } cases[] = {
+        {110, {2, 152, 153, 154, 155, 156}},
+        {120, {130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 144, 145, 2}},
+        {121, {160, 161, 162, 163, 1, 2}},
+        {125, {130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 180, 183, 126, 1, 2}},
+        {130, {109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 1, 2}},
+        {140, {180, 181, 182, 1, 2}},
+        {150, {200, 201, 202, 203, 1, 2}},
+        {300, {100, 2}},
+    };
+    HMODULE module = GetModuleHandleW(L"ovb9_64.dll");
+    ASSERT_NE(module, nullptr);
+    for (const auto& c : cases) {
+        HWND dialog = CreateDialogParamW(module, MAKEINTRESOURCEW(c.dialog), nullptr, PlainDialogProc, 0);
+        ASSERT_NE(dialog, nullptr) << c.dialog;
+        for (int id : c.controls) EXPECT_NE(GetDlgItem(dialog, id), nullptr) << c.dialog << ": " << id;
+        DestroyWindow(dialog);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Inside the menu's own loop: whether a menu is open, and then closes it.
+bool menuWasOpen = false;
+void CALLBACK LookAtMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    GUITHREADINFO info{sizeof info};
+    GetGUIThreadInfo(GetCurrentThreadId(), &info);
+    menuWasOpen = (info.flags & GUI_INMENUMODE) != 0;
+    KillTimer(nullptr, id);
+    EndMenu();
+}
+
+TEST_F(FrameCommandsTest, OpensItsMenuBarFromTheKeyboard) {
+    ASSERT_NE(frame_, nullptr);
+    Send(FRM_SETFEATURES, OVB_FEATURE_FILECOMMANDS, OVB_FEATURE_FILECOMMANDS);
+    Pump();
+    menuWasOpen = false;
+    SetTimer(nullptr, 0, 300, LookAtMenu);
+    Send(WM_SYSCOMMAND, SC_KEYMENU, 'f');
+    EXPECT_TRUE(menuWasOpen);
+}
+
+} // namespace
