@@ -2,6 +2,7 @@
 // features before it is shown, with the recent files and the open sheets listed, and the check marks and greyed
 // items taken from the command bits. A pop-up is known by the command of its first item.
 #include "ide/controls/toolbar.h"
+#include "ide/controls/wnd.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/commands.h"
@@ -92,8 +93,10 @@ void ClickBeforeMenu(EditorFrame& frame, POINT point) {
     const int id = child ? GetDlgCtrlID(child) : 0;
     POINT inChild = point;
     MapWindowPoints(frame.windows.frame, child, &inChild, 1);
+    // A whole click: the press, then the release that ends the selection it began.
     auto clickAt = [&] {
         SendMessageW(child, tam::ClickAt, static_cast<WPARAM>(inChild.x), static_cast<LPARAM>(inChild.y));
+        if (GetCapture() == child) SendMessageW(child, WM_LBUTTONUP, 0, LParamFromPoint(inChild));
     };
     if (id == child::Immediate) {
         if (!TextAreaHasSelection(child)) clickAt();

@@ -412,4 +412,24 @@ TEST_F(FrameCommandsTest, OpensItsMenuBarFromTheKeyboard) {
     EXPECT_TRUE(menuWasOpen);
 }
 
+TEST_F(FrameCommandsTest, ARightClickInTheEditorMovesTheCaretBeforeTheMenuOpens) {
+    ASSERT_NE(frame_, nullptr);
+    HWND editor = GetDlgItem(frame_, 106);
+    SendMessageW(editor, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"a\r\nb\r\nc"));
+    SendMessageW(editor, EM_SETSEL, 0, 0);
+    Pump();
+    // The middle of the second row, measured in the editor's font.
+    HDC dc = GetDC(editor);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(editor, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(editor, dc);
+    menuWasOpen = false;
+    SetTimer(nullptr, 0, 300, LookAtMenu);
+    SendMessageW(editor, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(60, metrics.tmHeight * 3 / 2));
+    EXPECT_TRUE(menuWasOpen);
+    EXPECT_EQ(SendMessageW(editor, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 1);
+}
+
 } // namespace

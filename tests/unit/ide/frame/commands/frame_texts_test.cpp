@@ -258,4 +258,41 @@ TEST_F(FrameTextsTest, HeaderKeptByTheHostIsReplacedOnlyByAnAnswer) {
     ide::ClearHostSink(*frame_);
 }
 
+TEST_F(FrameTextsTest, RecentFilesAreNumberedInTheirOrderBeforeExit) {
+    ASSERT_NE(frame_, nullptr);
+    SendMessageW(window_, FRM_SETFEATURES, OVB_FEATURE_FILECOMMANDS, OVB_FEATURE_FILECOMMANDS);
+    frame_->settings.recentCount = 4;
+    frame_->settings.recentFiles[0] = L"C:\\m\\first.bas";
+    frame_->settings.recentFiles[2] = L"C:\\m\\third.bas";
+    frame_->settings.recentFiles[5] = L"C:\\m\\sixth.bas"; // beyond the count shown
+    HMENU file = MenuOf({300, 304, 0, 306, 307, 0, 320});
+    ide::FillRecentEntries(*frame_, file, true, false);
+    EXPECT_EQ(IdsOf(file), (std::vector<int>{300, 304, 0, 306, 307, 0, 311, 313, 0, 320}));
+    wchar_t text[64] = {};
+    GetMenuStringW(file, 7, text, 64, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(text).substr(0, 3), L"&2 ");
+    // Filled again, the old entries and their separator go first.
+    frame_->settings.recentFiles[2] = L"";
+    ide::FillRecentEntries(*frame_, file, true, false);
+    EXPECT_EQ(IdsOf(file), (std::vector<int>{300, 304, 0, 306, 307, 0, 311, 0, 320}));
+    DestroyMenu(file);
+}
+
+TEST_F(FrameTextsTest, SheetEntriesFollowTheFixedItemsUnlessTheHostManagesTheSheets) {
+    ASSERT_NE(frame_, nullptr);
+    SendMessageW(window_, FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
+    HMENU window = MenuOf({376, 377, 0, 340, 0, 378, 379});
+    ide::FillSheetEntries(*frame_, window, false, false);
+    EXPECT_EQ(IdsOf(window), (std::vector<int>{376, 377, 0, 340, 0, 378}));
+    ide::FillSheetEntries(*frame_, window, false, true); // all: nine numbered entries
+    EXPECT_EQ(IdsOf(window).size(), 14u);
+    DestroyMenu(window);
+
+    SendMessageW(window_, FRM_SETFEATURES, OVB_FEATURE_HOSTSHEETS, OVB_FEATURE_HOSTSHEETS);
+    window = MenuOf({376, 377, 0, 340, 0});
+    ide::FillSheetEntries(*frame_, window, true, true);
+    EXPECT_EQ(IdsOf(window), (std::vector<int>{376, 377, 0, 340, 0}));
+    DestroyMenu(window);
+}
+
 } // namespace
