@@ -77,6 +77,7 @@ void FillSheetEntries(EditorFrame& frame, HMENU window, bool accelerators, bool 
 // The menu as text for a host: items separated by bars, pop-ups in braces.
 WideString DescribeMenu(EditorFrame& frame, HMENU menu);
 WideString MenuDescriptionText(EditorFrame& frame, bool evaluate);
+WideString DescribeMenuBar(EditorFrame& frame); // menu 101 with every recent file and sheet place
 bool ShowContextMenuAt(EditorFrame& frame, const POINT* clientPoint, bool run);
 bool ShowToolbarMenu(EditorFrame& frame, bool run);
 

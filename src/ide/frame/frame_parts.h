@@ -78,6 +78,38 @@ WideString SheetHeaderText(EditorFrame& frame, Sheet* sheet);
 std::size_t ParseModuleHeader(Sheet& sheet, std::wstring_view text);
 // A module's caption from the host alone (sink 7, else callback 9), else the name; never from the engine.
 WideString HostModuleCaption(EditorFrame& frame, std::wstring_view name);
+// What the engine's callbacks do in the frame (the `CallBack` object calls these).
+void OnDebugPrint(EditorFrame& frame, std::wstring_view text);
+long OnDesignModeChanging(EditorFrame& frame, bool on, long second, long third); // non-zero: allowed
+void OnDoEvents(EditorFrame& frame);
+bool IsHostKeptModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text);
+bool IsModuleFree(EditorFrame& frame, std::wstring_view name);
+IDispatch* FrameCreateHandler(EditorFrame& frame, std::wstring_view prototype);
+IDispatch* FrameCreateHandlers(EditorFrame& frame, std::wstring_view prefix, IDispatch* source);
+// Module names: untitled ("?" first), host names ("*" first or with ">"), and file paths.
+bool IsUntitledName(std::wstring_view name);
+bool IsFileModuleName(std::wstring_view name);
+WideString MapModuleName(EditorFrame& frame, std::wstring_view name, std::wstring_view base);
+WideString MapAlias(const EditorFrame& frame, std::wstring_view name);
+void RenameModule(EditorFrame& frame, std::wstring_view from, std::wstring_view to);
+void SetLanguageView(EditorFrame& frame, int language);
+void ResetPrefixKeywords(EditorFrame& frame, bool force);
+void ClearErrorsAndCommit(EditorFrame& frame);
+// Header, references and code of a sheet (the current one for null) into a host's buffer; the length.
+LRESULT SheetTextToHost(EditorFrame& frame, wchar_t* buffer, std::size_t size, Sheet* sheet);
+WideString GetPropertyText(IDispatch* object, const wchar_t* name);
+// The value of one field of a debugger reply's fields text; empty when it has none.
+WideString GetReplyField(std::wstring_view fields, std::wstring_view name);
+// The error being shown: from the engine, or in remote mode from the last error reply. Offset 65535 is none.
+WideString ErrorMacroName(EditorFrame& frame);
+WideString ErrorHelpFile(EditorFrame& frame);
+WideString ErrorLine(EditorFrame& frame);
+WideString ErrorSource(EditorFrame& frame);
+WideString ErrorDesc(EditorFrame& frame);
+long ErrorHelpContext(EditorFrame& frame);
+long ErrorLineNum(EditorFrame& frame);
+long ErrorNumber(EditorFrame& frame);
+int ErrorOffset(EditorFrame& frame);
 // The modal bracket around every dialog of the frame.
 void BeginModal(EditorFrame& frame);
 

@@ -21,8 +21,6 @@ namespace ide {
 namespace {
 
 constexpr int kDescribedMenuBar = 101;
-constexpr int kHostPopupMenu = 97;
-constexpr int kAccelerators = 98;
 constexpr std::size_t kMaxItemText = 63;
 constexpr std::uint16_t kListEnd = 0;
 constexpr std::uint16_t kGlyphListEnd = 0xFFFE;
@@ -78,6 +76,8 @@ void DescribeItems(EditorFrame& frame, HMENU menu, std::wstring& out) {
     }
 }
 
+} // namespace
+
 WideString DescribeMenuBar(EditorFrame& frame) {
     HMENU menu = LoadFrameMenu(kDescribedMenuBar);
     if (!menu) return {};
@@ -87,6 +87,8 @@ WideString DescribeMenuBar(EditorFrame& frame) {
     DestroyMenu(menu);
     return text;
 }
+
+namespace {
 
 WideString Evaluate(EditorFrame& frame, const WideString& expression) {
     if (expression == L"*menus*") return DescribeMenuBar(frame);
@@ -109,70 +111,6 @@ WideString MenuDescriptionText(EditorFrame& frame, bool evaluate) {
     if (frame.state.remote) return {};
     if (evaluate) frame.settings.lastEvaluated = Evaluate(frame, frame.settings.evaluationName);
     return frame.settings.lastEvaluated;
-}
-
-bool HandleCommandMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    constexpr std::size_t kTextBuffer = 256;
-    const Wnd window(frame.windows.frame);
-    auto textOut = [&](const WideString& text, WPARAM size, LPARAM buffer) {
-        return window.TextToBuffer(text.Text(), size, reinterpret_cast<void*>(buffer));
-    };
-    auto commandOfHost = [](WPARAM number) {
-        const int command = number < kHostCommandCount ? CommandOfHostNumber(static_cast<std::uint32_t>(number)) : 0;
-        return command < 0 ? 0 : command;
-    };
-    switch (message) {
-    case FRM_EVALUATE:
-        if (lParam == -1) {
-            result = 0;
-            if (frame.link.unit && !frame.state.remote)
-                result = reinterpret_cast<LRESULT>(
-                    CU_EvaluateObjectW(frame.link.unit, frame.settings.evaluationName.Text(), 0));
-            return true;
-        }
-        result = textOut(MenuDescriptionText(frame, wParam == 0 || lParam == 0), wParam, lParam);
-        return true;
-    case FRM_HOSTCOMMAND:
-        result = RunHostCommand(frame, static_cast<long>(static_cast<int>(wParam)), lParam != 0) ? 1 : 0;
-        return true;
-    case FRM_GETCOMMANDCAPTION:
-        result = textOut(StatusTextForId(frame, commandOfHost(wParam)), kTextBuffer, lParam);
-        return true;
-    case FRM_GETCOMMANDDESCRIPTION:
-        result = textOut(LoadFrameStringPart(frame, static_cast<UINT>(commandOfHost(wParam))), kTextBuffer, lParam);
-        return true;
-    case FRM_GETCOMMANDCHECKED: result = CommandChecked(frame, commandOfHost(wParam)) ? 1 : 0; return true;
-    case FRM_GETCOMMANDTEXT:
-        result = textOut(StatusTextForId(frame, static_cast<int>(wParam)), kTextBuffer, lParam);
-        return true;
-    case FRM_LOADPOPUPMENU: {
-        HMENU menu = LoadFrameMenu(kHostPopupMenu);
-        if (menu) TailorMenuBar(frame, menu, false, 4, 6);
-        result = reinterpret_cast<LRESULT>(menu);
-        return true;
-    }
-    case FRM_LOADACCELERATORS: {
-        HINSTANCE resources = OA_NlsGetInstance();
-        HACCEL table = resources ? LoadAcceleratorsW(resources, MAKEINTRESOURCEW(kAccelerators)) : nullptr;
-        result = reinterpret_cast<LRESULT>(
-            table ? table : LoadAcceleratorsW(ModuleInstance(), MAKEINTRESOURCEW(kAccelerators)));
-        return true;
-    }
-    case FRM_PRUNEMENU:
-        TailorPopup(frame, reinterpret_cast<HMENU>(wParam), lParam != 0, false);
-        result = 0;
-        return true;
-    case FRM_UPDATEMENU:
-        UpdateMenuStates(frame, reinterpret_cast<HMENU>(wParam));
-        result = 0;
-        return true;
-    case FRM_GETMENUDESCRIPTION: result = textOut(DescribeMenuBar(frame), wParam, lParam); return true;
-    case FRM_MESSAGEBOX:
-        ShowResourceMessage(frame, static_cast<UINT>(lParam), MB_OK | MB_ICONEXCLAMATION);
-        result = 0;
-        return true;
-    default: return false;
-    }
 }
 
 } // namespace ide

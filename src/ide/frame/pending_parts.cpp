@@ -97,6 +97,9 @@ WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet) {
     return WideString(pattern.empty() ? std::wstring_view(L"ovb") : pattern);
 }
 
+// Until the debugger client is here, replies have no fields.
+WideString GetReplyField(std::wstring_view, std::wstring_view) { return {}; }
+
 // Until the module header is here, a header is kept whole.
 std::size_t ParseModuleHeader(Sheet& sheet, std::wstring_view text) {
     sheet.headerText = WideString(text);

@@ -7,6 +7,8 @@
 #include "ide/frame/frame_parts.h"
 #include "unit/ide/controls/ide_attached.h"
 
+#include "ovb/automation.h"
+#include "ovb/code_unit.h"
 #include "ovb/ide.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +295,20 @@ TEST_F(FrameTextsTest, SheetEntriesFollowTheFixedItemsUnlessTheHostManagesTheShe
     ide::FillSheetEntries(*frame_, window, true, true);
     EXPECT_EQ(IdsOf(window), (std::vector<int>{376, 377, 0, 340, 0}));
     DestroyMenu(window);
+}
+
+TEST_F(FrameTextsTest, ErrorPropertiesComeFromTheEngine) {
+    ASSERT_NE(frame_, nullptr);
+    OA_IgnoreDialogsSet(1);
+    CU_RunThisW(frame_->link.unit, L"Sub Main\r\n    Err.Raise 11\r\nEnd Sub\r\n");
+    OA_IgnoreDialogsSet(0);
+    EXPECT_EQ(SendMessageW(window_, FRM_GETERRORNUMBER, 0, 0), 11);
+    EXPECT_EQ(SendMessageW(window_, FRM_GETERRORLINENUM, 0, 0), 2);
+    wchar_t text[256] = {};
+    EXPECT_GT(SendMessageW(window_, FRM_GETERRORDESC, 256, reinterpret_cast<LPARAM>(text)), 0);
+    EXPECT_EQ(std::wstring(text).empty(), false);
+    for (UINT unused : {1373u, 1374u, 1375u}) EXPECT_EQ(SendMessageW(window_, unused, 0, 0), 0);
+    CU_ActionW(frame_->link.unit, L"end", -1); // out of the error halt, so that the frame can close
 }
 
 } // namespace

@@ -1,0 +1,296 @@
+// What the engine's callbacks do in the frame, and the frame's small questions about module names: debug output,
+// design-mode changes, waiting, modules the host keeps, handlers, name mapping, and the error properties, which come
+// from the engine, or in remote mode from the last error reply.
+#include "ide/controls/wnd.h"
+#include "ide/editor/sheet.h"
+#include "ide/editor/text_area_client.h"
+#include "ide/frame/commands.h"
+#include "ide/frame/deferred_update.h"
+#include "ide/frame/frame_keys.h"
+#include "ide/frame/frame_parts.h"
+#include "ide/frame/frame_window.h"
+#include "ide/text/word_set.h"
+
+#include "base/bstr.h"
+#include "ovb/automation.h"
+#include "ovb/code_unit.h"
+
+#include <array>
+#include <string>
+
+namespace ide {
+namespace {
+
+constexpr DISPID kSinkDebugPrint = 3;
+constexpr DISPID kSinkDesignMode = 5;
+constexpr DISPID kSinkDoEvents = 6;
+constexpr DISPID kSinkMapName = 10;
+constexpr DISPID kSinkModuleProperties = 16;
+constexpr std::size_t kDebugPrintCallback = 1;
+constexpr std::size_t kDoEventsCallback = 2;
+constexpr std::size_t kModulePropertiesCallback = 13;
+constexpr std::size_t kDesignModeCallback = 18;
+constexpr std::size_t kMapNameCallback = 19;
+constexpr std::size_t kNameBuffer = 4096;
+constexpr long kHandlerLanguage = 23; // Special: the language of keyword and handler calls
+constexpr std::uint32_t kHostKeepsModule = 3;
+constexpr int kNoOffset = 65535;
+
+template <class F> F Callback(const EditorFrame& frame, std::size_t slot) {
+    return reinterpret_cast<F>(frame.host.callbacks[slot]);
+}
+
+// The Special 23 language of the current sheet, put back when the call is done.
+class SheetLanguageInForce {
+public:
+    explicit SheetLanguageInForce(EditorFrame& frame) : unit_(frame.link.unit) {
+        const int language = frame.sheets.current ? SheetLanguage(*frame.sheets.current) : 0;
+        previous_ = CU_Special(unit_, kHandlerLanguage, language);
+    }
+    ~SheetLanguageInForce() { CU_Special(unit_, kHandlerLanguage, previous_); }
+    SheetLanguageInForce(const SheetLanguageInForce&) = delete;
+    SheetLanguageInForce& operator=(const SheetLanguageInForce&) = delete;
+
+private:
+    _CodeUnit* unit_;
+    LONGLONG previous_;
+};
+
+bool LocalUnit(const EditorFrame& frame) { return frame.link.unit && !frame.state.remote; }
+
+WideString Adopted(BSTR text) {
+    const Bstr owned = Bstr::adopt(text);
+    return WideString(owned.view());
+}
+
+Sheet* FindSheetNamed(EditorFrame& frame, std::wstring_view name) {
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next)
+        if (sheet->name.CompareNoCase(WideString(name)) == 0) return sheet;
+    return nullptr;
+}
+
+} // namespace
+
+void OnDebugPrint(EditorFrame& frame, std::wstring_view text) {
+    std::wstring shown(text);
+    if (IDispatch* sink = frame.host.sink.get()) {
+        OaArgList list;
+        OA_ArgStart(1, &list);
+        OA_ArgAddStringW(&list, shown.c_str());
+        OA_Invoke(sink, kSinkDebugPrint, &list, nullptr);
+    } else if (auto callback = Callback<void(CALLBACK*)(HWND, const wchar_t*)>(frame, kDebugPrintCallback)) {
+        callback(frame.windows.frame, shown.c_str());
+    }
+    HWND immediate = Child(frame, child::Immediate);
+    if (!immediate) return;
+    ShowPane(frame, child::Immediate, false);
+    for (wchar_t& unit : shown)
+        if (unit == L'\0') unit = L'\x1';
+    TextAreaReplaceSel(immediate, shown.c_str(), ScrollMode::Minimal);
+}
+
+long OnDesignModeChanging(EditorFrame& frame, bool on, long second, long third) {
+    long result = 0;
+    if (IDispatch* sink = frame.host.sink.get()) {
+        OaArgList list;
+        OA_ArgStart(1, &list);
+        OA_ArgAddBOOL(&list, on ? VARIANT_TRUE : VARIANT_FALSE);
+        result = OA_InvokeBOOL(sink, kSinkDesignMode, &list, nullptr);
+    } else if (auto callback = Callback<long(CALLBACK*)(HWND, long, long, long)>(frame, kDesignModeCallback)) {
+        result = callback(frame.windows.frame, on ? 1 : 0, second, third);
+    }
+    if (result) MarkDeferredUpdate(frame, deferred::CommandStates);
+    return result;
+}
+
+void OnDoEvents(EditorFrame& frame) {
+    if (IDispatch* sink = frame.host.sink.get()) {
+        OA_Invoke(sink, kSinkDoEvents, nullptr, nullptr);
+    } else if (auto callback = Callback<void(CALLBACK*)(HWND)>(frame, kDoEventsCallback)) {
+        callback(frame.windows.frame);
+    } else {
+        PumpMessages(nullptr);
+    }
+}
+
+bool IsHostKeptModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text) {
+    auto callback = Callback<BOOL(CALLBACK*)(HWND, const wchar_t*, const wchar_t*)>(frame, kModulePropertiesCallback);
+    if (!frame.host.sink && !callback) return true;
+    if (const Sheet* sheet = FindSheetNamed(frame, name)) return sheet->objectModuleState == kHostKeepsModule;
+    const std::wstring moduleName(name), moduleText(text);
+    if (IDispatch* sink = frame.host.sink.get()) {
+        OaArgList list;
+        OA_ArgStart(2, &list);
+        OA_ArgAddStringW(&list, moduleName.c_str());
+        OA_ArgAddStringW(&list, moduleText.c_str());
+        return OA_InvokeBOOL(sink, kSinkModuleProperties, &list, nullptr) != 0;
+    }
+    return callback(frame.windows.frame, moduleName.c_str(), moduleText.c_str()) != 0;
+}
+
+bool IsModuleFree(EditorFrame& frame, std::wstring_view name) {
+    const bool scope = !name.empty() && name.back() == L'>' && name.front() != L'*';
+    for (const Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) {
+        if (scope) {
+            if (sheet->name.CompareNoCaseN(WideString(name), name.size()) == 0) return false;
+        } else if (sheet->name.CompareNoCase(WideString(name)) == 0 && sheet->extensionsAdded) {
+            return false;
+        }
+    }
+    return true;
+}
+
+IDispatch* FrameCreateHandler(EditorFrame& frame, std::wstring_view prototype) {
+    if (!LocalUnit(frame)) return nullptr;
+    const SheetLanguageInForce language(frame);
+    const std::wstring text(prototype);
+    return reinterpret_cast<IDispatch*>(CU_CreateHandlerW(frame.link.unit, text.c_str()));
+}
+
+IDispatch* FrameCreateHandlers(EditorFrame& frame, std::wstring_view prefix, IDispatch* source) {
+    if (!LocalUnit(frame)) return nullptr;
+    const SheetLanguageInForce language(frame);
+    const std::wstring text(prefix);
+    return reinterpret_cast<IDispatch*>(CU_CreateHandlersW(frame.link.unit, text.c_str(), source));
+}
+
+bool IsUntitledName(std::wstring_view name) { return !name.empty() && name.front() == L'?'; }
+
+bool IsFileModuleName(std::wstring_view name) {
+    const bool host = !name.empty() && (name.front() == L'*' || name.find(L'>') != std::wstring_view::npos);
+    return !name.empty() && !IsUntitledName(name) && !host;
+}
+
+WideString MapModuleName(EditorFrame& frame, std::wstring_view name, std::wstring_view base) {
+    if (IsFileModuleName(name)) {
+        std::wstring path(name);
+        const bool rooted = path.front() == L'\\' || (path.size() > 1 && path[1] == L':');
+        if (!rooted && IsFileModuleName(base)) {
+            const std::size_t slash = base.find_last_of(L"\\/");
+            if (slash != std::wstring_view::npos) path = std::wstring(base.substr(0, slash + 1)) + path;
+        }
+        std::array<wchar_t, kNameBuffer> full{};
+        const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        return length && length < full.size() ? WideString(full.data()) : WideString(path);
+    }
+    const std::wstring moduleName(name), baseName(base);
+    if (IDispatch* sink = frame.host.sink.get()) {
+        OaArgList list;
+        OA_ArgStart(2, &list);
+        OA_ArgAddStringW(&list, moduleName.c_str());
+        OA_ArgAddStringW(&list, baseName.c_str());
+        const WideString mapped = Adopted(OA_InvokeBSTRW(sink, kSinkMapName, &list, nullptr));
+        return mapped.IsEmpty() ? WideString(name) : mapped;
+    }
+    if (auto callback = Callback<void(CALLBACK*)(HWND, const wchar_t*, wchar_t*, int)>(frame, kMapNameCallback)) {
+        std::wstring buffer(kNameBuffer, L'\0');
+        WideStrCopyN(buffer.data(), baseName.c_str(), kNameBuffer);
+        callback(frame.windows.frame, moduleName.c_str(), buffer.data(), static_cast<int>(kNameBuffer));
+        buffer[kNameBuffer - 1] = L'\0';
+        const WideString mapped(buffer.c_str());
+        return mapped.IsEmpty() ? WideString(name) : mapped;
+    }
+    return WideString(name);
+}
+
+WideString MapAlias(const EditorFrame& frame, std::wstring_view name) {
+    std::wstring_view lines = frame.insight.aliasImports.View();
+    while (!lines.empty()) {
+        const std::size_t end = lines.find_first_of(L"\r\n");
+        const std::wstring_view line = lines.substr(0, end);
+        lines = end == std::wstring_view::npos ? std::wstring_view() : lines.substr(end + 1);
+        const std::size_t equals = line.find(L'=');
+        if (equals == std::wstring_view::npos || equals == 0) continue;
+        const WideString key(line.substr(0, equals));
+        const std::wstring_view value = line.substr(equals + 1);
+        if (WideString(name).CompareNoCase(key) == 0) return WideString(value);
+        if (name.size() > key.Length() && name[key.Length()] == L'.' &&
+            WideString(name.substr(0, key.Length())).CompareNoCase(key) == 0)
+            return WideString(std::wstring(value) + std::wstring(name.substr(key.Length())));
+    }
+    return WideString(name);
+}
+
+void RenameModule(EditorFrame& frame, std::wstring_view from, std::wstring_view to) {
+    if (LocalUnit(frame)) {
+        const std::wstring oldName(from), newName(to);
+        CU_RenameW(frame.link.unit, oldName.c_str(), newName.c_str());
+    }
+    MarkDeferredUpdate(frame, deferred::AskStack | deferred::LoadedList);
+}
+
+void SetLanguageView(EditorFrame& frame, int language) {
+    if (frame.state.languageApplied == language) return;
+    frame.state.languageApplied = language;
+    for (WordSet** set :
+         {&frame.insight.category1, &frame.insight.category2, &frame.insight.category3, &frame.insight.prefixWords}) {
+        delete *set;
+        *set = nullptr;
+    }
+    MarkDeferredUpdate(frame, deferred::KeywordSets);
+}
+
+void ResetPrefixKeywords(EditorFrame& frame, bool force) {
+    std::wstring_view name = frame.sheets.current ? frame.sheets.current->name.View() : std::wstring_view();
+    const std::size_t mark = name.find(L'>');
+    const std::wstring_view prefix = (name.empty() || name.front() == L'*' || mark == std::wstring_view::npos)
+                                         ? std::wstring_view()
+                                         : name.substr(0, mark + 1);
+    if (!force && frame.insight.keywordPrefix == prefix) return;
+    frame.insight.keywordPrefix = WideString();
+    delete frame.insight.prefixWords;
+    frame.insight.prefixWords = nullptr;
+    MarkDeferredUpdate(frame, deferred::KeywordSets);
+}
+
+void ClearErrorsAndCommit(EditorFrame& frame) {
+    frame.remote.errorFields = WideString();
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) {
+        ClearSheetErrorMark(*sheet);
+        CommitSheetLine(*sheet);
+    }
+}
+
+LRESULT SheetTextToHost(EditorFrame& frame, wchar_t* buffer, std::size_t size, Sheet* sheet) {
+    if (!sheet) sheet = frame.sheets.current;
+    if (!sheet) return 0;
+    std::wstring text(SheetHeaderText(frame, sheet).View());
+    text += sheet->referenceText.View();
+    text += GetSheetText(*sheet).View();
+    return Wnd(frame.windows.frame).TextToBuffer(text.c_str(), size, buffer);
+}
+
+WideString GetPropertyText(IDispatch* object, const wchar_t* name) {
+    if (!object) return {};
+    const DISPID member = OA_GetDispatchIDW(object, name);
+    if (member == DISPID_UNKNOWN) return {};
+    return Adopted(OA_InvokeBSTRW(object, member, nullptr, nullptr));
+}
+
+// The error properties: the engine's, or in remote mode those of the last error reply.
+WideString ErrorText(EditorFrame& frame, const wchar_t* field, BSTR (*engine)(_CodeUnit*)) {
+    if (frame.state.remote) return GetReplyField(frame.remote.errorFields.View(), field);
+    return frame.link.unit ? Adopted(engine(frame.link.unit)) : WideString();
+}
+long ErrorNumberField(EditorFrame& frame, const wchar_t* field, long (*engine)(_CodeUnit*)) {
+    if (frame.state.remote) return GetReplyField(frame.remote.errorFields.View(), field).ToInt();
+    return frame.link.unit ? engine(frame.link.unit) : 0;
+}
+
+WideString ErrorMacroName(EditorFrame& f) { return ErrorText(f, L"MacroName", CU_ErrorMacroNameW); }
+WideString ErrorHelpFile(EditorFrame& f) { return ErrorText(f, L"HelpFile", CU_ErrorHelpFileW); }
+WideString ErrorLine(EditorFrame& f) { return ErrorText(f, L"Line", CU_ErrorLineW); }
+WideString ErrorSource(EditorFrame& f) { return ErrorText(f, L"Source", CU_ErrorSourceW); }
+WideString ErrorDesc(EditorFrame& f) { return ErrorText(f, L"Desc", CU_ErrorDescW); }
+long ErrorHelpContext(EditorFrame& f) { return ErrorNumberField(f, L"HelpContext", CU_ErrorHelpContext); }
+long ErrorLineNum(EditorFrame& f) { return ErrorNumberField(f, L"LineNum", CU_ErrorLineNum); }
+long ErrorNumber(EditorFrame& f) { return ErrorNumberField(f, L"Number", CU_ErrorNumber); }
+int ErrorOffset(EditorFrame& f) {
+    if (f.state.remote) {
+        const WideString offset = GetReplyField(f.remote.errorFields.View(), L"Offset");
+        return offset.IsEmpty() ? kNoOffset : offset.ToInt();
+    }
+    return f.link.unit ? static_cast<std::uint16_t>(CU_ErrorOffset(f.link.unit)) : kNoOffset;
+}
+
+} // namespace ide
