@@ -5,6 +5,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/frame/commands.h"
 #include "ide/frame/frame_parts.h"
+#include "ide/controls/window_layer.h"
 #include "unit/ide/controls/ide_attached.h"
 
 #include "ovb/automation.h"
@@ -309,6 +310,22 @@ TEST_F(FrameTextsTest, ErrorPropertiesComeFromTheEngine) {
     EXPECT_EQ(std::wstring(text).empty(), false);
     for (UINT unused : {1373u, 1374u, 1375u}) EXPECT_EQ(SendMessageW(window_, unused, 0, 0), 0);
     CU_ActionW(frame_->link.unit, L"end", -1); // out of the error halt, so that the frame can close
+}
+
+TEST(HelpLibrary, IsTheSystemsCopyEvenWithAnotherBesideTheProgram) {
+    EnsureIdeAttached();
+    wchar_t program[MAX_PATH] = {}, system[MAX_PATH] = {}, loaded[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    GetSystemDirectoryW(system, MAX_PATH);
+    const std::filesystem::path planted = std::filesystem::path(program).parent_path() / L"hhctrl.ocx";
+    std::filesystem::copy_file(std::filesystem::path(system) / L"version.dll", planted,
+                               std::filesystem::copy_options::overwrite_existing);
+    HMODULE library = ide::HelpLibrary();
+    std::error_code ignored;
+    ASSERT_NE(library, nullptr);
+    GetModuleFileNameW(library, loaded, MAX_PATH);
+    EXPECT_EQ(_wcsnicmp(loaded, system, wcslen(system)), 0) << loaded;
+    std::filesystem::remove(planted, ignored);
 }
 
 } // namespace
