@@ -13,6 +13,12 @@ bool RegisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance) {
     return RegisterClassW(&windowClass) != 0;
 }
 
-void UnregisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance) { UnregisterClassW(spec.name, instance); }
+// Only a class that this copy of the module registered: a second copy loaded into the process fails to register
+// the global classes of the first, and must not take them away when it unloads.
+void UnregisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance) {
+    WNDCLASSW registered{};
+    if (!GetClassInfoW(instance, spec.name, &registered) || registered.lpfnWndProc != spec.procedure) return;
+    UnregisterClassW(spec.name, instance);
+}
 
 } // namespace ide

@@ -49,8 +49,7 @@ static_assert(HostNumbersAreOneToOne());
 // The pseudo-commands below the table run at once and answer for themselves.
 bool RunPseudoCommand(EditorFrame& frame, Command command, bool offer) {
     switch (command) {
-    case Command::InsertUsesLine:
-        return OfferCommandToHost(frame, host_command::InsertUsesLine, true) || InsertUsesLine(frame);
+    case Command::InsertUsesLine: return InsertUsesLine(frame); // which offers itself to the host first
     case Command::ContextMenu: return ShowContextMenuAt(frame, nullptr, offer);
     case Command::QuickInfoTip:
         return OfferCommandToHost(frame, host_command::QuickInfoTip, true) || ShowQuickInfoTip(frame);
