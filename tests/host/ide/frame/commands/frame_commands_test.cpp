@@ -432,4 +432,22 @@ TEST_F(FrameCommandsTest, ARightClickInTheEditorMovesTheCaretBeforeTheMenuOpens)
     EXPECT_EQ(SendMessageW(editor, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 1);
 }
 
+TEST(IdeWindowClasses, StayWhenASecondCopyOfTheLibraryUnloads) {
+    HMODULE engine = GetModuleHandleW(L"ovb9_64.dll");
+    ASSERT_NE(engine, nullptr);
+    wchar_t original[MAX_PATH] = {}, folder[MAX_PATH] = {};
+    GetModuleFileNameW(engine, original, MAX_PATH);
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring copy = std::wstring(folder) + L"ovb_class_copy.dll";
+    ASSERT_TRUE(CopyFileW(original, copy.c_str(), FALSE));
+    HMODULE second = LoadLibraryW(copy.c_str());
+    ASSERT_NE(second, nullptr);
+    FreeLibrary(second);
+    DeleteFileW(copy.c_str());
+
+    HWND frame = QE_CreateOverlappedWindow(0, 0, 400, 300);
+    EXPECT_NE(frame, nullptr);
+    if (frame) DestroyWindow(frame);
+}
+
 } // namespace
