@@ -1,6 +1,7 @@
 /* The window procedures of the IDE's own controls. They are exported so that a host can recognise them, and create
  * the controls by class name in windows of its own: "OrvalexToolbar.9", "OrvalexFancyCombobox.9",
- * "OrvalexStatusbar.9" and the code editor "OrvalexTextArea.9". */
+ * "OrvalexStatusbar.9", the code editor "OrvalexTextArea.9", and the editor frame's tab strips "OrvalexTabbar.9" and
+ * "OrvalexSheetTabs.9". */
 #pragma once
 
 #include <windows.h>
@@ -14,6 +15,8 @@ extern "C" {
 OVB_API LRESULT CALLBACK ToolBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK FancyComboboxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK TabBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SheetTabsWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 /* The editor frame's class "OrvalexBasicEditor.9"; the remote file-open dialog; the EDIT subclasses of the
  * debugger panes and of a host's own panes. */

@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 packages=(
     clang-19 lld-19 llvm-19 g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev cmake ninja-build ccache googletest
-    wine wine64 xvfb xauth openbox fonts-wine fonts-liberation
+    wine wine64 xvfb xauth openbox fonts-wine fonts-liberation mono-mcs mono-devel
 )
 
 say() { echo "== $*" >&2; }

@@ -6,12 +6,13 @@
 
 #include "ide/controls/fancy_combo.h"
 #include "ide/controls/status_bar.h"
+#include "ide/controls/tab_windows.h"
 #include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
-#include "ide/editor/text_area_class.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/lib_info.h"
+#include "ide/editor/text_area_class.h"
 #include "ide/text/ident_chars.h"
 
 #include <initializer_list>
@@ -27,10 +28,7 @@ UINT findReplaceMessage = 0;
 // Every IDE window class, in the order of registration: the frame, the combo box, the status bar, the tab windows,
 // the code editor, the toolbar.
 constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
-    &kFancyComboClass,
-    &kStatusBarClass,
-    &kTextAreaWindowClass,
-    &kToolbarClass,
+    &kFancyComboClass, &kStatusBarClass, &kPaneTabBarClass, &kSheetTabsClass, &kTextAreaWindowClass, &kToolbarClass,
 };
 
 bool AttachWindowLayer(HINSTANCE) { return WndLayerInit(); }
@@ -60,13 +58,12 @@ bool AttachMessages(HINSTANCE) {
 }
 void DetachMessages() {}
 
-bool AttachFrame(HINSTANCE module) { return AttachFrameClass(module); }
-void DetachFrame() { DetachFrameClass(); }
 bool AttachIdentChars(HINSTANCE) {
     BuildIdentCharTable();
     return true;
 }
-void DetachIdentChars() { FreeIdentCharTable(); }
+bool AttachFrame(HINSTANCE module) { return AttachFrameClass(module); }
+void DetachFrame() { DetachFrameClass(); }
 
 struct AttachStep {
     bool (*attach)(HINSTANCE module);
@@ -81,7 +78,7 @@ constexpr AttachStep kSteps[] = {
     {AttachFrame, DetachFrame},
     {AttachWindowClasses, DetachWindowClasses},
     {AttachMessages, DetachMessages},
-    {AttachIdentChars, DetachIdentChars},
+    {AttachIdentChars, FreeIdentCharTable},
 };
 
 void DetachFrom(const AttachStep* end) {

@@ -44,7 +44,7 @@ private:
         }
         switch (OV_UpperCase(rest_.front())) {
         case L'C': take(1); return writeGeneralDate(date_, 0);
-        case L'T': return take(6) == 5 && writeGeneralDate(timeOfDay(), VAR_TIMEVALUEONLY);
+        case L'T': return writeTimeOfDay();
         case L'D': return writeDay(take(6));
         case L'M':
             if (const int count = take(4); afterHour && count <= 2)
@@ -148,6 +148,14 @@ private:
             const std::wstring_view word = lowerCase ? (morning ? L"am" : L"pm") : (morning ? L"AM" : L"PM");
             out_ += word.substr(0, marker == HalfDayMarker::Letter ? 1 : 2);
         }
+    }
+
+    bool writeTimeOfDay() {
+        const std::wstring_view run = rest_.substr(0, kTimeOfDay.size());
+        const int count = take(static_cast<int>(kTimeOfDay.size()));
+        if (count == std::ssize(kTimeOfDay)) return writeGeneralDate(timeOfDay(), VAR_TIMEVALUEONLY);
+        out_ += run.substr(0, count);
+        return true;
     }
 
     bool writeGeneralDate(DATE date, ULONG flags) {

@@ -1,5 +1,6 @@
 // A number under one section: "0" and "#" are digit positions, "." the point, "," groups or scales by a thousand,
-// "%" scales by a hundred, and "E+" or "E-" begins an exponent.
+// "%" scales by a hundred, and "E+" or "E-" after a digit position begins an exponent, whose sign "E-" writes only when
+// it is negative. Any other character, an "E" that begins nothing included, stands for itself.
 
 #include "builtins/format/user_format.h"
 
@@ -17,7 +18,7 @@ constexpr int kMaxIntegerDigits = 100;
 enum class Zone : std::uint8_t { Integer, Fraction, Exponent };
 
 struct PictureToken {
-    enum class Kind : std::uint8_t { Literal, OptionalDigit, ForcedDigit, Point, Exponent };
+    enum class Kind : std::uint8_t { Literal, OptionalDigit, ForcedDigit, Point, Exponent, ExponentSign };
 
     Kind kind;
     Zone zone;
@@ -77,10 +78,11 @@ private:
             break;
         case L'E':
         case L'e':
-            if (!hasDigits() || isScientific() || !(rest.starts_with(L'+') || rest.starts_with(L'-'))) return false;
-            rest.remove_prefix(1);
+            if (!hasDigits() || isScientific() || !(rest.starts_with(L'+') || rest.starts_with(L'-'))) break;
             zone_ = Zone::Exponent;
             add(Kind::Exponent, symbol);
+            add(Kind::ExponentSign, rest.front());
+            rest.remove_prefix(1);
             return true;
         }
         add(Kind::Literal, symbol);
@@ -184,7 +186,9 @@ void Write(std::wstring& out, const Picture& picture, const Digits& number, int 
         } else if (token.kind == Kind::Point) {
             out += LocaleText(locale, LOCALE_SDECIMAL);
         } else if (token.kind == Kind::Exponent) {
-            out += {token.character, exponent < 0 ? L'-' : L'+'};
+            out += token.character;
+        } else if (token.kind == Kind::ExponentSign) {
+            if (exponent < 0 || token.character == L'+') out += exponent < 0 ? L'-' : L'+';
         } else if (token.zone == Zone::Fraction) {
             if (forced || nextFractionDigit < std::ssize(number.digits)) out += number.at(nextFractionDigit);
             ++nextFractionDigit;

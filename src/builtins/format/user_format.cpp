@@ -9,11 +9,16 @@ namespace {
 // The sections of a number format; a text format has the second for the empty text.
 enum Section : std::size_t { kPositive, kNegative, kZero, kNull, kEmptyText = 1 };
 
-FormatKind KindToldBy(wchar_t c) {
-    const auto isOneOf = [upper = OV_UpperCase(c)](std::wstring_view set) { return set.find(upper) != set.npos; };
-    if (isOneOf(L"#0.E")) return FormatKind::Number;
+// An "E" or a "T" is a letter like any other, unless it begins an exponent or the time of day ("ttttt"), which more
+// telling characters decide anyway.
+FormatKind KindToldBy(std::wstring_view rest) {
+    const auto isOneOf = [upper = OV_UpperCase(rest.front())](std::wstring_view set) {
+        return set.find(upper) != set.npos;
+    };
+    if (isOneOf(L"#0.")) return FormatKind::Number;
     if (isOneOf(L"@&<>!")) return FormatKind::Text;
-    return isOneOf(L"CDWMQYHNST") ? FormatKind::Date : FormatKind::Undecided;
+    if (isOneOf(L"T")) return OV_StartsWithNoCase(rest, kTimeOfDay) ? FormatKind::Date : FormatKind::Undecided;
+    return isOneOf(L"CDWMQYHNS") ? FormatKind::Date : FormatKind::Undecided;
 }
 
 // The length of the section that `text` begins with.
@@ -22,7 +27,7 @@ Checked<std::size_t> OV_FormatScanSection(std::wstring_view text, FormatKind& ki
     while (!rest.empty() && rest.front() != L';') {
         if (rest.front() == L'"' && rest.find(L'"', 1) == rest.npos) return Error::InvalidArgument;
         if (TakeLiteral(rest)) continue;
-        if (kind == FormatKind::Undecided) kind = KindToldBy(rest.front());
+        if (kind == FormatKind::Undecided) kind = KindToldBy(rest);
         if ((kind == FormatKind::Undecided || kind == FormatKind::Date) && TakeHalfDayMarker(rest)) {
             kind = FormatKind::Date;
             clock = Clock::Hours12;

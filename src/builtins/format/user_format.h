@@ -15,6 +15,8 @@
 
 // Of a formatted number or date.
 inline constexpr std::size_t kLongestFormatted = 255;
+// The date symbol for the time of day; fewer or more letters t stand for themselves.
+inline constexpr std::wstring_view kTimeOfDay = L"ttttt";
 
 // When weeks, and the first week of a year, begin: vbSunday and vbFirstJan1 unless a script says otherwise. Zero in
 // either asks the locale.

@@ -26,13 +26,14 @@ private:
     bool open_;
 };
 
-// Copies bytes into a movable, zero-filled block and hands it to the clipboard, which then owns it.
-bool PutClipboardBlock(UINT format, const void* bytes, std::size_t size) {
-    GlobalMemory block(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size));
+// Copies bytes into a movable, zero-filled block one character longer, so that the text is terminated, and hands the
+// block to the clipboard, which then owns it.
+bool PutClipboardBlock(UINT format, const void* bytes, std::size_t size, std::size_t terminator) {
+    GlobalMemory block(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size + terminator));
     if (!block) return false;
     void* target = GlobalLock(block.get());
     if (!target) return false;
-    std::memcpy(target, bytes, size);
+    if (size) std::memcpy(target, bytes, size);
     GlobalUnlock(block.get());
     if (!SetClipboardData(format, block.get())) return false;
     static_cast<void>(block.detach());
@@ -77,11 +78,10 @@ int Wnd::SetClipboardText(std::wstring_view text) const {
     OpenClipboardScope clipboard(hwnd_);
     if (!clipboard) return 0;
     EmptyClipboard();
-    const std::wstring wide(text);
-    const bool stored = PutClipboardBlock(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-    const Bstr ansi = Bstr::adopt(OA_AsciiFromStringLenW(wide.data(), static_cast<UINT>(wide.size())));
+    const bool stored = PutClipboardBlock(CF_UNICODETEXT, text.data(), text.size() * sizeof(wchar_t), sizeof(wchar_t));
+    const Bstr ansi = Bstr::adopt(OA_AsciiFromStringLenW(text.data(), static_cast<UINT>(text.size())));
     const char* bytes = ansi ? reinterpret_cast<const char*>(ansi.get()) : "";
-    PutClipboardBlock(CF_TEXT, bytes, std::strlen(bytes) + 1);
+    PutClipboardBlock(CF_TEXT, bytes, std::strlen(bytes), 1);
     return stored ? 1 : 0;
 }
 

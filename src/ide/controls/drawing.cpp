@@ -122,4 +122,17 @@ void SetTooltipText(NMHDR& request, const wchar_t* text) {
     static_assert(sizeof(NMTTDISPINFOW::szText) / sizeof(wchar_t) == kTooltipBufferLength);
 }
 
+void RelayToTooltip(HWND tooltip, HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!tooltip) return;
+    HWND top = GetAncestor(control, GA_ROOT);
+    const HWND owner = reinterpret_cast<HWND>(GetWindowLongPtrW(tooltip, GWLP_HWNDPARENT));
+    if (top && (owner == nullptr || owner == GetDesktopWindow())) {
+        SetWindowLongPtrW(tooltip, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(top));
+    }
+    MSG relayed{control, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+    const DWORD position = GetMessagePos();
+    relayed.pt = POINT{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    SendMessageW(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+}
+
 } // namespace ide

@@ -36,6 +36,21 @@ void FillClientPalette(HWND window, HDC dc, UiPalette slot);
 void FillRectColor(HDC dc, const RECT& rect, ColorValue color);
 void FillClientColor(HWND window, HDC dc, ColorValue color);
 
+// Answers WM_PAINT and WM_PRINTCLIENT of a control that draws its whole client with paint(dc): a device context in
+// dcParam gets the backdrop first, because nothing erased it; without one the invalid part is painted between
+// BeginPaint and EndPaint.
+template <class Paint> void PaintClient(HWND window, WPARAM dcParam, UiPalette backdrop, Paint&& paint) {
+    if (dcParam) {
+        HDC dc = reinterpret_cast<HDC>(dcParam);
+        FillClientPalette(window, dc, backdrop);
+        paint(dc);
+        return;
+    }
+    PAINTSTRUCT ps{};
+    if (HDC dc = BeginPaint(window, &ps)) paint(dc);
+    EndPaint(window, &ps);
+}
+
 // The width of the first count characters; 0 for a null text or count 0.
 int TextWidth(HDC dc, const wchar_t* text, int count);
 // How many of the first count characters fit in maxWidth; 0 for a null text or a width of 0.
@@ -48,6 +63,10 @@ void DrawTextTransparent(HDC dc, HFONT font, int x, int y, const wchar_t* text);
 bool IsTooltipTextRequest(const NMHDR& header);
 // Copies a text (null as "") into the request's own 80-character buffer, wide or ANSI after the request's code.
 void SetTooltipText(NMHDR& request, const wchar_t* text);
+
+// Hands a mouse message of a control to its tooltip window first, which belongs to the desktop until the control's
+// top-level window takes it over.
+void RelayToTooltip(HWND tooltip, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The common controls' TTTOOLINFOW as version 5 takes it: the size of the record without the reserved pointer that
 // newer headers add.

@@ -89,11 +89,10 @@ void FancyCombo::paint(HDC dc) const {
     const RECT client = GetClientRect();
     FillRectPalette(dc, client, UiPalette::ButtonFace);
     const WideString label = GetText();
-    const HFONT font = childFont();
-    HGDIOBJ old = SelectObject(dc, font);
+    // The label starts one average character of the device context's own font in.
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
+    const HFONT font = childFont();
     const int height = TextExtent(font, label.Text()).cy;
     DrawTextTransparent(dc, font, metrics.tmAveCharWidth, (client.bottom - height) / 2, label.Text());
 }
@@ -184,6 +183,12 @@ LRESULT FancyCombo::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_PRINTCLIENT: paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_SIZE: layout(LOWORD(lParam), -1); return DefWindowProc(message, wParam, lParam);
+    case WM_SETTEXT: {
+        // A new label may move the list.
+        const LRESULT result = DefWindowProc(message, wParam, lParam);
+        layout(GetClientRect().right, -1);
+        return result;
+    }
     case WM_SETFONT: {
         const LRESULT result = child().SendMessage(message, wParam, lParam);
         layout(GetClientRect().right, -1);

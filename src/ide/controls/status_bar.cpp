@@ -132,6 +132,7 @@ LRESULT StatusBarData::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     }
 
+    if (IsClientMouseMessage(message)) return 0;
     switch (message) {
     case WM_NCCREATE:
         if (const wchar_t* title = reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpszName; !IS_INTRESOURCE(title)) {
@@ -149,33 +150,15 @@ LRESULT StatusBarData::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETTEXT: return TextToBuffer(mainText_.Text(), wParam, reinterpret_cast<void*>(lParam));
     case WM_GETTEXTLENGTH: return TextToBuffer(mainText_.Text(), 0, nullptr);
     case WM_SETFONT:
+        // The right field takes the new font's width at once, so that a later repaint does not clip its text.
         font_ = wParam ? reinterpret_cast<HFONT>(wParam) : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-        if (LOWORD(lParam)) {
-            rightWidth_ = measureRight();
-            Invalidate(nullptr, false);
-        }
+        rightWidth_ = measureRight();
+        if (LOWORD(lParam)) Invalidate(nullptr, false);
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
-    case WM_ERASEBKGND:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP: return 0;
+    case WM_ERASEBKGND: return 0;
     case WM_PRINTCLIENT:
-    case WM_PAINT:
-        if (wParam) {
-            HDC dc = reinterpret_cast<HDC>(wParam);
-            FillClientPalette(hwnd_, dc, UiPalette::ButtonFace);
-            paint(dc);
-        } else {
-            PAINTSTRUCT ps{};
-            if (HDC dc = BeginPaint(hwnd_, &ps)) paint(dc);
-            EndPaint(hwnd_, &ps);
-        }
-        return 0;
+    case WM_PAINT: PaintClient(hwnd_, wParam, UiPalette::ButtonFace, [this](HDC dc) { paint(dc); }); return 0;
     default: return DefWindowProc(message, wParam, lParam);
     }
 }

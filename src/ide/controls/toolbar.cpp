@@ -37,7 +37,6 @@ private:
     }
 
     void setHot(std::uint16_t id);
-    void relayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) const;
     LRESULT onButtonDown(POINT point);
     LRESULT onButtonUp(POINT point);
     LRESULT onMouseMove(WPARAM keys, POINT point);
@@ -57,21 +56,6 @@ void ToolbarHandler::setHot(std::uint16_t id) {
     } else {
         notify(false, id == kToolbarNoHot ? kNoButtonNotice : NoticeId(id), 0);
     }
-}
-
-// The tooltip sees the mouse first. It belongs to the desktop until a toolbar's top-level window takes it over.
-void ToolbarHandler::relayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) const {
-    HWND tooltip = tooltipWindow();
-    if (!tooltip) return;
-    HWND top = GetTopLevel();
-    const HWND owner = reinterpret_cast<HWND>(GetWindowLongPtrW(tooltip, GWLP_HWNDPARENT));
-    if (top && (owner == nullptr || owner == GetDesktopWindow())) {
-        SetWindowLongPtrW(tooltip, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(top));
-    }
-    MSG relayed{hwnd_, message, wParam, lParam, GetMessageTime(), {}};
-    const DWORD position = GetMessagePos();
-    relayed.pt = POINT{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
-    SendMessageW(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 LRESULT ToolbarHandler::onButtonDown(POINT point) {
@@ -180,7 +164,7 @@ LRESULT ToolbarHandler::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         LRESULT forwarded = 0;
         if (PreDispatchInput(message, wParam, lParam, forwarded)) return forwarded;
     }
-    if (IsMouseMessage(message)) relayToTooltip(message, wParam, lParam);
+    if (IsMouseMessage(message)) RelayToTooltip(tooltipWindow(), hwnd_, message, wParam, lParam);
 
     switch (static_cast<ToolbarMessageId>(message)) {
     case ToolbarMessageId::GetButtons: return reinterpret_cast<LRESULT>(record());
@@ -203,6 +187,7 @@ LRESULT ToolbarHandler::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     }
 
+    if (IsRightOrMiddleButtonMessage(message)) return 0;
     switch (message) {
     case WM_CREATE:
         setButtons(nullptr);
@@ -226,12 +211,6 @@ LRESULT ToolbarHandler::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP: return onButtonUp(PointFromLParam(lParam));
     case WM_MOUSEMOVE: return onMouseMove(wParam, PointFromLParam(lParam));
     case WM_CAPTURECHANGED: onCaptureChanged(reinterpret_cast<HWND>(lParam)); return 0;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK: return 0;
     default: return DefWindowProc(message, wParam, lParam);
     }
 }

@@ -39,15 +39,6 @@ int ToolbarWindow::bit(ToolbarSlot slot, std::uint16_t id) const {
     return entry >= 0 ? static_cast<int>((field(slot) >> entry) & 1) : 0;
 }
 
-int ToolbarWindow::glyphOf(int entry) const {
-    const std::uint16_t* list = ids();
-    int glyph = 0;
-    for (int i = 0; i < entry; ++i) {
-        if (list[i] != kToolbarSeparator) ++glyph;
-    }
-    return glyph;
-}
-
 ToolbarLayoutInput ToolbarWindow::layoutInput() const {
     ToolbarLayoutInput input;
     input.ids = ids();

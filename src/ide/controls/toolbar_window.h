@@ -50,8 +50,6 @@ public:
     int entryOf(std::uint16_t id) const;
     // The id's bit in a mask; 0 for an id without one.
     int bit(ToolbarSlot slot, std::uint16_t id) const;
-    // The glyph of an entry: buttons count, separators do not.
-    int glyphOf(int entry) const;
     ToolbarLayoutInput layoutInput() const;
     ToolbarPlace placeOf(std::uint16_t id) const;
     // The shown and enabled button under a point; kToolbarNoHot when none.

@@ -1,6 +1,19 @@
 #include "ide/controls/window_class.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace ide {
+namespace {
+
+// The classes this module registered itself. A second copy of the DLL in the process finds the global classes
+// taken; it must not unregister them at its detach, or the first copy's windows could no longer be made.
+std::vector<const WindowClassSpec*>& RegisteredClasses() {
+    static std::vector<const WindowClassSpec*> classes;
+    return classes;
+}
+
+} // namespace
 
 bool RegisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance) {
     WNDCLASSW windowClass{};
@@ -10,14 +23,16 @@ bool RegisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance) {
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(spec.cursor));
     windowClass.lpszClassName = spec.name;
-    return RegisterClassW(&windowClass) != 0;
+    if (!RegisterClassW(&windowClass)) return false;
+    RegisteredClasses().push_back(&spec);
+    return true;
 }
 
-// Only a class that this copy of the module registered: a second copy loaded into the process fails to register
-// the global classes of the first, and must not take them away when it unloads.
 void UnregisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance) {
-    WNDCLASSW registered{};
-    if (!GetClassInfoW(instance, spec.name, &registered) || registered.lpfnWndProc != spec.procedure) return;
+    auto& classes = RegisteredClasses();
+    const auto found = std::find(classes.begin(), classes.end(), &spec);
+    if (found == classes.end()) return;
+    classes.erase(found);
     UnregisterClassW(spec.name, instance);
 }
 

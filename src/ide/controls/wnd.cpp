@@ -164,28 +164,12 @@ int Wnd::PreDispatchInput(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
     if (ForwardingMark()) return 0;
     HWND parent = GetParent();
     if (!parent) return 0;
-    switch (message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_DEADCHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-    case WM_SYSDEADCHAR: break;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP: {
+    if (IsClientMouseMessage(message)) {
         POINT point = PointFromLParam(lParam);
         MapWindowPoints(hwnd_, parent, &point, 1);
         lParam = LParamFromPoint(point);
-        break;
-    }
-    default: return 0;
+    } else if (message < WM_KEYDOWN || message > WM_SYSDEADCHAR) {
+        return 0; // neither a key nor a character
     }
     const HWND previous = EnterForwarding();
     result = SendMessageW(parent, message, wParam, lParam);

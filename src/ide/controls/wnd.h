@@ -175,4 +175,32 @@ inline LPARAM LParamFromPoint(POINT point) {
     return MAKELPARAM(static_cast<WORD>(static_cast<short>(point.x)), static_cast<WORD>(static_cast<short>(point.y)));
 }
 
+// The client mouse messages that the IDE's controls forward and relay to tooltips: moves and the presses and releases
+// of the three buttons, without double clicks.
+inline bool IsClientMouseMessage(UINT message) {
+    switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP: return true;
+    default: return false;
+    }
+}
+
+// The right and middle button messages, double clicks included, which the IDE's bars swallow.
+inline bool IsRightOrMiddleButtonMessage(UINT message) {
+    switch (message) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK: return true;
+    default: return false;
+    }
+}
+
 } // namespace ide

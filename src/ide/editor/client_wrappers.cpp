@@ -226,7 +226,7 @@ void TextAreaSelectAll(HWND window) { TextAreaSetSel(window, 0, kTextEnd, Scroll
 void TextAreaCaretToEnd(HWND window) { TextAreaSetSel(window, kTextEnd, kTextEnd, ScrollMode::Minimal); }
 
 void TextAreaSelectFromStart(HWND window, Position count) {
-    const Position start = TextAreaGetSel(window).first;
+    const Position start = TextAreaSelMin(window);
     TextAreaSetSel(window, start, std::min(start + std::max<Position>(count, 0), kTextEnd), ScrollMode::Minimal);
 }
 

@@ -107,8 +107,7 @@ HRESULT STDMETHODCALLTYPE DataObject::ImplDataObject::EnumFormatEtc(DWORD direct
 HRESULT STDMETHODCALLTYPE DataObject::ImplDataObject::DAdvise(FORMATETC* format, DWORD flags, IAdviseSink* sink,
                                                               DWORD* connection) {
     ComPtr<IDataAdviseHolder>& holder = outer_.adviseHolder_;
-    if (!holder && FAILED(CreateDataAdviseHolder(holder.put()))) return E_OUTOFMEMORY;
-    if (!holder) return E_OUTOFMEMORY;
+    if (!holder && (FAILED(CreateDataAdviseHolder(holder.put())) || !holder)) return E_OUTOFMEMORY;
     return holder->Advise(this, format, flags, sink, connection);
 }
 

@@ -1,5 +1,6 @@
 #include "ide/editor/paint.h"
 
+#include "ide/controls/drawing.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area.h"
 #include "ide/editor/text_document.h"
@@ -26,23 +27,11 @@ int PaintColourDistance(COLORREF a, COLORREF b) {
     return red * red + green * green + blue * blue;
 }
 
-void PaintVerticalLine(HDC dc, int x, int top, int bottom) {
-    MoveToEx(dc, x, top, nullptr);
-    LineTo(dc, x, bottom);
-}
-
-void PaintHorizontalLine(HDC dc, int left, int right, int y) {
-    MoveToEx(dc, left, y, nullptr);
-    LineTo(dc, right, y);
-}
-
 bool IsReadOnlyPainted(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & ES_READONLY) != 0; }
 
 int PaintPrefixWidth(HDC dc, const WideString& text, Column column) {
-    const auto units = static_cast<int>(std::clamp<Column>(column, 0, static_cast<Column>(text.Length())));
-    SIZE size{};
-    if (units > 0) GetTextExtentPoint32W(dc, text.Text(), units, &size);
-    return size.cx;
+    return TextWidth(dc, text.Text(),
+                     static_cast<int>(std::clamp<Column>(column, 0, static_cast<Column>(text.Length()))));
 }
 
 } // namespace
@@ -77,11 +66,8 @@ std::array<POINT, 7> StatementArrow(int lineHeight, int cy, int radius) {
              {tip - radius, cy - radius}}};
 }
 
-void paint::FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-    if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-    const COLORREF previous = SetBkColor(dc, colour);
-    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, L"", 0, nullptr);
-    SetBkColor(dc, previous);
+void paint::FillArea(HDC dc, const RECT& rect, COLORREF colour) {
+    if (rect.right > rect.left && rect.bottom > rect.top) FillRectColor(dc, rect, colour);
 }
 
 int TextArea::MarkRadius() const { return MarkRadiusFor(lineHeight); }
@@ -93,7 +79,7 @@ void TextArea::OnPaint(HDC given) {
     if (given) {
         RECT client{};
         ::GetClientRect(hwnd(), &client);
-        paint::FillSolid(given, client, frame->colour(ColourSlot::Background));
+        paint::FillArea(given, client, frame->colour(ColourSlot::Background));
         record.rectangle = client;
         Paint(given, record);
         return;
@@ -159,9 +145,111 @@ void PrintLineNumber(int line, int digits, paint::Context& context) {
     GetTextExtentPoint32W(context.dc, number.c_str(), static_cast<int>(number.size()), &size);
     context.x += size.cx + context.charWidth;
     const HGDIOBJ oldPen = SelectObject(context.dc, GetStockObject(BLACK_PEN));
-    PaintVerticalLine(context.dc, context.x, context.y, context.y + context.lineHeight);
+    DrawLine(context.dc, context.x, context.y, context.x, context.y + context.lineHeight);
     SelectObject(context.dc, oldPen);
     context.x += context.charWidth;
+}
+
+// Printing: rows from the record's line and offset down the page; the record keeps the place for the next page.
+// A page always takes at least one row, so that a page smaller than a row still gets the text further.
+int PrintRows(TextArea& area, PaintRecord& record, paint::Context& context) {
+    TextDocument& document = *area.document;
+    const RECT& page = record.rectangle;
+    const int h = context.lineHeight;
+    const int digits = LineNumberDigits(document.count());
+    int line = std::max<int>(1, static_cast<int>(record.firstLine));
+    std::int64_t offset = static_cast<std::int64_t>(record.characterOffset);
+    bool printedRow = false;
+    for (; line <= document.count(); context.y += h) {
+        if (printedRow && context.y + h > page.bottom) {
+            record.firstLine = static_cast<std::uint32_t>(line);
+            record.characterOffset = static_cast<std::uint64_t>(offset);
+            return 1;
+        }
+        context.x = page.left;
+        if (offset == 0) PrintLineNumber(line, digits, context);
+        context.textX = context.x;
+        context.printedBefore = offset;
+        context.printedNow = 0;
+        context.rowCut = false;
+        paint::PaintLine(area, line, context);
+        printedRow = true;
+        if (context.rowCut && context.printedNow > 0) {
+            offset += context.printedNow; // the next row goes on with this line
+        } else {
+            offset = 0;
+            ++line;
+        }
+    }
+    return 0;
+}
+
+// The screen: the rows of the rectangle, each over the whole width, with the marks of its line.
+void PaintScreenRows(TextArea& area, const PaintRecord& record, paint::Context& context) {
+    TextDocument& document = *area.document;
+    const HDC dc = context.dc;
+    const int h = context.lineHeight;
+    const bool codeSheet = area.sheet && area.sheet->sheetKind == SheetKind::Code;
+
+    Selection shown{};
+    const Selection* selection = nullptr;
+    if (!area.hideSelectionWhenInactive || area.selectionShown) {
+        shown = document.OrderedSelection();
+        if (!shown.empty()) selection = &shown;
+    }
+    const int declarationsEnd = codeSheet ? document.DeclarationsEnd() : 0;
+    const bool readOnly = IsReadOnlyPainted(area.hwnd());
+    const GdiObject<HPEN> separatorPen(CreatePen(PS_SOLID, 1, paint::kSeparatorGrey));
+
+    const int first = record.rectangle.top / h + document.topLine;
+    const int last = (record.rectangle.bottom - 1) / h + document.topLine;
+    context.y = (first - document.topLine) * h;
+    for (int line = first; line <= last; ++line, context.y += h) {
+        context.textX = area.TextLeft() + 3 - static_cast<int>(document.leftColumn) * context.charWidth;
+        context.x = context.textX;
+        TextLine* textLine = line <= document.count() ? document.Line(line) : nullptr;
+        if (!textLine) {
+            paint::FillArea(dc, RECT{context.areaLeft, context.y, context.rightLimit, context.y + h},
+                            context.colour(ColourSlot::Background));
+        } else {
+            bool separator = false;
+            if (codeSheet && line != document.editLine)
+                separator =
+                    (textLine->Kind(line) & kPaintProcedureEndMask) == kPaintProcedureEnd || line == declarationsEnd;
+            SetPaintRowSelection(context, selection, line);
+            if (!area.noMargins) PaintMarginMarks(area, line, context);
+            paint::PaintLine(area, line, context);
+            if (separator) {
+                const HGDIOBJ oldPen = SelectObject(dc, separatorPen.get());
+                DrawLine(dc, area.MarginWidth(), context.y + h - 1, context.rightLimit, context.y + h - 1);
+                SelectObject(dc, oldPen);
+            }
+        }
+        if (document.dropMarkLine == line && !readOnly) {
+            const int x = context.textX +
+                          (textLine ? PaintPrefixWidth(dc, textLine->ExpandedText(), document.dropMarkColumn) : 0);
+            if (x >= context.areaLeft && x < context.clip.right) {
+                const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+                DrawLine(dc, x, context.y, x, context.y + h);
+                SelectObject(dc, oldPen);
+            }
+        }
+    }
+}
+
+// The break-point margin, its edge, and the band up to the text.
+void PaintMargins(TextArea& area, const RECT& rect, const paint::Context& context) {
+    const HDC dc = context.dc;
+    if (!area.noMargins) {
+        const int marginWidth = area.MarginWidth();
+        const RECT margin{0, rect.top, marginWidth - 1, rect.bottom};
+        FillRect(dc, &margin, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+        const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+        DrawLine(dc, marginWidth - 1, rect.top, marginWidth - 1, rect.bottom);
+        SelectObject(dc, oldPen);
+    }
+    paint::FillArea(dc, RECT{area.MarginWidth(), rect.top, context.areaLeft, rect.bottom},
+                    context.colour(ColourSlot::Background));
 }
 
 } // namespace
@@ -172,128 +260,43 @@ int TextArea::Paint(HDC dc, PaintRecord& record) {
     SelectObject(dc, record.font ? record.font : static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT)));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    if (metrics.tmHeight <= 0 || !document) {
+    if (metrics.tmHeight <= 0) {
         RestoreDC(dc, saved);
-        return metrics.tmHeight <= 0 || print ? 0 : 1;
+        return 0;
     }
-    TextDocument& doc = *document;
-    const bool codeSheet = sheet && sheet->sheetKind == SheetKind::Code;
 
     paint::Context context;
     context.dc = dc;
     context.print = print;
     context.lineHeight = metrics.tmHeight;
     context.charWidth = metrics.tmAveCharWidth;
-    const int h = context.lineHeight;
     ResolvePaintColours(*frame, record.colours != 0, context);
-    const RECT& area = record.rectangle;
+    const RECT& rect = record.rectangle;
+    context.rightLimit = rect.right;
+    if (!document) {
+        // Nothing shown yet: an empty page, or an empty window.
+        if (!print) paint::FillArea(dc, rect, context.colour(ColourSlot::Background));
+        RestoreDC(dc, saved);
+        return print ? 0 : 1;
+    }
 
-    int line = 0, lastLine = 0;
+    int result = 1;
     if (print) {
-        line = std::max<int>(1, static_cast<int>(record.firstLine));
-        context.y = area.top;
-        context.areaLeft = area.left;
-        context.clip = area;
+        // A page clips to itself, not to the window the text is shown in.
+        context.y = rect.top;
+        context.areaLeft = rect.left;
+        context.clip = rect;
+        SetBkMode(dc, OPAQUE);
+        result = PrintRows(*this, record, context);
     } else {
-        line = area.top / h + doc.topLine;
-        lastLine = (area.bottom - 1) / h + doc.topLine;
-        context.y = (line - doc.topLine) * h;
         context.areaLeft = TextLeft() + 3;
         RECT client{};
         ::GetClientRect(hwnd(), &client);
         context.clip = RECT{context.areaLeft, 0, client.right, client.bottom};
+        PaintMargins(*this, rect, context);
+        SetBkMode(dc, TRANSPARENT);
+        PaintScreenRows(*this, record, context);
     }
-    context.rightLimit = area.right;
-
-    Selection shown{};
-    const Selection* selection = nullptr;
-    if (!print && (!hideSelectionWhenInactive || selectionShown)) {
-        shown = doc.OrderedSelection();
-        if (!shown.empty()) selection = &shown;
-    }
-
-    if (!print) {
-        if (!noMargins) {
-            const int marginWidth = MarginWidth();
-            const RECT margin{0, area.top, marginWidth - 1, area.bottom};
-            FillRect(dc, &margin, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-            const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-            PaintVerticalLine(dc, marginWidth - 1, area.top, area.bottom);
-            SelectObject(dc, oldPen);
-        }
-        paint::FillSolid(dc, RECT{MarginWidth(), area.top, context.areaLeft, area.bottom},
-                         context.colour(ColourSlot::Background));
-    }
-
-    SetBkMode(dc, print ? OPAQUE : TRANSPARENT);
-    const int digits = print ? LineNumberDigits(doc.count()) : 0;
-    const int declarationsEnd = !print && codeSheet ? doc.DeclarationsEnd() : 0;
-    const bool readOnly = IsReadOnlyPainted(hwnd());
-    GdiObject<HPEN> separatorPen(print ? nullptr : CreatePen(PS_SOLID, 1, paint::kSeparatorGrey));
-    std::int64_t offset = print ? static_cast<std::int64_t>(record.characterOffset) : 0;
-    bool printedRow = false;
-    int result = print ? 0 : 1;
-
-    for (;; ++line, context.y += h) {
-        if (print) {
-            if (line > doc.count()) break;
-            // A page keeps at least one row, so that a page smaller than a row still gets somewhere.
-            if (printedRow && context.y + h > area.bottom) {
-                record.firstLine = static_cast<std::uint32_t>(line);
-                record.characterOffset = static_cast<std::uint64_t>(offset);
-                result = 1;
-                break;
-            }
-            context.x = area.left;
-            if (offset == 0) PrintLineNumber(line, digits, context);
-            context.textX = context.x;
-            context.printedBefore = offset;
-            context.printedNow = 0;
-            context.rowCut = false;
-            paint::PaintLine(*this, line, context);
-            printedRow = true;
-            if (context.rowCut) {
-                offset += context.printedNow;
-                --line; // the next row continues this line
-            } else {
-                offset = 0;
-            }
-            continue;
-        }
-
-        if (line > lastLine) break;
-        context.textX = TextLeft() + 3 - static_cast<int>(doc.leftColumn) * context.charWidth;
-        context.x = context.textX;
-        const RECT row{context.areaLeft, context.y, context.rightLimit, context.y + h};
-        if (line > doc.count()) {
-            paint::FillSolid(dc, row, context.colour(ColourSlot::Background));
-        } else {
-            TextLine* record = doc.Line(line);
-            bool separator = false;
-            if (codeSheet && record && line != doc.editLine)
-                separator =
-                    (record->Kind(line) & kPaintProcedureEndMask) == kPaintProcedureEnd || line == declarationsEnd;
-            SetPaintRowSelection(context, selection, line);
-            if (!noMargins) PaintMarginMarks(*this, line, context);
-            paint::PaintLine(*this, line, context);
-            if (separator) {
-                const HGDIOBJ oldPen = SelectObject(dc, separatorPen.get());
-                PaintHorizontalLine(dc, MarginWidth(), context.rightLimit, context.y + h - 1);
-                SelectObject(dc, oldPen);
-            }
-        }
-        if (doc.dropMarkLine == line && !readOnly) {
-            const TextLine* record = doc.Line(line);
-            const int x =
-                context.textX + (record ? PaintPrefixWidth(dc, record->ExpandedText(), doc.dropMarkColumn) : 0);
-            if (x >= context.areaLeft && x < context.clip.right) {
-                const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-                PaintVerticalLine(dc, x, context.y, context.y + h);
-                SelectObject(dc, oldPen);
-            }
-        }
-    }
-
     RestoreDC(dc, saved);
     return result;
 }

@@ -25,8 +25,8 @@ COLORREF BracketBoxColour(COLORREF text, COLORREF background);
 int LineNumberDigits(int lineCount);
 // The radius of the break-point circle and the current-statement arrow: a quarter of the line height, at least 5.
 int MarkRadiusFor(int lineHeight);
-// The current-statement arrow in a margin of width `marginHeight` (the line height), pointing right at the row's
-// middle `cy`.
+// The current-statement arrow in the break-point margin, as wide as a line is high, its tip three pixels from the
+// margin's edge at the row's middle `cy`.
 std::array<POINT, 7> StatementArrow(int lineHeight, int cy, int radius);
 
 namespace paint {
@@ -56,8 +56,8 @@ struct Context {
     COLORREF colour(ColourSlot slot) const { return colours[static_cast<int>(slot)]; }
 };
 
-// Fills a rectangle with a solid colour.
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
+// Fills a rectangle with a colour; nothing for an empty one (a rectangle clipped away to the left of the text).
+void FillArea(HDC dc, const RECT& rect, COLORREF colour);
 // Draws the background, bracket boxes, selection and text of one row of a line.
 void PaintLine(TextArea& area, int line, Context& context);
 

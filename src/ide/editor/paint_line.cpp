@@ -3,6 +3,7 @@
 // before the right edge is cut there, and the next row goes on with the rest of the line.
 #include "ide/editor/paint.h"
 
+#include "ide/controls/drawing.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/smart_edit.h"
 #include "ide/editor/text_area.h"
@@ -20,11 +21,7 @@ namespace {
 
 constexpr Column kRowEnd = -1;
 
-int RunWidth(HDC dc, const wchar_t* text, std::size_t count) {
-    SIZE size{};
-    if (count > 0) GetTextExtentPoint32W(dc, text, static_cast<int>(count), &size);
-    return size.cx;
-}
+int RunWidth(HDC dc, const wchar_t* text, std::size_t count) { return TextWidth(dc, text, static_cast<int>(count)); }
 
 int ColumnXOf(const Context& context, const std::wstring& text, Column column) {
     const auto units = static_cast<std::size_t>(std::clamp<Column>(column, 0, static_cast<Column>(text.size())));
@@ -49,9 +46,7 @@ void PrintRun(Context& context, const wchar_t* text, std::size_t from, std::size
     const int room = context.rightLimit - context.x;
     bool cut = false;
     if (RunWidth(context.dc, text + from, static_cast<std::size_t>(count)) > room) {
-        int fit = 0;
-        SIZE size{};
-        GetTextExtentExPointW(context.dc, text + from, count, std::max(room, 0), &fit, nullptr, &size);
+        const int fit = TextFitCount(context.dc, text + from, count, room);
         // A row holds at least one character, so that every row gets the line further.
         count = context.printedNow == 0 ? std::max(fit, 1) : fit;
         cut = true;
@@ -216,14 +211,14 @@ void PaintLine(TextArea& area, int line, Context& context) {
     }
 
     const int h = context.lineHeight;
-    FillSolid(context.dc, RECT{context.areaLeft, context.y, context.rightLimit, context.y + h}, background);
+    FillArea(context.dc, RECT{context.areaLeft, context.y, context.rightLimit, context.y + h}, background);
 
     for (int mark = 0; mark < 4; ++mark) {
         if (document.bracketLines[mark] != line) continue;
         const wchar_t bracket = mark % 2 == 0 ? L'(' : L')';
         const int x = ColumnXOf(context, expanded, document.bracketColumns[mark]);
         const RECT box{std::max(x, context.areaLeft), context.y, x + RunWidth(context.dc, &bracket, 1), context.y + h};
-        FillSolid(context.dc, box, BracketBoxColour(context.colour(ColourSlot::Text), background));
+        FillArea(context.dc, box, BracketBoxColour(context.colour(ColourSlot::Text), background));
     }
 
     const Column end = context.selectionEnd == kRowEnd ? std::numeric_limits<Column>::max() : context.selectionEnd;
@@ -233,7 +228,7 @@ void PaintLine(TextArea& area, int line, Context& context) {
             std::max(ColumnXOf(context, expanded, std::min(context.selectionStart, length)), context.areaLeft);
         const int right =
             context.selectionEnd == kRowEnd ? context.rightLimit : ColumnXOf(context, expanded, std::min(end, length));
-        FillSolid(context.dc, RECT{left, context.y, right, context.y + h}, context.colour(ColourSlot::Selection));
+        FillArea(context.dc, RECT{left, context.y, right, context.y + h}, context.colour(ColourSlot::Selection));
     }
 
     PaintLineText(area, line, context, text, highlighted, expanded);

@@ -13,6 +13,8 @@
 
 #include "ovb/code_unit.h"
 
+#include <new>
+
 namespace ide {
 namespace {
 
@@ -25,7 +27,12 @@ bool DebuggerAttached(const EditorServices& frame) {
 
 Sheet::Sheet(EditorServices& owner, Sheet*& head, Sheet*& tail, SheetKind kind)
     : frame(&owner), sheetKind(kind), head_(&head), tail_(&tail) {
-    document = std::make_unique<TextDocument>(owner, *this);
+    // Without memory for a document the sheet keeps its text as a string.
+    try {
+        document = std::make_unique<TextDocument>(owner, *this);
+    } catch (const std::bad_alloc&) {
+        document.reset();
+    }
     owner.createSheetLists(*this);
     previous = tail;
     if (tail) {

@@ -31,7 +31,7 @@ public:
 
     // The frame's seven sets, then the sheet's own (private names, public names, the used sheets' public names).
     explicit KeywordSets(TextDocument& document);
-    // For tests: the given sets in order, coloured as the frame's first sets are.
+    // The given sets in order, each coloured as the frame's set in the same place.
     explicit KeywordSets(std::span<const WordSet* const> sets);
 
     // The first set that knows the upper-cased name of `length` units at `upper`.

@@ -78,13 +78,6 @@ std::wstring ExpandEnterTabs(std::wstring_view text, Column column, int tabWidth
     return expanded;
 }
 
-Column IndentDisplayWidth(std::wstring_view text, int tabWidth) {
-    const Column width = tabWidth > 0 ? tabWidth : 1;
-    Column column = 0;
-    for (const wchar_t unit : text) column = unit == L'\t' ? column + width - column % width : column + 1;
-    return column;
-}
-
 std::wstring ReplaceIndentMarks(std::wstring_view text, std::wstring_view indentation) {
     std::wstring result;
     for (const wchar_t unit : text) {
@@ -140,7 +133,7 @@ void CompleteOpenedBlock(TextDocument& document) {
     const std::uint16_t block = kind & enter_kind::kOpenerKind;
     const std::wstring header(openerLine->Text());
     const std::wstring indentation(LeadingIndentOf(header));
-    const Column width = IndentDisplayWidth(indentation, document.tabWidth);
+    const Column width = openerLine->ColumnOfCharIndex(static_cast<std::int64_t>(indentation.size()));
     if (!document.NeedsBlockEnd(document.caretLine, width, block)) return;
 
     const int blockIndex = block & 127;
@@ -179,39 +172,23 @@ void CompleteOpenedBlock(TextDocument& document) {
     document.ReplaceSelection(std::wstring_view(body), true, true, ScrollMode::Minimal);
 }
 
-} // namespace
+struct EnterIndent {
+    std::wstring indentation;
+    bool continuation = false; // the line broken continues a statement: nothing is completed
+};
 
-void TextDocument::SmartEnter(bool ctrl) {
-    const SheetKind kind = sheet().sheetKind;
-    if (kind != SheetKind::Code && !ctrl) {
-        const int line = caretLine;
-        const Selection selection = OrderedSelection();
-        if (selection.endLine == count() + 1) {
-            MoveCaret(selection.endLine, selection.endColumn, false, false, ScrollMode::None);
-            ReplaceSelection(std::wstring_view(L"\r\n"), true, false, ScrollMode::Minimal);
-        }
-        MoveCaret(line, 0, false, false, ScrollMode::Minimal);
-        frame().markDeferredUpdate(kind == SheetKind::Immediate ? deferred::ImmediateLine : deferred::WatchValues);
-        return;
-    }
-    if (kind != SheetKind::Code || !frame().smartEditing()) {
-        ReplaceSelection(std::wstring_view(L"\r\n"), true, false, ScrollMode::Minimal);
-        return;
-    }
-
-    // The indentation of the new line, from the nearest statement above it.
-    const Selection selection = OrderedSelection();
-    const int startLine = selection.startLine;
-    const Column startColumn = selection.startColumn;
+// The indentation of a line broken at (startLine, startColumn): that of the nearest statement above, one tab
+// deeper after a line that opens or continues a block.
+EnterIndent IndentForEnter(TextDocument& document, int startLine, Column startColumn) {
     std::wstring indentation;
     int indentLine = 0; // the line whose leading blanks were taken
     bool continuation = false;
     bool textAfterCaret = false;
     for (int n = startLine; n >= 1; --n) {
-        TextLine* line = Line(n);
+        TextLine* line = document.Line(n);
         if (!line) break;
         const std::wstring_view text = line->Text();
-        const TextLine* above = n >= 2 ? Line(n - 1) : nullptr;
+        const TextLine* above = n >= 2 ? document.Line(n - 1) : nullptr;
         if (!text.empty() && n >= 2 && !(above && above->IsContinued())) {
             if (n != startLine) {
                 indentation = LeadingIndentOf(text);
@@ -239,27 +216,54 @@ void TextDocument::SmartEnter(bool ctrl) {
         }
     }
     if (indentLine != 0) {
-        const std::uint16_t block = Line(indentLine)->Kind(indentLine) & enter_kind::kBlockBits;
+        const std::uint16_t block = document.Line(indentLine)->Kind(indentLine) & enter_kind::kBlockBits;
         if ((block == enter_kind::kStarts || block == enter_kind::kMiddle) &&
             !(indentLine == startLine && textAfterCaret))
             indentation += L'\t';
     }
-    if (tabsAsSpaces) indentation = ExpandEnterTabs(indentation, 0, tabWidth);
-    ReplaceSelection(std::wstring_view(L"\r\n" + indentation), true, false, ScrollMode::Minimal);
+    if (document.tabsAsSpaces) indentation = ExpandEnterTabs(indentation, 0, document.tabWidth);
+    return {indentation, continuation};
+}
 
-    if (!continuation && caretLine >= 2 && startColumn != 0 && caretLine != startLine) CompleteOpenedBlock(*this);
+// Blanks pushed down behind the caret, and indentation left over behind a body prefix, go.
+void DropBlanksAfterCaret(TextDocument& document) {
+    TextLine* line = document.Line(document.caretLine);
+    if (!line) return;
+    const std::wstring_view text = line->Text();
+    const std::int64_t from = line->CharIndexOfColumn(document.caretColumn);
+    std::int64_t to = from;
+    while (to < static_cast<std::int64_t>(text.size()) && IsEnterBlank(text[static_cast<std::size_t>(to)])) ++to;
+    if (to == from) return;
+    document.MoveCaret(document.caretLine, line->ColumnOfCharIndex(to), true, false, ScrollMode::None);
+    document.ReplaceSelection(static_cast<const wchar_t*>(nullptr), false, true, ScrollMode::Minimal);
+}
 
-    // Blanks pushed down behind the caret, and indentation left over behind the body prefix, go.
-    if (TextLine* line = Line(caretLine)) {
-        const std::wstring_view text = line->Text();
-        const std::int64_t from = line->CharIndexOfColumn(caretColumn);
-        std::int64_t to = from;
-        while (to < static_cast<std::int64_t>(text.size()) && IsEnterBlank(text[static_cast<std::size_t>(to)])) ++to;
-        if (to > from) {
-            MoveCaret(caretLine, line->ColumnOfCharIndex(to), true, false, ScrollMode::None);
-            ReplaceSelection(static_cast<const wchar_t*>(nullptr), false, true, ScrollMode::Minimal);
+} // namespace
+
+void TextDocument::SmartEnter(bool ctrl) {
+    const SheetKind kind = sheet().sheetKind;
+    if (kind != SheetKind::Code && !ctrl) {
+        const int line = caretLine;
+        const Selection selection = OrderedSelection();
+        if (selection.endLine == count() + 1) {
+            MoveCaret(selection.endLine, selection.endColumn, false, false, ScrollMode::None);
+            ReplaceSelection(std::wstring_view(L"\r\n"), true, false, ScrollMode::Minimal);
         }
+        MoveCaret(line, 0, false, false, ScrollMode::Minimal);
+        frame().markDeferredUpdate(kind == SheetKind::Immediate ? deferred::ImmediateLine : deferred::WatchValues);
+        return;
     }
+    if (kind != SheetKind::Code || !frame().smartEditing()) {
+        ReplaceSelection(std::wstring_view(L"\r\n"), true, false, ScrollMode::Minimal);
+        return;
+    }
+
+    const Selection selection = OrderedSelection();
+    const EnterIndent indent = IndentForEnter(*this, selection.startLine, selection.startColumn);
+    ReplaceSelection(std::wstring_view(L"\r\n" + indent.indentation), true, false, ScrollMode::Minimal);
+    if (!indent.continuation && caretLine >= 2 && selection.startColumn != 0 && caretLine != selection.startLine)
+        CompleteOpenedBlock(*this);
+    DropBlanksAfterCaret(*this);
 }
 
 bool TextDocument::NeedsBlockEnd(int line, Column indentation, std::uint16_t kind) {

@@ -3,6 +3,7 @@
 
 #include "ide/editor/text_area.h"
 
+#include "ide/attach.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_window.h"
 #include "ide/text/ident_chars.h"
@@ -171,9 +172,12 @@ Column BlanksBeforeCaretStart(const TextLine& record, Column caret) {
 
 } // namespace
 
-void AskParentToRun(const TextArea& area, int command) {
-    static const UINT toolbarMessage = RegisterWindowMessageW(L"OrvalexToolbar.9");
-    if (const HWND parent = area.GetParent()) PostMessageW(parent, toolbarMessage, static_cast<WPARAM>(command), -1);
+void AskParentToRun(const TextArea& area, Command command) {
+    if (const HWND parent = area.GetParent()) PostMessageW(parent, ToolbarMessage(), static_cast<WPARAM>(command), -1);
+}
+
+bool RunCommand(const TextArea& area, Command command) {
+    return area.frame->dispatchCommand(static_cast<int>(command), 1);
 }
 
 bool TextArea::OnKeyDown(UINT virtualKey) {
@@ -221,10 +225,10 @@ bool TextArea::OnChar(wchar_t ch) {
     if (!blank && std::wstring_view(L".(,=#)").find(ch) == std::wstring_view::npos) return true;
     if (ch == L')') HideParamTip();
     if (ch != L'.' && ParameterInfo(false)) {
-        AskParentToRun(*this, editor_command::kParameterInfo);
+        AskParentToRun(*this, Command::ParameterInfo);
         return true;
     }
-    if (ch != L')' && CompleteWord(false, false)) AskParentToRun(*this, editor_command::kCompleteWord);
+    if (ch != L')' && CompleteWord(false, false)) AskParentToRun(*this, Command::CompleteWord);
     return true;
 }
 

@@ -49,7 +49,7 @@ void TextArea::ButtonDown(POINT point, bool shift, bool doubleClick, bool synthe
         const int line = HitTest(point, true).first;
         if (synthetic || line < 1 || line > count) return;
         document->SetCaret(line, 0, ScrollMode::Minimal);
-        frame->dispatchCommand(editor_command::kToggleBreakPoint, 1);
+        RunCommand(*this, Command::ToggleBreak);
         return;
     }
     if (!shift && doubleClick && !synthetic) {
@@ -111,7 +111,7 @@ void TextArea::MouseMove(POINT point) {
             hoverRange = Selection{line, column, line, column};
             currentCursor = iBeamCursor;
         }
-        if (hoverEnabled) AskParentToRun(*this, editor_command::kHoverTip);
+        if (hoverEnabled) AskParentToRun(*this, Command::QuickInfoTip);
     } else {
         currentCursor = point.x >= MarginWidth() - 2 ? lineSelectCursor : arrowCursor;
     }

@@ -152,7 +152,7 @@ bool TextArea::AcceptListItem() {
     item.TrimRight();
     if (item.CompareNoCase(L"Uses \"") == 0) {
         HideList();
-        frame->dispatchCommand(editor_command::kChooseUsesModule, 1);
+        RunCommand(*this, Command::InsertUsesLine);
         return false;
     }
     if (const std::size_t of = item.Find(L"(Of "); of != kNoIndex) item.Truncate(of + 3);
@@ -180,16 +180,6 @@ void TextArea::UpdateListFilter() {
     if (word.FirstChar() == L'.') word.Erase(0, 1);
     PutListSelected(listObject.get(), word.View());
 }
-
-// Word completion and parameter information read the caret's statement against the code model; without the pop-up
-// objects there is nothing to offer.
-bool TextArea::CompleteWord(bool, bool) { return false; }
-
-bool TextArea::ParameterInfo(bool) { return false; }
-
-bool TextArea::ShowPrototype(std::wstring_view, std::int64_t, bool) { return false; }
-
-void TextArea::UpdateParamTip(bool) {}
 
 void TextArea::RelayToTip(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!hoverTipWindow) return;

@@ -8,6 +8,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_messages.h"
 #include "ide/editor/text_area_window.h"
+#include "ide/frame/deferred_update.h"
 
 #include "base/this_module.h"
 
@@ -21,12 +22,6 @@ namespace {
 
 constexpr int kLineSelectCursor = 96;
 constexpr std::int64_t kImmediateTextLimit = 100000;
-
-// Deferred-update bits a selection change raises.
-constexpr std::uint32_t kCommandStates = 0x1;
-constexpr std::uint32_t kCaretLineStatus = 0x800;
-constexpr std::uint32_t kProcedureNames = 0x1000;
-constexpr std::uint32_t kProcedureListFollows = 0x20000000;
 
 // A selection limited to the rows in view; `visible` false when none of it is.
 struct ClippedSelection {
@@ -268,11 +263,11 @@ void TextArea::InvalidateSelection() {
 void TextArea::SelectionChanged(const Selection& previous) {
     if (!document) return;
     const Selection now = document->OrderedSelection();
-    std::uint32_t bits = kCaretLineStatus;
-    if (previous.empty() != now.empty()) bits |= kCommandStates;
+    std::uint32_t bits = deferred::LineNumber;
+    if (previous.empty() != now.empty()) bits |= deferred::CommandStates;
     if (sheet && sheet->sheetKind == SheetKind::Code) {
-        if (previous.startLine != now.startLine) bits |= kProcedureListFollows;
-        if (previous != now) bits |= kProcedureNames;
+        if (previous.startLine != now.startLine) bits |= deferred::ProcedureList;
+        if (previous != now) bits |= deferred::ProcedureNamesNotify;
     }
     frame->markDeferredUpdate(bits);
 

@@ -298,19 +298,6 @@ WindowAnswer AnswerWindowMessage(TextArea& area, UINT message, WPARAM wParam, LP
     return std::nullopt;
 }
 
-bool IsRelayedMouseMessage(UINT message) {
-    switch (message) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP: return true;
-    default: return false;
-    }
-}
-
 } // namespace window_answers
 } // namespace
 
@@ -344,7 +331,7 @@ LRESULT TextArea::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // The frame sees keys and mouse input first; a bare editor has no frame to ask.
     LRESULT forwarded = 0;
     if (frame->frameWindow() && PreDispatchInput(message, wParam, lParam, forwarded)) return forwarded;
-    if (window_answers::IsRelayedMouseMessage(message)) RelayToTip(message, wParam, lParam);
+    if (IsClientMouseMessage(message)) RelayToTip(message, wParam, lParam);
 
     if (const window_answers::WindowAnswer answer = window_answers::AnswerWindowMessage(*this, message, wParam, lParam))
         return *answer;

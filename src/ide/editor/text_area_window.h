@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ide/editor/text_area.h"
+#include "ide/frame/command_ids.h"
 
 #include <optional>
 
@@ -33,16 +34,10 @@ void HorizontalScroll(TextArea& area, WPARAM wParam);
 
 // Posts the toolbar message "OrvalexToolbar.9" (command, -1) to the parent, which runs the command as a toolbar
 // command, so that a host can take it over.
-void AskParentToRun(const TextArea& area, int command);
+void AskParentToRun(const TextArea& area, Command command);
 
-// The commands the editor asks of its parent or runs through the frame.
-namespace editor_command {
-inline constexpr int kChooseUsesModule = 296;
-inline constexpr int kHoverTip = 298;
-inline constexpr int kCompleteWord = 335;
-inline constexpr int kParameterInfo = 336;
-inline constexpr int kToggleBreakPoint = 369;
-} // namespace editor_command
+// Runs a command through the frame's dispatcher, as the toolbar would.
+bool RunCommand(const TextArea& area, Command command);
 
 // Whether the window refuses changes (ES_READONLY); a refusal beeps.
 bool IsReadOnlyWindow(const TextArea& area);

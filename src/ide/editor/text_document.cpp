@@ -63,6 +63,7 @@ void TextDocument::SetText(std::wstring_view text) {
         documentText_ = WideString();
     }
     lines_.assign(kFirstCapacity + 2, TextLine());
+    first_ = 0;
     capacity_ = kFirstCapacity;
     split_ = 0;
     starts_.clear();
@@ -146,7 +147,7 @@ bool TextDocument::Grow(int lines) {
         capacity *= 2;
     }
     try {
-        lines_.resize(static_cast<std::size_t>(capacity) + 2);
+        lines_.resize(first_ + static_cast<std::size_t>(capacity) + 2);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -201,9 +202,13 @@ void TextDocument::SetLineText(int line, std::wstring_view text) {
     record.ownText = WideString(std::wstring(text));
     record.edited = 1;
     textStale_ = true;
-    total_ += static_cast<std::int64_t>(record.ownText.Length()) - oldLength;
-    caretPosition = anchorPosition = 0;
-    ForgetStartsFrom(line);
+    const std::int64_t grown = static_cast<std::int64_t>(record.ownText.Length()) - oldLength;
+    total_ += grown;
+    // A line that keeps its length, as a change of keyword case does, moves no position.
+    if (grown != 0) {
+        caretPosition = anchorPosition = 0;
+        ForgetStartsFrom(line);
+    }
     // A code line is classified at once, so that what it now declares reaches the frame.
     if (sheet_->sheetKind == SheetKind::Code) {
         record.kind = LineClassifier(record.ownText.Text());
@@ -223,11 +228,11 @@ bool TextDocument::InsertLines(int first, int last) {
     blank.edited = 1;
     blank.start = first <= split_ + 1 ? Record(first).start : nullptr;
     try {
-        lines_.insert(lines_.begin() + first, static_cast<std::size_t>(added), blank);
+        lines_.insert(RecordAt(first), static_cast<std::size_t>(added), blank);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    lines_.resize(static_cast<std::size_t>(capacity_) + 2);
+    lines_.resize(first_ + static_cast<std::size_t>(capacity_) + 2);
 
     for (int* number : {&editLine, &errorFirst, &errorLast, &backed_, &anchorLine, &caretLine}) {
         if (*number >= first) *number += added;
@@ -238,7 +243,7 @@ bool TextDocument::InsertLines(int first, int last) {
     textStale_ = true;
     caretPosition = anchorPosition = 0;
     ForgetStartsFrom(first);
-    if (TextArea* view = GetView()) view->ScrollContent(first, added, 0);
+    ScrollRows(first, added);
     return true;
 }
 
@@ -280,14 +285,29 @@ bool TextDocument::DeleteLines(int first, int last) {
         if (record.breakPoint) --breakPoints;
         total_ -= static_cast<std::int64_t>(record.Text().size()) + 2;
     }
-    lines_.erase(lines_.begin() + first, lines_.begin() + last + 1);
-    lines_.resize(static_cast<std::size_t>(capacity_) + 2);
+    if (first == 1) {
+        DropFirstLines(removed);
+    } else {
+        lines_.erase(RecordAt(first), RecordAt(last + 1));
+        lines_.resize(first_ + static_cast<std::size_t>(capacity_) + 2);
+    }
     count_ -= removed;
     split_ -= removed;
     caretPosition = anchorPosition = 0;
     ForgetStartsFrom(first);
-    if (TextArea* view = GetView()) view->ScrollContent(first, -removed, 0);
+    ScrollRows(first, -removed);
     return true;
+}
+
+void TextDocument::DropFirstLines(int lines) {
+    for (int line = 1; line <= lines; ++line) Record(line) = TextLine();
+    first_ += static_cast<std::size_t>(lines);
+    lines_.resize(first_ + static_cast<std::size_t>(capacity_) + 2);
+    // Once the dropped records outnumber the usable ones they go.
+    if (first_ > static_cast<std::size_t>(capacity_)) {
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
+    }
 }
 
 void TextDocument::ReplaceLineTexts(std::wstring_view text, int first, int last) {
@@ -356,6 +376,18 @@ void TextDocument::CommitEditLine() {
 
 void TextDocument::InvalidateLines(int first, int last) {
     if (TextArea* view = GetView()) view->InvalidateLines(first, last);
+}
+
+void TextDocument::ScrollRows(int first, int lines) {
+    TextArea* view = GetView();
+    if (!view) return;
+    // Rows that wait to be painted anyway are painted once more rather than moved: a burst of edits, such as a
+    // script printing into a pane, then costs one paint instead of a scroll for each edit.
+    if (GetUpdateRect(view->hwnd(), nullptr, FALSE)) {
+        InvalidateLines(std::max(first, 1), count_ + 1);
+        return;
+    }
+    view->ScrollContent(first, lines, 0);
 }
 
 void TextDocument::PostRefresh(ScrollMode mode) {

@@ -229,15 +229,20 @@ private:
     friend class TextLine;
 
     bool Grow(int lines);
-    TextLine& Record(int line) { return lines_[static_cast<std::size_t>(line)]; }
-    const TextLine& Record(int line) const { return lines_[static_cast<std::size_t>(line)]; }
-    int NumberOf(const TextLine& line) const { return static_cast<int>(&line - lines_.data()); }
+    TextLine& Record(int line) { return lines_[first_ + static_cast<std::size_t>(line)]; }
+    const TextLine& Record(int line) const { return lines_[first_ + static_cast<std::size_t>(line)]; }
+    int NumberOf(const TextLine& line) const { return static_cast<int>(&line - lines_.data() - first_); }
+    std::vector<TextLine>::iterator RecordAt(int line) {
+        return lines_.begin() + static_cast<std::ptrdiff_t>(first_ + line);
+    }
+    void DropFirstLines(int lines);
     void SetLineText(int line, std::wstring_view text);
     void ForgetStartsFrom(int line) { startsKnown_ = std::min(startsKnown_, line); }
     void InvalidateLines(int first, int last);
     void MatchBrackets();
     void TrimToLimit();
     void PostRefresh(ScrollMode mode);
+    void ScrollRows(int first, int lines);
     int VisibleLines() const;
     int VisibleColumns() const;
 
@@ -245,6 +250,9 @@ private:
     Sheet* sheet_;
     // The line store. Record 0 is unused, so that lines are numbered from 1; records 1..split_ + 1 are valid.
     std::vector<TextLine> lines_;
+    // Lines deleted from the top only move this on: record 0 is lines_[first_]. Appending to a pane that drops its
+    // first lines then costs no more than the lines it drops.
+    std::size_t first_ = 0;
     bool textStale_ = false;
     std::int64_t total_ = 0;
     int count_ = 0;

@@ -13,22 +13,31 @@ namespace {
 
 constexpr Column kWidestLeftColumn = 1024;
 
+// Sets what differs of a scroll bar and has it drawn with the next paint: drawing it at once costs a round trip to
+// the display for every edit.
+void SetBar(HWND window, int bar, SCROLLINFO wanted) {
+    SCROLLINFO now{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS};
+    if (GetScrollInfo(window, bar, &now)) {
+        const bool same = (!(wanted.fMask & SIF_RANGE) || (now.nMin == wanted.nMin && now.nMax == wanted.nMax)) &&
+                          (!(wanted.fMask & SIF_PAGE) || now.nPage == wanted.nPage) &&
+                          (!(wanted.fMask & SIF_POS) || now.nPos == wanted.nPos);
+        if (same) return;
+    }
+    SetScrollInfo(window, bar, &wanted, FALSE);
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}
+
 } // namespace
 
+// What the view shows, in whole lines and columns; nothing without a view.
 int TextDocument::VisibleLines() const {
     const TextArea* view = GetView();
-    if (!view || view->lineHeight <= 0) return 0;
-    RECT client{};
-    GetClientRect(view->hwnd(), &client);
-    return (client.bottom - client.top) / view->lineHeight;
+    return view ? view->VisibleLines() : 0;
 }
 
 int TextDocument::VisibleColumns() const {
     const TextArea* view = GetView();
-    if (!view || view->characterWidth <= 0) return 0;
-    RECT client{};
-    GetClientRect(view->hwnd(), &client);
-    return std::max(0, static_cast<int>(client.right) - view->TextLeft() - 3) / view->characterWidth;
+    return view ? static_cast<int>(view->VisibleColumns()) : 0;
 }
 
 void TextDocument::ScrollTo(int top, Column left) {
@@ -39,8 +48,8 @@ void TextDocument::ScrollTo(int top, Column left) {
     left = std::clamp<Column>(left, 0, kWidestLeftColumn);
     if (top == topLine && left == leftColumn) return;
     if (view) {
-        SetScrollPos(view->hwnd(), SB_VERT, top - 1, TRUE);
-        SetScrollPos(view->hwnd(), SB_HORZ, static_cast<int>(left), TRUE);
+        SetBar(view->hwnd(), SB_VERT, {sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, top - 1, 0});
+        SetBar(view->hwnd(), SB_HORZ, {sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, static_cast<int>(left), 0});
         view->ScrollContent(topLine, topLine - top, leftColumn - left);
     }
     topLine = top;
@@ -80,22 +89,12 @@ void TextDocument::UpdateScrollBars(bool withPositions) {
     if (!view) return;
     const int visible = VisibleLines();
     const UINT position = withPositions ? SIF_POS : 0;
-    SCROLLINFO vertical{sizeof(SCROLLINFO),
-                        SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL | position,
-                        0,
-                        count_,
-                        static_cast<UINT>(visible),
-                        topLine - 1,
-                        0};
-    SetScrollInfo(view->hwnd(), SB_VERT, &vertical, TRUE);
-    SCROLLINFO horizontal{sizeof(SCROLLINFO),
-                          SIF_RANGE | position,
-                          0,
-                          static_cast<int>(kWidestLeftColumn),
-                          0,
-                          static_cast<int>(leftColumn),
-                          0};
-    SetScrollInfo(view->hwnd(), SB_HORZ, &horizontal, TRUE);
+    SetBar(view->hwnd(), SB_VERT,
+           {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL | position, 0, count_,
+            static_cast<UINT>(visible), topLine - 1, 0});
+    SetBar(view->hwnd(), SB_HORZ,
+           {sizeof(SCROLLINFO), SIF_RANGE | position, 0, static_cast<int>(kWidestLeftColumn), 0,
+            static_cast<int>(leftColumn), 0});
     if (topLine + visible - 2 > count_) ScrollTo(count_ - visible + 2, leftColumn);
 }
 

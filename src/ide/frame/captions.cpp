@@ -83,8 +83,8 @@ WideString LoadFrameStringWith(EditorFrame& frame, UINT id, std::wstring_view pl
     return WideString(std::move(text));
 }
 
-WideString LoadFrameStringPart(EditorFrame& frame, UINT id) {
-    const WideString text = LoadFrameString(frame, id, L"");
+WideString LoadFrameStringPart(EditorFrame& frame, int id) {
+    const WideString text = LoadFrameString(frame, static_cast<UINT>(id), L"");
     const std::size_t feed = text.FindChar(L'\n');
     return feed == kNoIndex ? WideString() : text.Mid(feed + 1);
 }

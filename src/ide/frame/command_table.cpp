@@ -27,7 +27,7 @@ constexpr std::array<CommandRow, kCommandCount> kCommandTable = {{
 
 constexpr std::array<int, kHostCommandCount> MakeHostCommandTable() {
     std::array<int, kHostCommandCount> table{};
-    for (int& entry : table) entry = -1;
+    for (int& entry : table) entry = 0;
     for (int i = 0; i < kCommandCount; ++i) {
         const std::uint32_t host = kCommandTable[static_cast<std::size_t>(i)].hostNumber;
         if (host < kHostCommandCount) table[host] = kFirstCommand + i;
@@ -41,7 +41,7 @@ constexpr bool HostNumbersAreOneToOne() {
     int numbered = 0;
     for (const CommandRow& row : kCommandTable) numbered += row.hostNumber != kNoHostNumber;
     int filled = 0;
-    for (int command : kHostCommandTable) filled += command >= 0;
+    for (int command : kHostCommandTable) filled += command != 0;
     return numbered == kHostCommandCount && filled == kHostCommandCount;
 }
 static_assert(HostNumbersAreOneToOne());
@@ -64,7 +64,7 @@ const CommandRow* CommandRowOf(int id) {
     return &kCommandTable[static_cast<std::size_t>(id - kFirstCommand)];
 }
 
-int CommandOfHostNumber(std::uint32_t number) { return number < kHostCommandCount ? kHostCommandTable[number] : -1; }
+int CommandOfHostNumber(std::uint32_t number) { return number < kHostCommandCount ? kHostCommandTable[number] : 0; }
 
 long HostNumberOfCommand(int id) {
     if (id < kFirstCommand || id > static_cast<int>(Command::Help3)) return -1;

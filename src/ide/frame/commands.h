@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ide/frame/editor_frame.h"
+#include "ide/frame/frame_parts.h"
 #include "ide/text/wide_string.h"
 
 #include <cstdint>
@@ -26,23 +27,13 @@ struct CommandRow {
 inline constexpr int kHostCommandCount = 93;
 // The row of a command id from 300 to 396; null outside.
 const CommandRow* CommandRowOf(int id);
-// The command of a host number from 0 to 92, or -1 when the number names none.
-int CommandOfHostNumber(std::uint32_t number);
 // -1 outside 300 to 393 and for commands without a number.
 long HostNumberOfCommand(int id);
-
-// The command states.
-bool CommandChecked(EditorFrame& frame, int id);
-// Host numbers 0 to 89, -1 and the special numbers from 32759 up; `run` runs the command, otherwise the answer is
-// whether it is available.
-bool RunHostCommand(EditorFrame& frame, long number, bool run);
 
 // Texts. A string with a line feed holds a description, the line feed and a caption.
 WideString SubstituteFrameWords(std::wstring_view text, std::wstring_view title, std::wstring_view macroWord);
 WideString LoadFrameString(EditorFrame& frame, UINT id, const wchar_t* fallback = nullptr);
 WideString LoadFrameStringWith(EditorFrame& frame, UINT id, std::wstring_view placeholder, std::wstring_view value);
-WideString LoadFrameStringPart(EditorFrame& frame, UINT id); // after the first line feed
-WideString StatusTextForId(EditorFrame& frame, int id);      // cut at the first line break, with the item's name
 WideString CommandTooltip(EditorFrame& frame, int id);
 
 // Captions.
@@ -63,7 +54,6 @@ WideString ModuleKindName(EditorFrame& frame, ModuleKind kind);
 
 // Engine glue.
 bool SetDesignMode(EditorFrame& frame, bool on);
-void SetEditorReadOnly(EditorFrame& frame, bool readOnly);
 bool IsEngineRunning(EditorFrame& frame);
 
 // Menus.
@@ -76,8 +66,6 @@ void FillRecentEntries(EditorFrame& frame, HMENU file, bool accelerators, bool a
 void FillSheetEntries(EditorFrame& frame, HMENU window, bool accelerators, bool all);
 // The menu as text for a host: items separated by bars, pop-ups in braces.
 WideString DescribeMenu(EditorFrame& frame, HMENU menu);
-WideString MenuDescriptionText(EditorFrame& frame, bool evaluate);
-WideString DescribeMenuBar(EditorFrame& frame); // menu 101 with every recent file and sheet place
 bool ShowContextMenuAt(EditorFrame& frame, const POINT* clientPoint, bool run);
 bool ShowToolbarMenu(EditorFrame& frame, bool run);
 
@@ -107,8 +95,5 @@ bool CmdFont(EditorFrame& frame);
 bool CmdEditUserDialog(EditorFrame& frame);
 bool CmdHelpContext(EditorFrame& frame, ULONG_PTR context);
 bool CmdNotImplemented(EditorFrame& frame);
-
-// The frame messages of the commands, menus and texts; false when the message is none of them.
-bool HandleCommandMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 } // namespace ide

@@ -36,17 +36,6 @@ void ShowCaretLineNumber(EditorFrame& frame) {
     SendMessageW(status, static_cast<UINT>(StatusBarMessage::SetRightText), 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-bool WatchPaneVisible(const EditorFrame& frame) {
-    HWND watch = GetDlgItem(frame.windows.frame, child::Watch);
-    return watch && IsWindowVisible(watch);
-}
-
-bool LoadedPaneWanted(const EditorFrame& frame) {
-    HWND loaded = GetDlgItem(frame.windows.frame, child::Loaded);
-    return HasFeature(frame, feature::FileCommands) && !HasFeature(frame, feature::HostSheets) && loaded &&
-           IsWindowVisible(loaded);
-}
-
 void CurrentSheetWork(EditorFrame& frame, std::uint32_t bits, void (*work)(EditorFrame&, Sheet&)) {
     if (TestAndClear(frame, bits) && frame.sheets.current) work(frame, *frame.sheets.current);
 }
@@ -78,19 +67,13 @@ void RunDeferredUpdates(EditorFrame& frame) {
         RefreshCaption(frame);
     }
     if (TestAndClear(frame, deferred::Layout)) LayoutFrame(frame);
-    if (TestAndClear(frame, deferred::ImmediateLine)) RunImmediateLine(frame);
-    if (TestAndClear(frame, deferred::StackPane)) RefreshStackPane(frame);
+    ExecuteImmediateLine(frame);
+    RefreshStackPane(frame);
     if (TestAndClear(frame, deferred::NextStatement))
         DispatchCommand(frame, static_cast<int>(Command::ShowCurrentStatement), true);
     if (TestAndClear(frame, deferred::Repaint)) RepaintViews(frame);
-    if ((frame.deferredMask & deferred::WatchValues) && WatchPaneVisible(frame)) {
-        TestAndClear(frame, deferred::WatchValues);
-        RequestWatchValues(frame);
-    }
-    if ((frame.deferredMask & deferred::LoadedList) && LoadedPaneWanted(frame)) {
-        TestAndClear(frame, deferred::LoadedList);
-        RequestLoadedModules(frame);
-    }
+    if (frame.deferredMask & deferred::WatchValues) RequestWatch(frame);
+    if (frame.deferredMask & deferred::LoadedList) RequestLoadedList(frame);
     if (TestAndClear(frame, deferred::LineNumber)) ShowCaretLineNumber(frame);
     // The declarations texts, the WithEvents objects, the two lists, the symbol pass and the names of the current
     // procedure belong to code insight, which reads the sheet when it next needs them.
@@ -106,10 +89,7 @@ void RunDeferredUpdates(EditorFrame& frame) {
         if (frame.sheets.current) frame.rebuildSheetNameSet(*frame.sheets.current);
         HandleFrameNotification(frame, 22);
     }
-    if (TestAndClear(frame, deferred::AskState)) RequestEngineState(frame);
-    if (TestAndClear(frame, deferred::AskStack)) RequestCallStack(frame);
-    if (TestAndClear(frame, deferred::RemoteErrorReport)) ShowPendingErrorReport(frame);
-    if (TestAndClear(frame, deferred::RemoteModules)) MarkRemoteModulesStale(frame);
+    RequestDebuggerState(frame);
 }
 
 void RunDeferredNow(EditorFrame& frame, std::uint32_t bits) {

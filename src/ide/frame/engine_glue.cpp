@@ -23,7 +23,8 @@ namespace ide {
 namespace {
 
 constexpr int kFocusNotice = 15;
-constexpr long kLastHostTableNumber = 89; // 90 to 92 name the commands that never run
+constexpr std::uint32_t kLastHostTableNumber = 89;   // 90 to 92 name the commands that never run
+constexpr std::uint32_t kAnyHostNumber = 0xFFFFFFFF; // -1: always available
 constexpr int kPaneTabsSetFont = 1025;
 constexpr int kSheetTabsSetFont = 1027;
 constexpr int kImmediateTabStop = 16;
@@ -49,8 +50,8 @@ bool RunSpecialNumber(EditorFrame& frame, std::uint32_t number) {
     }
 }
 
-bool IsSpecialNumber(long number) {
-    switch (static_cast<std::uint32_t>(number)) {
+bool IsSpecialNumber(std::uint32_t number) {
+    switch (number) {
     case host_command::InsertUsesLine:
     case host_command::QuickInfoTip:
     case host_command::BringToFront:
@@ -200,14 +201,14 @@ bool CommandChecked(EditorFrame& frame, int id) {
     return false;
 }
 
-bool RunHostCommand(EditorFrame& frame, long number, bool run) {
-    if (number == -1) return true;
-    if (IsSpecialNumber(number)) return !run || RunSpecialNumber(frame, static_cast<std::uint32_t>(number));
-    if (number < 0 || number > kLastHostTableNumber) return false;
+LRESULT RunHostCommand(EditorFrame& frame, std::uint32_t number, bool run) {
+    if (number == kAnyHostNumber) return 1;
+    if (IsSpecialNumber(number)) return !run || RunSpecialNumber(frame, number) ? 1 : 0;
+    if (number > kLastHostTableNumber) return 0;
     UpdateCommandStates(frame);
-    const int command = CommandOfHostNumber(static_cast<std::uint32_t>(number));
-    if (run) return command >= 0 && DispatchCommand(frame, command, false);
-    return command < 0 || IsCommandEnabled(frame, command);
+    const int command = CommandOfHostNumber(number);
+    if (run) return command != 0 && DispatchCommand(frame, command, false) ? 1 : 0;
+    return command == 0 || IsCommandEnabled(frame, command) ? 1 : 0;
 }
 
 bool SetDesignMode(EditorFrame& frame, bool on) {

@@ -251,12 +251,10 @@ void ClearErrorsAndCommit(EditorFrame& frame) {
     }
 }
 
-LRESULT SheetTextToHost(EditorFrame& frame, wchar_t* buffer, std::size_t size, Sheet* sheet) {
-    if (!sheet) sheet = frame.sheets.current;
-    if (!sheet) return 0;
-    std::wstring text(SheetHeaderText(frame, sheet).View());
-    text += sheet->referenceText.View();
-    text += GetSheetText(*sheet).View();
+LRESULT SheetTextToHost(EditorFrame& frame, wchar_t* buffer, std::size_t size, Sheet& sheet) {
+    std::wstring text(SheetHeaderText(frame, &sheet).View());
+    text += sheet.referenceText.View();
+    text += GetSheetText(sheet).View();
     return Wnd(frame.windows.frame).TextToBuffer(text.c_str(), size, buffer);
 }
 
@@ -283,7 +281,7 @@ WideString ErrorLine(EditorFrame& f) { return ErrorText(f, L"Line", CU_ErrorLine
 WideString ErrorSource(EditorFrame& f) { return ErrorText(f, L"Source", CU_ErrorSourceW); }
 WideString ErrorDesc(EditorFrame& f) { return ErrorText(f, L"Desc", CU_ErrorDescW); }
 long ErrorHelpContext(EditorFrame& f) { return ErrorNumberField(f, L"HelpContext", CU_ErrorHelpContext); }
-long ErrorLineNum(EditorFrame& f) { return ErrorNumberField(f, L"LineNum", CU_ErrorLineNum); }
+int ErrorLineNum(EditorFrame& f) { return static_cast<int>(ErrorNumberField(f, L"LineNum", CU_ErrorLineNum)); }
 long ErrorNumber(EditorFrame& f) { return ErrorNumberField(f, L"Number", CU_ErrorNumber); }
 int ErrorOffset(EditorFrame& f) {
     if (f.state.remote) {

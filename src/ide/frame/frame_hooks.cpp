@@ -51,6 +51,15 @@ void InstallKeyboardHook(EditorFrame& frame, bool install) {
     if (!(FrameStyle(frame) & WS_CHILD)) SetMenuFilterHook(frame.windows.frame, install);
 }
 
+void ForgetFrameHooks(HWND frameWindow) {
+    if (keyboardFrame == frameWindow) {
+        if (keyboardHook) UnhookWindowsHookEx(keyboardHook);
+        keyboardHook = nullptr;
+        keyboardFrame = nullptr;
+    }
+    if (menuFrame == frameWindow) SetMenuFilterHook(frameWindow, false);
+}
+
 void SetMenuFilterHook(HWND frameWindow, bool on) {
     if (on && menuHook && menuFrame == frameWindow) return;
     if (menuHook) UnhookWindowsHookEx(menuHook);

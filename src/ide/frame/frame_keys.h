@@ -25,6 +25,8 @@ int AcceleratorOf(EditorFrame& frame, int command);
 // The thread hooks: F1 help and status help in menus. One of each per process.
 void InstallKeyboardHook(EditorFrame& frame, bool install);
 void SetMenuFilterHook(HWND frameWindow, bool on);
+// A frame that goes takes its hooks with it.
+void ForgetFrameHooks(HWND frameWindow);
 
 // Removes and dispatches at most 100 pending messages; false when WM_QUIT came (it is posted again).
 bool PumpMessages(HWND dialog);

@@ -21,11 +21,13 @@
 #include "ovb/ide.h"
 
 #include "base/bstr.h"
+#include "base/safe_array.h"
 
 #include <shellapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace ide {
 namespace {
@@ -84,7 +86,7 @@ LRESULT SetDesignModeVisible(EditorFrame& f, WPARAM, LPARAM l) {
         return 1;
     }
     if (f.state.remote) return 0;
-    if (!CloseAllSheets(f, true)) return 0;
+    if (!CloseAllSheetsAsking(f, 1, true)) return 0;
     CU_DesignModeVisiblePut(f.link.unit, l ? VARIANT_TRUE : VARIANT_FALSE);
     return 1;
 }
@@ -98,7 +100,7 @@ LRESULT SetEventMode(EditorFrame& f, WPARAM, LPARAM l) {
         return 1;
     }
     if (f.state.remote) return 0;
-    if (!CloseAllSheets(f, true)) return 0;
+    if (!CloseAllSheetsAsking(f, 1, true)) return 0;
     CU_EventModePut(f.link.unit, l ? VARIANT_TRUE : VARIANT_FALSE);
     return 1;
 }
@@ -120,7 +122,7 @@ LRESULT IsReadOnlyMode(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.state.rem
 LRESULT SetReadOnlyMessage(EditorFrame& f, WPARAM, LPARAM l) {
     if (!f.state.remote) {
         f.state.readOnly = l != 0;
-        if (f.windows.editor) TextAreaSetReadOnly(f.windows.editor, f.state.readOnly || IsModuleLoaded(f, nullptr));
+        SetEditorReadOnly(f, f.state.readOnly);
         MarkDeferredUpdate(f, deferred::CommandStates);
     }
     return 0;
@@ -160,7 +162,7 @@ LRESULT GetCodeUnit(EditorFrame& f, WPARAM, LPARAM) {
     return reinterpret_cast<LRESULT>(f.link.unit);
 }
 void AfterUnitChange(EditorFrame& f) {
-    CloseAllSheets(f, HasFeature(f, feature::FileCommands) || HasFeature(f, feature::HostSheets));
+    CloseAllSheetsAsking(f, 0, true);
     MarkDeferredUpdate(f, deferred::UnitChanged);
 }
 LRESULT SetCodeUnit(EditorFrame& f, WPARAM, LPARAM l) {
@@ -445,10 +447,6 @@ template <const IconSlot& Slot> LRESULT SetIcon(EditorFrame& f, WPARAM, LPARAM l
     return 0;
 }
 LRESULT GetToolbarBitmap(EditorFrame& f, WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(f.look.toolbarGlyphs); }
-LRESULT SetSinkMessage(EditorFrame& f, WPARAM, LPARAM l) {
-    SetHostSink(f, reinterpret_cast<IDispatch*>(l));
-    return 0;
-}
 LRESULT SetEditorFontMessage(EditorFrame& f, WPARAM w, LPARAM) {
     SetEditorFont(f, reinterpret_cast<HFONT>(w), true, false);
     return 0;
@@ -494,7 +492,7 @@ LRESULT CloseControl(EditorFrame& f, WPARAM w, LPARAM) {
     switch (w) {
     case 0:
         if (!StopCodeUnit(f)) return -1;
-        return Done(CloseAllSheets(f, true));
+        return Done(CloseAllSheets(f));
     case 1: return SendMessageW(f.windows.frame, WM_CLOSE, 1, 0);
     case 2:
         if (f.link.unit) CU_RemoveExtensionsW(f.link.unit, L"{Disconnect}");
@@ -504,10 +502,10 @@ LRESULT CloseControl(EditorFrame& f, WPARAM w, LPARAM) {
     default: return 0;
     }
 }
-LRESULT QueryClose(EditorFrame& f, WPARAM, LPARAM) {
+LRESULT QueryClose(EditorFrame& f, WPARAM, LPARAM l) {
     if (!IsTopLevel(f)) return 1;
     if (!StopCodeUnit(f)) return 1;
-    if (!CloseAllSheets(f, true)) return 1;
+    if (!CloseAllSheetsAsking(f, l ? 0 : 1, false)) return 1;
     return SendMessageW(f.windows.frame, WM_CLOSE, 0, 0);
 }
 LRESULT CloseLater(EditorFrame& f, WPARAM w, LPARAM) {
@@ -567,7 +565,7 @@ LRESULT ClickAt(EditorFrame& f, WPARAM w, LPARAM l) {
         if (!PtInRect(&rect, point)) continue;
         POINT inView = point;
         MapWindowPoints(f.windows.frame, view, &inView, 1);
-        SendMessageW(view, tam::ClickAt, 0, LParamFromPoint(inView));
+        SendMessageW(view, tam::ClickAt, static_cast<WPARAM>(inView.x), inView.y);
         return 0;
     }
     if (InSplitterBand(f, point)) {
@@ -585,6 +583,371 @@ LRESULT Idle(EditorFrame& f, WPARAM, LPARAM) {
     RunDeferredUpdates(f);
     return 0;
 }
+
+// Sheets and modules, through the sheet chosen for the next sheet message.
+Sheet* SelectedSheet(EditorFrame& f) {
+    Sheet* sheet = f.sheets.selected ? f.sheets.selected : f.sheets.current;
+    f.sheets.selected = nullptr;
+    return sheet;
+}
+bool SeveralSheets(const EditorFrame& f) {
+    return HasFeature(f, feature::SheetTabs) || HasFeature(f, feature::HostSheets);
+}
+bool IsUntitledName(std::wstring_view name) { return !name.empty() && name.front() == L'?'; }
+bool IsHostName(std::wstring_view name) { return !name.empty() && name.front() == L'*'; }
+bool IsFileName(std::wstring_view name) { return !name.empty() && !IsUntitledName(name) && !IsHostName(name); }
+WideString FullPath(std::wstring_view name) {
+    const std::wstring text(name);
+    wchar_t buffer[MAX_PATH * 4];
+    const DWORD length = GetFullPathNameW(text.c_str(), static_cast<DWORD>(std::size(buffer)), buffer, nullptr);
+    if (length == 0 || length >= std::size(buffer)) return WideString(name);
+    return WideString(std::wstring_view(buffer, length));
+}
+
+LRESULT SetSheetTextMessage(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (!Local(f)) return 0;
+    Sheet* sheet = SelectedSheet(f);
+    if (!sheet) return 1;
+    if (w == 0 && (IsModuleLoaded(f, sheet) || !QuerySaveSheet(f, 1, false, sheet))) return 1;
+    SetSheetText(*sheet, false, sheet->name.View(), TextIn(f, l).View());
+    if (w == 1 && !IsModuleLoaded(f, sheet)) MarkSheetFresh(*sheet);
+    return 0;
+}
+LRESULT OpenModule(EditorFrame& f, WPARAM, LPARAM l) {
+    WideString text = TextIn(f, l);
+    ParseModuleArgument(f, text, 1);
+    if (text.IsEmpty()) return 1;
+    Sheet* selected = f.sheets.selected;
+    f.sheets.selected = nullptr;
+    const bool files = HasFeature(f, feature::FileCommands) || HasFeature(f, feature::HostSheets);
+    if (!selected && !files && !f.state.remote) selected = f.sheets.current;
+    if (selected) {
+        for (Sheet* other = f.sheets.first; other; other = other->next)
+            if (other != selected && other->name.CompareNoCase(text.Text()) == 0) return 1;
+    }
+    const std::wstring_view name = text.View();
+    const bool remoteFile = f.state.remote && !(name.size() >= 2 && name.front() == L'*' && name.back() == L'*');
+    if (!files && !remoteFile) {
+        Sheet* sheet = selected ? selected : f.sheets.current;
+        if (sheet) SetSheetName(*sheet, true, name, false);
+        return 0;
+    }
+    if (FindSheet(f, name)) return 0;
+    return Done(OpenModuleInSheet(f, name, selected, false));
+}
+LRESULT SaveOpen(EditorFrame& f, WPARAM w, LPARAM l) {
+    const WideString path = TextIn(f, l);
+    if (w == 0) {
+        Sheet* sheet = SelectedSheet(f);
+        return Done(sheet && WriteSheetFile(f, *sheet, path.View(), false));
+    }
+    Sheet* selected = f.sheets.selected;
+    f.sheets.selected = nullptr;
+    return Done(OpenModuleInSheet(f, path.View(), selected, false));
+}
+LRESULT GetSheetCount(EditorFrame& f, WPARAM, LPARAM) { return SeveralSheets(f) ? SheetCount(f) : 0; }
+LRESULT SelectSheet(EditorFrame& f, WPARAM, LPARAM l) {
+    if (l == 0) {
+        f.sheets.selected = nullptr;
+        return 1;
+    }
+    Sheet* sheet = SeveralSheets(f) ? SheetByNumber(f, static_cast<int>(l)) : nullptr;
+    f.sheets.selected = sheet;
+    if (sheet) return 1;
+    return Flag(l == 1);
+}
+LRESULT GetSheetNumber(EditorFrame& f, WPARAM, LPARAM) { return SheetNumber(f, f.sheets.current); }
+LRESULT ShowSheet(EditorFrame& f, WPARAM, LPARAM l) { return Done(ShowSheetNumber(f, static_cast<int>(l))); }
+LRESULT FindSheetMessage(EditorFrame& f, WPARAM, LPARAM l) { return FindSheet(f, TextIn(f, l).View()); }
+LRESULT CloseSheetMessage(EditorFrame& f, WPARAM, LPARAM l) { return Done(CloseSheetNumber(f, static_cast<int>(l))); }
+LRESULT GetSheetName(EditorFrame& f, WPARAM w, LPARAM l) {
+    Sheet* sheet = SelectedSheet(f);
+    return TextOut(f, sheet ? sheet->name.View() : std::wstring_view(), w, l);
+}
+LRESULT GetSheetFullText(EditorFrame& f, WPARAM w, LPARAM l) {
+    Sheet* sheet = SelectedSheet(f);
+    if (!sheet) return 0;
+    return SheetTextToHost(f, reinterpret_cast<wchar_t*>(l), l ? w : 0, *sheet);
+}
+LRESULT GetSheetFirstLine(EditorFrame& f, WPARAM, LPARAM) {
+    Sheet* sheet = SelectedSheet(f);
+    return sheet ? SheetFirstLine(*sheet) : 0;
+}
+LRESULT GetModuleKind(EditorFrame& f, WPARAM, LPARAM) {
+    Sheet* sheet = SelectedSheet(f);
+    return sheet ? static_cast<LRESULT>(sheet->moduleKind) : 0;
+}
+LRESULT GetVbName(EditorFrame& f, WPARAM w, LPARAM l) {
+    Sheet* sheet = SelectedSheet(f);
+    return TextOut(f, sheet ? SheetVbName(*sheet).View() : std::wstring_view(), w, l);
+}
+LRESULT SetVbName(EditorFrame& f, WPARAM, LPARAM l) {
+    if (f.windows.editor && TextAreaIsReadOnly(f.windows.editor)) return 1;
+    Sheet* sheet = SelectedSheet(f);
+    const WideString name = TextIn(f, l);
+    if (sheet && !(SheetVbName(*sheet) == name)) SetSheetVbName(f, *sheet, name.View());
+    return 0;
+}
+LRESULT GetInstancing(EditorFrame& f, WPARAM, LPARAM) {
+    Sheet* sheet = SelectedSheet(f);
+    return sheet ? SheetInstancing(*sheet) : 0;
+}
+LRESULT SetInstancing(EditorFrame& f, WPARAM, LPARAM l) {
+    if (Sheet* sheet = SelectedSheet(f)) SetSheetInstancing(f, *sheet, static_cast<int>(l));
+    return 0;
+}
+LRESULT AddRecentFileMessage(EditorFrame& f, WPARAM, LPARAM l) {
+    AddRecentFile(f, TextIn(f, l).View());
+    return 0;
+}
+// A new module language through an extension gives an untouched sheet the new template.
+void RenewTemplateIfLanguageChanged(EditorFrame& f, LONGLONG before) {
+    Sheet* sheet = f.sheets.current;
+    if (FrameSpecial(f, 22, 0) != before && sheet && !sheet->modified && !IsModuleLoaded(f, sheet))
+        NewSheetFromTemplate(f, *sheet);
+}
+LRESULT AddExtension(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (!f.link.unit || w > 1) return 1;
+    const LONGLONG before = FrameSpecial(f, 22, 0);
+    const bool ok = ConnectExtension(f, f.settings.extensionName.View(), reinterpret_cast<IDispatch*>(l), w == 1);
+    RenewTemplateIfLanguageChanged(f, before);
+    return Done(ok);
+}
+LRESULT RemoveExtension(EditorFrame& f, WPARAM, LPARAM) {
+    WideString text = f.settings.extensionName;
+    WideString module;
+    if (!text.IsEmpty() && !(text == L"{}")) {
+        if (text.FindChar(L'|') == std::wstring::npos) text.AssignConcat(text.Text(), L"|");
+        module = ParseModuleArgument(f, text, 2);
+    }
+    if (!module.IsEmpty()) {
+        if (int number = FindSheet(f, module.View()))
+            if (Sheet* sheet = SheetByNumber(f, number)) f.resetSheetDirectives(*sheet);
+    } else {
+        if (text.IsEmpty() && f.link.unit && !CU_UnloadHiddenCode(f.link.unit)) return 1;
+        ResetCodeInsight(f, text.IsEmpty());
+    }
+    if (!f.link.unit) return 0;
+    return Done(CU_RemoveExtensionsW(f.link.unit, text.Text()) != 0);
+}
+LRESULT Project(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (!Local(f) || w > 3) return 1;
+    const WideString text = TextIn(f, l);
+    switch (w) {
+    case 0: ResetCodeInsight(f, true); return Done(CU_ProjectDestroyW(f.link.unit, text.Text()) != 0);
+    case 1: return Done(CU_ProjectCreateW(f.link.unit, text.Text()) != 0);
+    case 2: f.settings.renameFrom = text; return 0;
+    default: {
+        const WideString from = f.settings.renameFrom;
+        f.settings.renameFrom = L"";
+        if (!CU_RenameW(f.link.unit, from.Text(), text.Text())) return 1;
+        if (int number = FindSheet(f, from.View())) {
+            if (Sheet* sheet = SheetByNumber(f, number)) {
+                const bool modified = sheet->modified;
+                SetSheetName(*sheet, true, text.View(), false);
+                SetSheetModified(*sheet, modified);
+            }
+        }
+        return 0;
+    }
+    }
+}
+LRESULT EditEvent(EditorFrame& f, WPARAM w, LPARAM l) {
+    GoToProcedure(f, TextIn(f, l).View(), w != 0);
+    return 0;
+}
+LRESULT ShowError(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (!Local(f)) return 0;
+    if (w == 0) return ShowErrorRecord(f, reinterpret_cast<const EXCEPINFO*>(l));
+    if (w == 1) return ShowExcepInfo(f, reinterpret_cast<IDispatch*>(l));
+    return 0;
+}
+LRESULT CreateHandler(EditorFrame& f, WPARAM, LPARAM l) {
+    WideString text = TextIn(f, l);
+    return reinterpret_cast<LRESULT>(FrameCreateHandler(f, text.View()));
+}
+struct HandlersRecord {
+    const wchar_t* prefix;
+    IDispatch* source;
+};
+LRESULT CreateHandlers(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (!Local(f)) return 0;
+    WideString prefix;
+    IDispatch* source = reinterpret_cast<IDispatch*>(w);
+    if (w == 0 && l) {
+        const auto* record = reinterpret_cast<const HandlersRecord*>(l);
+        prefix = WideString(record->prefix);
+        source = record->source;
+    } else {
+        prefix = TextIn(f, l);
+    }
+    return reinterpret_cast<LRESULT>(FrameCreateHandlers(f, prefix.View(), source));
+}
+
+// Break points as a host hands them: a VARIANT holding a one-dimensional array of 16-bit or 32-bit integers or of
+// VARIANTs, by value or by reference (a chain of VARIANT references is followed).
+SAFEARRAY** BreakArrayOf(LPARAM lParam) {
+    auto* value = reinterpret_cast<VARIANT*>(lParam);
+    while (value && value->vt == (VT_BYREF | VT_VARIANT)) value = value->pvarVal;
+    if (!value || !(value->vt & VT_ARRAY)) return nullptr;
+    const VARTYPE element = value->vt & VT_TYPEMASK;
+    if (element != VT_I2 && element != VT_I4 && element != VT_VARIANT) return nullptr;
+    SAFEARRAY** array = (value->vt & VT_BYREF) ? value->pparray : &value->parray;
+    if (!array || !*array || SafeArrayGetDim(*array) != 1) return nullptr;
+    return array;
+}
+LRESULT GetBreaks(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (w == 1) {
+        if (auto* value = reinterpret_cast<VARIANT*>(l)) VariantClear(value);
+        return 0;
+    }
+    SAFEARRAY** array = BreakArrayOf(l);
+    Sheet* sheet = SelectedSheet(f);
+    if (!array || !sheet) return 1;
+    return Done(SheetBreakpointArray(*sheet, array));
+}
+// While the engine reports a module beginning, a host without a chosen sheet sets the running module's breaks.
+Sheet* BreakSheet(EditorFrame& f) {
+    constexpr std::uint16_t kModuleBegins = 9;
+    if (!f.sheets.selected && f.state.notificationCode == kModuleBegins && f.link.unit) {
+        const WideString running = BstrText(CU_MacroNameW(f.link.unit));
+        if (int number = FindSheet(f, running.View())) return SheetByNumber(f, number);
+    }
+    return SelectedSheet(f);
+}
+LRESULT SetBreaks(EditorFrame& f, WPARAM, LPARAM l) {
+    SAFEARRAY** array = BreakArrayOf(l);
+    Sheet* sheet = BreakSheet(f);
+    if (!array || !sheet) return 1;
+    VARTYPE type = VT_EMPTY;
+    if (FAILED(SafeArrayGetVartype(*array, &type))) return 1;
+    std::vector<int> lines;
+    {
+        SafeArrayAccess<std::byte> elements(*array);
+        if (!elements) return 1;
+        const std::size_t count = SafeArrayElementCount(*array);
+        for (std::size_t i = 0; i < count; ++i) {
+            LONG line = 0;
+            if (type == VT_I2) line = reinterpret_cast<const SHORT*>(elements.data())[i];
+            if (type == VT_I4) line = reinterpret_cast<const LONG*>(elements.data())[i];
+            if (type == VT_VARIANT) {
+                VARIANT number{};
+                if (SUCCEEDED(VariantChangeType(&number, &reinterpret_cast<VARIANT*>(elements.data())[i], 0, VT_I4)))
+                    line = number.lVal;
+            }
+            if (line > 0) lines.push_back(static_cast<int>(line));
+        }
+    }
+    ClearSheetBreakpoints(*sheet);
+    for (int line : lines) SetSheetBreakpoint(*sheet, line, 1);
+    return 0;
+}
+
+// Error information.
+LRESULT GetErrorModule(EditorFrame& f, WPARAM w, LPARAM l) { return TextOut(f, ErrorMacroName(f).View(), w, l); }
+LRESULT GetErrorLineNum(EditorFrame& f, WPARAM, LPARAM) { return ErrorLineNum(f); }
+LRESULT GetErrorOffset(EditorFrame& f, WPARAM, LPARAM) {
+    const int offset = ErrorOffset(f) & 0xFFFF;
+    return offset == 0xFFFF ? 0 : offset + 1;
+}
+LRESULT GetErrorDesc(EditorFrame& f, WPARAM w, LPARAM l) { return TextOut(f, ErrorDesc(f).View(), w, l); }
+LRESULT GetErrorHelpContext(EditorFrame& f, WPARAM, LPARAM) { return ErrorHelpContext(f); }
+LRESULT GetErrorHelpFile(EditorFrame& f, WPARAM w, LPARAM l) { return TextOut(f, ErrorHelpFile(f).View(), w, l); }
+LRESULT GetErrorNumber(EditorFrame& f, WPARAM, LPARAM) { return ErrorNumber(f); }
+LRESULT GetErrorSource(EditorFrame& f, WPARAM w, LPARAM l) { return TextOut(f, ErrorSource(f).View(), w, l); }
+LRESULT Nothing(EditorFrame&, WPARAM, LPARAM) { return 0; }
+
+// Commands and menus for the host.
+int CommandForHostNumber(WPARAM number) {
+    return number < 93 ? CommandOfHostNumber(static_cast<std::uint32_t>(number)) : 0;
+}
+LRESULT HostCommand(EditorFrame& f, WPARAM w, LPARAM l) {
+    return RunHostCommand(f, static_cast<std::uint32_t>(w), l != 0);
+}
+LRESULT GetCommandCaption(EditorFrame& f, WPARAM w, LPARAM l) {
+    return TextOut(f, StatusTextForId(f, CommandForHostNumber(w)).View(), 256, l);
+}
+LRESULT GetCommandDescription(EditorFrame& f, WPARAM w, LPARAM l) {
+    return TextOut(f, LoadFrameStringPart(f, CommandForHostNumber(w)).View(), 256, l);
+}
+LRESULT GetCommandChecked(EditorFrame& f, WPARAM w, LPARAM) { return Flag(CommandChecked(f, CommandForHostNumber(w))); }
+LRESULT GetCommandText(EditorFrame& f, WPARAM w, LPARAM l) {
+    return TextOut(f, StatusTextForId(f, static_cast<int>(w)).View(), 256, l);
+}
+LRESULT LoadPopupMenu(EditorFrame& f, WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(LoadFramePopupMenu(f)); }
+LRESULT LoadAccelerators(EditorFrame& f, WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(LoadFrameAccelerators(f)); }
+LRESULT PruneMenu(EditorFrame& f, WPARAM w, LPARAM l) {
+    TailorPopup(f, reinterpret_cast<HMENU>(w), l != 0);
+    return 0;
+}
+LRESULT UpdateMenu(EditorFrame& f, WPARAM w, LPARAM) {
+    UpdateMenuStates(f, reinterpret_cast<HMENU>(w));
+    return 0;
+}
+LRESULT GetMenuDescription(EditorFrame& f, WPARAM w, LPARAM l) {
+    return TextOut(f, MenuDescriptionText(f).View(), w, l);
+}
+LRESULT GetModuleCaption(EditorFrame& f, WPARAM w, LPARAM l) {
+    const WideString name = TextIn(f, l);
+    TextOut(f, ModuleCaption(f, name.View()).View(), w, l);
+    return 0;
+}
+LRESULT MessageBoxMessage(EditorFrame& f, WPARAM, LPARAM l) {
+    ShowResourceMessage(f, static_cast<UINT>(l));
+    return 0;
+}
+LRESULT Properties(EditorFrame& f, WPARAM, LPARAM) {
+    ++f.state.modalDepth;
+    RunPropertiesDialog(f);
+    --f.state.modalDepth;
+    return 0;
+}
+LRESULT Query(EditorFrame& f, WPARAM, LPARAM l) {
+    const LONGLONG before = FrameSpecial(f, 22, 0);
+    IDispatch* result = RunQueryCommand(f, TextIn(f, l).View());
+    RenewTemplateIfLanguageChanged(f, before);
+    return reinterpret_cast<LRESULT>(result);
+}
+
+// The host's sink and objects.
+LRESULT SetSink(EditorFrame& f, WPARAM, LPARAM l) {
+    SetHostSink(f, reinterpret_cast<IDispatch*>(l));
+    return 0;
+}
+template <UINT Message> LRESULT SetCallback(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (Message == 1333 && w > 6) return 0;
+    SetHostCallback(f, Message, w, reinterpret_cast<void*>(l));
+    return 0;
+}
+LRESULT SetExtension(EditorFrame& f, WPARAM, LPARAM l) {
+    SetHostExtension(f, reinterpret_cast<IDispatch*>(l));
+    return 0;
+}
+LRESULT Evaluate(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (l == -1) {
+        if (!Local(f)) return 0;
+        return reinterpret_cast<LRESULT>(
+            CU_EvaluateObjectW(f.link.unit, f.settings.evaluationName.Text(), CurrentStackLevel(f)));
+    }
+    return TextOut(f, EvaluationText(f, w == 0 || l == 0).View(), w, l);
+}
+// "*status*" and "*project*" are the frame's own names; any other is the engine's.
+LRESULT SetEvalValue(EditorFrame& f, WPARAM, LPARAM l) {
+    if (!Local(f)) return 0;
+    const WideString text = TextIn(f, l);
+    const WideString& name = f.settings.evaluationName;
+    if (name.CompareNoCase(L"*status*") == 0) {
+        ShowStatusMessage(f, text.View(), false);
+    } else if (name.CompareNoCase(L"*project*") == 0) {
+        SetFeatureFlags(f, feature::HostSheets, text.ToInt() != 0 ? feature::HostSheets : 0);
+    } else {
+        CU_EvaluatePutW(f.link.unit, name.Text(), 0, text.Text());
+        if (IsIdle(f)) MarkDeferredUpdate(f, deferred::WatchValues);
+    }
+    return 0;
+}
+LRESULT RemoteAttach(EditorFrame& f, WPARAM w, LPARAM l) { return OnRemoteAttach(f, w, l); }
+LRESULT DebuggerText(EditorFrame& f, WPARAM w, LPARAM l) { return OnDebuggerText(f, w, l); }
 
 // Answers for hosts that treat the frame as an edit control.
 Sheet* Selected(EditorFrame& f) {
@@ -734,7 +1097,6 @@ constexpr MessageRow kMessages[] = {
     {FRM_SETEDITORFONT, SetEditorFontMessage},
     {FRM_SETCODEUNIT, SetCodeUnit},
     {FRM_SWAPCALLBACKS, SwapCallBacks},
-    {FRM_SETSINK, SetSinkMessage},
     {FRM_IDLE, Idle},
     {FRM_CLOSELATER, CloseLater},
     {FRM_CHANGED, Changed},
@@ -761,6 +1123,81 @@ constexpr MessageRow kMessages[] = {
     {FRM_ISDEBUGGERATTACHED, IsDebuggerAttached},
     {FRM_ISBUSY, IsBusy},
     {FRM_SETQUERYTEXT, SetText<&FrameSettings::queryText>},
+    {FRM_QUERY, Query},
+    {FRM_ADDRECENTFILE, AddRecentFileMessage},
+    {FRM_ADDEXTENSION, AddExtension},
+    {FRM_GETSHEETFULLTEXT, GetSheetFullText},
+    {FRM_GETERRORMODULE, GetErrorModule},
+    {FRM_GETERRORLINENUM, GetErrorLineNum},
+    {FRM_GETERROROFFSET, GetErrorOffset},
+    {FRM_GETERRORDESC, GetErrorDesc},
+    {FRM_GETERRORHELPCONTEXT, GetErrorHelpContext},
+    {FRM_GETERRORHELPFILE, GetErrorHelpFile},
+    {FRM_GETERRORNUMBER, GetErrorNumber},
+    {FRM_GETERRORSOURCE, GetErrorSource},
+    {1373, Nothing},
+    {1374, Nothing},
+    {1375, Nothing},
+    {FRM_GETSHEETNAME, GetSheetName},
+    {FRM_EVALUATE, Evaluate},
+    {FRM_SETEVALVALUE, SetEvalValue},
+    {FRM_SETSHEETTEXT, SetSheetTextMessage},
+    {FRM_OPENMODULE, OpenModule},
+    {FRM_SAVEOPEN, SaveOpen},
+    {FRM_CREATEHANDLER, CreateHandler},
+    {FRM_CREATEHANDLERS, CreateHandlers},
+    {FRM_PROJECT, Project},
+    {FRM_EDITEVENT, EditEvent},
+    {FRM_SHOWERROR, ShowError},
+    {FRM_GETSHEETCOUNT, GetSheetCount},
+    {FRM_SELECTSHEET, SelectSheet},
+    {FRM_GETSHEETNUMBER, GetSheetNumber},
+    {FRM_SHOWSHEET, ShowSheet},
+    {FRM_FINDSHEET, FindSheetMessage},
+    {FRM_CLOSESHEET, CloseSheetMessage},
+    {FRM_REMOVEEXTENSION, RemoveExtension},
+    {FRM_GETSHEETFIRSTLINE, GetSheetFirstLine},
+    {FRM_GETMODULEKIND, GetModuleKind},
+    {FRM_GETVBNAME, GetVbName},
+    {FRM_SETVBNAME, SetVbName},
+    {FRM_GETINSTANCING, GetInstancing},
+    {FRM_SETINSTANCING, SetInstancing},
+    {FRM_HOSTCOMMAND, HostCommand},
+    {FRM_GETCOMMANDCAPTION, GetCommandCaption},
+    {FRM_GETCOMMANDDESCRIPTION, GetCommandDescription},
+    {FRM_GETCOMMANDCHECKED, GetCommandChecked},
+    {FRM_GETCOMMANDTEXT, GetCommandText},
+    {FRM_LOADPOPUPMENU, LoadPopupMenu},
+    {FRM_LOADACCELERATORS, LoadAccelerators},
+    {FRM_PRUNEMENU, PruneMenu},
+    {FRM_UPDATEMENU, UpdateMenu},
+    {FRM_GETMENUDESCRIPTION, GetMenuDescription},
+    {FRM_GETMODULECAPTION, GetModuleCaption},
+    {FRM_MESSAGEBOX, MessageBoxMessage},
+    {FRM_PROPERTIES, Properties},
+    {FRM_SETSINK, SetSink},
+    {1328, SetCallback<1328>},
+    {1329, SetCallback<1329>},
+    {1330, SetCallback<1330>},
+    {1331, SetCallback<1331>},
+    {1332, SetCallback<1332>},
+    {1333, SetCallback<1333>},
+    {1334, SetCallback<1334>},
+    {1335, SetCallback<1335>},
+    {1336, SetCallback<1336>},
+    {1337, SetCallback<1337>},
+    {1338, SetCallback<1338>},
+    {1339, SetCallback<1339>},
+    {1340, SetCallback<1340>},
+    {1341, SetCallback<1341>},
+    {1342, SetCallback<1342>},
+    {1343, SetCallback<1343>},
+    {1366, SetCallback<1366>},
+    {FRM_SETEXTENSION, SetExtension},
+    {FRM_REMOTEATTACH, RemoteAttach},
+    {FRM_DEBUGGERTEXT, DebuggerText},
+    {FRM_GETBREAKS, GetBreaks},
+    {FRM_SETBREAKS, SetBreaks},
 };
 
 // The standard edit-control messages a host may send the frame.
@@ -817,12 +1254,8 @@ void SendFrameChanged(EditorFrame& frame) { Changed(frame, 0, 0); }
 void SetFeatureFlags(EditorFrame& frame, std::uint32_t mask, std::uint32_t value) {
     mask &= feature::kFeatureMask;
     const DWORD style = FrameStyle(frame);
-    if ((mask & feature::SheetTabs) && (style & feature::SheetTabs)) {
-        CloseAllSheets(frame, true);
-        const bool single =
-            frame.sheets.first && frame.sheets.first == frame.sheets.last && !frame.sheets.first->modified;
-        if (!single) value |= feature::SheetTabs;
-    }
+    if ((mask & feature::SheetTabs) && (style & feature::SheetTabs) && !CloseAllSheets(frame))
+        value |= feature::SheetTabs;
     const DWORD newStyle = (style & ~mask) | (value & mask);
     SetWindowLongW(frame.windows.frame, GWL_STYLE, static_cast<LONG>(newStyle));
     HWND toolbar = Child(frame, child::Toolbar);
@@ -844,6 +1277,40 @@ void SetFeatureFlags(EditorFrame& frame, std::uint32_t mask, std::uint32_t value
                 ShowWindow(tabs, (newStyle & feature::SheetTabs) ? SW_SHOWNA : SW_HIDE);
     }
     MarkDeferredUpdate(frame, deferred::Layout | deferred::CommandStates);
+}
+
+WideString ParseModuleArgument(EditorFrame& f, WideString& text, int mode) {
+    if (text.IsEmpty() && f.sheets.current) text = f.sheets.current->name;
+    const std::wstring_view all = text.View();
+    if (mode == 2) {
+        const std::size_t bar = all.find(L'|');
+        if (bar == std::wstring_view::npos) return {};
+        WideString module(all.substr(0, bar));
+        const std::wstring rest(all.substr(bar));
+        if (module.IsEmpty() && f.sheets.current) module = f.sheets.current->name;
+        if (IsFileName(module.View())) module = FullPath(module.View());
+        text.AssignConcat(module.Text(), rest.c_str());
+        return module;
+    }
+    if (mode == 1 || (!all.empty() && all.front() == L'"')) {
+        std::wstring name, rest;
+        if (!all.empty() && all.front() == L'"') {
+            const std::size_t close = all.find(L'"', 1);
+            name = std::wstring(all.substr(1, close == std::wstring_view::npos ? std::wstring_view::npos : close - 1));
+            if (close != std::wstring_view::npos) rest = std::wstring(all.substr(close + 1));
+        } else {
+            const std::size_t blank = all.find(L' ');
+            name = std::wstring(all.substr(0, blank));
+            if (blank != std::wstring_view::npos) rest = std::wstring(all.substr(blank));
+        }
+        const std::size_t start = rest.find_first_not_of(L' ');
+        rest = start == std::wstring::npos ? std::wstring() : rest.substr(start);
+        if (HasFeature(f, feature::HostSheets) && !name.empty() && name.back() == L'|') name.pop_back();
+        text = IsFileName(name) ? FullPath(name) : WideString(std::wstring_view(name));
+        return WideString(std::wstring_view(rest));
+    }
+    if (IsFileName(all)) text = FullPath(all);
+    return {};
 }
 
 } // namespace ide

@@ -5,6 +5,7 @@
 
 #include "ide/frame/editor_frame.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace ide {
@@ -15,6 +16,8 @@ void RefreshCaption(EditorFrame& frame);
 void SetFrameCaption(EditorFrame& frame, std::wstring_view base);
 void SetEditorFont(EditorFrame& frame, HFONT font, bool redraw, bool owned);
 void SetFocusedPane(EditorFrame& frame, int id);
+// The code editor is read-only in remote mode, when the host asked, or while its module runs; the style follows.
+void SetEditorReadOnly(EditorFrame& frame, bool hostAsked);
 void ShowStatusText(EditorFrame& frame, int id, bool beep);
 void ShowStatusMessage(EditorFrame& frame, std::wstring_view text, bool beep);
 void ShowContextMenu(EditorFrame& frame, const POINT* clientPoint);
@@ -24,21 +27,48 @@ void OnInitMenuPopup(EditorFrame& frame, HMENU menu, WPARAM wParam, LPARAM lPara
 // The registered toolbar message: (command, -1) runs it, (command, 0) shows its help, (command, buffer) asks its tip.
 LRESULT OnToolbarMessage(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 
+// Texts of commands and the menus a host asks for.
+WideString StatusTextForId(EditorFrame& frame, int id);
+WideString LoadFrameStringPart(EditorFrame& frame, int id); // the text after the first line feed
+bool CommandChecked(EditorFrame& frame, int id);
+int CommandOfHostNumber(std::uint32_t number); // 0 for none
+LRESULT RunHostCommand(EditorFrame& frame, std::uint32_t number, bool run);
+HMENU LoadFramePopupMenu(EditorFrame& frame);
+HACCEL LoadFrameAccelerators(EditorFrame& frame);
+void TailorPopup(EditorFrame& frame, HMENU menu, bool accelerators);
+WideString MenuDescriptionText(EditorFrame& frame);
+// Message 1293's text: the evaluation name evaluated anew when `evaluate`, else the text kept from the last time.
+WideString EvaluationText(EditorFrame& frame, bool evaluate);
+void ShowResourceMessage(EditorFrame& frame, UINT id);
+
+// The engine's errors as the frame shows them (the record the frame shows, the remote reply or the engine's).
+WideString ErrorMacroName(EditorFrame& frame);
+int ErrorLineNum(EditorFrame& frame);
+int ErrorOffset(EditorFrame& frame); // 65535 for none
+WideString ErrorDesc(EditorFrame& frame);
+long ErrorHelpContext(EditorFrame& frame);
+WideString ErrorHelpFile(EditorFrame& frame);
+long ErrorNumber(EditorFrame& frame);
+WideString ErrorSource(EditorFrame& frame);
+// Message 1281: the sheet's header, reference and code text; the length without a buffer.
+LRESULT SheetTextToHost(EditorFrame& frame, wchar_t* buffer, std::size_t size, Sheet& sheet);
+IDispatch* FrameCreateHandler(EditorFrame& frame, std::wstring_view prototype);
+IDispatch* FrameCreateHandlers(EditorFrame& frame, std::wstring_view prefix, IDispatch* source);
+IDispatch* RunQueryCommand(EditorFrame& frame, std::wstring_view argument);
+
 // Whether a sheet's module (the current sheet's for null) is loaded in the engine.
 bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet);
 
 // The handlers that the command table runs for the other parts of the frame; each is true when it ran, false when
 // the command was refused.
 bool NewModule(EditorFrame& frame, int kind); // 0 macro, 1 code module, 2 object module, 3 class module
-bool InsertUsesLine(EditorFrame& frame);
+bool InsertUsesLine(EditorFrame& frame);      // offers host number 32759 first
 bool CmdOpen(EditorFrame& frame);
 bool CmdRecentFile(EditorFrame& frame, int slot); // 0 to 8
 bool CmdSave(EditorFrame& frame);
 bool CmdSaveAs(EditorFrame& frame);
 bool CmdSaveAll(EditorFrame& frame);
 bool CloseCurrentSheet(EditorFrame& frame);
-bool CloseAllSheetsAsking(EditorFrame& frame, int style, bool skipHost);
-bool ShowSheetNumber(EditorFrame& frame, int number);
 bool CheckSheetUses(EditorFrame& frame, Sheet& sheet);
 void ClearErrorState(EditorFrame& frame); // the kept remote error fields and every sheet's error-line mark
 bool CmdStartResume(EditorFrame& frame);
@@ -62,30 +92,28 @@ bool IndentLines(EditorFrame& frame, bool indent);
 bool CmdReferences(EditorFrame& frame);
 bool CmdBrowseObject(EditorFrame& frame);
 bool RunUserDialogEditor(EditorFrame& frame); // dialog 110 over the code editor
-// The caption of a module as the user sees it, and the extension its file is saved with.
-WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
 WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet);
-// Offers a host command number to the host: true when the host took it.
-bool OfferCommandToHost(EditorFrame& frame, std::uint32_t number, bool offer);
+
+// The host's answers that commands, help and captions ask for.
+bool OfferCommandToHost(EditorFrame& frame, std::uint32_t number, bool offer);      // true when the host took it
 bool ShowHostHelp(EditorFrame& frame, std::wstring_view key);                       // sink 9, else callback 4
 bool ShowHostTypeLibHelp(EditorFrame& frame, std::wstring_view guid, long context); // sink 23, else callback 22
 bool ShowHostAboutBox(EditorFrame& frame); // the about-box callback; false when there is none
 HWND HostHelpWindow(EditorFrame& frame);   // sink 20, else callback 6, else the frame
 HWND DialogOwner(EditorFrame& frame);      // sink 15, else callback 18, else the usable owner
+// A module's caption from the host alone (sink 7, else callback 9), else the name; never from the engine.
+WideString HostModuleCaption(EditorFrame& frame, std::wstring_view name);
 // The module's header as the engine reads it: refreshed from the host first when the sheet asked for it.
 WideString SheetHeaderText(EditorFrame& frame, Sheet* sheet);
 // Takes a module header apart into the sheet's header fields; the start of the code in the text.
 std::size_t ParseModuleHeader(Sheet& sheet, std::wstring_view text);
-// A module's caption from the host alone (sink 7, else callback 9), else the name; never from the engine.
-WideString HostModuleCaption(EditorFrame& frame, std::wstring_view name);
+
 // What the engine's callbacks do in the frame (the `CallBack` object calls these).
 void OnDebugPrint(EditorFrame& frame, std::wstring_view text);
 long OnDesignModeChanging(EditorFrame& frame, bool on, long second, long third); // non-zero: allowed
 void OnDoEvents(EditorFrame& frame);
 bool IsHostKeptModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text);
 bool IsModuleFree(EditorFrame& frame, std::wstring_view name);
-IDispatch* FrameCreateHandler(EditorFrame& frame, std::wstring_view prototype);
-IDispatch* FrameCreateHandlers(EditorFrame& frame, std::wstring_view prefix, IDispatch* source);
 // Module names: untitled ("?" first), host names ("*" first or with ">"), and file paths.
 bool IsUntitledName(std::wstring_view name);
 bool IsFileModuleName(std::wstring_view name);
@@ -95,50 +123,66 @@ void RenameModule(EditorFrame& frame, std::wstring_view from, std::wstring_view 
 void SetLanguageView(EditorFrame& frame, int language);
 void ResetPrefixKeywords(EditorFrame& frame, bool force);
 void ClearErrorsAndCommit(EditorFrame& frame);
-// Header, references and code of a sheet (the current one for null) into a host's buffer; the length.
-LRESULT SheetTextToHost(EditorFrame& frame, wchar_t* buffer, std::size_t size, Sheet* sheet);
 WideString GetPropertyText(IDispatch* object, const wchar_t* name);
 // The value of one field of a debugger reply's fields text; empty when it has none.
 WideString GetReplyField(std::wstring_view fields, std::wstring_view name);
-// The error being shown: from the engine, or in remote mode from the last error reply. Offset 65535 is none.
-WideString ErrorMacroName(EditorFrame& frame);
-WideString ErrorHelpFile(EditorFrame& frame);
-WideString ErrorLine(EditorFrame& frame);
-WideString ErrorSource(EditorFrame& frame);
-WideString ErrorDesc(EditorFrame& frame);
-long ErrorHelpContext(EditorFrame& frame);
-long ErrorLineNum(EditorFrame& frame);
-long ErrorNumber(EditorFrame& frame);
-int ErrorOffset(EditorFrame& frame);
-// The modal bracket around every dialog of the frame.
-void BeginModal(EditorFrame& frame);
 
 // Sheets and files.
 void NewSheetFromTemplate(EditorFrame& frame, Sheet& sheet);
-// False when the user or the host refused; `asking` shows the save questions.
-bool CloseAllSheets(EditorFrame& frame, bool asking);
-bool AskSaveSheet(EditorFrame& frame, Sheet& sheet); // false when refused
+// True when a single code sheet that is not modified is left (command 377, offered to the host first).
+bool CloseAllSheets(EditorFrame& frame);
+// Style 0 asks Yes/No, above 0 Yes/No/Cancel; the host's close query is asked unless skipped. False when refused.
+bool CloseAllSheetsAsking(EditorFrame& frame, int style, bool skipHost);
+bool QuerySaveSheet(EditorFrame& frame, int style, bool skipHost, Sheet* sheet); // null: the current sheet
 bool OpenDroppedFile(EditorFrame& frame, std::wstring_view path);
 void ShowNextSheet(EditorFrame& frame, bool forward);
 bool ShowLoadedModule(EditorFrame& frame, std::wstring_view name);
 void MoveReferenceLines(EditorFrame& frame, Sheet& sheet); // '#Reference lines of the code into the header
+void AddRecentFile(EditorFrame& frame, std::wstring_view name);
+// Opens a module into the given sheet, or a new or reused one for null; `report` shows failures.
+bool OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, Sheet* sheet, bool report);
+bool WriteSheetFile(EditorFrame& frame, Sheet& sheet, std::wstring_view path, bool report);
+int SheetCount(EditorFrame& frame);
+int SheetNumber(EditorFrame& frame, const Sheet* sheet); // 1-based; 0 for none
+Sheet* SheetByNumber(EditorFrame& frame, int number);
+bool ShowSheetNumber(EditorFrame& frame, int number);
+int FindSheet(EditorFrame& frame, std::wstring_view name); // 0 for none
+bool CloseSheetNumber(EditorFrame& frame, int number);     // without a question; 0 is the current sheet
+void ResetCodeInsight(EditorFrame& frame, bool everySheet);
+bool ConnectExtension(EditorFrame& frame, std::wstring_view name, IDispatch* object, bool withEvents);
+int SheetFirstLine(Sheet& sheet); // the module lines before the editor's first line
+WideString SheetVbName(Sheet& sheet);
+void SetSheetVbName(EditorFrame& frame, Sheet& sheet, std::wstring_view name);
+int SheetInstancing(Sheet& sheet);
+void SetSheetInstancing(EditorFrame& frame, Sheet& sheet, int value);
+void RunPropertiesDialog(EditorFrame& frame);
+void GoToProcedure(EditorFrame& frame, std::wstring_view text, bool create);
 
 // The host sink and the debugger client.
 ComPtr<IDispatch> CreateCallBack(EditorFrame& frame);
 void DetachCallBack(IDispatch& callBack); // the object forgets its frame; its members then do nothing
 void ClearHostSink(EditorFrame& frame);
-void SetHostSink(EditorFrame& frame, IDispatch* sink); // message 1508: the frame keeps a reference
-bool AskHostToClose(EditorFrame& frame);               // sink DISPID 22: true minimises the frame
-void RunImmediateLine(EditorFrame& frame);
-void RequestWatchValues(EditorFrame& frame);
-void RefreshStackPane(EditorFrame& frame);
-void RequestLoadedModules(EditorFrame& frame);
-void RequestEngineState(EditorFrame& frame);
-void RequestCallStack(EditorFrame& frame);
-void ShowPendingErrorReport(EditorFrame& frame);
-void MarkRemoteModulesStale(EditorFrame& frame);
+bool AskHostToClose(EditorFrame& frame); // sink DISPID 22: true minimises the frame
+// The debugger client's parts of the idle pass; each tests and clears its own deferred bits.
+void ExecuteImmediateLine(EditorFrame& frame); // 0x2
+void RefreshStackPane(EditorFrame& frame);     // 0x8
+void RequestWatch(EditorFrame& frame);         // 0x4, while the Watch pane is visible
+void RequestLoadedList(EditorFrame& frame);    // 0x10
+void RequestDebuggerState(EditorFrame& frame); // 0x100000, 0x200000, 0x800000, 0x400000
 bool HighlightStackLine(EditorFrame& frame, int level);
 void HandleFrameNotification(EditorFrame& frame, int code);
+// The host's sink, callbacks and extension object (messages 1508, 1328-1343 and 1366, 1408).
+void SetHostSink(EditorFrame& frame, IDispatch* sink);
+void SetHostCallback(EditorFrame& frame, UINT message, WPARAM wParam, void* function);
+void SetHostExtension(EditorFrame& frame, IDispatch* extension);
+LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record);
+LRESULT ShowExcepInfo(EditorFrame& frame, IDispatch* error);
+WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
+// The call level that evaluations in the panes use.
+short CurrentStackLevel(EditorFrame& frame);
+// Messages 1559 and 1560.
+LRESULT OnRemoteAttach(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
+LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 // The remote file-open dialog's logic, with the dialog's state record.
 bool RemoteOpenDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, void* record);
 

@@ -10,7 +10,6 @@
 #include "ide/editor/sheet.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/frame_keys.h"
-#include "ide/frame/commands.h"
 #include "ide/frame/frame_messages.h"
 #include "ide/frame/frame_parts.h"
 
@@ -52,7 +51,7 @@ LRESULT OnClose(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
         PostMessageW(frame.windows.frame, FRM_CLOSELATER, wParam, 0);
         return 1;
     }
-    if (!CloseAllSheets(frame, true)) return 1;
+    if (!CloseAllSheets(frame)) return 1;
     if (frame.link.unit) CU_RemoveExtensionsW(frame.link.unit, L"{Disconnect}");
     ClearHostSink(frame);
     DisconnectCodeUnit(frame);
@@ -90,7 +89,7 @@ LRESULT OnSetText(EditorFrame& frame, LPARAM lParam) {
         return 1;
     }
     Sheet* sheet = frame.sheets.current;
-    if (!sheet || !AskSaveSheet(frame, *sheet)) return 0;
+    if (!sheet || !QuerySaveSheet(frame, 1, false, sheet)) return 0;
     SetSheetText(*sheet, false, sheet->name.View(), text.View());
     return 0;
 }
@@ -130,8 +129,9 @@ void OnChildNotification(EditorFrame& frame, int id, UINT code, HWND control) {
     case EN_SETFOCUS:
         if (!IsPaneOrEditor(id)) break;
         frame.state.focusChild = id;
+        // A child that takes the focus on its own hands it to the frame, which gives it back through its own
+        // focus handling.
         if (frame.state.focusDepth == 0) {
-            FocusGuard guard(frame);
             SetFocus(frame.windows.frame);
             return;
         }
@@ -301,7 +301,6 @@ LRESULT FrameWindowProc(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
     if (message >= WM_USER) {
         LRESULT result = 0;
         if (HandleFrameMessage(frame, message, wParam, lParam, result)) return result;
-        if (HandleCommandMessage(frame, message, wParam, lParam, result)) return result;
     }
     {
         LRESULT result = 0;

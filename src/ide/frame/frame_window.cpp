@@ -15,6 +15,7 @@
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/lib_info.h"
 #include "ide/string_ids.h"
@@ -163,19 +164,14 @@ bool NeedsCaptionBase(const EditorFrame& frame) {
 
 const WindowClassSpec kFrameClass{kFrameClassName, CS_GLOBALCLASS | CS_PARENTDC, kFrameExtraBytes, ExtraWindowProc};
 
-void RegisterPendingClasses(HINSTANCE module);
-void UnregisterPendingClasses(HINSTANCE module);
-
 bool AttachFrameClass(HINSTANCE module) {
     RegisterWindowClass(kFrameClass, module);
-    RegisterPendingClasses(module);
     SetServicesLookup([](HWND parent) -> EditorServices* { return EditorFrame::Of(parent); });
     return true;
 }
 
 void DetachFrameClass() {
     SetServicesLookup(nullptr);
-    UnregisterPendingClasses(ModuleInstance());
     UnregisterWindowClass(kFrameClass, ModuleInstance());
 }
 
@@ -302,6 +298,7 @@ bool OnCreate(EditorFrame& frame, const CREATESTRUCTW& create) {
 }
 
 void OnDestroy(EditorFrame& frame) {
+    ForgetFrameHooks(frame.windows.frame);
     if (!StopCodeUnit(frame)) {
         WideString blocked(
             frame.settings.blockedKeywords.View().substr(0, frame.settings.blockedKeywords.View().find(L'|')));

@@ -7,6 +7,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/commands.h"
+#include "ide/frame/editor_queries.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
 #include "ide/string_ids.h"
@@ -90,6 +91,8 @@ int ShowResourceMessage(EditorFrame& frame, UINT id, UINT flags, const wchar_t* 
     const WideString text = LoadFrameString(frame, id);
     return FrameMessageBox(frame, text.Text(), flags, caption);
 }
+
+void ShowResourceMessage(EditorFrame& frame, UINT id) { ShowResourceMessage(frame, id, MB_OK | MB_ICONEXCLAMATION); }
 
 void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, const wchar_t* caption) {
     MessageBeep(MB_ICONHAND);

@@ -78,7 +78,7 @@ void DescribeItems(EditorFrame& frame, HMENU menu, std::wstring& out) {
 
 } // namespace
 
-WideString DescribeMenuBar(EditorFrame& frame) {
+WideString MenuDescriptionText(EditorFrame& frame) {
     HMENU menu = LoadFrameMenu(kDescribedMenuBar);
     if (!menu) return {};
     TailorPopup(frame, GetSubMenu(menu, 0), false, true);
@@ -91,7 +91,7 @@ WideString DescribeMenuBar(EditorFrame& frame) {
 namespace {
 
 WideString Evaluate(EditorFrame& frame, const WideString& expression) {
-    if (expression == L"*menus*") return DescribeMenuBar(frame);
+    if (expression == L"*menus*") return MenuDescriptionText(frame);
     if (expression == L"*mrudesc*") return LoadFrameString(frame, static_cast<UINT>(Command::Recent1));
     if (expression == L"*sheetdesc*") return LoadFrameString(frame, static_cast<UINT>(Command::ShowSheet1));
     if (!frame.link.unit) return {};
@@ -107,7 +107,7 @@ WideString DescribeMenu(EditorFrame& frame, HMENU menu) {
     return WideString(std::move(out));
 }
 
-WideString MenuDescriptionText(EditorFrame& frame, bool evaluate) {
+WideString EvaluationText(EditorFrame& frame, bool evaluate) {
     if (frame.state.remote) return {};
     if (evaluate) frame.settings.lastEvaluated = Evaluate(frame, frame.settings.evaluationName);
     return frame.settings.lastEvaluated;

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kMenuBarResource = 101;
 constexpr int kToolbarMenu = 99;
+constexpr int kHostPopupMenu = 97;
+constexpr int kFrameAccelerators = 98;
 constexpr int kEditorMenu = 102;
 constexpr int kLoadedEditorMenu = 103;
 constexpr int kFrameMenu = 104;
@@ -171,6 +173,20 @@ void TailorPopup(EditorFrame& frame, HMENU popup, bool accelerators, bool all) {
         break;
     default: break;
     }
+}
+
+void TailorPopup(EditorFrame& frame, HMENU menu, bool accelerators) { TailorPopup(frame, menu, accelerators, false); }
+
+HMENU LoadFramePopupMenu(EditorFrame& frame) {
+    HMENU menu = LoadFrameMenu(kHostPopupMenu);
+    if (menu) TailorMenuBar(frame, menu, false, 4, 6);
+    return menu;
+}
+
+HACCEL LoadFrameAccelerators(EditorFrame&) {
+    HINSTANCE resources = OA_NlsGetInstance();
+    HACCEL table = resources ? LoadAcceleratorsW(resources, MAKEINTRESOURCEW(kFrameAccelerators)) : nullptr;
+    return table ? table : LoadAcceleratorsW(ModuleInstance(), MAKEINTRESOURCEW(kFrameAccelerators));
 }
 
 void TailorMenuBar(EditorFrame& frame, HMENU bar, bool withExit, int first, int second) {

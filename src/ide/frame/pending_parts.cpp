@@ -2,22 +2,67 @@
 // that the window core runs on its own. A part's own definitions replace its lines here.
 #include "ide/frame/frame_parts.h"
 
-#include "ide/controls/window_class.h"
 #include "ide/controls/wnd.h"
 #include "ide/editor/sheet.h"
+#include "ide/editor/text_area_client.h"
+#include "ide/frame/deferred_update.h"
+#include "ide/frame/frame_window.h"
 
 #include "base/bstr.h"
 #include "ovb/automation.h"
-
 #include "ovb/code_unit.h"
 
 namespace ide {
 
 void ShowStatusMessage(EditorFrame&, std::wstring_view, bool) {}
 
+IDispatch* RunQueryCommand(EditorFrame&, std::wstring_view) { return nullptr; }
+void AddRecentFile(EditorFrame&, std::wstring_view) {}
+bool OpenModuleInSheet(EditorFrame&, std::wstring_view, Sheet*, bool) { return false; }
+bool WriteSheetFile(EditorFrame&, Sheet&, std::wstring_view, bool) { return false; }
+int SheetCount(EditorFrame& frame) {
+    int count = 0;
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) ++count;
+    return count;
+}
+int SheetNumber(EditorFrame& frame, const Sheet* wanted) {
+    int number = 1;
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next, ++number)
+        if (sheet == wanted) return number;
+    return 0;
+}
+Sheet* SheetByNumber(EditorFrame& frame, int number) {
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next)
+        if (--number == 0) return sheet;
+    return nullptr;
+}
+bool ShowSheetNumber(EditorFrame&, int) { return false; }
+int FindSheet(EditorFrame&, std::wstring_view) { return 0; }
+bool CloseSheetNumber(EditorFrame&, int) { return false; }
+void ResetCodeInsight(EditorFrame&, bool) {}
+bool ConnectExtension(EditorFrame&, std::wstring_view, IDispatch*, bool) { return false; }
+int SheetFirstLine(Sheet& sheet) { return sheet.headerLineCount + sheet.referenceLineCount; }
+WideString SheetVbName(Sheet&) { return {}; }
+void SetSheetVbName(EditorFrame&, Sheet&, std::wstring_view) {}
+int SheetInstancing(Sheet&) { return 0; }
+void SetSheetInstancing(EditorFrame&, Sheet&, int) {}
+void RunPropertiesDialog(EditorFrame&) {}
+void GoToProcedure(EditorFrame&, std::wstring_view, bool) {}
+void SetHostSink(EditorFrame& frame, IDispatch* sink) { frame.host.sink = sink; }
+void SetHostCallback(EditorFrame&, UINT, WPARAM, void*) {}
+void SetHostExtension(EditorFrame& frame, IDispatch* extension) { frame.link.extension = extension; }
+LRESULT ShowErrorRecord(EditorFrame&, const EXCEPINFO*) { return 0; }
+LRESULT ShowExcepInfo(EditorFrame&, IDispatch*) { return 0; }
+short CurrentStackLevel(EditorFrame&) { return 0; }
+LRESULT OnRemoteAttach(EditorFrame&, WPARAM, LPARAM) { return 0; }
+LRESULT OnDebuggerText(EditorFrame&, WPARAM, LPARAM) { return 0; }
+
 void NewSheetFromTemplate(EditorFrame&, Sheet&) {}
-bool CloseAllSheets(EditorFrame&, bool) { return true; }
-bool AskSaveSheet(EditorFrame&, Sheet&) { return true; }
+bool CloseAllSheets(EditorFrame& frame) {
+    return frame.sheets.first && frame.sheets.first == frame.sheets.last && !frame.sheets.first->modified;
+}
+bool CloseAllSheetsAsking(EditorFrame&, int, bool) { return true; }
+bool QuerySaveSheet(EditorFrame&, int, bool, Sheet*) { return true; }
 bool OpenDroppedFile(EditorFrame&, std::wstring_view) { return false; }
 void ShowNextSheet(EditorFrame&, bool) {}
 bool ShowLoadedModule(EditorFrame&, std::wstring_view) { return false; }
@@ -30,15 +75,14 @@ void ClearHostSink(EditorFrame& frame) {
     frame.host.callbacks = {};
 }
 bool AskHostToClose(EditorFrame&) { return false; }
-void SetHostSink(EditorFrame& frame, IDispatch* sink) { frame.host.sink = ComPtr<IDispatch>(sink); }
-void RunImmediateLine(EditorFrame&) {}
-void RequestWatchValues(EditorFrame&) {}
-void RefreshStackPane(EditorFrame&) {}
-void RequestLoadedModules(EditorFrame&) {}
-void RequestEngineState(EditorFrame&) {}
-void RequestCallStack(EditorFrame&) {}
-void ShowPendingErrorReport(EditorFrame&) {}
-void MarkRemoteModulesStale(EditorFrame&) {}
+void ExecuteImmediateLine(EditorFrame& frame) { frame.deferredMask &= ~deferred::ImmediateLine; }
+void RefreshStackPane(EditorFrame& frame) { frame.deferredMask &= ~deferred::StackPane; }
+void RequestWatch(EditorFrame& frame) { frame.deferredMask &= ~deferred::WatchValues; }
+void RequestLoadedList(EditorFrame& frame) { frame.deferredMask &= ~deferred::LoadedList; }
+void RequestDebuggerState(EditorFrame& frame) {
+    frame.deferredMask &=
+        ~(deferred::AskState | deferred::AskStack | deferred::RemoteErrorReport | deferred::RemoteModules);
+}
 bool HighlightStackLine(EditorFrame&, int) { return false; }
 void HandleFrameNotification(EditorFrame&, int) {}
 bool RemoteOpenDialog(HWND, UINT, WPARAM, LPARAM, void*) { return false; }
@@ -52,8 +96,6 @@ bool CmdSave(EditorFrame&) { return false; }
 bool CmdSaveAs(EditorFrame&) { return false; }
 bool CmdSaveAll(EditorFrame&) { return false; }
 bool CloseCurrentSheet(EditorFrame&) { return false; }
-bool CloseAllSheetsAsking(EditorFrame&, int, bool) { return false; }
-bool ShowSheetNumber(EditorFrame&, int) { return false; }
 bool CheckSheetUses(EditorFrame&, Sheet&) { return false; }
 void ClearErrorState(EditorFrame&) {}
 bool CmdStartResume(EditorFrame&) { return false; }
@@ -163,18 +205,6 @@ HWND DialogOwner(EditorFrame& frame) {
     HWND owner = Wnd(frame.windows.frame).GetUsableOwner();
     return owner ? owner : frame.windows.frame;
 }
-void BeginModal(EditorFrame& frame) {
-    ++frame.state.modalDepth;
-    const bool topLevel = frame.state.kind == FrameKind::TopLevel;
-    HWND top = Wnd(frame.windows.frame).GetTopLevel();
-    if (topLevel && (IsIconic(top) || !IsWindowVisible(top))) {
-        SendMessageW(top, WM_SYSCOMMAND, SC_RESTORE, 0);
-        HandleFrameNotification(frame, 11);
-        return;
-    }
-    HandleFrameNotification(frame, 17);
-    HandleFrameNotification(frame, topLevel ? 11 : 6);
-}
 
 // Code insight's answers to the editor, as a bare editor gives them.
 const WordSet* EditorFrame::keywords(KeywordSetId) { return nullptr; }
@@ -200,19 +230,5 @@ void EditorFrame::bringToTop() {}
 void EditorFrame::showHelpTopic(Sheet&, long) {}
 void EditorFrame::sendAction(std::wstring_view, std::wstring_view, int, int, int) {}
 void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }
-
-// The two tab windows, until their own classes are registered.
-namespace {
-const WindowClassSpec kPendingPaneTabs{L"OrvalexTabbar.9", 0, 16, DefWindowProcW};
-const WindowClassSpec kPendingSheetTabs{L"OrvalexSheetTabs.9", 0, 16, DefWindowProcW};
-} // namespace
-void RegisterPendingClasses(HINSTANCE module) {
-    RegisterWindowClass(kPendingPaneTabs, module);
-    RegisterWindowClass(kPendingSheetTabs, module);
-}
-void UnregisterPendingClasses(HINSTANCE module) {
-    UnregisterWindowClass(kPendingSheetTabs, module);
-    UnregisterWindowClass(kPendingPaneTabs, module);
-}
 
 } // namespace ide

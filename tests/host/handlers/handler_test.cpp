@@ -32,8 +32,14 @@ TEST_F(HandlerTest, IsBoundWhileItsProcedureIsLoadedAndFailsOnceTheUnitIsGone) {
     EXPECT_EQ(evaluate().status, DISP_E_UNKNOWNNAME);
 
     ASSERT_TRUE(load(kAreaCode));
-    EXPECT_TRUE(CU_HandlerExists(area.get()));
+    EXPECT_EQ(CU_HandlerExists(area.get()), -1);
     EXPECT_EQ(evaluate().text(), L"49");
+    OaArgList arguments;
+    OA_ArgStart(1, &arguments);
+    OA_ArgAddI4(&arguments, 3);
+    Variant nine;
+    EXPECT_EQ(CU_HandlerEvaluate(area.get(), &arguments, nullptr, nine.put()), 1) << "unlike a Boolean export";
+    EXPECT_EQ(nine.lVal, 9);
     EXPECT_EQ(InvokeMember(area.get(), OVB_HANDLER_START, {Variant(7)}).status, E_INVALIDARG);
     Variant seven(7);
     DISPPARAMS argument{&seven, nullptr, 1, 0};
@@ -222,11 +228,12 @@ TEST_F(HandlerTest, FireControlCallsByName) {
     OA_ArgStart(2, &arguments);
     OA_ArgAddStringW(&arguments, L"Area");
     OA_ArgAddI4(&arguments, 6);
-    EXPECT_TRUE(CU_FireEval(fire.get(), &arguments));
+    // The Boolean members answer -1; the result, like a handler's call, 1.
+    EXPECT_EQ(CU_FireEval(fire.get(), &arguments), -1);
     EXPECT_FALSE(CU_FireBusy(fire.get()));
-    EXPECT_TRUE(CU_FireSucceeded(fire.get()));
+    EXPECT_EQ(CU_FireSucceeded(fire.get()), -1);
     Variant area;
-    EXPECT_TRUE(CU_FireResult(fire.get(), area.put()));
+    EXPECT_EQ(CU_FireResult(fire.get(), area.put()), 1);
     EXPECT_EQ(area.lVal, 36);
     OA_ArgStart(1, &arguments);
     OA_ArgAddStringW(&arguments, L"Show");

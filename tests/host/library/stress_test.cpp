@@ -4,6 +4,7 @@
 #include "base/this_module.h"
 #include "host/handlers/dispatch_client.h"
 #include "ovb/handlers.h"
+#include "ovb/ide.h"
 #include "ovb/library.h"
 #include "support/scratch_folder.h"
 
@@ -145,6 +146,10 @@ TEST(Stress, ACopyOfTheLibraryUnloadsAndLoadsAgainAfterUnitsOnThreads) {
         copy.reset();
         EXPECT_FALSE(GetModuleHandleW(path.c_str()));
     }
+    // The copy found the IDE's global window classes taken and left them to this one.
+    HWND frame = QE_CreateOverlappedWindow(0, 0, 400, 300);
+    EXPECT_TRUE(frame);
+    if (frame) DestroyWindow(frame);
 }
 
 // What the process holds that a leak would make grow.

@@ -2,6 +2,7 @@
 #include "base/type_desc.h"
 #include "base/variant.h"
 #include "host/support/test_host.h"
+#include "ovb/callback.h"
 #include "ovb/handlers.h"
 #include "ovb/library.h"
 
@@ -133,6 +134,50 @@ TEST_F(CodeUnitTest, RefusesOtherThreadsExceptForTheDebugger) {
         EXPECT_EQ(unit->Release(), 1u);
         CU_Special(unit, OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 1);
         EXPECT_EQ(CU_Special(unit, OVB_SPECIAL_GET_DEBUGGER_ATTACHED, 0), 1);
+    });
+}
+
+// Through IDispatch the refusal is an exception whose code says why.
+TEST_F(CodeUnitTest, RefusesOtherThreadsThroughItsDispatchInterfaceWithAnException) {
+    TestHost host;
+    _CodeUnit* unit = host.unit();
+    OnAnotherThread([unit] {
+        Bstr name(L"Caption");
+        DISPID id = 0;
+        ASSERT_EQ(unit->GetIDsOfNames(IID_NULL, name.address(), 1, 0, &id), S_OK);
+        DISPPARAMS none{};
+        Variant caption;
+        EXCEPINFO exception{};
+        EXPECT_EQ(unit->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &caption, &exception, nullptr),
+                  DISP_E_EXCEPTION);
+        EXPECT_EQ(exception.scode, RPC_E_WRONG_THREAD);
+        SysFreeString(exception.bstrSource);
+        SysFreeString(exception.bstrDescription);
+        SysFreeString(exception.bstrHelpFile);
+    });
+}
+
+// A thread that has not initialised COM may have a unit and run scripts on it.
+TEST_F(CodeUnitTest, NeedsNoComOnItsThread) {
+    OnAnotherThread([] {
+        ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK) << "COM was not initialised here before";
+        CoUninitialize();
+        std::string printed;
+        OvbCallBackProcs procs{};
+        procs.debugPrint = [](IDispatch*, const char* text, void* context) {
+            *static_cast<std::string*>(context) += text;
+        };
+        _CodeUnit* unit = CU_CreateCodeUnitW(L"");
+        const auto pump = ComPtr<IDispatch>::adopt(CU_DefaultCallBack(unit));
+        const auto callback = ComPtr<IDispatch>::adopt(CB_CreateCallBack(pump.get(), &procs, &printed));
+        CU_SetCallBack(unit, callback.get());
+        EXPECT_TRUE(CU_RunThisW(unit, L"Debug.Print 6 * 7"));
+        EXPECT_EQ(printed, " 42\r\n");
+        CU_RunningPut(unit, VARIANT_FALSE);
+        CU_Shutdown(unit);
+        CU_SetCallBack(unit, nullptr);
+        CU_RemoveExtensionsW(unit, L"{Disconnect}");
+        unit->Release();
     });
 }
 

@@ -210,19 +210,28 @@ TEST_F(RunningTest, TheHiddenCodeIsReloadedWhenItChangesAndRetriedWhenItFails) {
     EXPECT_GT(host->errors.size(), reported) << "The load is tried again.";
 }
 
+// Whether the host's callback hands the name back as it is or leaves the caption to the default callback.
 TEST_F(RunningTest, AModuleCaptionIsMadePresentable) {
-    host->overrides[OVB_CALLBACK_GET_MACRO_CAPTION] = [](DISPPARAMS& arguments, VARIANT* result) {
-        Variant name;
-        name.copyIndirectFrom(arguments.rgvarg[0]);
-        *result = Variant(BstrView(name.bstrVal)).detach();
-    };
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"?B12", L"Module12"},
         {L"?A3", L"Macro3"},
+        {L"?C1", L"Object1"},
+        {L"?D2", L"Class2"},
         {L"C:\\work\\tools\\sort.bas", L"sort.bas"},
         {L">", L"(General)"},
+        {L"two\r\nlines|x", L"two lines x"},
     };
-    for (const auto& [name, caption] : cases) EXPECT_EQ(Take(CU_MacroCaptionW(unit, name)), caption) << name;
+    for (const bool echoes : {false, true}) {
+        if (echoes) {
+            host->overrides[OVB_CALLBACK_GET_MACRO_CAPTION] = [](DISPPARAMS& arguments, VARIANT* result) {
+                Variant name;
+                name.copyIndirectFrom(arguments.rgvarg[0]);
+                *result = Variant(BstrView(name.bstrVal)).detach();
+            };
+        }
+        for (const auto& [name, caption] : cases)
+            EXPECT_EQ(Take(CU_MacroCaptionW(unit, name)), caption) << name << (echoes ? " from the host" : "");
+    }
 }
 
 TEST_F(RunningTest, UnitsOnOneThreadDrawFromOneRandomSequence) {

@@ -25,5 +25,8 @@ Sub Main
     Debug.Print Format(0, "ForceInvoke"); Format(True, "ForceInvoke"); Format(0, "ForceInvoke") ' expect: FalseTrueTrue
     Debug.Print Format(0, "$Feature FixBoolean"); Format(0, "$feature FixBoolean Off") ' expect: TrueFalse
     Debug.Print "["; Format(0, "$Feature NoSuchOption On"); Format(0, "AllocCount"); "]" ' expect: []
+    ' Letters that begin no symbol stand for themselves; E- writes only a negative exponent's sign.
+    Debug.Print Format(DateSerial(2003, 1, 15) + TimeSerial(12, 5, 6), "yyyy-mm-ddTHH:mm:ssZ") ' expect: 2003-01-15T12:05:06Z
+    Debug.Print Format(12345, "0.0E-0"); " "; Format(1234.5, "0.0 kg E"); " "; Format(d, "tttttt") ' expect: 1.2E4 1234.5 kg E 3:05:09 PMt
     Debug.Print Format(d, "Medium Date")      ' error: (10620) Invalid function argument value.
 End Sub

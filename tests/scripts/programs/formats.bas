@@ -75,6 +75,7 @@ End Sub
 ' expect: [  abc][abc  ][555-1234][ABC][hello][12][empty][def]
 ' expect: Yes False abc On 12 1000 50.00% ($0.50)
 ' expect: 1234.5 True [] 12 2/3/2024 1234.5 0.3
-' expect: exponent 10620
+' expect: 1.0e
+' expect: exponent 0
 ' expect: quote 10620
 ' expect: named 10620

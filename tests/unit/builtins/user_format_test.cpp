@@ -15,9 +15,11 @@ std::wstring Shown(const Checked<std::wstring>& result) {
 
 TEST(UserFormat, TheFirstTellingCharacterDecidesTheKind) {
     const std::pair<const wchar_t*, FormatKind> cases[] = {
-        {L"$0", FormatKind::Number},      {L"xx", FormatKind::Number},   {L"\"day\" 0", FormatKind::Number},
-        {L"\\d;@", FormatKind::Text},     {L"d 0", FormatKind::Date},    {L"a/p", FormatKind::Date},
-        {L"0 AM/PM", FormatKind::Number}, {L";;;;@", FormatKind::Number}};
+        {L"$0", FormatKind::Number},      {L"xx", FormatKind::Number},    {L"\"day\" 0", FormatKind::Number},
+        {L"\\d;@", FormatKind::Text},     {L"d 0", FormatKind::Date},     {L"a/p", FormatKind::Date},
+        {L"0 AM/PM", FormatKind::Number}, {L";;;;@", FormatKind::Number}, {L"e@", FormatKind::Text},
+        {L"Ey", FormatKind::Date},        {L"T0", FormatKind::Number},    {L"T@", FormatKind::Text},
+        {L"tttttT", FormatKind::Date}};
     for (const auto& [format, kind] : cases) EXPECT_EQ(UserFormat::scan(format).value.kind, kind) << format;
     EXPECT_EQ(UserFormat::scan(L"0;\"open").error, Error::InvalidArgument);
 }
@@ -58,11 +60,16 @@ TEST(UserFormat, Numbers) {
                  {0.25, L"%0.00", L"%0.25"},
                  {12345, L"0.00E+00", L"1.23E+04"},
                  {0.00123, L"0.0E-0", L"1.2E-3"},
-                 {12345, L"00.0e-#", L"12.3e+3"},
+                 {12345, L"00.0e-#", L"12.3e3"},
+                 {12345, L"0E-0;0E-0", L"1E4"},
                  {9.999, L"0.00E+00", L"1.00E+01"},
                  {1e200, L"0E+0", L"1E+200"},
                  {0, L"0.00E+00", L"0.00E+00"},
-                 {1, L"0 e", kRefused},
+                 {1234.5, L"0 e", L"1235 e"},
+                 {1234.5, L"E+0", L"E+1235"},
+                 {1234.5, L"0.0 E", L"1234.5 E"},
+                 {1234.5, L"0E0", L"123E5"},
+                 {1234.5, L"T0.0Z", L"T1234.5Z"},
                  {1, L"0.0,0", kRefused},
                  {1, L"0E+0,0", kRefused},
                  {1e100, L"0", kRefused}};
@@ -110,7 +117,10 @@ TEST(UserFormat, Dates) {
                  {L"ttttt", L"12:00:00 AM", kDay},
                  {L"c", L"3/5/2024 3:05:09 PM"},
                  {L"d\\d", L"5d"},
-                 {L"tt", kRefused}};
+                 {L"yyyy-mm-ddTHH:mm:ssZ", L"2024-03-05T15:05:09Z"},
+                 {L"t tT tTt", L"t tT tTt"},
+                 {L"tttttt", L"3:05:09 PMt"},
+                 {L"T d", L"T 5"}};
     for (const auto& row : cases) {
         EXPECT_EQ(Shown(UserFormat::scan(row.format).value.date(row.value, row.locale)), row.expected) << row.format;
     }

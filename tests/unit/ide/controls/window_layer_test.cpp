@@ -321,16 +321,19 @@ protected:
 TEST_F(Forwarding, KeysAndButtonsGoToTheParentFirst) {
     EXPECT_EQ(SendMessageW(first_, WM_KEYDOWN, VK_F1, 0), 7);
     EXPECT_EQ(SendMessageW(first_, WM_RBUTTONUP, 0, MAKELPARAM(5, 6)), 7);
-    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(SendMessageW(first_, WM_SYSDEADCHAR, L'`', 0), 7);
+    ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0].message, static_cast<UINT>(WM_KEYDOWN));
     EXPECT_EQ(received[1].message, static_cast<UINT>(WM_RBUTTONUP));
     EXPECT_EQ(received[1].lParam, MAKELPARAM(25, 36));
+    EXPECT_EQ(received[2].message, static_cast<UINT>(WM_SYSDEADCHAR));
     EXPECT_EQ(ForwardingMark(), nullptr);
 }
 
 TEST_F(Forwarding, DoubleClicksAndOtherMessagesStayWithTheControl) {
     SendMessageW(first_, WM_LBUTTONDBLCLK, 0, MAKELPARAM(1, 1));
     SendMessageW(first_, WM_RBUTTONDBLCLK, 0, MAKELPARAM(1, 1));
+    SendMessageW(first_, WM_UNICHAR, L'x', 0);
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(handledByControl, (std::vector<UINT>{WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK}));
 }
@@ -404,6 +407,27 @@ TEST(Drawing, ColourValuesNameRgbOrSystemColours) {
     for (int slot = 0; slot < 7; ++slot) {
         EXPECT_EQ(PaletteSystemColor(static_cast<UiPalette>(slot)), expected[slot]) << slot;
     }
+}
+
+TEST(Drawing, TransparentTextLeavesTheDeviceContextAsItWas) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 50, 20);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    SetTextColor(dc, RGB(1, 2, 3));
+    SetBkMode(dc, OPAQUE);
+    SetTextAlign(dc, TA_RIGHT);
+    HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
+    DrawTextTransparent(dc, static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT)), 0, 0, L"Abc");
+    EXPECT_EQ(GetTextColor(dc), RGB(1, 2, 3));
+    EXPECT_EQ(GetBkMode(dc), OPAQUE);
+    EXPECT_EQ(GetTextAlign(dc), static_cast<UINT>(TA_RIGHT));
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font);
+    EXPECT_EQ(TextWidth(dc, nullptr, 3), 0);
+    EXPECT_EQ(TextFitCount(dc, L"Abc", 3, 0), 0);
+    EXPECT_EQ(TextFitCount(dc, L"Abc", 3, 10000), 3);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
 }
 
 TEST(Drawing, TooltipTextsGoIntoTheRequestInItsCharacterSet) {

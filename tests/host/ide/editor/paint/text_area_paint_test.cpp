@@ -1,5 +1,7 @@
 // A host that makes a code editor by its class name and has it paint into a bitmap of its own: the colours of
 // comments and of the current statement, and a line being typed, which stays in one colour until it is left.
+#include "host/ide/editor/paint/host_editor.h"
+
 #include "base/platform.h"
 
 #include <gtest/gtest.h>
@@ -27,37 +29,12 @@ static_assert(sizeof(PaintRecord) == 48);
 constexpr COLORREF kCommentGreen = 0x008000;
 constexpr COLORREF kStatementYellow = 0x00FFFF;
 
-// The host's window hands the editor's keys back to it, as a frame does.
-LRESULT CALLBACK HostWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message >= WM_KEYFIRST && message <= WM_KEYLAST)
-        if (const HWND child = GetWindow(window, GW_CHILD)) return SendMessageW(child, message, wParam, lParam);
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-class HostEditor : public testing::Test {
+class HostPainting : public testing::Test {
 protected:
     static constexpr int kWidth = 480, kHeight = 240;
 
     void SetUp() override {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = HostWindow;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"PaintingHost";
-        RegisterClassW(&windowClass);
-        parent = CreateWindowExW(0, L"PaintingHost", L"Host", WS_OVERLAPPEDWINDOW, 0, 0, kWidth + 40, kHeight + 60,
-                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        area = CreateWindowExW(0, L"OrvalexTextArea.9", L"", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, kHeight, parent,
-                               reinterpret_cast<HMENU>(1), GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(area, nullptr);
-
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
         info.bmiHeader.biWidth = kWidth;
@@ -75,9 +52,6 @@ protected:
         SelectObject(dc, old);
         DeleteObject(bitmap);
         DeleteDC(dc);
-        DestroyWindow(parent);
-        Pump();
-        UnregisterClassW(L"PaintingHost", GetModuleHandleW(nullptr));
     }
 
     void paint() {
@@ -102,7 +76,8 @@ protected:
         return false;
     }
 
-    HWND parent = nullptr, area = nullptr;
+    paint_host::HostEditor editor{kWidth, kHeight};
+    HWND area = editor.area();
     HDC dc = nullptr;
     HBITMAP bitmap = nullptr;
     HGDIOBJ old = nullptr;
@@ -110,10 +85,10 @@ protected:
     int lineHeight = 0;
 };
 
-TEST_F(HostEditor, PaintsCommentsAndTheCurrentStatementButNotTheLineBeingTyped) {
+TEST_F(HostPainting, PaintsCommentsAndTheCurrentStatementButNotTheLineBeingTyped) {
     SendMessageW(area, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"x = 1 ' note\r\ny = 2\r\n\r\nz = 3\r\n"));
     SendMessageW(area, kMarkStatement, 0, 1);
-    Pump();
+    paint_host::Pump();
     paint();
     ASSERT_GT(lineHeight, 0);
     EXPECT_TRUE(rowHas(1, kCommentGreen));
@@ -122,14 +97,11 @@ TEST_F(HostEditor, PaintsCommentsAndTheCurrentStatementButNotTheLineBeingTyped) 
     EXPECT_FALSE(rowHas(2, kCommentGreen));
 
     SendMessageW(area, kSetCaret, MAKEWPARAM(0, 0), 2);
-    for (const wchar_t ch : std::wstring(L"' typed")) SendMessageW(area, WM_CHAR, ch, 1);
-    Pump();
+    editor.type(L"' typed");
     paint();
     EXPECT_FALSE(rowHas(3, kCommentGreen));
 
-    SendMessageW(area, WM_KEYDOWN, VK_DOWN, 1);
-    SendMessageW(area, WM_KEYUP, VK_DOWN, 0xC0000001);
-    Pump();
+    editor.press(VK_DOWN);
     paint();
     EXPECT_TRUE(rowHas(3, kCommentGreen));
 }

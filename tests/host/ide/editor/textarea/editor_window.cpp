@@ -49,10 +49,10 @@ EditorWindow::EditorWindow(int width, int height, DWORD style) {
                                 20, width + 40, height + 60, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
     RECT client{};
     GetClientRect(host_.get(), &client);
-    editor_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"OrvalexTextArea.9", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | style,
-                              0, 0, client.right, client.bottom, host_.get(),
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditorId)), GetModuleHandleW(nullptr),
-                              nullptr);
+    editor_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"OrvalexTextArea.9", L"",
+                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | style, 0, 0, client.right,
+                              client.bottom, host_.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditorId)),
+                              GetModuleHandleW(L"ovb9_64.dll"), nullptr);
     EXPECT_NE(editor_, nullptr);
     SetForegroundWindow(host_.get());
     SetFocus(editor_);

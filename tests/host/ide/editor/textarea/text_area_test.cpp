@@ -33,6 +33,7 @@ TEST_F(TextAreaTest, TheTextAlwaysEndsInALineBreakAndTypingOnTheEndLineAddsALine
     EXPECT_EQ(window.lineCount(), 2);
     EXPECT_EQ(window.send(WM_GETTEXTLENGTH), 6);
 
+    window.setText(L"Sub Main\r\n");
     window.select(5, 1);
     EXPECT_EQ(window.selection(), std::make_pair(DWORD{5}, DWORD{1}));
     EXPECT_EQ(window.send(EM_GETSEL), MAKELONG(5, 1));
@@ -152,17 +153,19 @@ TEST_F(TextAreaTest, BackspaceAtTheEndOfTheIndentationGoesBackToTheTabStop) {
     EXPECT_EQ(window.text(), L"    x\r\n");
     window.key(VK_BACK);
     EXPECT_EQ(window.text(), L"x\r\n");
-    // Elsewhere one character goes.
+    // Elsewhere one character goes; the last line, empty now, becomes the end line again.
     window.select(1, 1);
     window.key(VK_BACK);
-    EXPECT_EQ(window.text(), L"\r\n");
+    EXPECT_EQ(window.text(), L"");
+    EXPECT_EQ(window.lineCount(), 0);
 }
 
 TEST_F(TextAreaTest, ShiftEndOnASelectionEndingAtALineStartExtendsToTheLineBefore) {
     window.setText(L"one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n");
     window.select(static_cast<DWORD>(lineIndex(2)), static_cast<DWORD>(lineIndex(5)));
     window.key(VK_END, kShift);
-    EXPECT_EQ(window.selection(), std::make_pair(static_cast<DWORD>(lineIndex(2)), static_cast<DWORD>(lineIndex(4) + 4)));
+    EXPECT_EQ(window.selection(),
+              std::make_pair(static_cast<DWORD>(lineIndex(2)), static_cast<DWORD>(lineIndex(4) + 4)));
     window.key(VK_LEFT);
     EXPECT_EQ(window.send(tam::HasSel), 0);
     EXPECT_EQ(caret(), static_cast<DWORD>(lineIndex(4) + 3));
@@ -248,11 +251,14 @@ TEST_F(TextAreaTest, ABurstOfEditsLeavesOneRefreshAndOneChangeNoticeQueued) {
     window.setText(L"");
     window.pump();
     const int noticesBefore = window.changeNotices();
-    for (int n = 0; n < 200; ++n) window.send(tam::ReplaceSel, 1, reinterpret_cast<LPARAM>(L"printed line\r\n"));
+    for (int n = 0; n < 2000; ++n) window.send(tam::ReplaceSel, 1, reinterpret_cast<LPARAM>(L"printed line\r\n"));
+    PostMessageW(window.editor(), WM_KEYDOWN, VK_ESCAPE, 1);
     const std::vector<MSG> queued = window.drain();
-    const auto refreshes = std::ranges::count_if(queued, [&](const MSG& m) {
-        return m.hwnd == window.editor() && m.message == tam::Refresh;
-    });
+    const auto escape = std::ranges::find_if(queued, [](const MSG& m) { return m.message == WM_KEYDOWN; });
+    ASSERT_NE(escape, queued.end());
+    EXPECT_LT(escape - queued.begin(), 100) << "a yield that handles 100 messages reaches the key";
+    const auto refreshes = std::ranges::count_if(
+        queued, [&](const MSG& m) { return m.hwnd == window.editor() && m.message == tam::Refresh; });
     const auto notices = std::ranges::count_if(queued, [&](const MSG& m) {
         return m.hwnd == window.host() && m.message == WM_COMMAND && HIWORD(m.wParam) == EN_CHANGE;
     });
@@ -260,10 +266,14 @@ TEST_F(TextAreaTest, ABurstOfEditsLeavesOneRefreshAndOneChangeNoticeQueued) {
     EXPECT_LE(notices, 1);
     window.pump();
     EXPECT_GE(window.changeNotices(), noticesBefore + 1);
-    EXPECT_EQ(window.lineCount(), 200);
+    EXPECT_EQ(window.lineCount(), 2000);
 }
 
 TEST_F(TextAreaTest, TheEditorAnswersItsFontAndDialogCode) {
+    // The class's procedure is the exported one.
+    const FARPROC exported = GetProcAddress(GetModuleHandleW(L"ovb9_64.dll"), "TextAreaWindowProc");
+    ASSERT_NE(exported, nullptr);
+    EXPECT_EQ(GetClassLongPtrW(window.editor(), GCLP_WNDPROC), reinterpret_cast<LONG_PTR>(exported));
     window.send(WM_SETFONT, 0, 1);
     EXPECT_EQ(reinterpret_cast<HGDIOBJ>(window.send(WM_GETFONT)), GetStockObject(SYSTEM_FIXED_FONT));
     const HGDIOBJ font = GetStockObject(ANSI_FIXED_FONT);
@@ -275,6 +285,73 @@ TEST_F(TextAreaTest, TheEditorAnswersItsFontAndDialogCode) {
     EXPECT_EQ(window.send(tam::HasInsight, 1), 0);
     // Messages the editor does not answer go to the default.
     EXPECT_EQ(window.send(EM_GETLINECOUNT + 5), 0);
+}
+
+} // namespace
+
+namespace {
+
+struct KeyCase {
+    DWORD anchor, caret;
+    UINT key;
+    unsigned modifiers;
+    DWORD wantAnchor, wantCaret;
+    const wchar_t* wantText; // null: unchanged
+};
+
+// "alpha beta" starts at 0, "gamma" at 12, "delta" at 19; the end line at 26.
+constexpr KeyCase kKeyCases[] = {
+    {0, 0, VK_END, kCtrl, 26, 26, nullptr},
+    {20, 20, VK_HOME, kCtrl, 0, 0, nullptr},
+    {20, 20, VK_HOME, kCtrl | kShift, 20, 0, nullptr},
+    {0, 0, VK_RIGHT, kCtrl, 6, 6, nullptr},
+    {9, 9, VK_LEFT, kCtrl, 6, 6, nullptr},
+    {10, 10, VK_RIGHT, kNoModifier, 12, 12, nullptr},
+    {12, 12, VK_LEFT, kNoModifier, 10, 10, nullptr},
+    {12, 12, VK_LEFT, kShift, 12, 10, nullptr},
+    {3, 3, VK_DOWN, kNoModifier, 15, 15, nullptr},
+    {21, 21, VK_UP, kNoModifier, 14, 14, nullptr},
+    {10, 10, VK_BACK, kCtrl, 6, 6, L"alpha \r\ngamma\r\ndelta\r\n"},
+    {14, 14, VK_DELETE, kNoModifier, 14, 14, L"alpha beta\r\ngama\r\ndelta\r\n"},
+    {17, 17, VK_DELETE, kNoModifier, 17, 17, L"alpha beta\r\ngammadelta\r\n"},
+};
+
+class TextAreaKeys : public HostTest {
+protected:
+    EditorWindow window;
+};
+
+TEST_F(TextAreaKeys, KeysMoveAndEditByTheirTable) {
+    const wchar_t* text = L"alpha beta\r\ngamma\r\ndelta\r\n";
+    for (const KeyCase& c : kKeyCases) {
+        window.setText(text);
+        window.select(c.anchor, c.caret);
+        window.key(c.key, c.modifiers);
+        EXPECT_EQ(window.selection(), std::make_pair(c.wantAnchor, c.wantCaret))
+            << "key " << c.key << " from " << c.caret;
+        EXPECT_EQ(window.text(), c.wantText ? c.wantText : text) << "key " << c.key << " from " << c.caret;
+    }
+}
+
+TEST_F(TextAreaKeys, PageDownMovesTheViewAndTheCaretTogether) {
+    std::wstring lines;
+    for (int n = 1; n <= 100; ++n) lines += L"row " + std::to_wstring(n) + L"\r\n";
+    window.setText(lines.c_str());
+    window.pump();
+    window.key(VK_NEXT);
+    window.pump();
+    const LRESULT top = window.send(EM_GETFIRSTVISIBLELINE);
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(window.send(EM_LINEFROMCHAR, static_cast<WPARAM>(-1)), top);
+    window.key(VK_PRIOR);
+    window.pump();
+    EXPECT_EQ(window.send(EM_GETFIRSTVISIBLELINE), 0);
+    EXPECT_EQ(window.send(EM_LINEFROMCHAR, static_cast<WPARAM>(-1)), 0);
+    // Ctrl with Down scrolls one line and leaves the caret.
+    window.key(VK_DOWN, kCtrl);
+    window.pump();
+    EXPECT_EQ(window.send(EM_GETFIRSTVISIBLELINE), 1);
+    EXPECT_EQ(window.send(EM_LINEFROMCHAR, static_cast<WPARAM>(-1)), 0);
 }
 
 } // namespace

@@ -39,6 +39,32 @@ public:
     HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
 };
 
+// Someone who asks to hear of changes to the data.
+class Listener : public BareComObject<IAdviseSink> {
+public:
+    void STDMETHODCALLTYPE OnDataChange(FORMATETC*, STGMEDIUM*) override {}
+    void STDMETHODCALLTYPE OnViewChange(DWORD, LONG) override {}
+    void STDMETHODCALLTYPE OnRename(IMoniker*) override {}
+    void STDMETHODCALLTYPE OnSave() override {}
+    void STDMETHODCALLTYPE OnClose() override {}
+};
+
+TEST(DragDropObjects, AdvisesGoToAHolderMadeOnFirstUse) {
+    const ComPtr<DataObject> object = MakeComObject<DataObject>(nullptr);
+    const ComPtr<IDataObject> data = DataOf(object);
+    ComPtr<IEnumSTATDATA> advises;
+    EXPECT_EQ(data->EnumDAdvise(advises.put()), E_FAIL);
+    EXPECT_EQ(data->DUnadvise(1), E_FAIL);
+
+    const ComPtr<Listener> listener = MakeComObject<Listener>();
+    FORMATETC format = Format(CF_UNICODETEXT);
+    DWORD connection = 0;
+    ASSERT_EQ(data->DAdvise(&format, 0, listener.get(), &connection), S_OK);
+    EXPECT_NE(connection, 0u);
+    EXPECT_EQ(data->EnumDAdvise(advises.put()), S_OK);
+    EXPECT_EQ(data->DUnadvise(connection), S_OK);
+}
+
 TEST(DragDropObjects, TheFormatEnumeratorListsAnsiTextFirst) {
     const ComPtr<DataObject> object = MakeComObject<DataObject>(nullptr);
     ComPtr<IEnumFORMATETC> formats;
@@ -108,9 +134,6 @@ TEST(DragDropObjects, TheDataObjectOffersTextInGlobalMemoryOnly) {
     STGMEDIUM medium{};
     EXPECT_EQ(data->SetData(&in, &medium, FALSE), DV_E_FORMATETC);
     EXPECT_EQ(data->GetDataHere(&in, &medium), E_NOTIMPL);
-    ComPtr<IEnumSTATDATA> advises;
-    EXPECT_EQ(data->EnumDAdvise(advises.put()), E_FAIL);
-    EXPECT_EQ(data->DUnadvise(1), E_FAIL);
 }
 
 TEST(DragDropObjects, TheDataObjectIsOneObjectWithTwoFaces) {

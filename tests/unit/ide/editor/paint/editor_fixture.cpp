@@ -2,7 +2,6 @@
 
 #include "ide/attach.h"
 #include "ide/editor/text_area_messages.h"
-#include "ide/text/ident_chars.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +63,6 @@ std::wstring FixtureSheet::text() { return std::wstring(document().GetText().Vie
 void AttachIde() {
     static const bool attached = ide::IdeAttach(GetModuleHandleW(nullptr));
     ASSERT_TRUE(attached);
-    ide::BuildIdentCharTable();
     ide::SetServicesLookup(FrameOf);
 }
 

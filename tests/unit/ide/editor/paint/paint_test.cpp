@@ -89,6 +89,20 @@ TEST_F(Painting, ShowsKeywordsCommentsBreakPointsAndTheCurrentStatement) {
     EXPECT_NE(picture.at(right, rowBottom(4) - 1), kSeparatorGrey);
 }
 
+TEST_F(Painting, TheErrorStatementIsInOneColourWithItsContinuation) {
+    show(L"Sub Main\r\n\tIf x Then _\r\n\t\ty ' c\r\n\tEnd If\r\nEnd Sub\r\n");
+    SendMessageW(editor.area(), tam::MarkErrorLine, 0, 2); // the continuation line of the statement
+    paint();
+    constexpr COLORREF kErrorRed = 0x0000FF;
+    for (const int line : {2, 3}) {
+        EXPECT_TRUE(rowHas(line, kErrorRed, textLeft())) << line;
+        EXPECT_FALSE(rowHas(line, kKeywordBlue, textLeft())) << line;
+        EXPECT_FALSE(rowHas(line, kCommentGreen, textLeft())) << line;
+    }
+    EXPECT_TRUE(rowHas(4, kKeywordBlue, textLeft()));
+    EXPECT_FALSE(rowHas(4, kErrorRed));
+}
+
 TEST_F(Painting, TheLineBeingTypedHasNoSyntaxColours) {
     show(L"Sub Main\r\n\r\nEnd Sub\r\n");
     SendMessageW(editor.area(), tam::SetCaret, MAKEWPARAM(0, 0), 1);
@@ -136,7 +150,38 @@ TEST_F(Painting, MatchedBracketsOfAContinuedStatementGetBoxes) {
     paint();
     EXPECT_TRUE(rowHas(1, kBracketGrey, x(L"x = f"), x(L"x = f(")));
     EXPECT_TRUE(rowHas(3, kBracketGrey, x(L"  3"), x(L"  3)")));
-    EXPECT_FALSE(rowHas(2, kBracketGrey));
+    EXPECT_FALSE(rowHas(2, kBracketGrey, textLeft()));
+}
+
+TEST_F(Painting, TheDropMarkStandsAtItsColumnUnlessTheEditorIsReadOnly) {
+    show(L"a\r\nbc\r\n");
+    editor.document().SetDropMark(2, 1);
+    auto markedRow = [&] {
+        paint();
+        for (int y = rowTop(2); y < rowBottom(2); ++y)
+            if (picture.at(x(L"b"), y) != 0x000000) return false;
+        return true;
+    };
+    EXPECT_TRUE(markedRow());
+    SendMessageW(editor.area(), EM_SETREADONLY, 1, 0);
+    EXPECT_FALSE(markedRow());
+}
+
+// A keystroke in a long module classifies and paints only what is in view.
+TEST_F(Painting, TypingInALongModuleLooksOnlyAtTheLinesInView) {
+    std::wstring module;
+    for (int procedure = 0; procedure < 2500; ++procedure)
+        module += L"Sub P" + std::to_wstring(procedure) + L"\r\n\tx = 1\r\n\ty = 2\r\nEnd Sub\r\n";
+    show(module);
+    SendMessageW(editor.area(), tam::SetCaret, MAKEWPARAM(1, 0), 2);
+    editor.type(L"z");
+    paint();
+    TextDocument& document = editor.document();
+    ASSERT_EQ(document.count(), 10000);
+    int classified = 0;
+    for (int line = 1; line <= document.count(); ++line)
+        if (document.Line(line)->kind != kUnclassified) ++classified;
+    EXPECT_LT(classified, 100);
 }
 
 class Printing : public testing::Test {
@@ -194,14 +239,19 @@ TEST_F(Printing, PagesFollowEachOtherUntilTheLastLine) {
 TEST_F(Printing, ALongLineWrapsOntoFurtherRows) {
     const std::wstring line = L"x = \"" + std::wstring(200, L'a') + L"\"";
     load(line + L"\r\ny = 2\r\n");
+    picture.fill(0xFFFFFF);
     PaintRecord record = page(2, 40);
     EXPECT_NE(print(record), 0);
     EXPECT_EQ(record.firstLine, 1u);
     // Two rows: the first after its number "  1", a character, the rule and a character; the second from the edge.
     EXPECT_EQ(record.characterOffset, static_cast<std::uint64_t>((40 - 5) + 40));
+    // The number stands on the first row only.
+    EXPECT_TRUE(picture.contains(kCommentGreen, 0, 0, 3 * charWidth, lineHeight));
+    EXPECT_FALSE(picture.contains(kCommentGreen, 0, lineHeight, 3 * charWidth, 2 * lineHeight));
     int pages = 1;
     while (print(record) != 0 && pages < 10) ++pages;
-    EXPECT_EQ(pages, 3); // 206 characters on rows of 35, 40, 40, 40, 40 and 11, then y = 2
+    // 206 characters on rows of 35, 40, 40, 40, 40 and 11 fill three pages; "y = 2" makes the fourth, the last.
+    EXPECT_EQ(pages, 3);
 }
 
 TEST_F(Printing, LineNumbersAreRightAlignedAndWidenPastNineHundredNinetyNine) {
@@ -216,6 +266,48 @@ TEST_F(Printing, LineNumbersAreRightAlignedAndWidenPastNineHundredNinetyNine) {
         const int rule = (digits + 1) * charWidth;
         for (int y = 0; y < lineHeight; ++y) EXPECT_EQ(picture.at(rule, y), 0x000000u) << lines << " " << y;
     }
+}
+
+// A page is not the window: text prints beyond the editor's own width and height, and a page too small for one
+// row still takes one, so that printing gets to the end.
+TEST_F(Printing, APageHasItsOwnSizeAndAlwaysTakesARow) {
+    load(Lines(29, L"x = 1") + std::wstring(95, L'y') + L"\r\n");
+    picture.fill(0xFFFFFF);
+    PaintRecord record = page(35, 100);
+    ASSERT_GT(record.rectangle.right, 640);
+    ASSERT_GT(record.rectangle.bottom, 320);
+    EXPECT_EQ(print(record), 0);
+    EXPECT_TRUE(picture.contains(0x000000, 650, 29 * lineHeight, record.rectangle.right, 30 * lineHeight));
+
+    PaintRecord tiny = page(0, 60);
+    int calls = 1;
+    while (print(tiny) != 0 && calls < 100) ++calls;
+    EXPECT_EQ(calls, 31); // a row a call: 29 short lines, and the long one on rows of 55 and 40 characters
+}
+
+// What a printer's device context would record: played back, the page shows the same colours.
+TEST_F(Printing, PrintsIntoAMetafile) {
+    load(L"Sub Main\r\n\t' note\r\nEnd Sub\r\n");
+    const HDC reference = GetDC(nullptr);
+    const HDC metafile = CreateEnhMetaFileW(reference, nullptr, nullptr, nullptr);
+    ReleaseDC(nullptr, reference);
+    ASSERT_NE(metafile, nullptr);
+    PaintRecord record = page(10, 60);
+    EXPECT_EQ(SendMessageW(editor.area(), tam::PaintTo, reinterpret_cast<WPARAM>(metafile),
+                           reinterpret_cast<LPARAM>(&record)),
+              0);
+    const HENHMETAFILE recorded = CloseEnhMetaFile(metafile);
+    ASSERT_NE(recorded, nullptr);
+    picture.fill(0xFFFFFF);
+    const RECT bounds{0, 0, picture.width(), picture.height()};
+    ENHMETAHEADER header{};
+    GetEnhMetaFileHeader(recorded, sizeof(header), &header);
+    const RECT frame{header.rclBounds.left, header.rclBounds.top, header.rclBounds.right + 1,
+                     header.rclBounds.bottom + 1};
+    EXPECT_TRUE(PlayEnhMetaFile(picture.dc(), recorded, &frame));
+    DeleteEnhMetaFile(recorded);
+    EXPECT_TRUE(picture.contains(kKeywordBlue, bounds.left, bounds.top, bounds.right, bounds.bottom));
+    EXPECT_TRUE(picture.contains(kCommentGreen, bounds.left, bounds.top, bounds.right, bounds.bottom));
 }
 
 TEST_F(Printing, WithoutColoursEverythingIsBlackOnWhite) {

@@ -1,6 +1,7 @@
 // Smart editing on a document as a frame would hold it: Enter indents and completes blocks, a finished line gets its
 // keywords in their canonical case, and one Undo takes back all that one Enter did.
 #include "ide/editor/sheet.h"
+#include "ide/editor/text_area_messages.h"
 #include "ide/editor/text_document.h"
 #include "unit/ide/editor/paint/editor_fixture.h"
 
@@ -58,6 +59,9 @@ TEST_F(SmartEdit, EnterIndentsAndClosesTheBlockJustOpened) {
         {L"Sub A\r\n", 1, L"Sub A\r\n\t\r\nEnd Sub\r\n", 2, 4},
         {L"Sub A\r\nEnd Sub\r\n", 1, L"Sub A\r\n\t\r\nEnd Sub\r\n", 2, 4},
         {L"Sub A\r\nSub B\r\nEnd Sub\r\n", 1, L"Sub A\r\n\t\r\nEnd Sub\r\n\r\nSub B\r\nEnd Sub\r\n", 2, 4},
+        // "Then" inside a name does not make a one-line If.
+        {L"Sub A\r\nIf bStrengthen Then\r\nEnd Sub\r\n", 2,
+         L"Sub A\r\nIf bStrengthen Then\r\n\t\r\nEnd If\r\nEnd Sub\r\n", 3, 4},
         // A one-line If opens no block.
         {L"Sub A\r\n\tIf x Then y = 1\r\nEnd Sub\r\n", 2, L"Sub A\r\n\tIf x Then y = 1\r\n\t\r\nEnd Sub\r\n", 3, 4},
         // The statement's indentation after a continued line, and no completion.
@@ -77,6 +81,10 @@ TEST_F(SmartEdit, EnterInsideALineSplitsIt) {
     // Within a line the rest keeps the indentation without its leading blanks.
     EXPECT_EQ(enter(L"Sub A\r\n\tx =   1\r\nEnd Sub\r\n", 2, 7), L"Sub A\r\n\tx =\r\n\t1\r\nEnd Sub\r\n");
     EXPECT_EQ(caret(), std::make_pair(3, Column{4}));
+    // Before a procedure's header the new line starts at column 0, whatever the header's indentation.
+    EXPECT_EQ(enter(L"Sub A\r\nEnd Sub\r\n\tSub B\r\nEnd Sub\r\n", 3, 4),
+              L"Sub A\r\nEnd Sub\r\n\r\nSub B\r\nEnd Sub\r\n");
+    EXPECT_EQ(caret(), std::make_pair(4, Column{0}));
     // Text after the caret on an opening line goes below the closing line.
     EXPECT_EQ(enter(L"Sub A\r\nFor i = 1 To 3 x\r\nEnd Sub\r\n", 2, 14),
               L"Sub A\r\nFor i = 1 To 3\r\n\t\r\nNext\r\n x\r\nEnd Sub\r\n");
@@ -151,6 +159,7 @@ TEST_F(SmartEdit, BlockEndsAreFoundByNesting) {
 }
 
 TEST_F(SmartEdit, ReadLinesGetCanonicalCaseWithoutAnEdit) {
+    using paint_test::EditorWindow;
     TextDocument& document = sheet.document();
     document.SetText(L"if x then ' if\r\nend if\r\n");
     EXPECT_EQ(read(1), L"If x Then ' if");
@@ -166,10 +175,68 @@ TEST_F(SmartEdit, ReadLinesGetCanonicalCaseWithoutAnEdit) {
     services.frameReadOnly = false;
     EXPECT_EQ(read(2), L"End If");
 
+    // Names the frame learns later are corrected in the lines in view when it asks.
+    const std::wstring below(L"\r\nx = total\r\n");
+    std::wstring text = L"total = 1";
+    for (int i = 0; i < 300; ++i) text += below;
+    EditorWindow editor(services);
+    ASSERT_NE(editor.area(), nullptr);
+    editor.document().SetText(text);
+    services.category3 = WordSet(L"Total ");
+    editor.document().CorrectVisibleLines();
+    EXPECT_EQ(editor.document().Line(1)->Text(), L"Total = 1");
+    EXPECT_EQ(editor.document().Line(600)->Text(), L"x = total");
+
     // Nor in a pane.
     FixtureSheet immediate(services, SheetKind::Immediate);
     immediate.document().SetText(L"if x then\r\n");
     EXPECT_EQ(std::wstring(immediate.document().Line(1)->CorrectedText().View()), L"if x then");
+}
+
+} // namespace
+
+namespace {
+
+using paint_test::EditorWindow;
+
+std::wstring LineOf(HWND area, int zeroBased) {
+    wchar_t buffer[256] = {};
+    buffer[0] = static_cast<wchar_t>(std::size(buffer));
+    const auto length =
+        SendMessageW(area, EM_GETLINE, static_cast<WPARAM>(zeroBased), reinterpret_cast<LPARAM>(buffer));
+    return std::wstring(buffer, static_cast<std::size_t>(length));
+}
+
+// As typed into the window: keys and characters go through the editor's own input.
+TEST(SmartEditTyped, EnterCompletesAndLeavingALineCorrectsIt) {
+    FixtureServices services;
+    EditorWindow editor(services);
+    ASSERT_NE(editor.area(), nullptr);
+    SendMessageW(editor.area(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\n\r\nEnd Sub\r\n"));
+    SendMessageW(editor.area(), tam::SetCaret, MAKEWPARAM(0, 0), 1);
+    editor.type(L"\tfor i = 1 to 3");
+    editor.pressKey(VK_RETURN);
+    EXPECT_EQ(LineOf(editor.area(), 1), L"\tFor i = 1 To 3");
+    EXPECT_EQ(LineOf(editor.area(), 2), L"\t\t");
+    EXPECT_EQ(LineOf(editor.area(), 3), L"\tNext");
+    EXPECT_EQ(editor.document().caretLine, 3);
+    EXPECT_EQ(editor.document().caretColumn, 8);
+
+    // A lone endif becomes End If once the caret leaves its line; strings and comments keep their case.
+    editor.type(L"x = \"for\" ' next");
+    editor.pressKey(VK_RETURN);
+    editor.type(L"endif");
+    editor.pressKey(VK_UP);
+    EXPECT_EQ(LineOf(editor.area(), 2), L"\t\tx = \"for\" ' next");
+    EXPECT_EQ(LineOf(editor.area(), 3), L"\t\tEnd If");
+
+    // Without smart editing Enter breaks the line and nothing more.
+    services.smart = false;
+    SendMessageW(editor.area(), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Sub Main\r\n\tfor i = 1 to 3\r\nEnd Sub\r\n"));
+    SendMessageW(editor.area(), tam::SetCaret, MAKEWPARAM(15, 0), 1);
+    editor.pressKey(VK_RETURN);
+    EXPECT_EQ(editor.document().GetText(), L"Sub Main\r\n\tfor i = 1 to 3\r\n\r\nEnd Sub\r\n");
 }
 
 } // namespace

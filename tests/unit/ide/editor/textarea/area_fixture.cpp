@@ -41,9 +41,9 @@ AreaWindow::AreaWindow(int width, int height, DWORD style) {
                                 height + 50, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
     RECT client{};
     GetClientRect(host_.get(), &client);
-    editor_ = CreateWindowExW(0, L"OrvalexTextArea.9", L"", WS_CHILD | WS_VISIBLE | style, 0, 0, width, height,
-                              host_.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(102)),
-                              GetModuleHandleW(nullptr), nullptr);
+    editor_ =
+        CreateWindowExW(0, L"OrvalexTextArea.9", L"", WS_CHILD | WS_VISIBLE | style, 0, 0, width, height, host_.get(),
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(102)), GetModuleHandleW(nullptr), nullptr);
     EXPECT_NE(editor_, nullptr);
     EXPECT_NE(ide::TextArea::Of(editor_), nullptr);
     SetForegroundWindow(host_.get());

@@ -23,9 +23,9 @@ TEST(TextAreaDrop, AMoveWithinTheWindowIsOneUndoStep) {
     AreaWindow window;
     window.setText(L"alpha beta gamma\r\n");
     ide::TextDocument& document = window.document();
-    ide::TextAreaSetSel(window.editor(), 0, 6, ide::ScrollMode::None);  // "alpha "
+    ide::TextAreaSetSel(window.editor(), 0, 6, ide::ScrollMode::None); // "alpha "
     window.area().dragging = true;
-    document.SetDropMark(1, 11);                                      // before "gamma"
+    document.SetDropMark(1, 11); // before "gamma"
     window.area().DropText(false, true, false, L"alpha ");
     window.area().dragging = false;
     EXPECT_EQ(window.text(), L"beta alpha gamma\r\n");

@@ -22,9 +22,8 @@ std::wstring NumberedLines(int count) {
 }
 
 long Count(const std::vector<MSG>& queued, HWND window, UINT message) {
-    return static_cast<long>(std::ranges::count_if(queued, [&](const MSG& m) {
-        return m.hwnd == window && m.message == message;
-    }));
+    return static_cast<long>(
+        std::ranges::count_if(queued, [&](const MSG& m) { return m.hwnd == window && m.message == message; }));
 }
 
 TEST(TextAreaView, AnImmediateSheetHasNoMarginsAndATextLimit) {
@@ -44,16 +43,18 @@ TEST(TextAreaView, PrintingIntoAnImmediatePaneQueuesOneRefreshAndLeavesEscapeDel
     AreaWindow window;
     window.showSheet(ide::SheetKind::Immediate);
     window.pump();
-    for (int n = 0; n < 2000; ++n) {
-        ide::TextAreaCaretToEnd(window.editor());
+    // As the frame prints: each text goes in at the caret, which then stands after it.
+    ide::TextAreaCaretToEnd(window.editor());
+    for (int n = 0; n < 2000; ++n)
         ide::TextAreaReplaceSel(window.editor(), L"value 12345\r\n", ide::ScrollMode::Bottom);
-    }
     PostMessageW(window.editor(), WM_KEYDOWN, VK_ESCAPE, 1);
     const std::vector<MSG> queued = window.drain();
     EXPECT_EQ(Count(queued, window.editor(), tam::Refresh), 1);
-    EXPECT_LE(std::ranges::count_if(queued, [&](const MSG& m) {
-                  return m.hwnd == window.host() && m.message == WM_COMMAND && HIWORD(m.wParam) == EN_CHANGE;
-              }),
+    EXPECT_LE(std::ranges::count_if(queued,
+                                    [&](const MSG& m) {
+                                        return m.hwnd == window.host() && m.message == WM_COMMAND &&
+                                               HIWORD(m.wParam) == EN_CHANGE;
+                                    }),
               1);
     // A yield handles at most 100 messages: the key is among them.
     const auto escape = std::ranges::find_if(queued, [](const MSG& m) { return m.message == WM_KEYDOWN; });
@@ -103,7 +104,7 @@ TEST(TextAreaView, RefreshRequestsBeforeTheRefreshArrivesScrollOnce) {
 TEST(TextAreaView, AKeystrokeInALongModuleRedrawsOneRow) {
     AreaWindow window;
     window.setText(NumberedLines(10000).c_str());
-    window.send(tam::SetCaret, 3, 4);
+    window.send(tam::SetCaret, 4, 3);
     window.pump();
     UpdateWindow(window.editor());
     ValidateRect(window.editor(), nullptr);
@@ -122,16 +123,16 @@ TEST(TextAreaView, TheSelectionStaysDrawnWhenTheFocusGoesToAnotherTopLevelWindow
     window.pump();
     EXPECT_TRUE(window.area().selectionShown);
 
-    const HWND sibling = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, window.host(), nullptr,
-                                         nullptr, nullptr);
+    const HWND sibling =
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, window.host(), nullptr, nullptr, nullptr);
     SetFocus(sibling);
     window.pump();
     EXPECT_FALSE(window.area().selectionShown);
 
     SetFocus(window.editor());
     window.pump();
-    const WindowHandle dialog(CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr,
-                                              nullptr, nullptr));
+    const WindowHandle dialog(
+        CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr));
     SetFocus(dialog.get());
     window.pump();
     EXPECT_TRUE(window.area().selectionShown);
@@ -167,10 +168,15 @@ TEST(TextAreaView, AWheelNotchScrollsItsLinesButLessThanAPage) {
     EXPECT_EQ(window.document().topLine, 23);
     EXPECT_EQ(window.document().caretLine, 1) << "scrolling never moves the caret";
 
-    AreaWindow small(300, 0);
+    // A view two rows high, its horizontal scroll bar below them.
+    AreaWindow small(300, 100);
     small.setText(NumberedLines(100).c_str());
     const int rows = 2;
-    SetWindowPos(small.editor(), nullptr, 0, 0, 300, rows * small.area().lineHeight, SWP_NOMOVE | SWP_NOZORDER);
+    RECT outer{}, inner{};
+    GetWindowRect(small.editor(), &outer);
+    GetClientRect(small.editor(), &inner);
+    const int frame = (outer.bottom - outer.top) - inner.bottom;
+    SetWindowPos(small.editor(), nullptr, 0, 0, 300, rows * small.area().lineHeight + frame, SWP_NOMOVE | SWP_NOZORDER);
     ASSERT_EQ(small.area().VisibleLines(), rows);
     small.area().wheelLines = 3;
     small.document().ScrollTo(20, 0);
@@ -205,6 +211,57 @@ TEST(TextAreaView, AClickInTheBreakPointMarginTogglesThroughTheFrame) {
     window.send(tam::ClickAt, window.area().MarginWidth() + 1, 2 * row + row / 2);
     window.send(WM_LBUTTONUP, 0, MAKELPARAM(window.area().MarginWidth() + 1, 2 * row + row / 2));
     EXPECT_EQ(ide::TextAreaGetSelText(window.editor()), L"c\r\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextAreaView, TheScrollBarsMoveTheViewAndNeverTheCaret) {
+    AreaWindow window(480, 300, WS_VSCROLL | WS_HSCROLL);
+    window.setText(NumberedLines(200).c_str());
+    window.pump();
+    SCROLLINFO info{sizeof(info), SIF_POS};
+    info.nPos = 49;
+    SetScrollInfo(window.editor(), SB_VERT, &info, FALSE);
+    window.send(WM_VSCROLL, SB_THUMBPOSITION);
+    EXPECT_EQ(window.document().topLine, 50);
+    window.send(WM_VSCROLL, SB_LINEUP);
+    EXPECT_EQ(window.document().topLine, 49);
+    window.send(WM_VSCROLL, SB_TOP);
+    EXPECT_EQ(window.document().topLine, 1);
+    window.send(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 7));
+    EXPECT_EQ(window.document().leftColumn, 7);
+    window.send(WM_HSCROLL, SB_LINELEFT);
+    EXPECT_EQ(window.document().leftColumn, 6);
+    window.send(WM_HSCROLL, SB_RIGHT);
+    EXPECT_EQ(window.document().leftColumn, 1024);
+    window.send(WM_HSCROLL, SB_LEFT);
+    EXPECT_EQ(window.document().leftColumn, 0);
+    EXPECT_EQ(window.document().caretLine, 1);
+}
+
+TEST(TextAreaView, HoldingTheButtonBelowTheViewScrollsEverySecondTick) {
+    AreaWindow window;
+    window.setText(NumberedLines(200).c_str());
+    window.pump();
+    ide::TextArea& area = window.area();
+    window.send(WM_LBUTTONDOWN, 0, MAKELPARAM(area.TextLeft() + 10, 2));
+    ASSERT_TRUE(area.selecting);
+    RECT client{};
+    GetClientRect(window.editor(), &client);
+    POINT below{client.right / 2, client.bottom + 20};
+    ClientToScreen(window.editor(), &below);
+    SetCursorPos(below.x, below.y);
+    const int caret = window.document().caretLine;
+    area.OnTimer();
+    EXPECT_EQ(window.document().caretLine, caret);
+    area.OnTimer();
+    EXPECT_EQ(window.document().caretLine, caret + 1);
+    EXPECT_EQ(window.document().topLine, 2);
+    EXPECT_TRUE(window.document().HasSelection());
+    window.send(WM_CANCELMODE);
+    EXPECT_FALSE(area.selecting);
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST(HostNumbers, AreTheInverseOfTheCommandTable) {
     EXPECT_EQ(ide::CommandOfHostNumber(8), 363);
     EXPECT_EQ(ide::CommandOfHostNumber(0), 300);
     EXPECT_EQ(ide::CommandOfHostNumber(92), 396);
-    EXPECT_EQ(ide::CommandOfHostNumber(93), -1);
+    EXPECT_EQ(ide::CommandOfHostNumber(93), 0); // none
     EXPECT_EQ(ide::HostNumberOfCommand(363), 8);
     EXPECT_EQ(ide::HostNumberOfCommand(327), -1); // Cut Line has none
     EXPECT_EQ(ide::HostNumberOfCommand(394), -1); // outside 300 to 393
