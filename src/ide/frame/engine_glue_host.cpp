@@ -6,6 +6,7 @@
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/commands.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/frame/editor_queries.h"
 #include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
@@ -14,6 +15,7 @@
 #include "base/bstr.h"
 #include "ovb/automation.h"
 #include "ovb/code_unit.h"
+#include "ovb/interfaces.h"
 
 #include <array>
 #include <string>
@@ -256,6 +258,30 @@ LRESULT SheetTextToHost(EditorFrame& frame, wchar_t* buffer, std::size_t size, S
     text += sheet.referenceText.View();
     text += GetSheetText(sheet).View();
     return Wnd(frame.windows.frame).TextToBuffer(text.c_str(), size, buffer);
+}
+
+// The host's query text with "+" in front, so that the IDE answers its own commands too; the argument, when there
+// is one, goes as the only element of the argument array.
+IDispatch* RunQueryCommand(EditorFrame& frame, std::wstring_view argument) {
+    if (!LocalUnit(frame)) return nullptr;
+    const std::wstring command = L"+" + frame.settings.queryText.Str();
+    SAFEARRAY* arguments = nullptr;
+    if (!argument.empty()) {
+        arguments = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+        if (arguments) {
+            LONG index = 0;
+            VARIANT value;
+            VariantInit(&value);
+            V_VT(&value) = VT_BSTR;
+            V_BSTR(&value) = SysAllocStringLen(argument.data(), static_cast<UINT>(argument.size()));
+            SafeArrayPutElement(arguments, &index, &value);
+            VariantClear(&value);
+        }
+    }
+    _Result* result = CU_QueryW(frame.link.unit, command.c_str(), arguments ? &arguments : nullptr);
+    if (arguments) SafeArrayDestroy(arguments);
+    if (result) RunEditorQuery(frame, *result);
+    return result;
 }
 
 WideString GetPropertyText(IDispatch* object, const wchar_t* name) {

@@ -16,7 +16,6 @@ namespace ide {
 
 void ShowStatusMessage(EditorFrame&, std::wstring_view, bool) {}
 
-IDispatch* RunQueryCommand(EditorFrame&, std::wstring_view) { return nullptr; }
 void AddRecentFile(EditorFrame&, std::wstring_view) {}
 bool OpenModuleInSheet(EditorFrame&, std::wstring_view, Sheet*, bool) { return false; }
 bool WriteSheetFile(EditorFrame&, Sheet&, std::wstring_view, bool) { return false; }

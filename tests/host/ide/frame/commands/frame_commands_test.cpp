@@ -451,3 +451,26 @@ TEST(IdeWindowClasses, StayWhenASecondCopyOfTheLibraryUnloads) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrameCommandsTest, AnswersAQueryWithTheEditorsOwnCommands) {
+    ASSERT_NE(frame_, nullptr);
+    SendMessageW(GetDlgItem(frame_, 106), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"a\r\nb\r\nc"));
+    Send(FRM_SETQUERYTEXT, 0, reinterpret_cast<LPARAM>(L"GetEditorInfo"));
+    auto* result = reinterpret_cast<_Result*>(Send(FRM_QUERY, 0, reinterpret_cast<LPARAM>(L"Macro")));
+    ASSERT_NE(result, nullptr);
+    VARIANT count;
+    VariantInit(&count);
+    VARIANT key;
+    V_VT(&key) = VT_BSTR;
+    V_BSTR(&key) = SysAllocString(L"LineCount");
+    EXPECT_EQ(result->get_Item(key, &count), S_OK);
+    VariantClear(&key);
+    EXPECT_EQ(VariantChangeType(&count, &count, 0, VT_I4), S_OK);
+    EXPECT_GE(V_I4(&count), 3);
+    VariantClear(&count);
+    result->Release();
+}
+
+} // namespace
