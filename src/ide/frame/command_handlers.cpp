@@ -2,6 +2,7 @@
 // them, which refuses while it has nothing to do.
 #include "ide/frame/command_handlers.h"
 
+#include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/commands.h"
@@ -187,20 +188,20 @@ IDE_HANDLER(TabWidth8, SetTabWidth<8>(frame))
 IDE_HANDLER(NoLists, SetListMode(frame, 0))
 IDE_HANDLER(ProcListOnly, SetListMode(frame, 1))
 IDE_HANDLER(BothLists, SetListMode(frame, 2))
-IDE_HANDLER(StartResume, CmdStartResume(frame))
-IDE_HANDLER(Pause, CmdPause(frame))
-IDE_HANDLER(End, CmdEnd(frame))
+IDE_HANDLER(StartResume, (CmdStartResume(frame), true))
+IDE_HANDLER(Pause, (CmdPause(frame), true))
+IDE_HANDLER(End, (CmdEnd(frame), true))
 IDE_HANDLER(ToggleDesignMode, ToggleDesignMode(frame))
-IDE_HANDLER(StepInto, CmdStepInto(frame))
-IDE_HANDLER(StepOver, CmdStepOver(frame))
-IDE_HANDLER(StepOut, CmdStepOut(frame))
-IDE_HANDLER(StepTo, CmdStepTo(frame))
-IDE_HANDLER(ToggleBreak, CmdToggleBreak(frame))
-IDE_HANDLER(ClearAllBreaks, CmdClearAllBreaks(frame))
-IDE_HANDLER(EvaluateExpression, CmdQuickWatch(frame))
+IDE_HANDLER(StepInto, (CmdStepInto(frame), true))
+IDE_HANDLER(StepOver, (CmdStepOver(frame), true))
+IDE_HANDLER(StepOut, (CmdStepOut(frame), true))
+IDE_HANDLER(StepTo, (CmdStepTo(frame), true))
+IDE_HANDLER(ToggleBreak, (CmdToggleBreak(frame), true))
+IDE_HANDLER(ClearAllBreaks, (CmdClearAllBreaks(frame), true))
+IDE_HANDLER(EvaluateExpression, (CmdQuickWatch(frame), true))
 IDE_HANDLER(WatchExpression, WatchExpression(frame))
 IDE_HANDLER(BrowseObject, CmdBrowseObject(frame))
-IDE_HANDLER(SetCurrentStatement, CmdSetNextStatement(frame))
+IDE_HANDLER(SetCurrentStatement, (CmdSetNextStatement(frame), true))
 IDE_HANDLER(ShowCurrentStatement, (HighlightStackLine(frame, 0), true))
 IDE_HANDLER(OpenAllUsesModules, OpenAllUsesModules(frame))
 IDE_HANDLER(CloseAllSheets, CloseAllSheetsAsking(frame, 1, false))

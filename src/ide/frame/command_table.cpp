@@ -4,6 +4,7 @@
 #include "ide/frame/command_handlers.h"
 #include "ide/frame/commands.h"
 #include "ide/frame/frame_parts.h"
+#include "ide/frame/host_sink.h"
 
 #include <array>
 
@@ -52,7 +53,7 @@ bool RunPseudoCommand(EditorFrame& frame, Command command, bool offer) {
     case Command::InsertUsesLine: return InsertUsesLine(frame); // which offers itself to the host first
     case Command::ContextMenu: return ShowContextMenuAt(frame, nullptr, offer);
     case Command::QuickInfoTip:
-        return OfferCommandToHost(frame, host_command::QuickInfoTip, true) || ShowQuickInfoTip(frame);
+        return OfferCommandToHost(frame, static_cast<int>(host_command::QuickInfoTip), 1) || ShowQuickInfoTip(frame);
     default: return false;
     }
 }
@@ -99,7 +100,9 @@ bool DispatchCommand(EditorFrame& frame, int id, bool offerToHost) {
     const CommandRow* row = CommandRowOf(id);
     if (!row && id != kSave) return false;
     if (id != kSave && (id >= kFirstNeverRun || !IsCommandEnabled(frame, id))) return false;
-    if (row->hostNumber != kNoHostNumber && OfferCommandToHost(frame, row->hostNumber, offerToHost)) return true;
+    if (row->hostNumber != kNoHostNumber &&
+        OfferCommandToHost(frame, static_cast<int>(row->hostNumber), offerToHost ? 1 : 0))
+        return true;
     return row->handler(frame);
 }
 

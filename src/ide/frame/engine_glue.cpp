@@ -7,7 +7,9 @@
 #include "ide/frame/command_handlers.h"
 #include "ide/frame/commands.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/debugger/debugger_client.h"
 #include "ide/frame/frame_parts.h"
+#include "ide/frame/host_sink.h"
 #include "ide/frame/frame_state.h"
 #include "ide/frame/frame_window.h"
 #include "ide/string_ids.h"
@@ -17,6 +19,7 @@
 #include "ovb/code_unit.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace ide {
@@ -95,77 +98,24 @@ void SetListFonts(EditorFrame& frame, HFONT editorFont) {
     frame.look.dialogBoldFont = bold;
 }
 
-constexpr DISPID kSinkCaption = 7;
-constexpr DISPID kSinkObjectModuleText = 19;
-constexpr std::size_t kCaptionCallback = 8;
-constexpr std::size_t kObjectModuleTextCallback = 15;
-constexpr std::size_t kHostBuffer = 4096;
 constexpr std::uint32_t kKeptByHost = 3;
-
-// The host's header text for a module kept by the host: false when the host gave none, so the header stays.
-bool AskHostForHeader(EditorFrame& frame, const Sheet& sheet, std::wstring_view header, WideString& answer) {
-    if (IDispatch* sink = frame.host.sink.get()) {
-        OaArgList list;
-        OA_ArgStart(2, &list);
-        OA_ArgAddStringW(&list, sheet.name.Text());
-        const std::wstring text(header);
-        OA_ArgAddStringW(&list, text.c_str());
-        const Bstr given = Bstr::adopt(OA_InvokeBSTRW(sink, kSinkObjectModuleText, &list, nullptr));
-        if (!given || given.empty()) return false;
-        answer = WideString(given.view());
-        return true;
-    }
-    using HeaderText = void(CALLBACK*)(HWND, const wchar_t*, BSTR*);
-    auto callback = reinterpret_cast<HeaderText>(frame.host.callbacks[kObjectModuleTextCallback]);
-    if (!callback) return false;
-    BSTR text = SysAllocStringLen(header.data(), static_cast<UINT>(header.size()));
-    callback(frame.windows.frame, sheet.name.Text(), &text);
-    const Bstr given = Bstr::adopt(text);
-    if (!given || given.empty()) return false;
-    answer = WideString(given.view());
-    return true;
-}
 
 } // namespace
 
-WideString HostModuleCaption(EditorFrame& frame, std::wstring_view name) {
-    const std::wstring text(name);
-    if (IDispatch* sink = frame.host.sink.get()) {
-        OaArgList list;
-        OA_ArgStart(1, &list);
-        OA_ArgAddStringW(&list, text.c_str());
-        const Bstr caption = Bstr::adopt(OA_InvokeBSTRW(sink, kSinkCaption, &list, nullptr));
-        return caption.empty() ? WideString(name) : WideString(caption.view());
+WideString SheetHeaderText(EditorFrame& frame, Sheet& sheet) {
+    const bool refresh = sheet.headerRefreshRequested;
+    sheet.headerRefreshRequested = false;
+    if (!refresh || sheet.objectModuleState != kKeptByHost) return sheet.headerText;
+    const std::wstring_view header = sheet.headerText.View();
+    const std::size_t offset = std::min<std::size_t>(static_cast<std::size_t>(sheet.headerOffset), header.size());
+    // Only an answer the host gave replaces the header: a missing member or a failed call keeps it.
+    const std::optional<WideString> answer = HostObjectModuleText(frame, sheet.name.View(), header.substr(offset));
+    if (answer && !answer->IsEmpty()) {
+        const std::wstring refreshed = std::wstring(header.substr(0, offset)) + answer->Str();
+        ParseModuleHeader(sheet, refreshed);
+        sheet.objectModuleState = kKeptByHost;
     }
-    using Caption = void(CALLBACK*)(HWND, wchar_t*, int);
-    if (auto callback = reinterpret_cast<Caption>(frame.host.callbacks[kCaptionCallback])) {
-        std::wstring buffer(kHostBuffer, L'\0');
-        WideStrCopyN(buffer.data(), text.c_str(), kHostBuffer);
-        callback(frame.windows.frame, buffer.data(), static_cast<int>(kHostBuffer));
-        buffer[kHostBuffer - 1] = L'\0';
-        const WideString caption(buffer.c_str());
-        return caption.IsEmpty() ? WideString(name) : caption;
-    }
-    return WideString(name);
-}
-
-WideString SheetHeaderText(EditorFrame& frame, Sheet* sheet) {
-    if (!sheet) sheet = frame.sheets.current;
-    if (!sheet) return {};
-    const bool refresh = sheet->headerRefreshRequested;
-    sheet->headerRefreshRequested = false;
-    const bool hostCanAnswer = frame.host.sink || frame.host.callbacks[kObjectModuleTextCallback];
-    if (refresh && sheet->objectModuleState == kKeptByHost && hostCanAnswer) {
-        const std::wstring_view header = sheet->headerText.View();
-        const std::size_t offset = std::min<std::size_t>(static_cast<std::size_t>(sheet->headerOffset), header.size());
-        WideString answer;
-        if (AskHostForHeader(frame, *sheet, header.substr(offset), answer)) {
-            const std::wstring refreshed = std::wstring(header.substr(0, offset)) + answer.Str();
-            ParseModuleHeader(*sheet, refreshed);
-            sheet->objectModuleState = kKeptByHost;
-        }
-    }
-    return sheet->headerText;
+    return sheet.headerText;
 }
 
 bool CommandChecked(EditorFrame& frame, int id) {

@@ -10,6 +10,7 @@
 #include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
+#include "ide/frame/host_sink.h"
 #include "ide/text/word_set.h"
 
 #include "base/bstr.h"
@@ -18,29 +19,16 @@
 #include "ovb/interfaces.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace ide {
 namespace {
 
-constexpr DISPID kSinkDebugPrint = 3;
-constexpr DISPID kSinkDesignMode = 5;
-constexpr DISPID kSinkDoEvents = 6;
-constexpr DISPID kSinkMapName = 10;
-constexpr DISPID kSinkModuleProperties = 16;
-constexpr std::size_t kDebugPrintCallback = 1;
-constexpr std::size_t kDoEventsCallback = 2;
-constexpr std::size_t kModulePropertiesCallback = 13;
-constexpr std::size_t kDesignModeCallback = 18;
-constexpr std::size_t kMapNameCallback = 19;
-constexpr std::size_t kNameBuffer = 4096;
+constexpr std::size_t kPathBuffer = 4096;
 constexpr long kHandlerLanguage = 23; // Special: the language of keyword and handler calls
 constexpr std::uint32_t kHostKeepsModule = 3;
 constexpr int kNoOffset = 65535;
-
-template <class F> F Callback(const EditorFrame& frame, std::size_t slot) {
-    return reinterpret_cast<F>(frame.host.callbacks[slot]);
-}
 
 // The Special 23 language of the current sheet, put back when the call is done.
 class SheetLanguageInForce {
@@ -73,61 +61,17 @@ Sheet* FindSheetNamed(EditorFrame& frame, std::wstring_view name) {
 
 } // namespace
 
-void OnDebugPrint(EditorFrame& frame, std::wstring_view text) {
-    std::wstring shown(text);
-    if (IDispatch* sink = frame.host.sink.get()) {
-        OaArgList list;
-        OA_ArgStart(1, &list);
-        OA_ArgAddStringW(&list, shown.c_str());
-        OA_Invoke(sink, kSinkDebugPrint, &list, nullptr);
-    } else if (auto callback = Callback<void(CALLBACK*)(HWND, const wchar_t*)>(frame, kDebugPrintCallback)) {
-        callback(frame.windows.frame, shown.c_str());
-    }
-    HWND immediate = Child(frame, child::Immediate);
-    if (!immediate) return;
-    ShowPane(frame, child::Immediate, false);
-    for (wchar_t& unit : shown)
-        if (unit == L'\0') unit = L'\x1';
-    TextAreaReplaceSel(immediate, shown.c_str(), ScrollMode::Minimal);
+bool OnDesignModeChanging(EditorFrame& frame, bool designMode) {
+    const bool allowed = HostDesignModeChanging(frame, designMode).value_or(false);
+    if (allowed) MarkDeferredUpdate(frame, deferred::CommandStates);
+    return allowed;
 }
 
-long OnDesignModeChanging(EditorFrame& frame, bool on, long second, long third) {
-    long result = 0;
-    if (IDispatch* sink = frame.host.sink.get()) {
-        OaArgList list;
-        OA_ArgStart(1, &list);
-        OA_ArgAddBOOL(&list, on ? VARIANT_TRUE : VARIANT_FALSE);
-        result = OA_InvokeBOOL(sink, kSinkDesignMode, &list, nullptr);
-    } else if (auto callback = Callback<long(CALLBACK*)(HWND, long, long, long)>(frame, kDesignModeCallback)) {
-        result = callback(frame.windows.frame, on ? 1 : 0, second, third);
-    }
-    if (result) MarkDeferredUpdate(frame, deferred::CommandStates);
-    return result;
-}
-
-void OnDoEvents(EditorFrame& frame) {
-    if (IDispatch* sink = frame.host.sink.get()) {
-        OA_Invoke(sink, kSinkDoEvents, nullptr, nullptr);
-    } else if (auto callback = Callback<void(CALLBACK*)(HWND)>(frame, kDoEventsCallback)) {
-        callback(frame.windows.frame);
-    } else {
-        PumpMessages(nullptr);
-    }
-}
-
+// True without a host that keeps module properties; else an open sheet answers by its state, else the host.
 bool IsHostKeptModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text) {
-    auto callback = Callback<BOOL(CALLBACK*)(HWND, const wchar_t*, const wchar_t*)>(frame, kModulePropertiesCallback);
-    if (!frame.host.sink && !callback) return true;
+    if (!frame.host.sink && !HostCallback(frame, HostPurpose::ModuleProperties)) return true;
     if (const Sheet* sheet = FindSheetNamed(frame, name)) return sheet->objectModuleState == kHostKeepsModule;
-    const std::wstring moduleName(name), moduleText(text);
-    if (IDispatch* sink = frame.host.sink.get()) {
-        OaArgList list;
-        OA_ArgStart(2, &list);
-        OA_ArgAddStringW(&list, moduleName.c_str());
-        OA_ArgAddStringW(&list, moduleText.c_str());
-        return OA_InvokeBOOL(sink, kSinkModuleProperties, &list, nullptr) != 0;
-    }
-    return callback(frame.windows.frame, moduleName.c_str(), moduleText.c_str()) != 0;
+    return HostModuleProperties(frame, name, text).value_or(true);
 }
 
 bool IsModuleFree(EditorFrame& frame, std::wstring_view name) {
@@ -171,28 +115,12 @@ WideString MapModuleName(EditorFrame& frame, std::wstring_view name, std::wstrin
             const std::size_t slash = base.find_last_of(L"\\/");
             if (slash != std::wstring_view::npos) path = std::wstring(base.substr(0, slash + 1)) + path;
         }
-        std::array<wchar_t, kNameBuffer> full{};
+        std::array<wchar_t, kPathBuffer> full{};
         const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
         return length && length < full.size() ? WideString(full.data()) : WideString(path);
     }
-    const std::wstring moduleName(name), baseName(base);
-    if (IDispatch* sink = frame.host.sink.get()) {
-        OaArgList list;
-        OA_ArgStart(2, &list);
-        OA_ArgAddStringW(&list, moduleName.c_str());
-        OA_ArgAddStringW(&list, baseName.c_str());
-        const WideString mapped = Adopted(OA_InvokeBSTRW(sink, kSinkMapName, &list, nullptr));
-        return mapped.IsEmpty() ? WideString(name) : mapped;
-    }
-    if (auto callback = Callback<void(CALLBACK*)(HWND, const wchar_t*, wchar_t*, int)>(frame, kMapNameCallback)) {
-        std::wstring buffer(kNameBuffer, L'\0');
-        WideStrCopyN(buffer.data(), baseName.c_str(), kNameBuffer);
-        callback(frame.windows.frame, moduleName.c_str(), buffer.data(), static_cast<int>(kNameBuffer));
-        buffer[kNameBuffer - 1] = L'\0';
-        const WideString mapped(buffer.c_str());
-        return mapped.IsEmpty() ? WideString(name) : mapped;
-    }
-    return WideString(name);
+    const std::optional<WideString> mapped = HostMapModuleName(frame, name, base);
+    return mapped && !mapped->IsEmpty() ? *mapped : WideString(name);
 }
 
 WideString MapAlias(const EditorFrame& frame, std::wstring_view name) {
@@ -254,7 +182,7 @@ void ClearErrorsAndCommit(EditorFrame& frame) {
 }
 
 LRESULT SheetTextToHost(EditorFrame& frame, wchar_t* buffer, std::size_t size, Sheet& sheet) {
-    std::wstring text(SheetHeaderText(frame, &sheet).View());
+    std::wstring text(SheetHeaderText(frame, sheet).View());
     text += sheet.referenceText.View();
     text += GetSheetText(sheet).View();
     return Wnd(frame.windows.frame).TextToBuffer(text.c_str(), size, buffer);
@@ -303,9 +231,10 @@ long ErrorNumberField(EditorFrame& frame, const wchar_t* field, long (*engine)(_
 
 WideString ErrorMacroName(EditorFrame& f) { return ErrorText(f, L"MacroName", CU_ErrorMacroNameW); }
 WideString ErrorHelpFile(EditorFrame& f) { return ErrorText(f, L"HelpFile", CU_ErrorHelpFileW); }
-WideString ErrorLine(EditorFrame& f) { return ErrorText(f, L"Line", CU_ErrorLineW); }
 WideString ErrorSource(EditorFrame& f) { return ErrorText(f, L"Source", CU_ErrorSourceW); }
 WideString ErrorDesc(EditorFrame& f) { return ErrorText(f, L"Desc", CU_ErrorDescW); }
+WideString ErrorLine(EditorFrame& f) { return ErrorText(f, L"Line", CU_ErrorLineW); }
+void ClearErrorFields(EditorFrame& f) { f.remote.errorFields = WideString(); }
 long ErrorHelpContext(EditorFrame& f) { return ErrorNumberField(f, L"HelpContext", CU_ErrorHelpContext); }
 int ErrorLineNum(EditorFrame& f) { return static_cast<int>(ErrorNumberField(f, L"LineNum", CU_ErrorLineNum)); }
 long ErrorNumber(EditorFrame& f) { return ErrorNumberField(f, L"Number", CU_ErrorNumber); }

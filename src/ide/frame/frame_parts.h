@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
+struct _Result;
+
 namespace ide {
 
 // Commands, captions, status texts and menus.
@@ -58,74 +60,6 @@ IDispatch* RunQueryCommand(EditorFrame& frame, std::wstring_view argument);
 
 // Whether a sheet's module (the current sheet's for null) is loaded in the engine.
 bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet);
-
-// The handlers that the command table runs for the other parts of the frame; each is true when it ran, false when
-// the command was refused.
-bool NewModule(EditorFrame& frame, int kind); // 0 macro, 1 code module, 2 object module, 3 class module
-bool InsertUsesLine(EditorFrame& frame);      // offers host number 32759 first
-bool CmdOpen(EditorFrame& frame);
-bool CmdRecentFile(EditorFrame& frame, int slot); // 0 to 8
-bool CmdSave(EditorFrame& frame);
-bool CmdSaveAs(EditorFrame& frame);
-bool CmdSaveAll(EditorFrame& frame);
-bool CloseCurrentSheet(EditorFrame& frame);
-bool CheckSheetUses(EditorFrame& frame, Sheet& sheet);
-void ClearErrorState(EditorFrame& frame); // the kept remote error fields and every sheet's error-line mark
-bool CmdStartResume(EditorFrame& frame);
-bool CmdPause(EditorFrame& frame);
-bool CmdEnd(EditorFrame& frame);
-bool CmdStepInto(EditorFrame& frame);
-bool CmdStepOver(EditorFrame& frame);
-bool CmdStepOut(EditorFrame& frame);
-bool CmdStepTo(EditorFrame& frame);
-bool CmdToggleBreak(EditorFrame& frame);
-bool CmdClearAllBreaks(EditorFrame& frame);
-bool CmdSetNextStatement(EditorFrame& frame);
-bool CmdQuickWatch(EditorFrame& frame);
-bool ShowErrorReport(EditorFrame& frame, bool fromEngine);
-bool CmdPrint(EditorFrame& frame);
-bool CmdPrintSetup(EditorFrame& frame);
-bool FindCommand(EditorFrame& frame);
-bool ReplaceCommand(EditorFrame& frame);
-bool FindAgainCommand(EditorFrame& frame);
-bool IndentLines(EditorFrame& frame, bool indent);
-bool CmdReferences(EditorFrame& frame);
-bool CmdBrowseObject(EditorFrame& frame);
-bool RunUserDialogEditor(EditorFrame& frame); // dialog 110 over the code editor
-WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet);
-
-// The host's answers that commands, help and captions ask for.
-bool OfferCommandToHost(EditorFrame& frame, std::uint32_t number, bool offer);      // true when the host took it
-bool ShowHostHelp(EditorFrame& frame, std::wstring_view key);                       // sink 9, else callback 4
-bool ShowHostTypeLibHelp(EditorFrame& frame, std::wstring_view guid, long context); // sink 23, else callback 22
-bool ShowHostAboutBox(EditorFrame& frame); // the about-box callback; false when there is none
-HWND HostHelpWindow(EditorFrame& frame);   // sink 20, else callback 6, else the frame
-HWND DialogOwner(EditorFrame& frame);      // sink 15, else callback 18, else the usable owner
-// A module's caption from the host alone (sink 7, else callback 9), else the name; never from the engine.
-WideString HostModuleCaption(EditorFrame& frame, std::wstring_view name);
-// The module's header as the engine reads it: refreshed from the host first when the sheet asked for it.
-WideString SheetHeaderText(EditorFrame& frame, Sheet* sheet);
-// Takes a module header apart into the sheet's header fields; the start of the code in the text.
-std::size_t ParseModuleHeader(Sheet& sheet, std::wstring_view text);
-
-// What the engine's callbacks do in the frame (the `CallBack` object calls these).
-void OnDebugPrint(EditorFrame& frame, std::wstring_view text);
-long OnDesignModeChanging(EditorFrame& frame, bool on, long second, long third); // non-zero: allowed
-void OnDoEvents(EditorFrame& frame);
-bool IsHostKeptModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text);
-bool IsModuleFree(EditorFrame& frame, std::wstring_view name);
-// Module names: untitled ("?" first), host names ("*" first or with ">"), and file paths.
-bool IsUntitledName(std::wstring_view name);
-bool IsFileModuleName(std::wstring_view name);
-WideString MapModuleName(EditorFrame& frame, std::wstring_view name, std::wstring_view base);
-WideString MapAlias(const EditorFrame& frame, std::wstring_view name);
-void RenameModule(EditorFrame& frame, std::wstring_view from, std::wstring_view to);
-void SetLanguageView(EditorFrame& frame, int language);
-void ResetPrefixKeywords(EditorFrame& frame, bool force);
-void ClearErrorsAndCommit(EditorFrame& frame);
-WideString GetPropertyText(IDispatch* object, const wchar_t* name);
-// The value of one field of a debugger reply's fields text; empty when it has none.
-WideString GetReplyField(std::wstring_view fields, std::wstring_view name);
 
 // Sheets and files.
 void NewSheetFromTemplate(EditorFrame& frame, Sheet& sheet);
@@ -185,5 +119,61 @@ LRESULT OnRemoteAttach(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 // The remote file-open dialog's logic, with the dialog's state record.
 bool RemoteOpenDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, void* record);
+
+// Engine glue, sheets and small dialogs that the host sink, the callback object and the debugger ask for.
+void OnDoEvents(EditorFrame& frame); // the host's, else the frame's own pump
+WideString MapModuleName(EditorFrame& frame, std::wstring_view name, std::wstring_view base);
+bool IsHostKeptModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text);
+bool IsModuleFree(EditorFrame& frame, std::wstring_view name);
+bool OnDesignModeChanging(EditorFrame& frame, bool designMode); // true when allowed
+void ShowAboutBox(EditorFrame& frame);
+int FrameMessageBox(EditorFrame& frame, std::wstring_view text, UINT style);
+// Opens a module's sheet and marks its error line; false when it showed nothing and left the report to the caller.
+bool ShowModuleLine(EditorFrame& frame, std::wstring_view module, std::wstring_view lineText, int line, int offset,
+                    long number, std::wstring_view description, std::wstring_view helpFile, long helpContext);
+bool OpenNamedModule(EditorFrame& frame, std::wstring_view name); // shows the module's sheet, opening it if need be
+WideString SheetHeaderText(EditorFrame& frame, Sheet& sheet);
+void BringToFront(EditorFrame& frame);
+void OnModuleEnd(EditorFrame& frame, std::wstring_view name); // a module stopped running
+void DropMacroKeywords(EditorFrame& frame);                   // the keywords of running modules are read again
+void ShowHoverTip(EditorFrame& frame, std::wstring_view text);
+void AnswerPopupQuery(EditorFrame& frame, const wchar_t* query); // a ">" text about the pop-ups, answered with "<"
+void CompleteQueryResult(EditorFrame& frame, _Result& result);   // an Immediate "$" query, for the editor's commands
+WideString ErrorLine(EditorFrame& frame);
+void ClearErrorFields(EditorFrame& frame);
+
+// The handlers that the command table runs for the sheets, files and dialogs; each is true when it ran, false when
+// the command was refused.
+bool NewModule(EditorFrame& frame, int kind); // 0 macro, 1 code module, 2 object module, 3 class module
+bool InsertUsesLine(EditorFrame& frame);      // offers host number 32759 first
+bool CmdOpen(EditorFrame& frame);
+bool CmdRecentFile(EditorFrame& frame, int slot); // 0 to 8
+bool CmdSave(EditorFrame& frame);
+bool CmdSaveAs(EditorFrame& frame);
+bool CmdSaveAll(EditorFrame& frame);
+bool CloseCurrentSheet(EditorFrame& frame);
+bool CheckSheetUses(EditorFrame& frame, Sheet& sheet);
+bool CmdPrint(EditorFrame& frame);
+bool CmdPrintSetup(EditorFrame& frame);
+bool FindCommand(EditorFrame& frame);
+bool ReplaceCommand(EditorFrame& frame);
+bool FindAgainCommand(EditorFrame& frame);
+bool IndentLines(EditorFrame& frame, bool indent);
+bool CmdReferences(EditorFrame& frame);
+bool CmdBrowseObject(EditorFrame& frame);
+bool RunUserDialogEditor(EditorFrame& frame); // dialog 110 over the code editor
+WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet);
+// Takes a module header apart into the sheet's header fields; the start of the code in the text.
+std::size_t ParseModuleHeader(Sheet& sheet, std::wstring_view text);
+
+// Module names: untitled ("?" first), host names ("*" first or with ">"), and file paths.
+bool IsUntitledName(std::wstring_view name);
+bool IsFileModuleName(std::wstring_view name);
+WideString MapAlias(const EditorFrame& frame, std::wstring_view name);
+void RenameModule(EditorFrame& frame, std::wstring_view from, std::wstring_view to);
+void SetLanguageView(EditorFrame& frame, int language);
+void ResetPrefixKeywords(EditorFrame& frame, bool force);
+void ClearErrorsAndCommit(EditorFrame& frame);
+WideString GetPropertyText(IDispatch* object, const wchar_t* name);
 
 } // namespace ide

@@ -10,6 +10,7 @@
 #include "ide/frame/editor_queries.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
+#include "ide/frame/host_sink.h"
 #include "ide/string_ids.h"
 
 #include "base/bstr.h"
@@ -71,6 +72,12 @@ HWND HelpTextWindow(EditorFrame& frame) {
     return frame.windows.editor;
 }
 
+// The window that owns the frame's dialogs: the host may name another.
+HWND DialogOwner(EditorFrame& frame) {
+    HWND owner = Wnd(frame.windows.frame).GetUsableOwner();
+    return HostModalOwner(frame, owner ? owner : frame.windows.frame);
+}
+
 WideString FrameTitle(EditorFrame& frame) {
     return frame.settings.caption.IsEmpty() ? frame.settings.captionBase : frame.settings.caption;
 }
@@ -85,6 +92,11 @@ int FrameMessageBox(EditorFrame& frame, const wchar_t* text, UINT flags, const w
     const int button = Wnd(DialogOwner(frame)).MessageBox(text, title.Text(), flags);
     EndModal(frame);
     return button;
+}
+
+int FrameMessageBox(EditorFrame& frame, std::wstring_view text, UINT style) {
+    const std::wstring copy(text);
+    return FrameMessageBox(frame, copy.c_str(), style, nullptr);
 }
 
 int ShowResourceMessage(EditorFrame& frame, UINT id, UINT flags, const wchar_t* caption) {
@@ -144,7 +156,7 @@ int ShowHelpTopic(EditorFrame& frame, HWND owner, std::wstring_view file, UINT c
     const DWORD length = GetFullPathNameW(path.Text(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     std::wstring shown = length && length < full.size() ? std::wstring(full.data(), length) : path.Str();
     shown += windowPart;
-    return Wnd(HostHelpWindow(frame)).ShowHelp(shown.c_str(), command, data);
+    return Wnd(HostWindow(frame)).ShowHelp(shown.c_str(), command, data);
 }
 
 int ShowCodeUnitHelp(EditorFrame& frame, UINT command, ULONG_PTR data) {
@@ -183,7 +195,7 @@ bool ShowTypeLibHelp(EditorFrame& frame, ITypeLib* library, std::wstring_view he
     library->ReleaseTLibAttr(attributes);
     std::array<wchar_t, 40> guid{};
     StringFromGUID2(copy.guid, guid.data(), static_cast<int>(guid.size()));
-    if (ShowHostTypeLibHelp(frame, guid.data(), static_cast<long>(context))) return true;
+    if (HostTypeLibraryHelp(frame, guid.data(), static_cast<long>(context))) return true;
     WideString file(helpFile);
     if (!file.IsEmpty() && GetFileAttributesW(file.Text()) == INVALID_FILE_ATTRIBUTES) {
         const WideString key =
@@ -233,7 +245,7 @@ bool CmdTopicSearch(EditorFrame& frame) {
     if (key.IsEmpty()) {
         key = TextAreaGetWordAtCaret(window, true);
         if (key.IsEmpty()) key = WideString(L" ");
-        if (ShowHostHelp(frame, key.View())) return true;
+        if (HostHelp(frame, key.View())) return true;
     }
     const int language = frame.sheets.current ? SheetLanguage(*frame.sheets.current) : 0;
     const bool classicIsCom = frame.link.unit && CU_Special(frame.link.unit, kNewModuleLanguage, 0) != 0;
@@ -254,11 +266,18 @@ bool CmdLanguageHelp(EditorFrame& frame) {
     return CmdHelpContext(frame, kLanguageTopic);
 }
 
-bool CmdAbout(EditorFrame& frame) {
-    if (ShowHostAboutBox(frame)) return true;
+void ShowAboutBox(EditorFrame& frame) {
     BeginModal(frame);
     OA_OrvalexAboutBoxW(DialogOwner(frame), FrameTitle(frame).Text(), 0);
     EndModal(frame);
+}
+
+bool CmdAbout(EditorFrame& frame) {
+    using AboutBox = void(CALLBACK*)(HWND);
+    if (auto host = HostCallbackAs<AboutBox>(frame, HostPurpose::AboutBox))
+        host(frame.windows.frame);
+    else
+        ShowAboutBox(frame);
     return true;
 }
 

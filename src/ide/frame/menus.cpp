@@ -8,6 +8,7 @@
 #include "ide/frame/commands.h"
 #include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_parts.h"
+#include "ide/frame/host_sink.h"
 #include "ide/frame/frame_state.h"
 #include "ide/frame/frame_window.h"
 #include "ide/string_ids.h"
@@ -277,7 +278,7 @@ void UpdateMenuStates(EditorFrame& frame, HMENU menu) {
 
 bool ShowContextMenuAt(EditorFrame& frame, const POINT* clientPoint, bool offer) {
     const std::uint32_t number = clientPoint ? host_command::ContextMenuAtPoint : host_command::KeyboardContextMenu;
-    if (OfferCommandToHost(frame, number, offer)) return true;
+    if (OfferCommandToHost(frame, static_cast<int>(number), offer ? 1 : 0)) return true;
     SetFocus(frame.windows.frame);
     const bool embedded = HasFeature(frame, feature::Embedded);
     if (clientPoint && embedded) ClickBeforeMenu(frame, *clientPoint);
@@ -311,7 +312,7 @@ bool ShowContextMenuAt(EditorFrame& frame, const POINT* clientPoint, bool offer)
 void ShowContextMenu(EditorFrame& frame, const POINT* clientPoint) { ShowContextMenuAt(frame, clientPoint, true); }
 
 bool ShowToolbarMenu(EditorFrame& frame, bool offer) {
-    if (OfferCommandToHost(frame, host_command::NewButtonDropDown, offer)) return true;
+    if (OfferCommandToHost(frame, static_cast<int>(host_command::NewButtonDropDown), offer ? 1 : 0)) return true;
     POINT at{0, 0};
     HWND toolbar = Child(frame, child::Toolbar);
     RECT button{};

@@ -219,15 +219,6 @@ TEST_F(FrameTextsTest, CaptionTellsTheModuleItsStateAndTheEnginesState) {
     EXPECT_EQ(Title(), L"a -- b * (module)");
 }
 
-TEST_F(FrameTextsTest, CaptionFromTheHostNeverAsksTheEngine) {
-    ASSERT_NE(frame_, nullptr);
-    EXPECT_EQ(ide::HostModuleCaption(*frame_, L"?A1").Str(), L"?A1"); // no host: the name itself
-    ComPtr<HeaderSink> sink = MakeComObject<HeaderSink>(L"Report");
-    ide::SetHostSink(*frame_, sink.get());
-    EXPECT_EQ(ide::HostModuleCaption(*frame_, L"*report").Str(), L"Report");
-    ide::ClearHostSink(*frame_);
-}
-
 TEST_F(FrameTextsTest, HeaderKeptByTheHostIsReplacedOnlyByAnAnswer) {
     ASSERT_NE(frame_, nullptr);
     ide::Sheet& sheet = *frame_->sheets.current;
@@ -244,7 +235,7 @@ TEST_F(FrameTextsTest, HeaderKeptByTheHostIsReplacedOnlyByAnAnswer) {
     ComPtr<HeaderSink> silent = MakeComObject<HeaderSink>(nullptr);
     ide::SetHostSink(*frame_, silent.get());
     request();
-    EXPECT_EQ(ide::SheetHeaderText(*frame_, &sheet).Str(), header);
+    EXPECT_EQ(ide::SheetHeaderText(*frame_, sheet).Str(), header);
     EXPECT_EQ(silent->calls, 1);
     EXPECT_FALSE(sheet.headerRefreshRequested);
 
@@ -252,11 +243,11 @@ TEST_F(FrameTextsTest, HeaderKeptByTheHostIsReplacedOnlyByAnAnswer) {
     ComPtr<HeaderSink> answering = MakeComObject<HeaderSink>(L"VERSION 1.0 CLASS\r\nBEGIN\r\n  X = 1\r\nEND\r\n");
     ide::SetHostSink(*frame_, answering.get());
     request();
-    EXPECT_EQ(ide::SheetHeaderText(*frame_, &sheet).Str(),
+    EXPECT_EQ(ide::SheetHeaderText(*frame_, sheet).Str(),
               L"'#Uses \"a.bas\"\r\nVERSION 1.0 CLASS\r\nBEGIN\r\n  X = 1\r\nEND\r\n");
     EXPECT_EQ(sheet.objectModuleState, 3u);
     // Without a request the host is not asked again.
-    EXPECT_EQ(ide::SheetHeaderText(*frame_, &sheet).Str(), sheet.headerText.Str());
+    EXPECT_EQ(ide::SheetHeaderText(*frame_, sheet).Str(), sheet.headerText.Str());
     EXPECT_EQ(answering->calls, 1);
     ide::ClearHostSink(*frame_);
 }
