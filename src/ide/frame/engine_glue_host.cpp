@@ -1,5 +1,5 @@
-// What the engine's callbacks do in the frame, and the frame's small questions about module names: debug output,
-// design-mode changes, waiting, modules the host keeps, handlers, name mapping, and the error properties, which come
+// What the engine's callbacks ask of the frame, and the frame's small questions about module names: design-mode
+// changes, modules the host keeps, handlers, name mapping and aliases, queries, and the error properties, which come
 // from the engine, or in remote mode from the last error reply.
 #include "ide/controls/wnd.h"
 #include "ide/editor/sheet.h"
