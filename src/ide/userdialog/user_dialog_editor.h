@@ -14,7 +14,7 @@
 
 namespace ide {
 
-struct EditorFrame;
+class EditorFrame;
 
 inline constexpr int kMinGrid = 2;
 inline constexpr int kMaxGrid = 50;
