@@ -195,6 +195,7 @@ bool InitDialogEditor(UserDialogEditor& editor, const UserDialogEditorArgs& args
     const std::vector<WideString> lines = CodeLinesOf(editor.codeEditor);
     FindDialogBlock(editor, lines, CaretLineOf(editor.codeEditor));
     editor.dirty = false;
+    RefreshPreview(editor, dialog);
     UpdateWindowPos(editor, dialog);
     SizeToDialog(editor);
     SetFocus(Child(editor, dlgchild::DialogArea));
@@ -372,6 +373,7 @@ void Paste(UserDialogEditor& editor) {
             editor.pendingKeptCount = 0;
             after = nullptr;
             editor.dialog->ParseBeginLine(editor, line);
+            RefreshPreview(editor, *editor.dialog);
             UpdateWindowPos(editor, *editor.dialog);
             beginMode = true;
             editor.dirty = true;

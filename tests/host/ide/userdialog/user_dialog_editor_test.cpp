@@ -1,6 +1,8 @@
 // The UserDialog editor opened on a code editor as the frame opens it, and driven by a script of steps that a timer
 // runs inside its modal loop; message boxes are answered from a list. Every wait has a limit.
+#include "host/dialogs/test_user.h"
 #include "host/ide/editor/textarea/editor_window.h"
+#include "host/support/test_host.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +49,6 @@ std::vector<HWND> ThreadWindows() {
         },
         reinterpret_cast<LPARAM>(&windows));
     return windows;
-}
-
-std::wstring TextOf(HWND window) {
-    wchar_t buffer[1024] = {};
-    GetWindowTextW(window, buffer, 1024);
-    return buffer;
 }
 
 bool IsMessageBox(HWND window) {
@@ -155,7 +151,9 @@ Step HoldForLooking() {
     };
 }
 
-TEST(IdeUserDialogEditor, ANewDialogWithOneOkButtonIsSavedIntoTheCode) {
+class IdeUserDialogEditorRun : public HostTest {};
+
+TEST_F(IdeUserDialogEditorRun, ANewDialogWithOneOkButtonIsSavedIntoTheCodeAndRuns) {
     EditorWindow code;
     code.setText(L"Sub Main\r\n\r\nEnd Sub");
     const LRESULT line2 = code.send(EM_LINEINDEX, 1);
@@ -197,6 +195,26 @@ TEST(IdeUserDialogEditor, ANewDialogWithOneOkButtonIsSavedIntoTheCode) {
     EXPECT_EQ(lines[5], L"\tDialog dlg");
     EXPECT_EQ(lines[6], L"");
     EXPECT_EQ(lines[7], L"End Sub");
+
+    // The saved dialog compiles and shows; its OK button closes it.
+    std::wstring program = code.text();
+    program.insert(program.rfind(L"End Sub"), L"\tDebug.Print \"closed\"\r\n");
+    TestHost host;
+    static bool pressed;
+    pressed = false;
+    const UINT_PTR presser = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+        for (HWND window : ThreadWindows()) {
+            HWND inner = FindWindowExW(window, nullptr, L"#32770", nullptr);
+            HWND dialog = inner ? inner : window;
+            if (HWND ok = GetDlgItem(dialog, IDOK); ok && !pressed) {
+                pressed = true;
+                Notify(dialog, IDOK);
+            }
+        }
+    });
+    EXPECT_EQ(host.run(program), L"closed\n");
+    KillTimer(nullptr, presser);
+    EXPECT_TRUE(pressed) << "the dialog was shown";
 }
 
 TEST(IdeUserDialogEditor, DraggingOneItemChangesOnlyItsNumbers) {
