@@ -15,6 +15,7 @@
 #include "ide/userdialog/dialog_text.h"
 #include "ide/userdialog/user_dialog_window.h"
 
+#include "ovb/automation/language.h"
 #include "ovb/ide_windows.h"
 
 #include <algorithm>
@@ -621,6 +622,11 @@ INT_PTR RunUserDialogEditor(EditorFrame* frame, HWND owner, HWND codeEditor) {
     UserDialogEditorArgs args{frame, owner, codeEditor};
     return DialogBoxParamW(ModuleInstance(), MAKEINTRESOURCEW(kEditorDialogResource), owner, DlgEditProc,
                            reinterpret_cast<LPARAM>(&args));
+}
+
+bool EditUserDialog(EditorFrame& frame) {
+    if (OA_IgnoreDialogsGet() || !frame.windows.editor) return false;
+    return RunUserDialogEditor(&frame, frame.windows.frame, frame.windows.editor) > 0;
 }
 
 INT_PTR EditorDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

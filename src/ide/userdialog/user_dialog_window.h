@@ -87,6 +87,8 @@ extern const WindowClassSpec kSelectClass;
 
 // Runs the editor on the caret of a code editor; the block is written back there on Save and Exit.
 INT_PTR RunUserDialogEditor(EditorFrame* frame, HWND owner, HWND codeEditor);
+// The frame's "Edit UserDialog": the editor on the frame's code editor, unless the thread ignores dialogs.
+bool EditUserDialog(EditorFrame& frame);
 
 // Items and their windows.
 bool AttachDialogItem(UserDialogEditor& editor, Grab& item, HWND frameWindow, bool isNew);

@@ -217,19 +217,21 @@ TEST_F(IdeUserDialogEditorRun, ANewDialogWithOneOkButtonIsSavedIntoTheCodeAndRun
     EXPECT_TRUE(pressed) << "the dialog was shown";
 }
 
+const wchar_t kGroupedBlock[] = L"Sub Main\r\n"
+                                L"\tBegin Dialog UserDialog 400,203,\"Test\" ' %GRID:10,7,1,1\r\n"
+                                L"\t\tOptionGroup .choice\r\n"
+                                L"\t\t\tOptionButton 10,7,90,14,\"One\",.one\r\n"
+                                L"\t\t\tOptionButton 10,21,90,14,\"Two\",.two\r\n"
+                                L"\t\tTextBox 120,7,90,21,.pwd,-1\r\n"
+                                L"\t\t' a comment line\r\n"
+                                L"\t\tText x0,42,90,14,\"Computed\"\r\n"
+                                L"\t\tText 10,63,90,14,\"Label\",.lbl_\r\n"
+                                L"\t\tPushButton 200,140,90,21,\"Go\",.go\r\n"
+                                L"\tEnd Dialog\r\n"
+                                L"End Sub";
+
 TEST(IdeUserDialogEditor, DraggingOneItemChangesOnlyItsNumbers) {
-    const std::wstring original = L"Sub Main\r\n"
-                                  L"\tBegin Dialog UserDialog 400,203,\"Test\" ' %GRID:10,7,1,1\r\n"
-                                  L"\t\tOptionGroup .choice\r\n"
-                                  L"\t\t\tOptionButton 10,7,90,14,\"One\",.one\r\n"
-                                  L"\t\t\tOptionButton 10,21,90,14,\"Two\",.two\r\n"
-                                  L"\t\tTextBox 120,7,90,21,.pwd,-1\r\n"
-                                  L"\t\t' a comment line\r\n"
-                                  L"\t\tText x0,42,90,14,\"Computed\"\r\n"
-                                  L"\t\tText 10,63,90,14,\"Label\",.lbl_\r\n"
-                                  L"\t\tPushButton 200,140,90,21,\"Go\",.go\r\n"
-                                  L"\tEnd Dialog\r\n"
-                                  L"End Sub";
+    const std::wstring original = kGroupedBlock;
     EditorWindow code;
     code.setText(original.c_str());
     const LRESULT line3 = code.send(EM_LINEINDEX, 3);
@@ -293,6 +295,57 @@ TEST(IdeUserDialogEditor, DraggingOneItemChangesOnlyItsNumbers) {
     EXPECT_NE(text.find(L"End Select\r\nEnd Function"), std::wstring::npos);
 }
 
+// Keys as the dialog area gets them while it has the focus; Shift is held through the keyboard state.
+void PressKey(HWND editor, UINT key, bool shift = false) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(state);
+    SendMessageW(GetDlgItem(editor, kDialogArea), WM_KEYDOWN, key, 0);
+    state[VK_SHIFT] = 0;
+    SetKeyboardState(state);
+}
+
+std::wstring StatusText(HWND editor) {
+    wchar_t buffer[512] = {};
+    GetWindowTextW(GetDlgItem(editor, 107), buffer, 512);
+    return buffer;
+}
+
+TEST(IdeUserDialogEditor, KeysWalkTheItemsAndEscapeLeavesOnTheSelectedLine) {
+    EditorWindow code;
+    code.setText(kGroupedBlock);
+    const LRESULT line2 = code.send(EM_LINEINDEX, 1);
+    code.select(static_cast<DWORD>(line2), static_cast<DWORD>(line2));
+    Session script;
+    std::vector<std::wstring> seen;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 5; },
+        [&](HWND editor) {
+            const std::pair<UINT, bool> keys[] = {{VK_HOME, false}, {VK_RIGHT, false}, {VK_RIGHT, false},
+                                                  {VK_TAB, false},  {VK_TAB, true},    {VK_END, false}};
+            for (const auto& [key, shift] : keys) {
+                PressKey(editor, key, shift);
+                seen.push_back(StatusText(editor));
+            }
+            PressKey(editor, VK_ESCAPE);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    const std::vector<std::wstring> expected = {
+        L"2: OptionButton 10,7,90,14,\"One\",.one",    // Home: the first item; its OptionGroup line is control 1
+        L"3: OptionButton 10,21,90,14,\"Two\",.two",   // Right: the next button of the group
+        L"3: OptionButton 10,21,90,14,\"Two\",.two",   // Right: the group ends here
+        L"4: TextBox 120,7,90,21,.pwd,-1",             // Tab: the next control
+        L"2: OptionButton 10,7,90,14,\"One\",.one",    // Shift+Tab: the group's first button
+        L"6: [1] PushButton 200,140,90,21,\"Go\",.go", // End
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(script.messages.empty()) << "nothing changed, so nothing is asked";
+    EXPECT_EQ(code.send(EM_LINEFROMCHAR, static_cast<WPARAM>(-1)), 9) << "the caret is on the PushButton line";
+}
+
 TEST(IdeUserDialogEditor, ABlockWithoutEndDialogCannotBeOpened) {
     const std::wstring original = L"Sub Main\r\n"
                                   L"\tBegin Dialog UserDialog 400,203\r\n"
@@ -343,6 +396,33 @@ TEST(IdeUserDialogEditor, CutKeepsTheItemWhenTheClipboardCannotBeWritten) {
     EXPECT_EQ(clipboard, L"PushButton 10,7,90,21,\"Go\",.go\r\n");
     ASSERT_EQ(script.messages.size(), 1u) << "the cut made the dialog differ from the code";
     EXPECT_EQ(script.messages[0], L"Save UserDialog changes?");
+}
+
+TEST(IdeUserDialogEditor, APasteIsSavedAfterTheSelectedItem) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1\r\n"
+                 L"\t\tPushButton 10,7,90,21,\"Go\",.go\r\n"
+                 L"\tEnd Dialog\r\n");
+    code.select(60, 60);
+    Session script;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 1; },
+        [&](HWND editor) {
+            // The same button again, and a text split over two lines.
+            SetClipboard(L"PushButton 10,7,90,21,\"Go\",.go\r\nText 10,40, _\r\n90,14,\"Pasted\",.p\r\n");
+            SendMessageW(editor, WM_COMMAND, 455, 0);
+            EXPECT_EQ(ItemFrames(editor).size(), 3u);
+            ToolbarCommand(editor, 461);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    const std::vector<std::wstring> lines = SplitLines(code.text());
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[1], L"\t\tPushButton 10,7,90,21,\"Go\",.go");
+    EXPECT_EQ(lines[2], L"\t\tPushButton 20,14,90,21,\"Go\",.go2") << "moved off the original, and renamed";
+    EXPECT_EQ(lines[3], L"\t\tText 10,40,90,14,\"Pasted\",.p");
+    EXPECT_EQ(lines[4], L"\tEnd Dialog");
 }
 
 TEST(IdeUserDialogEditor, AChangedGridIsAChangeOfTheBlock) {
