@@ -368,11 +368,13 @@ TEST(IdeUserDialogEditor, ABlockWithoutEndDialogCannotBeOpened) {
 TEST(IdeUserDialogEditor, CutKeepsTheItemWhenTheClipboardCannotBeWritten) {
     EditorWindow code;
     code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1\r\n"
+                 L"\t\t' about the button\r\n"
                  L"\t\tPushButton 10,7,90,21,\"Go\",.go\r\n"
                  L"\tEnd Dialog\r\n");
-    code.select(60, 60);
+    const LRESULT line3 = code.send(EM_LINEINDEX, 2);
+    code.select(static_cast<DWORD>(line3), static_cast<DWORD>(line3));
     Session script;
-    script.answers = {IDNO}; // do not save
+    script.answers = {IDYES}; // save
     std::size_t afterBlockedCut = 0, afterCut = 0;
     std::wstring clipboard;
     script.steps = {
@@ -386,7 +388,7 @@ TEST(IdeUserDialogEditor, CutKeepsTheItemWhenTheClipboardCannotBeWritten) {
             SendMessageW(editor, WM_COMMAND, 453, 0);
             afterCut = ItemFrames(editor).size();
             clipboard = ClipboardText();
-            SendMessageW(editor, WM_COMMAND, IDCANCEL, 0);
+            PostMessageW(editor, WM_COMMAND, IDCANCEL, 0);
             return true;
         },
     };
@@ -396,6 +398,9 @@ TEST(IdeUserDialogEditor, CutKeepsTheItemWhenTheClipboardCannotBeWritten) {
     EXPECT_EQ(clipboard, L"PushButton 10,7,90,21,\"Go\",.go\r\n");
     ASSERT_EQ(script.messages.size(), 1u) << "the cut made the dialog differ from the code";
     EXPECT_EQ(script.messages[0], L"Save UserDialog changes?");
+    EXPECT_EQ(SplitLines(code.text()), (std::vector<std::wstring>{L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1",
+                                                                  L"\t\t' about the button", L"\tEnd Dialog", L""}))
+        << "the comment in front of the cut item stays";
 }
 
 TEST(IdeUserDialogEditor, APasteIsSavedAfterTheSelectedItem) {
