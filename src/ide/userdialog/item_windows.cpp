@@ -287,9 +287,10 @@ void SyncZOrder(UserDialogEditor& editor) {
 }
 
 void InvalidateSelection(UserDialogEditor& editor) {
-    if (HWND select = GetDlgItem(editor.window, dlgchild::Select)) InvalidateRect(select, nullptr, TRUE);
-    if (HWND view = DialogView(editor)) InvalidateRect(view, nullptr, TRUE);
-    if (HWND area = GetDlgItem(editor.window, dlgchild::DialogArea)) InvalidateRect(area, nullptr, TRUE);
+    // The overlay draws over the items: they are painted again first, so no old band stays on them.
+    if (HWND area = GetDlgItem(editor.window, dlgchild::DialogArea))
+        RedrawWindow(area, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (HWND select = GetDlgItem(editor.window, dlgchild::Select)) InvalidateRect(select, nullptr, FALSE);
 }
 
 void MoveDialogItem(UserDialogEditor& editor, Grab& item, const ItemRect& rect) {
