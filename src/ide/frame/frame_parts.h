@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
+struct _Result;
+
 namespace ide {
 
 // Commands, captions, status texts and menus.
@@ -117,5 +119,27 @@ LRESULT OnRemoteAttach(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 // The remote file-open dialog's logic, with the dialog's state record.
 bool RemoteOpenDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, void* record);
+
+// Engine glue, sheets and small dialogs that the host sink, the callback object and the debugger ask for.
+void OnDoEvents(EditorFrame& frame); // the host's, else the frame's own pump
+WideString MapModuleName(EditorFrame& frame, std::wstring_view name, std::wstring_view base);
+bool IsHostKeptModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text);
+bool IsModuleFree(EditorFrame& frame, std::wstring_view name);
+bool OnDesignModeChanging(EditorFrame& frame, bool designMode); // true when allowed
+void ShowAboutBox(EditorFrame& frame);
+int FrameMessageBox(EditorFrame& frame, std::wstring_view text, UINT style);
+// Opens a module's sheet and marks its error line; false when it showed nothing and left the report to the caller.
+bool ShowModuleLine(EditorFrame& frame, std::wstring_view module, std::wstring_view lineText, int line, int offset,
+                    long number, std::wstring_view description, std::wstring_view helpFile, long helpContext);
+bool OpenNamedModule(EditorFrame& frame, std::wstring_view name); // shows the module's sheet, opening it if need be
+WideString SheetHeaderText(EditorFrame& frame, Sheet& sheet);
+void BringToFront(EditorFrame& frame);
+void OnModuleEnd(EditorFrame& frame, std::wstring_view name); // a module stopped running
+void DropMacroKeywords(EditorFrame& frame);                   // the keywords of running modules are read again
+void ShowHoverTip(EditorFrame& frame, std::wstring_view text);
+void AnswerPopupQuery(EditorFrame& frame, const wchar_t* query); // a ">" text about the pop-ups, answered with "<"
+void CompleteQueryResult(EditorFrame& frame, _Result& result);   // an Immediate "$" query, for the editor's commands
+WideString ErrorLine(EditorFrame& frame);
+void ClearErrorFields(EditorFrame& frame);
 
 } // namespace ide
