@@ -104,7 +104,6 @@ bool FindAgainCommand(EditorFrame&) { return false; }
 bool IndentLines(EditorFrame&, bool) { return false; }
 bool CmdReferences(EditorFrame&) { return false; }
 bool CmdBrowseObject(EditorFrame&) { return false; }
-bool RunUserDialogEditor(EditorFrame&) { return false; }
 WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet) {
     if (sheet && sheet->moduleKind == ModuleKind::Module) return WideString(L"bas");
     if (sheet && sheet->moduleKind == ModuleKind::ObjectModule) return frame.settings.objectModuleExtension;
