@@ -113,4 +113,19 @@ LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 // The remote file-open dialog's logic, with the dialog's state record.
 bool RemoteOpenDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, void* record);
 
+// Printing, and Find and Replace.
+bool CmdPrint(EditorFrame& frame);
+bool CmdPrintSetup(EditorFrame& frame);
+bool FindCommand(EditorFrame& frame);
+bool ReplaceCommand(EditorFrame& frame);
+bool FindAgainCommand(EditorFrame& frame);
+LRESULT OnFindReplaceMessage(EditorFrame& frame, LPARAM lParam); // the registered "commdlg_FindReplace"
+
+// The frame's message boxes, inside its modal state, owned by its dialog owner.
+HWND DialogOwner(EditorFrame& frame);
+int FrameMessageBox(EditorFrame& frame, const wchar_t* text, UINT flags, const wchar_t* caption = nullptr);
+// The text, a line break and the system's text of the error code.
+void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, const wchar_t* caption = nullptr);
+void EndModal(EditorFrame& frame);
+
 } // namespace ide

@@ -4,7 +4,9 @@
 
 #include "ide/controls/window_class.h"
 #include "ide/editor/sheet.h"
+#include "ide/controls/wnd.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/frame/editor_queries.h"
 #include "ide/frame/frame_window.h"
 
 #include "ovb/code_unit.h"
@@ -136,6 +138,31 @@ void RequestDebuggerState(EditorFrame& frame) {
 bool HighlightStackLine(EditorFrame&, int) { return false; }
 void HandleFrameNotification(EditorFrame&, int) {}
 bool RemoteOpenDialog(HWND, UINT, WPARAM, LPARAM, void*) { return false; }
+HWND DialogOwner(EditorFrame& frame) {
+    HWND owner = Wnd(frame.windows.frame).GetUsableOwner();
+    return owner ? owner : frame.windows.frame;
+}
+int FrameMessageBox(EditorFrame& frame, const wchar_t* text, UINT flags, const wchar_t* caption) {
+    if (!text) return IDOK;
+    const WideString title = caption ? WideString(caption) : Wnd(frame.windows.frame).GetText();
+    BeginModal(frame);
+    const int button = Wnd(DialogOwner(frame)).MessageBox(text, title.Text(), flags | MB_TASKMODAL);
+    EndModal(frame);
+    return button;
+}
+void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, const wchar_t* caption) {
+    std::wstring message(text);
+    wchar_t* system = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&system), 0, nullptr);
+    if (length && system) message += L"\r\n" + std::wstring(system, length);
+    if (system) LocalFree(system);
+    FrameMessageBox(frame, message.c_str(), MB_OK | MB_ICONSTOP, caption);
+}
+void EndModal(EditorFrame& frame) {
+    if (frame.state.modalDepth > 0) --frame.state.modalDepth;
+}
 
 // Code insight's answers to the editor, as a bare editor gives them.
 const WordSet* EditorFrame::keywords(KeywordSetId) { return nullptr; }
@@ -155,7 +182,6 @@ IDispatch* EditorFrame::makeParameterTip() { return nullptr; }
 void EditorFrame::requestHoverValue(HWND, std::wstring_view) {}
 
 void EditorFrame::refreshCombos() {}
-void FindReplaceDeleter::operator()(FindReplaceState*) const {}
 // The rest of the editor's requests.
 void EditorFrame::onInitMenuPopup(HMENU menu, WPARAM wParam, LPARAM lParam) {
     OnInitMenuPopup(*this, menu, wParam, lParam);
