@@ -1,0 +1,322 @@
+// Find, Replace, Find Again and Print on a real frame: the dialogs are driven by a timer on the frame's thread, as a
+// person would answer them, and the message boxes are read back and closed the same way.
+#include "ide/dialogs/find_replace.h"
+#include "ide/dialogs/printing.h"
+#include "ide/editor/sheet.h"
+#include "ide/editor/text_area_client.h"
+#include "ide/frame/editor_frame.h"
+#include "ide/frame/frame_parts.h"
+#include "unit/ide/controls/ide_attached.h"
+
+#include "ovb/ide.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ide::EditorFrame;
+
+// Steps run one after the other by a thread timer, each until it says it is done; after the time limit every
+// dialog still up is closed so that the command under test returns.
+class DialogDriver {
+public:
+    using Step = std::function<bool()>;
+    explicit DialogDriver(std::vector<Step> steps) : steps_(std::move(steps)) {
+        current_ = this;
+        started_ = GetTickCount();
+        timer_ = SetTimer(nullptr, 0, 40, &DialogDriver::Tick);
+    }
+    ~DialogDriver() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    bool finished() const { return next_ == steps_.size(); }
+
+    // The message box or common dialog of this thread that is up now, other than `except`.
+    static HWND TopDialog(HWND except = nullptr) {
+        struct Search {
+            HWND except, found;
+        } search{except, nullptr};
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM data) -> BOOL {
+                auto& s = *reinterpret_cast<Search*>(data);
+                wchar_t name[16] = {};
+                GetClassNameW(window, name, 16);
+                if (window != s.except && IsWindowVisible(window) && std::wstring(name) == L"#32770") {
+                    s.found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    static std::wstring MessageText(HWND box) {
+        wchar_t text[512] = {};
+        GetDlgItemTextW(box, 0xFFFF, text, 512);
+        return text;
+    }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        DialogDriver* driver = current_;
+        if (!driver) return;
+        if (GetTickCount() - driver->started_ > 10000) {
+            while (HWND open = TopDialog()) DestroyWindow(open);
+            return;
+        }
+        if (driver->next_ < driver->steps_.size() && driver->steps_[driver->next_]()) ++driver->next_;
+    }
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    UINT_PTR timer_ = 0;
+    DWORD started_ = 0;
+    static inline DialogDriver* current_ = nullptr;
+};
+
+class FrameDialogs : public testing::Test {
+protected:
+    FrameDialogs() {
+        EnsureIdeAttached();
+        window_ = QE_CreateOverlappedWindow(0, 0, 700, 500);
+        frame_ = EditorFrame::Of(window_);
+        if (!frame_) return;
+        ShowWindow(window_, SW_SHOW);
+        SetForegroundWindow(window_);
+        editor_ = frame_->windows.editor;
+        Pump();
+    }
+    ~FrameDialogs() override {
+        if (window_) DestroyWindow(window_);
+    }
+    static void Pump() {
+        MSG message;
+        for (int i = 0; i < 200 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    void load(const std::wstring& text) {
+        SendMessageW(editor_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        Pump();
+    }
+    std::wstring text() const { return ide::TextAreaGetText(editor_).Str(); }
+    std::pair<ide::Position, ide::Position> selection() const { return ide::TextAreaGetSel(editor_); }
+    HWND findDialog() const { return frame_->find ? frame_->find->dialog : nullptr; }
+
+    // Steps: fill the dialog's fields, press one of its buttons, answer a message box.
+    DialogDriver::Step type(int field, std::wstring value) {
+        return [this, field, value] {
+            HWND dialog = findDialog();
+            if (!dialog) return false;
+            SetDlgItemTextW(dialog, field, value.c_str());
+            return true;
+        };
+    }
+    DialogDriver::Step press(int button) {
+        return [this, button] {
+            HWND dialog = findDialog();
+            if (!dialog || !IsWindowEnabled(GetDlgItem(dialog, button))) return false;
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+            return true;
+        };
+    }
+    DialogDriver::Step readField(int field, std::wstring& into) {
+        return [this, field, &into] {
+            HWND dialog = findDialog();
+            if (!dialog) return false;
+            wchar_t value[100] = {};
+            GetDlgItemTextW(dialog, field, value, 100);
+            into = value;
+            return true;
+        };
+    }
+    DialogDriver::Step answerMessage(std::wstring& into) {
+        return [this, &into] {
+            HWND box = DialogDriver::TopDialog(findDialog());
+            if (!box) return false;
+            into = DialogDriver::MessageText(box);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            return true;
+        };
+    }
+
+    HWND window_ = nullptr;
+    EditorFrame* frame_ = nullptr;
+    HWND editor_ = nullptr;
+};
+
+constexpr int kFindField = 1152, kReplaceField = 1153;
+constexpr int kReplaceButton = 0x400, kReplaceAllButton = 0x401;
+const std::wstring kModule = L"Sub Main\r\n\tCounter = 1\r\n\tCounter = Counter + 1\r\nEnd Sub\r\n";
+
+TEST_F(FrameDialogs, FindStartsWithTheWordAtTheCaretAndFindAgainGoesOnToTheEnd) {
+    ASSERT_NE(frame_, nullptr);
+    load(kModule);
+    const ide::Position first = static_cast<ide::Position>(kModule.find(L"Counter"));
+    ide::TextAreaSetSel(editor_, first + 3, first + 3, ide::ScrollMode::None);
+    std::wstring offered;
+    {
+        DialogDriver driver({readField(kFindField, offered), press(IDOK)});
+        EXPECT_TRUE(ide::FindCommand(*frame_));
+        EXPECT_TRUE(driver.finished());
+    }
+    EXPECT_EQ(offered, L"Counter");
+    // The Find dialog closes on success with the first occurrence after the caret selected.
+    const ide::Position second = static_cast<ide::Position>(kModule.find(L"Counter", first + 1));
+    const ide::Position third = static_cast<ide::Position>(kModule.find(L"Counter", second + 1));
+    EXPECT_EQ(findDialog(), nullptr);
+    EXPECT_EQ(selection(), std::make_pair(second, second + 7));
+
+    EXPECT_TRUE(ide::FindAgainCommand(*frame_));
+    EXPECT_EQ(selection(), std::make_pair(third, third + 7));
+    std::wstring message;
+    {
+        DialogDriver driver({answerMessage(message)});
+        EXPECT_TRUE(ide::FindAgainCommand(*frame_));
+    }
+    EXPECT_EQ(message, L"Search string not found.");
+    EXPECT_EQ(selection(), std::make_pair(third, third + 7));
+
+    // With the caret at the start of an occurrence and nothing selected, that one is found.
+    frame_->find->result = ide::FindResult::Done;
+    ide::TextAreaSetSel(editor_, second, second, ide::ScrollMode::None);
+    EXPECT_TRUE(ide::FindAgainCommand(*frame_));
+    EXPECT_EQ(selection(), std::make_pair(second, second + 7));
+}
+
+TEST_F(FrameDialogs, ReplaceAllChangesOnlyTheSelectionAndUndoesInOneStep) {
+    ASSERT_NE(frame_, nullptr);
+    load(kModule);
+    const ide::Position from = static_cast<ide::Position>(kModule.find(L"\tCounter = Counter"));
+    const ide::Position to = static_cast<ide::Position>(kModule.find(L"End Sub"));
+    ide::TextAreaSetSel(editor_, from, to, ide::ScrollMode::None);
+    {
+        DialogDriver driver(
+            {type(kFindField, L"counter"), type(kReplaceField, L"LongerName"), press(kReplaceAllButton)});
+        EXPECT_TRUE(ide::ReplaceCommand(*frame_));
+        EXPECT_TRUE(driver.finished());
+    }
+    EXPECT_EQ(text(), L"Sub Main\r\n\tCounter = 1\r\n\tLongerName = LongerName + 1\r\nEnd Sub\r\n");
+    SendMessageW(editor_, WM_UNDO, 0, 0);
+    Pump();
+    EXPECT_EQ(text(), kModule);
+}
+
+TEST_F(FrameDialogs, ReplaceTakesOnlyASelectionThatIsAnOccurrence) {
+    ASSERT_NE(frame_, nullptr);
+    load(kModule);
+    const ide::Position line = static_cast<ide::Position>(kModule.find(L"Counter = 1"));
+    // "Counter = 1" only begins with the find text: nothing is replaced, the occurrence in it is selected.
+    ide::TextAreaSetSel(editor_, line, line + 11, ide::ScrollMode::None);
+    {
+        DialogDriver driver({type(kFindField, L"Counter"), type(kReplaceField, L"X"), press(kReplaceButton),
+                             [this, line] { return selection() == std::make_pair(line, line + 7); },
+                             press(kReplaceButton), [this] { return text().find(L"\tX = 1") != std::wstring::npos; },
+                             press(IDCANCEL)});
+        EXPECT_TRUE(ide::ReplaceCommand(*frame_));
+        EXPECT_TRUE(driver.finished());
+    }
+    // The second press replaced the occurrence, which was then the whole selection, and went on to the next one.
+    EXPECT_EQ(text(), L"Sub Main\r\n\tX = 1\r\n\tCounter = Counter + 1\r\nEnd Sub\r\n");
+}
+
+TEST_F(FrameDialogs, WithoutAPrinterPrintSaysSo) {
+    ASSERT_NE(frame_, nullptr);
+    load(kModule);
+    ASSERT_NE(frame_->sheets.current, nullptr);
+    frame_->sheets.current->name = ide::WideString(L"Macro1");
+    std::wstring message;
+    {
+        DialogDriver driver({answerMessage(message)});
+        EXPECT_TRUE(ide::CmdPrint(*frame_));
+        EXPECT_TRUE(driver.finished());
+    }
+    EXPECT_EQ(message.substr(0, message.find(L"\r\n")), L"Cannot print 'Macro1'.");
+    EXPECT_NE(message.find(L"\r\n"), std::wstring::npos);
+    EXPECT_GT(message.size(), message.find(L"\r\n") + 2);
+}
+
+} // namespace
+
+namespace {
+
+// The texts a recorded page draws, in order, with their left edges.
+struct DrawnText {
+    std::wstring text;
+    LONG x, y;
+};
+std::vector<DrawnText> TextsOf(HENHMETAFILE page) {
+    std::vector<DrawnText> texts;
+    EnumEnhMetaFile(
+        nullptr, page,
+        [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) -> int {
+            if (record->iType == EMR_EXTTEXTOUTW) {
+                const auto* out = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+                const auto* chars =
+                    reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(out) + out->emrtext.offString);
+                reinterpret_cast<std::vector<DrawnText>*>(data)->push_back({std::wstring(chars, out->emrtext.nChars),
+                                                                            out->emrtext.ptlReference.x,
+                                                                            out->emrtext.ptlReference.y});
+            }
+            return 1;
+        },
+        &texts, nullptr);
+    return texts;
+}
+
+TEST_F(FrameDialogs, PagesCarryTheHeaderAndTheNumberedTextToTheLastLine) {
+    ASSERT_NE(frame_, nullptr);
+    std::wstring module;
+    for (int i = 1; i <= 1200; ++i)
+        module += i == 5 ? L"x = \"" + std::wstring(400, L'a') + L"\"\r\n" : L"x = " + std::to_wstring(i) + L"\r\n";
+    load(module);
+    HFONT font = static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
+    const HDC screen = GetDC(nullptr);
+    std::vector<std::vector<DrawnText>> pages;
+    std::vector<bool> more;
+    std::pair<std::uint32_t, std::uint64_t> next{1, 0};
+    for (int page = 1; page <= 200; ++page) {
+        const HDC dc = CreateEnhMetaFileW(screen, nullptr, nullptr, nullptr);
+        ASSERT_NE(dc, nullptr);
+        ide::PageLayout layout = ide::LayoutPage(dc, font);
+        if (page > 1) {
+            layout.body.firstLine = next.first;
+            layout.body.characterOffset = next.second;
+        }
+        more.push_back(ide::PrintPage(dc, editor_, layout, ide::PageHeaderText(L"Macro1", page).View(), font));
+        next = {layout.body.firstLine, layout.body.characterOffset};
+        const HENHMETAFILE recorded = CloseEnhMetaFile(dc);
+        pages.push_back(TextsOf(recorded));
+        DeleteEnhMetaFile(recorded);
+        if (!more.back()) break;
+    }
+    ReleaseDC(nullptr, screen);
+    ASSERT_GT(pages.size(), 2u);
+    ASSERT_FALSE(more.back()) << "still text after 200 pages";
+    for (std::size_t i = 0; i + 1 < more.size(); ++i) EXPECT_TRUE(more[i]) << i;
+
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        ASSERT_FALSE(pages[i].empty());
+        EXPECT_EQ(pages[i].front().text, L"Macro1 (page #" + std::to_wstring(i + 1) + L")");
+    }
+    // Every line number is drawn once, right-aligned in four columns; the long line's rows after its first have none.
+    std::vector<int> numbered(1201, 0);
+    for (const auto& page : pages)
+        for (const DrawnText& drawn : page) {
+            if (drawn.text.size() != 4 || drawn.text.find_first_not_of(L' ') == std::wstring::npos) continue;
+            const std::wstring digits = drawn.text.substr(drawn.text.find_first_not_of(L' '));
+            if (digits.find_first_not_of(L"0123456789") != std::wstring::npos) continue;
+            const int line = std::stoi(digits);
+            if (line >= 1 && line <= 1200) ++numbered[static_cast<std::size_t>(line)];
+        }
+    for (int line = 1; line <= 1200; ++line) EXPECT_EQ(numbered[static_cast<std::size_t>(line)], 1) << line;
+}
+
+} // namespace
