@@ -28,10 +28,10 @@ target_link_libraries(ovb_pch PRIVATE ovb_internal)
 target_precompile_headers(ovb_pch PRIVATE ${OVB_PRECOMPILED_HEADERS})
 
 # From the engine up, nearly every file needs these, and they take most of its compile time.
+# None is of engine/exec, so that a file that needs the code unit, a module or a call frame says so in an include.
 set(engine_headers
-    core/errors.h core/thread_info.h exec/core/code_imp.h exec/modules/macroobject.h exec/modules/project.h
-    parser/parser.h parser/parsing.h types/proc/call_frame.h types/type.h values/expr/expr.h values/factories.h
-    values/runtime/variants.h values/stack_helpers.h)
+    core/errors.h core/thread_info.h parser/parser.h parser/parsing.h types/type.h values/expr/expr.h
+    values/factories.h values/runtime/variants.h)
 list(TRANSFORM engine_headers PREPEND ${PROJECT_SOURCE_DIR}/src/engine/)
 add_library(ovb_engine_pch OBJECT ${OVB_EMPTY_SOURCE})
 target_link_libraries(ovb_engine_pch PRIVATE ovb_internal)

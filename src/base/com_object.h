@@ -133,7 +133,12 @@ protected:
     virtual ComPtr<ITypeInfo> typeInfo() { return OwnTypeInfo(__uuidof(Dual)); }
 };
 
-// A new object, or null when memory has run out.
+// A new object, or null when memory has run out: the caller checks.
 template <class T, class... Arguments> ComPtr<T> MakeComObject(Arguments&&... arguments) {
     return ComPtr<T>::adopt(new (std::nothrow) T(std::forward<Arguments>(arguments)...));
+}
+
+// A new object; std::bad_alloc when memory has run out, for code whose caller turns that into its failure.
+template <class T, class... Arguments> ComPtr<T> MakeComObjectOrThrow(Arguments&&... arguments) {
+    return ComPtr<T>::adopt(new T(std::forward<Arguments>(arguments)...));
 }

@@ -2,15 +2,30 @@
 
 #include "base/platform.h"
 
+#include <type_traits>
 #include <utility>
 
-// Owns a handle of type T that the function Close gives back. Null means none.
-template <class T, auto Close> class UniqueHandle {
+// Which values of a handle type stand for none; an owner keeps them as T{}.
+//
+// Windows reports failure with null in some functions and INVALID_HANDLE_VALUE in others, for the handles that are
+// pointers: both mean none.
+struct NullOrInvalidHandle {
+    template <class T> static bool isnone(T handle) {
+        return handle == T{} || static_cast<const void*>(handle) == INVALID_HANDLE_VALUE;
+    }
+};
+// The handles that are numbers, such as CryptoAPI's: only 0 means none.
+struct ZeroHandle {
+    template <class T> static bool isnone(T handle) { return handle == T{}; }
+};
+
+template <class T> using DefaultNone = std::conditional_t<std::is_pointer_v<T>, NullOrInvalidHandle, ZeroHandle>;
+
+// Owns a handle of type T that the function Close gives back. T{} means none.
+template <class T, auto Close, class None = DefaultNone<T>> class UniqueHandle {
 public:
     UniqueHandle() = default;
-    // Windows reports failure with null in some functions and INVALID_HANDLE_VALUE in others; both become null.
-    explicit UniqueHandle(T handle)
-        : handle_(static_cast<const void*>(handle) == INVALID_HANDLE_VALUE ? T{} : handle) {}
+    explicit UniqueHandle(T handle) : handle_(None::isnone(handle) ? T{} : handle) {}
     UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.detach()) {}
     UniqueHandle& operator=(UniqueHandle other) noexcept {
         std::swap(handle_, other.handle_);

@@ -2,8 +2,8 @@
 // travels in front: the length of its blob in four bytes, most significant first, and the blob.
 
 #include "automation/support/ansi_text.h"
+#include "base/handle.h"
 #include "base/memory_guard.h"
-#include "base/scope_exit.h"
 #include "ovb/automation/encoding.h"
 
 #include <wincrypt.h>
@@ -20,41 +20,44 @@ constexpr size_t kLengthSize = 4;
 
 const BYTE* AsBytes(std::string_view text) { return reinterpret_cast<const BYTE*>(text.data()); }
 
+BOOL WINAPI ReleaseProvider(HCRYPTPROV provider) { return CryptReleaseContext(provider, 0); }
+
+using CryptProvider = UniqueHandle<HCRYPTPROV, ReleaseProvider>;
+using CryptKey = UniqueHandle<HCRYPTKEY, CryptDestroyKey>;
+using CryptHash = UniqueHandle<HCRYPTHASH, CryptDestroyHash>;
+
 // A provider and the one key used with it. The functions that make the key fail if there is no provider.
 class Cipher {
 public:
     Cipher() {
         for (const DWORD flags : std::initializer_list<DWORD>{CRYPT_VERIFYCONTEXT, CRYPT_NEWKEYSET, 0}) {
-            if (CryptAcquireContextA(&provider_, nullptr, MS_ENHANCED_PROV_A, PROV_RSA_FULL, flags)) return;
-            provider_ = 0;
+            HCRYPTPROV provider = 0;
+            if (CryptAcquireContextA(&provider, nullptr, MS_ENHANCED_PROV_A, PROV_RSA_FULL, flags)) {
+                provider_.reset(provider);
+                return;
+            }
         }
-    }
-    Cipher(const Cipher&) = delete;
-    Cipher& operator=(const Cipher&) = delete;
-    ~Cipher() {
-        if (key_) CryptDestroyKey(key_);
-        if (provider_) CryptReleaseContext(provider_, 0);
     }
 
     bool deriveKey(std::string_view password) {
-        HCRYPTHASH hash = 0;
-        if (!provider_ || !CryptCreateHash(provider_, CALG_MD5, 0, 0, &hash)) return false;
-        const ScopeExit destroyHash([&] { CryptDestroyHash(hash); });
-        return CryptHashData(hash, AsBytes(password), static_cast<DWORD>(password.size()), 0) &&
-               CryptDeriveKey(provider_, CALG_RC4, hash, CRYPT_EXPORTABLE, &key_);
+        CryptHash hash;
+        if (!provider_ || !CryptCreateHash(provider_.get(), CALG_MD5, 0, 0, hash.put())) return false;
+        return CryptHashData(hash.get(), AsBytes(password), static_cast<DWORD>(password.size()), 0) &&
+               CryptDeriveKey(provider_.get(), CALG_RC4, hash.get(), CRYPT_EXPORTABLE, key_.put());
     }
 
     bool generateKey(std::vector<BYTE>& header) {
-        HCRYPTKEY userKey = 0;
-        if (!provider_ || !CryptGenKey(provider_, CALG_RC4, CRYPT_EXPORTABLE, &key_)) return false;
-        if (!CryptGetUserKey(provider_, AT_KEYEXCHANGE, &userKey) &&
-            !CryptGetUserKey(provider_, AT_SIGNATURE, &userKey))
+        if (!provider_ || !CryptGenKey(provider_.get(), CALG_RC4, CRYPT_EXPORTABLE, key_.put())) return false;
+        HCRYPTKEY found = 0;
+        if (!CryptGetUserKey(provider_.get(), AT_KEYEXCHANGE, &found) &&
+            !CryptGetUserKey(provider_.get(), AT_SIGNATURE, &found))
             return false;
-        const ScopeExit destroyUserKey([&] { CryptDestroyKey(userKey); });
+        const CryptKey userKey(found);
         DWORD length = 0;
-        if (!CryptExportKey(key_, userKey, SIMPLEBLOB, 0, nullptr, &length)) return false;
+        if (!CryptExportKey(key_.get(), userKey.get(), SIMPLEBLOB, 0, nullptr, &length)) return false;
         header.resize(kLengthSize + length);
-        if (!CryptExportKey(key_, userKey, SIMPLEBLOB, 0, header.data() + kLengthSize, &length)) return false;
+        if (!CryptExportKey(key_.get(), userKey.get(), SIMPLEBLOB, 0, header.data() + kLengthSize, &length))
+            return false;
         header.resize(kLengthSize + length);
         for (size_t i = kLengthSize; i-- > 0; length >>= 8) header[i] = static_cast<BYTE>(length);
         return true;
@@ -66,19 +69,21 @@ public:
         DWORD length = 0;
         for (const BYTE byte : data.substr(0, kLengthSize)) length = length << 8 | byte;
         data.remove_prefix(kLengthSize);
-        if (length > data.size() || !CryptImportKey(provider_, AsBytes(data), length, 0, 0, &key_)) return false;
+        if (length > data.size() || !CryptImportKey(provider_.get(), AsBytes(data), length, 0, 0, key_.put()))
+            return false;
         data.remove_prefix(length);
         return true;
     }
 
     bool encrypt(std::span<BYTE> data) const {
         return inChunks(data, [&](BYTE* chunk, DWORD size, bool last) {
-            return CryptEncrypt(key_, 0, last, 0, chunk, &size, size);
+            return CryptEncrypt(key_.get(), 0, last, 0, chunk, &size, size);
         });
     }
     bool decrypt(std::span<BYTE> data) const {
-        return inChunks(
-            data, [&](BYTE* chunk, DWORD size, bool last) { return CryptDecrypt(key_, 0, last, 0, chunk, &size); });
+        return inChunks(data, [&](BYTE* chunk, DWORD size, bool last) {
+            return CryptDecrypt(key_.get(), 0, last, 0, chunk, &size);
+        });
     }
 
 private:
@@ -90,8 +95,9 @@ private:
         return true;
     }
 
-    HCRYPTPROV provider_ = 0;
-    HCRYPTKEY key_ = 0;
+    // The key goes first.
+    CryptProvider provider_;
+    CryptKey key_;
 };
 
 BSTR Encrypt(std::string_view password, std::string_view plain) {

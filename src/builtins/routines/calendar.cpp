@@ -1,5 +1,7 @@
 #include "builtins/routines/calendar.h"
 
+#include "engine/values/pure/civil_calendar.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,8 +16,6 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kMinutesPerDay = kHoursPerDay * kMinutesPerHour;
 constexpr int kSecondsPerDay = kMinutesPerDay * kSecondsPerMinute;
 constexpr double kHalfSecond = 0.5 / kSecondsPerDay;
-constexpr double kDaysPerYear = 365.2425;
-constexpr std::int64_t kDayZero = 693'959; // on the scale of DaysBefore
 
 // Whatever is too large, or no number, becomes a count that is still far outside the range of dates.
 std::int64_t Truncate(double number) {
@@ -25,22 +25,7 @@ std::int64_t Truncate(double number) {
 
 constexpr std::int64_t FloorMod(std::int64_t number, int divisor) { return (number % divisor + divisor) % divisor; }
 
-constexpr bool IsLeap(std::int64_t year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
-
-constexpr std::int64_t DaysBefore(std::int64_t year) {
-    const std::int64_t past = year - 1;
-    return 365 * past + past / 4 - past / 100 + past / 400 + 366;
-}
-
-constexpr int DaysInMonth(int month, std::int64_t year) {
-    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return kDays[month - 1] + (month == 2 && IsLeap(year) ? 1 : 0);
-}
-
 std::int64_t DayOf(double date) { return Truncate(std::floor(date + kHalfSecond)); }
-
-// Day 0 was a Saturday.
-int WeekdayOf(std::int64_t day) { return static_cast<int>(FloorMod(day - 1, kDaysPerWeek)) + 1; }
 
 // The whole units of a day that have passed.
 int ClockOf(double date, int unitsPerDay) {
@@ -50,18 +35,16 @@ int ClockOf(double date, int unitsPerDay) {
 
 struct CalendarDay {
     explicit CalendarDay(double date) {
-        const std::int64_t count = DayOf(date) + kDayZero;
-        year = static_cast<int>((static_cast<double>(count) + 0.5) / kDaysPerYear);
-        if (count < DaysBefore(year))
-            --year;
-        else if (count >= DaysBefore(year + 1))
-            ++year;
-        day = dayOfYear = static_cast<int>(count - DaysBefore(year)) + 1;
-        while (month < kMonthsPerYear && day > DaysInMonth(month, year)) day -= DaysInMonth(month++, year);
+        const std::int64_t count = DayOf(date);
+        const CivilDate civil = CivilFromDays(count);
+        year = static_cast<int>(civil.year);
+        month = civil.month;
+        day = civil.day;
+        dayOfYear = static_cast<int>(count - DaysFromCivil(civil.year, 1, 1)) + 1;
     }
 
     int year;
-    int month = 1;
+    int month;
     int day;
     int dayOfYear;
 };
@@ -92,7 +75,7 @@ std::int64_t CountForwards(Interval interval, double from, double to) {
     case Interval::DayOfYear:
     case Interval::Day: return DayOf(to) - DayOf(from);
     case Interval::Weekday: return count(Interval::Day) / kDaysPerWeek;
-    case Interval::Week: return (count(Interval::Day) + WeekdayOf(DayOf(from)) - 1) / kDaysPerWeek;
+    case Interval::Week: return (count(Interval::Day) + WeekdayOfDay(DayOf(from)) - 1) / kDaysPerWeek;
     case Interval::Hour: return count(Interval::Day) * kHoursPerDay + change(Interval::Hour);
     case Interval::Minute: return count(Interval::Hour) * kMinutesPerHour + change(Interval::Minute);
     case Interval::Second: break;
@@ -118,7 +101,7 @@ int DatePartOf(Interval part, double date) {
     case Interval::Month: return CalendarDay(date).month;
     case Interval::DayOfYear: return CalendarDay(date).dayOfYear;
     case Interval::Day: return CalendarDay(date).day;
-    case Interval::Weekday: return WeekdayOf(DayOf(date));
+    case Interval::Weekday: return WeekdayOfDay(DayOf(date));
     case Interval::Week: return WeekOfYear(date, 1, FirstWeek::FirstJanuary);
     case Interval::Hour: return ClockOf(date, kHoursPerDay);
     case Interval::Minute: return ClockOf(date, kMinutesPerDay) % kMinutesPerHour;
@@ -128,18 +111,18 @@ int DatePartOf(Interval part, double date) {
 }
 
 int WeekdayFrom(double date, int firstDay) {
-    return static_cast<int>(FloorMod(WeekdayOf(DayOf(date)) - firstDay, kDaysPerWeek)) + 1;
+    return static_cast<int>(FloorMod(WeekdayOfDay(DayOf(date)) - firstDay, kDaysPerWeek)) + 1;
 }
 
 int WeekOfYear(double date, int firstDay, FirstWeek firstWeek) {
     const CalendarDay calendar(date);
     const int day = calendar.dayOfYear - 1;
     const std::int64_t firstJanuary = DayOf(date) - day;
-    int start = FirstWeekStart(WeekdayOf(firstJanuary), firstDay, firstWeek);
+    int start = FirstWeekStart(WeekdayOfDay(firstJanuary), firstDay, firstWeek);
     // Days before the first week belong to the last week of the year before.
     if (day < start) {
-        const int lengthBefore = IsLeap(calendar.year - 1) ? 366 : 365;
-        start = FirstWeekStart(WeekdayOf(firstJanuary - lengthBefore), firstDay, firstWeek) - lengthBefore;
+        const int lengthBefore = IsLeapYear(calendar.year - 1) ? 366 : 365;
+        start = FirstWeekStart(WeekdayOfDay(firstJanuary - lengthBefore), firstDay, firstWeek) - lengthBefore;
     }
     return (day - start) / kDaysPerWeek + 1;
 }
@@ -147,10 +130,8 @@ int WeekOfYear(double date, int firstDay, FirstWeek firstWeek) {
 double MakeDate(std::int64_t year, std::int64_t month, int day, ExtraDays extraDays) {
     const int monthOfYear = static_cast<int>(FloorMod(month - 1, kMonthsPerYear)) + 1;
     year += (month - monthOfYear) / kMonthsPerYear;
-    if (extraDays == ExtraDays::Clamp) day = std::clamp(day, 1, DaysInMonth(monthOfYear, year));
-    std::int64_t count = DaysBefore(year) + day - 1;
-    for (int earlier = 1; earlier < monthOfYear; ++earlier) count += DaysInMonth(earlier, year);
-    return static_cast<double>(count - kDayZero);
+    if (extraDays == ExtraDays::Clamp) day = std::clamp(day, 1, MonthLength(year, monthOfYear));
+    return static_cast<double>(DaysFromCivil(year, monthOfYear, 1) + day - 1);
 }
 
 double MakeTime(double hours, double minutes, double seconds) {

@@ -156,19 +156,21 @@ public:
     }
 
     // The same with frame.stage as the position, calling frame.object->argdone after each element, when the
-    // stage is that element's index + 1. The stage ends as count + 1, or as count + 2 when argdone refused
-    // or an error came up.
+    // stage is that element's index + 1. The stage ends as allrunstage(), or as refusedstage() when argdone refused
+    // or an error came up. The stages above those are the caller's.
     bool runallwith(OV_CodeImp& unit, ExecFrame& frame) const {
         const auto count = static_cast<std::int32_t>(this->count());
         while (frame.stage <= count) {
             if (frame.stage > 0 && !(frame.object->argdone(unit, frame) && OV_NoErrorPending(unit))) {
-                frame.stage = count + 2;
+                frame.stage = refusedstage();
             } else if (frame.stage >= count) {
-                frame.stage = count + 1;
+                frame.stage = allrunstage();
             } else if (!this->items_[frame.stage++]->start(unit)) {
                 return false;
             }
         }
         return OV_NoErrorPending(unit);
     }
+    std::int32_t allrunstage() const { return static_cast<std::int32_t>(this->count()) + 1; }
+    std::int32_t refusedstage() const { return allrunstage() + 1; }
 };

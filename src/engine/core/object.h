@@ -58,9 +58,9 @@ public:
 
     // Runs the object. True: it finished and no frame remains. False: its frame is pending, and the caller
     // must return false from its own execute.
-    virtual bool start(OV_CodeImp& unit);
+    [[nodiscard]] virtual bool start(OV_CodeImp& unit);
     // Resumes at frame.stage; true when finished.
-    virtual bool execute(OV_CodeImp& unit, ExecFrame& frame) { return true; }
+    [[nodiscard]] virtual bool execute(OV_CodeImp& unit, ExecFrame& frame) { return true; }
     // Called after each element of a list run by OV_IdxsImp::runallwith; false ends the list.
     virtual bool argdone(OV_CodeImp& unit, ExecFrame& frame) { return true; }
     // The object's frame was popped off the exec stack, normally or by an unwind. Never called for an object
@@ -100,10 +100,14 @@ public:
     virtual void dump(OV_DumpWriter& writer) {}
 };
 
+// A node's own stages are an enum class over ExecFrame::stage.
+template <class Stage> Stage StageOf(const ExecFrame& frame) { return static_cast<Stage>(frame.stage); }
+template <class Stage> void SetStage(ExecFrame& frame, Stage stage) { frame.stage = static_cast<std::int32_t>(stage); }
+
 // Starts the object at a stage of its own, as if it had come that far already.
-bool OV_StartAt(OV_& object, OV_CodeImp& unit, std::int32_t stage);
+[[nodiscard]] bool OV_StartAt(OV_& object, OV_CodeImp& unit, std::int32_t stage);
 // Starts the object with a first stage of ExecFrame::kResumable.
-bool OV_StartResumable(OV_& object, OV_CodeImp& unit);
+[[nodiscard]] bool OV_StartResumable(OV_& object, OV_CodeImp& unit);
 
 // Dumps an object that may be dangling: a fault becomes an "EXCEPTION" field.
 void OV_DumpObject(OV_& object, OV_DumpWriter& writer);

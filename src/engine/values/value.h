@@ -14,8 +14,10 @@
 #include "engine/values/operators.h"
 #include "engine/values/runtime/text_modes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 
@@ -255,6 +257,20 @@ public:
 };
 
 // The two places where a value class can keep its datum. Either is the class's first member.
+//
+// Fast code reads and writes a variable's number, BSTR, VARIANT, SAFEARRAY pointer or object pointer in place, at
+// kDatumOffset from the value object: right behind its function table. Each class that a variable's value can be says
+// where its datum lies with OV_DATUM_OFFSET, and its header checks that against kDatumOffset, so that a member or a
+// base placed before the datum stops the build. A record's fields and a fixed string's characters follow the object.
+inline constexpr std::int32_t kDatumOffset = sizeof(void*);
+
+// The offset of a member of a value class, as a constant. The classes are not standard-layout, since they have a
+// function table, but they have no virtual base, which is all that the compiler needs to know the offset.
+#define OV_DATUM_OFFSET(Class, member)                                                                                 \
+    _Pragma("clang diagnostic push")                                                                                   \
+        _Pragma("clang diagnostic ignored \"-Winvalid-offsetof\"") static_cast<std::int32_t>(offsetof(Class, member))  \
+            _Pragma("clang diagnostic pop")
+
 template <class T> struct OwnedSlot {
     static constexpr Holding kHolding = Holding::Owned;
     using Source = T;
@@ -269,3 +285,32 @@ template <class T> struct ReferencedSlot {
     T& get() const { return *address; }
     T* address;
 };
+
+// Builds the empty value of one class in memory that is zero, by the class's constructor. This, and no copy of another
+// object's bytes, is how a variable's value object comes to be. The constructors of these classes give every member a
+// value.
+struct ValueConstructor {
+    using Function = OV_Value* (*)(std::byte* where, TypeId type);
+
+    // For a class whose constructor takes nothing, or only the variable's type.
+    template <class Value> static ValueConstructor of() { return {&construct<Value>, {}, sizeof(Value)}; }
+    template <class Value> static ValueConstructor of(TypeId type) {
+        return {&constructtyped<Value>, type, sizeof(Value)};
+    }
+
+    OV_Value* operator()(std::byte* where) const { return function(where, type); }
+    explicit operator bool() const { return function != nullptr; }
+
+    Function function = nullptr;
+    TypeId type = {};
+    std::uint32_t size = 0; // of the object
+
+private:
+    template <class Value> static OV_Value* construct(std::byte* where, TypeId) { return ::new (where) Value(); }
+    template <class Value> static OV_Value* constructtyped(std::byte* where, TypeId type) {
+        return ::new (where) Value(type);
+    }
+};
+
+// The value object that a constructor built at `where`, which is not null.
+inline OV_Value* ValueAt(std::byte* where) { return std::launder(reinterpret_cast<OV_Value*>(where)); }

@@ -18,17 +18,13 @@ namespace {
 
 std::atomic<std::uint32_t> lastUnitId = 0;
 
-template <class T, class... Arguments> ComPtr<T> MakeRequired(Arguments&&... arguments) {
-    return ComPtr<T>::adopt(new T(std::forward<Arguments>(arguments)...));
-}
-
 } // namespace
 
 OV_Code::OV_Code()
     : id_(++lastUnitId), privateids_{OV_NewGuid(), OV_NewGuid(), OV_NewGuid()},
       link_(std::make_shared<UnitLink>(*this)), classtype_(OwnTypeInfo(CLSID_CodeUnit)),
-      basicobject_(MakeRequired<OV_BasicObject>(link_)), errobject_(MakeRequired<OV_ErrObject>(link_)),
-      defaultcallback_(MakeRequired<OV_CallBack>()) {
+      basicobject_(MakeComObjectOrThrow<OV_BasicObject>(link_)), errobject_(MakeComObjectOrThrow<OV_ErrObject>(link_)),
+      defaultcallback_(MakeComObjectOrThrow<OV_CallBack>()) {
     OA_NlsLock(TRUE);
     imp_.callback = defaultcallback_;
 }
@@ -95,7 +91,7 @@ bool OV_Code::trystartnet() {
     if (std::exchange(nettried_, true)) return static_cast<bool>(comcallback_);
     netutil_ = OV_StartNetHelper(std::move(netutil_));
     if (!netutil_) return false;
-    comcallback_ = MakeRequired<OV_ComCallback>(link_);
+    comcallback_ = MakeComObjectOrThrow<OV_ComCallback>(link_);
     netutil_->AttachCallback(comcallback_.get());
     return true;
 }

@@ -127,6 +127,7 @@ struct FrameLook {
     HFONT dialogFont = nullptr;
     HFONT dialogBoldFont = nullptr;
     HFONT editorFont = nullptr;
+    bool editorFontOwned = true; // false once a host handed its own (message 1505)
     HICON largeIcon = nullptr, smallIcon = nullptr, secondSmallIcon = nullptr;
     bool hostLargeIcon = false, hostSmallIcon = false, hostSecondSmallIcon = false;
     HCURSOR splitterCursor = nullptr;

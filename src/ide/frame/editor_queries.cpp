@@ -30,14 +30,6 @@ struct EditorCommand {
     QueryHandler handler;
 };
 
-void PutItem(_Result& result, const wchar_t* name, const VARIANT& value) {
-    Variant key(name);
-    result.put_Item(key, value);
-}
-void PutText(_Result& result, const wchar_t* name, std::wstring_view text) { PutItem(result, name, Variant(text)); }
-void PutNumber(_Result& result, const wchar_t* name, long value) { PutItem(result, name, Variant(value)); }
-void PutBool(_Result& result, const wchar_t* name, bool value) { PutItem(result, name, Variant(value)); }
-
 bool EqualsNoCase(std::wstring_view a, std::wstring_view b) {
     return a.size() == b.size() && CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
                                                         static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
@@ -75,11 +67,11 @@ void Feature(EditorFrame& frame, _Result& result, std::span<VARIANT> args) {
         if (!value) return;
         frame.settings.runModules = *value;
     }
-    PutBool(result, L"Value", frame.settings.runModules);
+    PutResultBool(result, L"Value", frame.settings.runModules);
 }
 
 void Features(EditorFrame& frame, _Result& result, std::span<VARIANT>) {
-    PutBool(result, L"RunModules", frame.settings.runModules);
+    PutResultBool(result, L"RunModules", frame.settings.runModules);
 }
 
 // The editor a GetEditorInfo names: the code editor by default.
@@ -127,15 +119,15 @@ void GetEditorInfo(EditorFrame& frame, _Result& result, std::span<VARIANT> args)
     Sheet* sheet = editor ? SheetOfEditor(frame, editor) : nullptr;
     if (!sheet || !sheet->document) return;
     TextDocument& document = *sheet->document;
-    PutText(result, L"Editor", shownName);
-    PutNumber(result, L"LineCount", document.count());
-    PutNumber(result, L"CaretColumn", static_cast<long>(document.caretColumn));
+    PutResultText(result, L"Editor", shownName);
+    PutResultNumber(result, L"LineCount", document.count());
+    PutResultNumber(result, L"CaretColumn", static_cast<long>(document.caretColumn));
     TextLine* line = document.Line(document.caretLine);
-    PutNumber(result, L"CaretColumnCount", line ? static_cast<long>(line->DisplayLength()) : 0);
-    PutNumber(result, L"CaretLine", document.caretLine);
-    PutText(result, L"CaretLineText", line ? line->Text() : std::wstring_view());
-    PutNumber(result, L"RedoCount", CountUndoSteps(*sheet, false));
-    PutNumber(result, L"UndoCount", CountUndoSteps(*sheet, true));
+    PutResultNumber(result, L"CaretColumnCount", line ? static_cast<long>(line->DisplayLength()) : 0);
+    PutResultNumber(result, L"CaretLine", document.caretLine);
+    PutResultText(result, L"CaretLineText", line ? line->Text() : std::wstring_view());
+    PutResultNumber(result, L"RedoCount", CountUndoSteps(*sheet, false));
+    PutResultNumber(result, L"UndoCount", CountUndoSteps(*sheet, true));
 }
 
 // Symbol information belongs to the code model; a frame without one answers nothing.
@@ -156,6 +148,38 @@ short ItemCount(_Result& result) {
 
 } // namespace
 
+void PutResultItem(_Result& result, const wchar_t* name, const VARIANT& value) {
+    Variant key(name);
+    result.put_Item(key, value);
+}
+void PutResultText(_Result& result, const wchar_t* name, std::wstring_view text) {
+    PutResultItem(result, name, Variant(text));
+}
+void PutResultNumber(_Result& result, const wchar_t* name, long value) { PutResultItem(result, name, Variant(value)); }
+void PutResultBool(_Result& result, const wchar_t* name, bool value) { PutResultItem(result, name, Variant(value)); }
+
+VARIANT GetResultItem(_Result& result, const wchar_t* name) {
+    Variant key(name);
+    VARIANT value{};
+    if (FAILED(result.get_Item(key, &value))) VariantInit(&value);
+    return value;
+}
+
+bool GetPropertyNumber(IDispatch& object, const wchar_t* name, long& value) {
+    DISPID id = 0;
+    auto* names = const_cast<LPOLESTR>(name);
+    if (FAILED(object.GetIDsOfNames(IID_NULL, &names, 1, LOCALE_USER_DEFAULT, &id))) return false;
+    DISPPARAMS none{};
+    Variant answer;
+    if (FAILED(
+            object.Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &answer, nullptr, nullptr)))
+        return false;
+    VARIANT number{};
+    if (FAILED(VariantChangeType(&number, &answer, 0, VT_I4))) return false;
+    value = number.lVal;
+    return true;
+}
+
 bool RunEditorQuery(EditorFrame& frame, _Result& result) {
     Bstr command;
     result.get_QueryCommand(command.put());
@@ -163,12 +187,14 @@ bool RunEditorQuery(EditorFrame& frame, _Result& result) {
     if (!text.empty() && text.front() == L'?') {
         for (const EditorCommand& row : kEditorCommands) {
             if (!row.arguments || !EqualsNoCase(text.substr(1), row.name)) continue;
-            PutText(result, L"Command", row.name);
-            PutText(result, L"Args", row.arguments);
-            PutText(result, L"Description", row.description);
+            PutResultText(result, L"Command", row.name);
+            PutResultText(result, L"Args", row.arguments);
+            PutResultText(result, L"Description", row.description);
             return true;
         }
     }
+    // The engine's result comes with items of its own: the editor answered when it added one.
+    const short before = ItemCount(result);
     SAFEARRAY* raw = nullptr;
     if (FAILED(result.get_QueryArgs(&raw)) || !raw) return false;
     SafeArray args(raw);
@@ -180,7 +206,7 @@ bool RunEditorQuery(EditorFrame& frame, _Result& result) {
         row.handler(frame, result, elements.span());
         break;
     }
-    return ItemCount(result) > 0;
+    return ItemCount(result) > before;
 }
 
 WideString EditorCommandNames() {

@@ -10,6 +10,14 @@ struct _Result;
 
 namespace ide {
 
+// Items of a Query result, and a property of an error object read by name.
+void PutResultItem(_Result& result, const wchar_t* name, const VARIANT& value);
+void PutResultText(_Result& result, const wchar_t* name, std::wstring_view text);
+void PutResultNumber(_Result& result, const wchar_t* name, long value);
+void PutResultBool(_Result& result, const wchar_t* name, bool value);
+VARIANT GetResultItem(_Result& result, const wchar_t* name); // the caller clears it
+bool GetPropertyNumber(IDispatch& object, const wchar_t* name, long& value);
+
 // True when the editor's commands answered the query (the result then has at least one item).
 bool RunEditorQuery(EditorFrame& frame, _Result& result);
 // The names of the editor's commands that take arguments, separated by blanks.

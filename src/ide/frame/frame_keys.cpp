@@ -62,7 +62,7 @@ constexpr int kParameterInfoCommand = 336;
 bool KeyLookup(EditorFrame& frame, UINT message, int keyCode, std::span<const KeyBinding> table, bool beep) {
     for (const KeyBinding& binding : table) {
         if (binding.key != keyCode) continue;
-        if (message == 0 || message == WM_CHAR) return true;
+        if (message == 0 || message == WM_CHAR || message == WM_SYSCHAR) return true;
         if (!IsCommandEnabled(frame, binding.command)) {
             if (beep) MessageBeep(MB_ICONASTERISK);
             return true;
@@ -138,7 +138,7 @@ bool FrameKeyHandler(EditorFrame& frame, UINT message, int keyCode) {
         if (KeyLookup(frame, message, keyCode, kIdeKeys, true)) return true;
         if (IsModuleLoaded(frame, nullptr) && KeyLookup(frame, message, keyCode, kDebuggingKeys, false)) return true;
     }
-    if (keyCode == Shift(VK_F10) && message != WM_CHAR) {
+    if (keyCode == Shift(VK_F10) && message != WM_CHAR && message != WM_SYSCHAR) {
         if (message != 0) ShowContextMenu(frame, nullptr);
         return true;
     }

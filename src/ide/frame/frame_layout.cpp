@@ -201,7 +201,7 @@ void LayoutFrame(EditorFrame& frame) {
     const int codeTop = PlacePanes(frame, width, top, bottom, e);
     const int comboBottom = PlaceCombos(frame, width, codeTop);
     CheckFocus(frame);
-    PlaceEditor(frame, width, comboBottom + 2, e == 0 ? bottom : bottom, e);
+    PlaceEditor(frame, width, comboBottom + 2, e == 0 ? bottom - 1 : bottom, e);
     const RECT newBand = SplitterBand(frame);
     InvalidateRect(window, &newBand, TRUE);
 }

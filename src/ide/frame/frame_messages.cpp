@@ -86,7 +86,7 @@ LRESULT SetDesignModeVisible(EditorFrame& f, WPARAM, LPARAM l) {
         return 1;
     }
     if (f.state.remote) return 0;
-    if (!CloseAllSheets(f, true)) return 0;
+    if (!CloseAllSheetsAsking(f, 1, true)) return 0;
     CU_DesignModeVisiblePut(f.link.unit, l ? VARIANT_TRUE : VARIANT_FALSE);
     return 1;
 }
@@ -100,7 +100,7 @@ LRESULT SetEventMode(EditorFrame& f, WPARAM, LPARAM l) {
         return 1;
     }
     if (f.state.remote) return 0;
-    if (!CloseAllSheets(f, true)) return 0;
+    if (!CloseAllSheetsAsking(f, 1, true)) return 0;
     CU_EventModePut(f.link.unit, l ? VARIANT_TRUE : VARIANT_FALSE);
     return 1;
 }
@@ -122,7 +122,7 @@ LRESULT IsReadOnlyMode(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.state.rem
 LRESULT SetReadOnlyMessage(EditorFrame& f, WPARAM, LPARAM l) {
     if (!f.state.remote) {
         f.state.readOnly = l != 0;
-        if (f.windows.editor) TextAreaSetReadOnly(f.windows.editor, f.state.readOnly || IsModuleLoaded(f, nullptr));
+        SetEditorReadOnly(f, f.state.readOnly);
         MarkDeferredUpdate(f, deferred::CommandStates);
     }
     return 0;
@@ -162,7 +162,7 @@ LRESULT GetCodeUnit(EditorFrame& f, WPARAM, LPARAM) {
     return reinterpret_cast<LRESULT>(f.link.unit);
 }
 void AfterUnitChange(EditorFrame& f) {
-    CloseAllSheets(f, HasFeature(f, feature::FileCommands) || HasFeature(f, feature::HostSheets));
+    CloseAllSheetsAsking(f, 0, true);
     MarkDeferredUpdate(f, deferred::UnitChanged);
 }
 LRESULT SetCodeUnit(EditorFrame& f, WPARAM, LPARAM l) {
@@ -492,7 +492,7 @@ LRESULT CloseControl(EditorFrame& f, WPARAM w, LPARAM) {
     switch (w) {
     case 0:
         if (!StopCodeUnit(f)) return -1;
-        return Done(CloseAllSheets(f, true));
+        return Done(CloseAllSheets(f));
     case 1: return SendMessageW(f.windows.frame, WM_CLOSE, 1, 0);
     case 2:
         if (f.link.unit) CU_RemoveExtensionsW(f.link.unit, L"{Disconnect}");
@@ -502,10 +502,10 @@ LRESULT CloseControl(EditorFrame& f, WPARAM w, LPARAM) {
     default: return 0;
     }
 }
-LRESULT QueryClose(EditorFrame& f, WPARAM, LPARAM) {
+LRESULT QueryClose(EditorFrame& f, WPARAM, LPARAM l) {
     if (!IsTopLevel(f)) return 1;
     if (!StopCodeUnit(f)) return 1;
-    if (!CloseAllSheets(f, true)) return 1;
+    if (!CloseAllSheetsAsking(f, l ? 0 : 1, false)) return 1;
     return SendMessageW(f.windows.frame, WM_CLOSE, 0, 0);
 }
 LRESULT CloseLater(EditorFrame& f, WPARAM w, LPARAM) {
@@ -565,7 +565,7 @@ LRESULT ClickAt(EditorFrame& f, WPARAM w, LPARAM l) {
         if (!PtInRect(&rect, point)) continue;
         POINT inView = point;
         MapWindowPoints(f.windows.frame, view, &inView, 1);
-        SendMessageW(view, tam::ClickAt, 0, LParamFromPoint(inView));
+        SendMessageW(view, tam::ClickAt, static_cast<WPARAM>(inView.x), inView.y);
         return 0;
     }
     if (InSplitterBand(f, point)) {
@@ -608,7 +608,7 @@ LRESULT SetSheetTextMessage(EditorFrame& f, WPARAM w, LPARAM l) {
     if (!Local(f)) return 0;
     Sheet* sheet = SelectedSheet(f);
     if (!sheet) return 1;
-    if (w == 0 && (IsModuleLoaded(f, sheet) || !AskSaveSheet(f, *sheet))) return 1;
+    if (w == 0 && (IsModuleLoaded(f, sheet) || !QuerySaveSheet(f, 1, false, sheet))) return 1;
     SetSheetText(*sheet, false, sheet->name.View(), TextIn(f, l).View());
     if (w == 1 && !IsModuleLoaded(f, sheet)) MarkSheetFresh(*sheet);
     return 0;
@@ -923,9 +923,27 @@ LRESULT SetExtension(EditorFrame& f, WPARAM, LPARAM l) {
     SetHostExtension(f, reinterpret_cast<IDispatch*>(l));
     return 0;
 }
-LRESULT Evaluate(EditorFrame& f, WPARAM w, LPARAM l) { return EvaluateForHost(f, w, l); }
+LRESULT Evaluate(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (l == -1) {
+        if (!Local(f)) return 0;
+        return reinterpret_cast<LRESULT>(
+            CU_EvaluateObjectW(f.link.unit, f.settings.evaluationName.Text(), CurrentStackLevel(f)));
+    }
+    return TextOut(f, EvaluationText(f, w == 0 || l == 0).View(), w, l);
+}
+// "*status*" and "*project*" are the frame's own names; any other is the engine's.
 LRESULT SetEvalValue(EditorFrame& f, WPARAM, LPARAM l) {
-    SetEvaluationValue(f, TextIn(f, l).View());
+    if (!Local(f)) return 0;
+    const WideString text = TextIn(f, l);
+    const WideString& name = f.settings.evaluationName;
+    if (name.CompareNoCase(L"*status*") == 0) {
+        ShowStatusMessage(f, text.View(), false);
+    } else if (name.CompareNoCase(L"*project*") == 0) {
+        SetFeatureFlags(f, feature::HostSheets, text.ToInt() != 0 ? feature::HostSheets : 0);
+    } else {
+        CU_EvaluatePutW(f.link.unit, name.Text(), 0, text.Text());
+        if (IsIdle(f)) MarkDeferredUpdate(f, deferred::WatchValues);
+    }
     return 0;
 }
 LRESULT RemoteAttach(EditorFrame& f, WPARAM w, LPARAM l) { return OnRemoteAttach(f, w, l); }
@@ -1236,12 +1254,8 @@ void SendFrameChanged(EditorFrame& frame) { Changed(frame, 0, 0); }
 void SetFeatureFlags(EditorFrame& frame, std::uint32_t mask, std::uint32_t value) {
     mask &= feature::kFeatureMask;
     const DWORD style = FrameStyle(frame);
-    if ((mask & feature::SheetTabs) && (style & feature::SheetTabs)) {
-        CloseAllSheets(frame, true);
-        const bool single =
-            frame.sheets.first && frame.sheets.first == frame.sheets.last && !frame.sheets.first->modified;
-        if (!single) value |= feature::SheetTabs;
-    }
+    if ((mask & feature::SheetTabs) && (style & feature::SheetTabs) && !CloseAllSheets(frame))
+        value |= feature::SheetTabs;
     const DWORD newStyle = (style & ~mask) | (value & mask);
     SetWindowLongW(frame.windows.frame, GWL_STYLE, static_cast<LONG>(newStyle));
     HWND toolbar = Child(frame, child::Toolbar);

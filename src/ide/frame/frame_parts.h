@@ -16,6 +16,8 @@ void RefreshCaption(EditorFrame& frame);
 void SetFrameCaption(EditorFrame& frame, std::wstring_view base);
 void SetEditorFont(EditorFrame& frame, HFONT font, bool redraw, bool owned);
 void SetFocusedPane(EditorFrame& frame, int id);
+// The code editor is read-only in remote mode, when the host asked, or while its module runs; the style follows.
+void SetEditorReadOnly(EditorFrame& frame, bool hostAsked);
 void ShowStatusText(EditorFrame& frame, int id, bool beep);
 void ShowStatusMessage(EditorFrame& frame, std::wstring_view text, bool beep);
 void ShowContextMenu(EditorFrame& frame, const POINT* clientPoint);
@@ -35,6 +37,8 @@ HMENU LoadFramePopupMenu(EditorFrame& frame);
 HACCEL LoadFrameAccelerators(EditorFrame& frame);
 void TailorPopup(EditorFrame& frame, HMENU menu, bool accelerators);
 WideString MenuDescriptionText(EditorFrame& frame);
+// Message 1293's text: the evaluation name evaluated anew when `evaluate`, else the text kept from the last time.
+WideString EvaluationText(EditorFrame& frame, bool evaluate);
 void ShowResourceMessage(EditorFrame& frame, UINT id);
 
 // The engine's errors as the frame shows them (the record the frame shows, the remote reply or the engine's).
@@ -57,9 +61,11 @@ bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet);
 
 // Sheets and files.
 void NewSheetFromTemplate(EditorFrame& frame, Sheet& sheet);
-// False when the user or the host refused; `asking` shows the save questions.
-bool CloseAllSheets(EditorFrame& frame, bool asking);
-bool AskSaveSheet(EditorFrame& frame, Sheet& sheet); // false when refused
+// True when a single code sheet that is not modified is left (command 377, offered to the host first).
+bool CloseAllSheets(EditorFrame& frame);
+// Style 0 asks Yes/No, above 0 Yes/No/Cancel; the host's close query is asked unless skipped. False when refused.
+bool CloseAllSheetsAsking(EditorFrame& frame, int style, bool skipHost);
+bool QuerySaveSheet(EditorFrame& frame, int style, bool skipHost, Sheet* sheet); // null: the current sheet
 bool OpenDroppedFile(EditorFrame& frame, std::wstring_view path);
 void ShowNextSheet(EditorFrame& frame, bool forward);
 bool ShowLoadedModule(EditorFrame& frame, std::wstring_view name);
@@ -104,9 +110,8 @@ void SetHostExtension(EditorFrame& frame, IDispatch* extension);
 LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record);
 LRESULT ShowExcepInfo(EditorFrame& frame, IDispatch* error);
 WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
-// Message 1293 and 1306: the evaluation name's value.
-LRESULT EvaluateForHost(EditorFrame& frame, WPARAM size, LPARAM buffer);
-void SetEvaluationValue(EditorFrame& frame, std::wstring_view text);
+// The call level that evaluations in the panes use.
+short CurrentStackLevel(EditorFrame& frame);
 // Messages 1559 and 1560.
 LRESULT OnRemoteAttach(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam);

@@ -51,7 +51,7 @@ LRESULT OnClose(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
         PostMessageW(frame.windows.frame, FRM_CLOSELATER, wParam, 0);
         return 1;
     }
-    if (!CloseAllSheets(frame, true)) return 1;
+    if (!CloseAllSheets(frame)) return 1;
     if (frame.link.unit) CU_RemoveExtensionsW(frame.link.unit, L"{Disconnect}");
     ClearHostSink(frame);
     DisconnectCodeUnit(frame);
@@ -89,7 +89,7 @@ LRESULT OnSetText(EditorFrame& frame, LPARAM lParam) {
         return 1;
     }
     Sheet* sheet = frame.sheets.current;
-    if (!sheet || !AskSaveSheet(frame, *sheet)) return 0;
+    if (!sheet || !QuerySaveSheet(frame, 1, false, sheet)) return 0;
     SetSheetText(*sheet, false, sheet->name.View(), text.View());
     return 0;
 }
@@ -129,8 +129,9 @@ void OnChildNotification(EditorFrame& frame, int id, UINT code, HWND control) {
     case EN_SETFOCUS:
         if (!IsPaneOrEditor(id)) break;
         frame.state.focusChild = id;
+        // A child that takes the focus on its own hands it to the frame, which gives it back through its own
+        // focus handling.
         if (frame.state.focusDepth == 0) {
-            FocusGuard guard(frame);
             SetFocus(frame.windows.frame);
             return;
         }

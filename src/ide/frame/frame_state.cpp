@@ -48,6 +48,12 @@ int StackDepth(const EditorFrame& f) {
     return f.link.unit ? CU_StackDepth(f.link.unit) : 0;
 }
 
+void UnloadModule(EditorFrame& f, std::wstring_view name) {
+    if (f.state.remote || !f.link.unit) return;
+    const std::wstring text(name);
+    CU_UnloadW(f.link.unit, text.c_str());
+}
+
 int OwnActionId(const EditorFrame& f) { return f.state.remote ? kRemoteActionId : kLocalActionId; }
 
 void SetStackPaneText(EditorFrame& frame, std::wstring_view text) {

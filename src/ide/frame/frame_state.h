@@ -19,6 +19,9 @@ bool IsIdle(const EditorFrame& frame);
 bool IsModuleActive(const EditorFrame& frame);
 int StackDepth(const EditorFrame& frame);
 
+// Unloads a module from the engine (local mode only).
+void UnloadModule(EditorFrame& frame, std::wstring_view name);
+
 // The id under which the frame sends and accepts its own debugger texts.
 int OwnActionId(const EditorFrame& frame);
 // The Stack pane's text; the current stack level goes back to 0.

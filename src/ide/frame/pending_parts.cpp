@@ -2,9 +2,9 @@
 // that the window core runs on its own. A part's own definitions replace its lines here.
 #include "ide/frame/frame_parts.h"
 
-#include "ide/controls/window_class.h"
-#include "ide/editor/sheet.h"
 #include "ide/controls/wnd.h"
+#include "ide/editor/sheet.h"
+#include "ide/editor/text_area_client.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/editor_queries.h"
 #include "ide/frame/frame_window.h"
@@ -23,6 +23,12 @@ void SetEditorFont(EditorFrame& frame, HFONT font, bool redraw, bool) {
     if (frame.windows.editor) SendMessageW(frame.windows.editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
 }
 void SetFocusedPane(EditorFrame& frame, int id) { frame.state.focusChild = id; }
+void SetEditorReadOnly(EditorFrame& frame, bool hostAsked) {
+    const bool readOnly = frame.state.remote || hostAsked || IsModuleLoaded(frame, nullptr);
+    if (frame.windows.editor) TextAreaSetReadOnly(frame.windows.editor, readOnly);
+    const LONG style = GetWindowLongW(frame.windows.frame, GWL_STYLE);
+    SetWindowLongW(frame.windows.frame, GWL_STYLE, readOnly ? style | feature::ReadOnly : style & ~feature::ReadOnly);
+}
 void ShowStatusText(EditorFrame&, int, bool) {}
 void ShowStatusMessage(EditorFrame&, std::wstring_view, bool) {}
 void ShowContextMenu(EditorFrame&, const POINT*) {}
@@ -52,6 +58,7 @@ HMENU LoadFramePopupMenu(EditorFrame&) { return nullptr; }
 HACCEL LoadFrameAccelerators(EditorFrame&) { return nullptr; }
 void TailorPopup(EditorFrame&, HMENU, bool) {}
 WideString MenuDescriptionText(EditorFrame&) { return {}; }
+WideString EvaluationText(EditorFrame& frame, bool) { return frame.settings.lastEvaluated; }
 void ShowResourceMessage(EditorFrame&, UINT) {}
 WideString ErrorMacroName(EditorFrame&) { return {}; }
 int ErrorLineNum(EditorFrame&) { return 0; }
@@ -102,8 +109,7 @@ void SetHostExtension(EditorFrame& frame, IDispatch* extension) { frame.link.ext
 LRESULT ShowErrorRecord(EditorFrame&, const EXCEPINFO*) { return 0; }
 LRESULT ShowExcepInfo(EditorFrame&, IDispatch*) { return 0; }
 WideString ModuleCaption(EditorFrame&, std::wstring_view name) { return WideString(name); }
-LRESULT EvaluateForHost(EditorFrame&, WPARAM, LPARAM) { return 0; }
-void SetEvaluationValue(EditorFrame&, std::wstring_view) {}
+short CurrentStackLevel(EditorFrame&) { return 0; }
 LRESULT OnRemoteAttach(EditorFrame&, WPARAM, LPARAM) { return 0; }
 LRESULT OnDebuggerText(EditorFrame&, WPARAM, LPARAM) { return 0; }
 
@@ -113,8 +119,11 @@ bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet) {
 }
 
 void NewSheetFromTemplate(EditorFrame&, Sheet&) {}
-bool CloseAllSheets(EditorFrame&, bool) { return true; }
-bool AskSaveSheet(EditorFrame&, Sheet&) { return true; }
+bool CloseAllSheets(EditorFrame& frame) {
+    return frame.sheets.first && frame.sheets.first == frame.sheets.last && !frame.sheets.first->modified;
+}
+bool CloseAllSheetsAsking(EditorFrame&, int, bool) { return true; }
+bool QuerySaveSheet(EditorFrame&, int, bool, Sheet*) { return true; }
 bool OpenDroppedFile(EditorFrame&, std::wstring_view) { return false; }
 void ShowNextSheet(EditorFrame&, bool) {}
 bool ShowLoadedModule(EditorFrame&, std::wstring_view) { return false; }

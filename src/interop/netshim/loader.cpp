@@ -28,7 +28,7 @@ public:
         if (!result) return E_POINTER;
         *result = nullptr;
         if (outer) return CLASS_E_NOAGGREGATION;
-        return GuardComMethod([&] { return NewComObject<Loader>()->QueryInterface(iid, result); });
+        return GuardComMethod([&] { return MakeComObjectOrThrow<Loader>()->QueryInterface(iid, result); });
     }
 
     STDMETHODIMP LockServer(BOOL lock) override {
@@ -43,7 +43,7 @@ STDAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** result) {
     if (!result) return E_POINTER;
     *result = nullptr;
     if (classId != kLoaderClass) return CLASS_E_CLASSNOTAVAILABLE;
-    return GuardComMethod([&] { return NewComObject<LoaderFactory>()->QueryInterface(iid, result); });
+    return GuardComMethod([&] { return MakeComObjectOrThrow<LoaderFactory>()->QueryInterface(iid, result); });
 }
 
 STDAPI DllCanUnloadNow() { return LiveComObject::count() == 0 ? S_OK : S_FALSE; }

@@ -1,4 +1,5 @@
 '#Language "OVB.NET"
+'#Uses "integer_sort.bas"
 ' The statements a VB.NET user writes every day: shared Dim types, Static memo arrays, Select Case with lists,
 ' ranges and Is, Select Case True, Optional and named arguments, ParamArray, ByRef and ByVal arrays, While and
 ' Do loops with Exit, negative steps, the Mid statement, single-line If with Else, GoTo, recursion and a sort.
@@ -84,27 +85,6 @@ Function DeepThrow(ByVal n As Integer, ByRef unwound As Integer) As Integer
         unwound += 1
     End Try
 End Function
-
-Sub QuickSort(ByRef a() As Integer, ByVal lo As Integer, ByVal hi As Integer)
-    If lo >= hi Then Exit Sub
-    Dim pivot As Integer = a((lo + hi) \ 2)
-    Dim i As Integer = lo, j As Integer = hi
-    Do While i <= j
-        Do While a(i) < pivot
-            i += 1
-        Loop
-        Do While a(j) > pivot
-            j -= 1
-        Loop
-        If i <= j Then
-            Dim t As Integer = a(i)
-            a(i) = a(j) : a(j) = t
-            i += 1 : j -= 1
-        End If
-    Loop
-    QuickSort(a, lo, j)
-    QuickSort(a, i, hi)
-End Sub
 
 Sub Main()
     Dim a, b As Integer

@@ -1,4 +1,5 @@
 '#Language "OVB.NET"
+'#Uses "integer_sort.bas"
 '#Uses "node.cls"
 '#Uses "util.bas"
 Sub Fill(ByRef arr() As Integer, ByVal n As Integer)
@@ -6,29 +7,6 @@ Sub Fill(ByRef arr() As Integer, ByVal n As Integer)
     For i As Integer = 0 To n - 1
         arr(i) = (i * 7) Mod 10
     Next
-End Sub
-
-Sub QuickSort(ByRef a() As Integer, ByVal lo As Integer, ByVal hi As Integer)
-    If lo >= hi Then Exit Sub
-    Dim p As Integer = a((lo + hi) \ 2)
-    Dim i As Integer = lo, j As Integer = hi
-    Do While i <= j
-        Do While a(i) < p
-            i += 1
-        Loop
-        Do While a(j) > p
-            j -= 1
-        Loop
-        If i <= j Then
-            Dim t As Integer = a(i)
-            a(i) = a(j)
-            a(j) = t
-            i += 1
-            j -= 1
-        End If
-    Loop
-    QuickSort(a, lo, j)
-    QuickSort(a, i, hi)
 End Sub
 
 Sub Main()

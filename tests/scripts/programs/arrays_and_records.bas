@@ -1,4 +1,5 @@
 '#Language "OVB-COM"
+'#Uses "long_sort.bas"
 ' Arrays and records: sorting, ReDim Preserve, two dimensions, records with array fields, records that hold a
 ' dynamic array of records, Variant arrays, copies, and the errors of bounds.
 Option Explicit
@@ -16,26 +17,6 @@ Type Team
     Members() As Employee
     Count As Integer
 End Type
-
-Sub QuickSort(a() As Long, ByVal lo As Long, ByVal hi As Long)
-    Dim i As Long, j As Long, pivot As Long, tmp As Long
-    i = lo: j = hi
-    pivot = a((lo + hi) \ 2)
-    Do While i <= j
-        Do While a(i) < pivot
-            i = i + 1
-        Loop
-        Do While a(j) > pivot
-            j = j - 1
-        Loop
-        If i <= j Then
-            tmp = a(i): a(i) = a(j): a(j) = tmp
-            i = i + 1: j = j - 1
-        End If
-    Loop
-    If lo < j Then QuickSort a, lo, j
-    If i < hi Then QuickSort a, i, hi
-End Sub
 
 Sub SortBySalary(people() As Employee)
     Dim i As Long, j As Long, t As Employee

@@ -64,6 +64,10 @@ Sub Main
     u = StrConv("caf" & ChrW(233) & " " & ChrW(8364), 256)
     b = u
     Debug.Print LenB(u); " "; HexDump(b); " "; StrConv(u, 512) = "caf" & ChrW(233) & " " & ChrW(8364)
+    ' A surrogate without its partner is encoded as it stands; one at the very end has nothing to join and is dropped.
+    u = StrConv(ChrW(56320) & "x" & ChrW(55357), 256)
+    b = u
+    Debug.Print HexDump(b); " "; StrConv(u, 512) = ChrW(56320) & "x"
     s = StrConv("abc", vbFromUnicode)
     Debug.Print LenB(s); Len(s); AscB(s); AscB(MidB(s, 2, 1)); InStrB(s, ChrB(99)); LenB(LeftB(s, 2)); StrConv(RightB(s, 2), vbUnicode)
     Debug.Print LenB("abc"); InStrB("abc", "b"); AscB("A"); LenB(ChrB(65)); AscW(ChrB(65) & ChrB(0)); StrConv(ChrB(104) & ChrB(105), vbUnicode)
@@ -79,5 +83,6 @@ End Sub
 ' expect: YmluYXJ5 62 69 6E 61 72 79 binary
 ' expect: meet at noon  12 True True True
 ' expect:  9 63 61 66 C3 A9 20 E2 82 AC True
+' expect: ED B0 80 78 True
 ' expect:  3 1 97 98 3 2bc
 ' expect:  6 3 65 1 65hi

@@ -1,4 +1,5 @@
 '#Language "OVB-COM"
+'#Uses "long_sort.bas"
 ' Sorting and searching as users write them: quicksort of Longs, merge sort of Strings without regard to case, heap
 ' sort of Doubles, binary search with Select Case, and an insertion sort of records, on arrays of several bounds.
 Option Explicit
@@ -8,26 +9,6 @@ Type Person
     Age As Integer
     Score As Double
 End Type
-
-Sub QuickSortL(a() As Long, ByVal lo As Long, ByVal hi As Long)
-    Dim i As Long, j As Long, p As Long, t As Long
-    i = lo: j = hi
-    p = a((lo + hi) \ 2)
-    Do While i <= j
-        Do While a(i) < p
-            i = i + 1
-        Loop
-        Do While a(j) > p
-            j = j - 1
-        Loop
-        If i <= j Then
-            t = a(i): a(i) = a(j): a(j) = t
-            i = i + 1: j = j - 1
-        End If
-    Loop
-    If lo < j Then QuickSortL a, lo, j
-    If i < hi Then QuickSortL a, i, hi
-End Sub
 
 Sub MergeSortS(a() As String, ByVal lo As Long, ByVal hi As Long, tmp() As String)
     Dim m As Long, i As Long, j As Long, k As Long
@@ -144,7 +125,7 @@ Sub Main
         If a(i) <> Int(Rnd * 1000) - 500 Then same = False
     Next
     Debug.Print "repeat: "; same
-    QuickSortL a, 1, n
+    QuickSort a, 1, n
     Dim ok As Boolean
     ok = True
     For i = 2 To n
@@ -159,7 +140,7 @@ Sub Main
         b(i) = (i * 7 + 3) Mod 10
     Next
     Debug.Print JoinL(b)
-    QuickSortL b, 0, 9
+    QuickSort b, 0, 9
     Debug.Print JoinL(b)
     Debug.Print BinSearch(b, 6); BinSearch(b, 11)
 

@@ -2,6 +2,7 @@
 #include "base/com_object.h"
 #include "base/critical_section.h"
 #include "base/excep_info.h"
+#include "base/handle.h"
 #include "base/registry_key.h"
 #include "base/safe_array.h"
 #include "base/scope_exit.h"
@@ -11,6 +12,9 @@
 #include "base/variant.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 using namespace std::literals;
 
@@ -53,6 +57,30 @@ TEST(ComObject, HasOneIdentityAndDiesOnceWithItsLastOwner) {
     copy.clear();
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(LiveComObject::count(), liveBefore);
+}
+
+// A handle that is a number, closed by a function that counts.
+using Ticket = std::uintptr_t;
+std::vector<Ticket> closedTickets;
+BOOL CloseTicket(Ticket ticket) { return closedTickets.push_back(ticket), TRUE; }
+
+TEST(UniqueHandle, OwnsNumbersAndPointersWithTheirOwnWayOfSayingNone) {
+    closedTickets.clear();
+    {
+        UniqueHandle<Ticket, CloseTicket> none(0), owned(7);
+        EXPECT_FALSE(none);
+        ASSERT_TRUE(owned);
+        *owned.put() = 9;
+        EXPECT_EQ(closedTickets, std::vector<Ticket>{7});
+        // INVALID_HANDLE_VALUE is a number like any other here.
+        UniqueHandle<Ticket, CloseTicket> allOnes(~Ticket{0});
+        EXPECT_TRUE(allOnes);
+    }
+    EXPECT_EQ(closedTickets, (std::vector<Ticket>{7, ~Ticket{0}, 9}));
+
+    const Handle invalid(INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(invalid);
+    EXPECT_EQ(invalid.get(), nullptr);
 }
 
 TEST(SafeArrayAccess, LocksTheArrayAndSpansAllDimensions) {

@@ -6,18 +6,18 @@
 #include <algorithm>
 
 TEST(Keywords, EachLanguageKnowsItsOwnWords) {
-    constexpr int kNone = 474;
+    constexpr Token kNone = Token::Identifier;
     const struct {
         const wchar_t* word;
-        int classic, com, net;
+        Token classic, com, net;
     } cases[] = {
-        {L"DIM", 104, 104, 104},
-        {L"dim", 104, 104, 104},
-        {L"Wend", 74, 74, kNone},
-        {L"Return", kNone, 185, 185},
-        {L"Try", kNone, kNone, 231},
-        {L"UHuge_", kNone, 46, kNone},
-        {L"ovb.net", 454, 454, 454},
+        {L"DIM", Token::Dim, Token::Dim, Token::Dim},
+        {L"dim", Token::Dim, Token::Dim, Token::Dim},
+        {L"Wend", Token::Wend, Token::Wend, kNone},
+        {L"Return", kNone, Token::Return, Token::Return},
+        {L"Try", kNone, kNone, Token::Try},
+        {L"UHuge_", kNone, Token::UHuge, kNone},
+        {L"ovb.net", Token::OvbNet, Token::OvbNet, Token::OvbNet},
         {L"Dimm", kNone, kNone, kNone},
         {L"", kNone, kNone, kNone},
         {L"_resNETstart", kNone, kNone, kNone},
@@ -25,9 +25,9 @@ TEST(Keywords, EachLanguageKnowsItsOwnWords) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.word));
-        EXPECT_EQ(KeywordIndex::forlanguage(Language::Classic).lookup(row.word), Token{row.classic});
-        EXPECT_EQ(KeywordIndex::forlanguage(Language::Com).lookup(row.word), Token{row.com});
-        EXPECT_EQ(KeywordIndex::forlanguage(Language::Net).lookup(row.word), Token{row.net});
+        EXPECT_EQ(KeywordIndex::forlanguage(Language::Classic).lookup(row.word), row.classic);
+        EXPECT_EQ(KeywordIndex::forlanguage(Language::Com).lookup(row.word), row.com);
+        EXPECT_EQ(KeywordIndex::forlanguage(Language::Net).lookup(row.word), row.net);
     }
 }
 

@@ -83,7 +83,8 @@ struct Unit {
 
     void begin(OV_& program, bool defer = false) {
         imp.beginrun(defer);
-        program.start(imp);
+        // A program that waits is left to the step machine.
+        static_cast<void>(program.start(imp));
         imp.movependingframes();
     }
     RunStatus run(OV_& program, bool defer = false) {
@@ -106,7 +107,10 @@ TEST_F(StepMachine, RunsWaitingChildrenInOrderBeforeTheirParentGoesOn) {
     Runnable second([&](int) { return order += "2", true; });
     Runnable parent([&](int turn) {
         order += "p";
-        if (turn == 1) first.start(imp), second.start(imp);
+        if (turn == 1) {
+            static_cast<void>(first.start(imp));
+            static_cast<void>(second.start(imp));
+        }
         return turn == 2;
     });
     EXPECT_EQ(run(parent), RunStatus::Idle);

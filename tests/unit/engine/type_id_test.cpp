@@ -63,10 +63,13 @@ TEST(TypeId, NamesAndSuffixesFollowTheDialect) {
         wchar_t comSuffix, netSuffix;
     };
     const Case cases[] = {
-        {TypeId(0x100004), L"Integer", L"Short", L'%', 0}, {TypeId(0x100008), L"Long", L"Integer", L'&', L'%'},
-        {TypeId(0x100010), L"Huge_", L"Long", 0, L'&'},    {TypeId(0x100018), L"Currency", L"Decimal", L'@', L'@'},
-        {TypeId(0x1F00000), L"Variant", L"Object", 0, 0},  {TypeId(0x1), L"Null", L"DBNull", 0, 0},
-        {TypeId(0x4200001), L"Char", L"Char", 0, 0},
+        {TypeId::Int16, L"Integer", L"Short", L'%', 0},
+        {TypeId::Int32, L"Long", L"Integer", L'&', L'%'},
+        {TypeId::Int64, L"Huge_", L"Long", 0, L'&'},
+        {TypeId::CurrencyAlias, L"Currency", L"Decimal", L'@', L'@'},
+        {TypeId::Variant, L"Variant", L"Object", 0, 0},
+        {TypeId::Null, L"Null", L"DBNull", 0, 0},
+        {TypeId::Char, L"Char", L"Char", 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.type.name(Language::Com), c.com);

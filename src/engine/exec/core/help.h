@@ -22,7 +22,7 @@ public:
 };
 
 // Starts an object and deletes it when it finishes at once. Otherwise its `leave` deletes it.
-template <class Help> bool OV_StartOwned(Help& help, OV_CodeImp& unit) {
+template <class Help> [[nodiscard]] bool OV_StartOwned(Help& help, OV_CodeImp& unit) {
     ExecFrame frame{&help};
     if (!help.execute(unit, frame)) {
         unit.pendingstack().push(frame);

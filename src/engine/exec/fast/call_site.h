@@ -28,8 +28,8 @@ struct Binding {
     Place from;
     // For Variable: from the value object to its datum.
     std::int32_t datumOffset = 0;
-    // For a value that a ByRef parameter gets as a copy: the function table of the copy's class.
-    const void* copyClass = nullptr;
+    // For a value that a ByRef parameter gets as a copy: builds the copy behind the slot.
+    ValueConstructor copy;
     // For Part: builds the value object that refers to the datum, in a register of the caller's.
     OV_Value* (*refer)(void* memory, void* datum, TypeId type) = nullptr;
     Address referenceRegister = 0;

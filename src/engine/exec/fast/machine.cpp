@@ -45,19 +45,18 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
         return MoveVariant(*reinterpret_cast<VARIANT*>(value + kDatumOffset), copy);
     }
     if (binding.kind == Binding::Kind::Object) {
-        return reinterpret_cast<OV_Value*>(value)->setdisp(*reinterpret_cast<IDispatch* const*>(from));
+        return ValueAt(value)->setdisp(*reinterpret_cast<IDispatch* const*>(from));
     }
-    reinterpret_cast<OV_Value*>(value)->setstrtake(OV_NewBstr(reinterpret_cast<const Text*>(from)->view()));
+    ValueAt(value)->setstrtake(OV_NewBstr(reinterpret_cast<const Text*>(from)->view()));
 }
 
 [[gnu::always_inline]] inline void Bind(const Binding& binding, std::byte* storage, Frame caller) {
     std::byte* value = storage + binding.parameter;
     std::byte* from = binding.from.in(caller);
     auto* slot = reinterpret_cast<ByrefSlot*>(value);
-    if (binding.copyClass) {
+    if (binding.copy) {
         value = slot->local();
-        std::memcpy(value, &binding.copyClass, sizeof binding.copyClass);
-        *slot = {reinterpret_cast<OV_Value*>(value), value + kDatumOffset, true};
+        *slot = {binding.copy(value), value + kDatumOffset, true};
     }
     std::byte* datum = value + kDatumOffset;
     if (binding.kind == Binding::Kind::Number4) [[likely]]
@@ -72,7 +71,7 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
     case Binding::Kind::Variant:
         if (!IsPlain(reinterpret_cast<VARIANT*>(from)->vt)) return BindOwning(binding, value, from);
         return CopyPlain(*reinterpret_cast<VARIANT*>(datum), *reinterpret_cast<VARIANT*>(from));
-    case Binding::Kind::Variable: *slot = {reinterpret_cast<OV_Value*>(from), from + binding.datumOffset, true}; return;
+    case Binding::Kind::Variable: *slot = {ValueAt(from), from + binding.datumOffset, true}; return;
     case Binding::Kind::Forwarded: *slot = *reinterpret_cast<ByrefSlot*>(from); return;
     default: return BindOwning(binding, value, from);
     }
@@ -85,16 +84,17 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
     return !program.hasOtherOwners;
 }
 
-// For a few words, the library's memcpy costs more than the copying.
-[[gnu::always_inline]] inline void CopyWords(std::byte* to, std::span<const std::byte> from) {
-    for (std::size_t done = 0; done < from.size(); done += sizeof(std::int64_t)) {
-        Copy<std::int64_t>(to + done, from.data() + done);
+// For a few words, the library's memset costs more than the clearing.
+[[gnu::always_inline]] inline void ClearWords(std::byte* to, std::uint32_t size) {
+    constexpr std::int64_t kZero = 0;
+    for (std::uint32_t done = 0; done < size; done += sizeof(std::int64_t)) {
+        Copy<std::int64_t>(to + done, reinterpret_cast<const std::byte*>(&kZero));
         asm volatile("");
     }
 }
 
 [[gnu::noinline]] void MoveResult(VARTYPE type, VARIANT& to, std::byte* result) {
-    auto& value = *reinterpret_cast<OV_Value*>(result);
+    auto& value = *ValueAt(result);
     if (type == VT_BSTR) {
         auto& string = static_cast<OV_VarStrValue&>(value);
         to.bstrVal = string.bstr() ? std::exchange(*string.expose(), nullptr) : OV_AllocBstr(0).detach();
@@ -218,16 +218,18 @@ bool Machine::general(const Op* op, Frame frame, Machine& machine) {
     ++unit_.stackdepth;
     callee->pushrunning();
 
-    const auto& image = procedure.translation().image;
+    const Program& program = procedure.translation();
+    const auto& constructions = program.constructions;
     const VarLayout& layout = procedure.body().layout;
-    if (image) [[likely]] {
-        CopyWords(callee->storage(), *image);
+    if (constructions) [[likely]] {
+        if (program.clearsVariables) ClearWords(callee->storage(), layout.size());
+        for (const VarLayout::Construction& construction : *constructions) construction.build(callee->storage());
     } else {
         layout.prepare({unit_, instance, callee->storage()}, callee->storage());
     }
     callee->hasstorage_ = true;
     for (const Binding& binding : site.bindings) Bind(binding, callee->storage(), frame);
-    if (!image) layout.construct({unit_, instance, callee->storage()});
+    if (!constructions) layout.construct({unit_, instance, callee->storage()});
     return callee;
 }
 

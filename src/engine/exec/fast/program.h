@@ -14,6 +14,8 @@
 #include "engine/core/code_arena.h"
 #include "engine/core/type_id.h"
 #include "engine/exec/stmts/stmt.h"
+#include "engine/types/vars/var_layout.h"
+#include "engine/values/value.h"
 
 #include <cstdint>
 #include <memory>
@@ -55,9 +57,6 @@ struct Place {
     Place plus(std::int32_t bytes) const { return indirect ? Place{at, true, offset + bytes} : Place{at + bytes}; }
     std::byte* in(Frame frame) const { return indirect ? frame.at<std::byte*>(at) + offset : &frame.at<std::byte>(at); }
 };
-
-// A value object's number, BSTR, VARIANT, SAFEARRAY pointer or object pointer lies right behind its function table.
-inline constexpr std::int32_t kDatumOffset = sizeof(void*);
 
 // Characters that belong to someone else.
 struct Text {
@@ -118,8 +117,10 @@ struct Program {
     // The frame's Variants. While they are plain, and no other variable can own anything, its end has nothing to release.
     std::vector<Address> variants;
     bool hasOtherOwners = false;
-    // The variables of a new frame, when they are a few words that need nothing but copying.
-    std::optional<std::span<const std::byte>> image;
+    // The value objects of a new frame, when its variables are a few words that need nothing but clearing and these.
+    std::optional<std::span<const VarLayout::Construction>> constructions;
+    // Whether the frame's variables must be cleared before they are constructed.
+    bool clearsVariables = true;
     std::uint32_t resultOffset = 0; // of the result variable's value object
     // The registers follow the frame's variables and trap records. The first points at the instance's variables.
     Address instanceRegister = 0;

@@ -1,11 +1,13 @@
 #include "engine/exec/stmts/condition.h"
 
+#include "engine/exec/stmts/flow.h"
+
 #include "engine/parser/parser.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/stack_helpers.h"
 
 std::optional<bool> TestCondition(OV_CodeImp& unit, ExecFrame& frame, OV_Expr& condition) {
-    if (!OV_RunOperand(unit, frame, condition) || unit.failed()) return std::nullopt;
+    if (!RunOperandChecked(unit, frame, condition)) return std::nullopt;
     const bool verdict = OV_PopCondition(unit, true);
     return unit.failed() ? std::nullopt : std::optional(verdict);
 }

@@ -160,7 +160,7 @@ OV_Instr* OV_ReturnInstr::parseinstr(OV_Parse& parser) {
 }
 
 bool OV_ReturnInstr::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    if (!OV_RunOperand(unit, frame, result_) || unit.failed()) return false;
+    if (!RunOperandChecked(unit, frame, result_)) return false;
     frame.stage = ExecFrame::kFinished;
     OV_Value& result = *unit.currentframe()->block().resultvar()->getvalue(unit, true);
     // "Return F" inside F: the value is where it belongs already.
@@ -187,7 +187,7 @@ OV_Instr* OV_ThrowInstr::parseinstr(OV_Parse& parser) {
 bool OV_ThrowInstr::execute(OV_CodeImp& unit, ExecFrame& frame) {
     ComPtr<_Box> exception;
     if (exception_) {
-        if (!OV_RunOperand(unit, frame, *exception_) || unit.failed()) return false;
+        if (!RunOperandChecked(unit, frame, *exception_)) return false;
         exception = OV_PopBoxed(unit);
     } else if (const TrapRecord* record = unit.currentframe()->trap(catchDepth_)) {
         exception = record->error.exception();
@@ -221,8 +221,9 @@ void OV_AllExitInstr::unparseargs(OV_WStrBuf& out) const { out.append(L"All"); }
 OV_Instr* OV_StopInstr::parseinstr(OV_Parse& parser) { return parser.make<OV_StopInstr>(); }
 
 bool OV_StopInstr::execute(OV_CodeImp& unit, ExecFrame& frame) {
+    constexpr std::int32_t kStopped = 1;
     if (frame.stage == ExecFrame::kFresh) {
-        ++frame.stage;
+        frame.stage = kStopped;
         unit.command(Command::Stop);
     }
     return NothingPending(unit);

@@ -102,7 +102,7 @@ OV_Instr* OV_HandlerInstr::parseremove(OV_Parse& parser) { return ParseHandlerIn
 bool OV_HandlerInstr::execute(OV_CodeImp& unit, ExecFrame& frame) {
     OV_Expr* const operands[] = {&source_, &handler_};
     while (frame.stage < std::ssize(operands)) {
-        if (!operands[frame.stage++]->start(unit) || unit.failed()) return false;
+        if (!StartChecked(unit, *operands[frame.stage++])) return false;
     }
     const bool isDelegate = unit.valuestack().top()->isboxed();
     const ComPtr<_Box> delegate = isDelegate ? OV_PopBoxed(unit) : nullptr;

@@ -3,9 +3,19 @@
 
 #include "engine/exec/stmts/stmt.h"
 #include "engine/types/proc/call_frame.h"
+#include "engine/values/expr/expr.h"
 
 // Whether a statement may count as finished: the step machine must see first whatever is pending.
 inline bool NothingPending(const OV_CodeImp& unit) { return unit.pending() == 0; }
+
+// Starts an operand of a statement. True when it has finished without an error, so that the statement can go on with
+// its value; false when it waits, or failed.
+[[nodiscard]] inline bool StartChecked(OV_CodeImp& unit, OV_& operand) { return operand.start(unit) && !unit.failed(); }
+
+// The same for a statement's only operand, on the statement's first execution (see OV_RunOperand).
+[[nodiscard]] inline bool RunOperandChecked(OV_CodeImp& unit, ExecFrame& frame, OV_& operand) {
+    return OV_RunOperand(unit, frame, operand) && !unit.failed();
+}
 
 inline bool FinishStatement(OV_CodeImp& unit, ExecFrame& frame) {
     frame.stage = ExecFrame::kFinished;

@@ -79,6 +79,16 @@ OV_Stmt* OV_ForJumpStmt::parse(OV_Parse& parser) {
     return parser.make<OV_ForJumpStmt>(counter, declaredType, range, end, step);
 }
 
+// For counter = first To last Step increment ... Next runs as if it were written
+//
+//     counter = first: limit = last: stepBy = increment   ' hidden variables of the counter's type; 1 without Step
+//     Do Until counter > limit                             ' < when stepBy is negative
+//         ...
+//         counter = counter + stepBy                       ' an Overflow past the end of the type's range
+//     Loop
+//
+// with the counter a number. The body's Next hands its frame back here, and the step and the test run in this
+// statement. The range is evaluated in stages, each operand stored before the next one starts.
 bool OV_ForJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (IsHandedOver(frame)) {
         advance(unit);
@@ -91,15 +101,24 @@ bool OV_ForJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     return FinishStatement(unit, frame);
 }
 
-// Two stages for each of start, end and step: evaluate it, then store it.
 bool OV_ForJumpStmt::evaluaterange(OV_CodeImp& unit, ExecFrame& frame) const {
-    OV_Expr* const operands[] = {&range_.start, &range_.end, range_.step};
-    OV_Var* const variables[] = {&counter(), &endVar_, stepVar_};
-    const std::int32_t stages = range_.step ? 6 : 4;
-    while (frame.stage < stages) {
-        const auto [operand, evaluated] = std::div(frame.stage++, 2);
-        const bool done = evaluated ? assignchecked(unit, *variables[operand]) : operands[operand]->start(unit);
-        if (!done || unit.failed()) return false;
+    const RangeStage evaluated = range_.step ? RangeStage::Evaluated : RangeStage::EvaluatingStep;
+    for (RangeStage stage = StageOf<RangeStage>(frame); stage < evaluated; stage = StageOf<RangeStage>(frame)) {
+        SetStage(frame, static_cast<RangeStage>(static_cast<std::int32_t>(stage) + 1));
+        if (!runstage(unit, stage)) return false;
+    }
+    return true;
+}
+
+bool OV_ForJumpStmt::runstage(OV_CodeImp& unit, RangeStage stage) const {
+    switch (stage) {
+    case RangeStage::EvaluatingStart: return StartChecked(unit, range_.start);
+    case RangeStage::StoringStart: return assignchecked(unit, counter());
+    case RangeStage::EvaluatingEnd: return StartChecked(unit, range_.end);
+    case RangeStage::StoringEnd: return assignchecked(unit, endVar_);
+    case RangeStage::EvaluatingStep: return StartChecked(unit, *range_.step);
+    case RangeStage::StoringStep: return assignchecked(unit, *stepVar_);
+    case RangeStage::Evaluated: break;
     }
     return true;
 }
@@ -119,6 +138,7 @@ void OV_ForJumpStmt::advance(OV_CodeImp& unit) const {
     value.increment(unit);
 }
 
+// Fast code's IsWithin (exec/fast/ops/flow_ops.cpp) is the same test, the other way round.
 bool OV_ForJumpStmt::ispastend(OV_CodeImp& unit) const {
     const BinaryOp past = stepVar_ && stepVar_->plainvalue(unit).isnegative() ? BinaryOp::Lt : BinaryOp::Gt;
     return counter().getvalue(unit)->compare(unit, past, endVar_.plainvalue(unit), false);
@@ -131,6 +151,8 @@ void OV_ForJumpStmt::text(OV_WStrBuf& out) const {
     if (range_.step) range_.step->text(out.append(L" Step "));
 }
 
+// A counter at its type's maximum stays there and the step is an Overflow. NumValue::increment holds the same rule for
+// the general loop, and fast code's Count (exec/fast/ops/flow_ops.cpp) declines the step so that this raises it.
 template <class T> void OV_For1JumpStmt<T>::advance(OV_CodeImp& unit) const {
     T& number = NumberIn<T>(*counter().getvalue(unit));
     if (number == std::numeric_limits<T>::max()) return OV_RaiseError(Error::Overflow);

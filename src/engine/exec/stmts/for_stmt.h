@@ -57,9 +57,23 @@ protected:
     virtual bool ispastend(OV_CodeImp& unit) const;
 
 private:
+    // Before the loop's first test. Without Step, the range is evaluated at EvaluatingStep.
+    enum class RangeStage : std::int32_t {
+        EvaluatingStart = ExecFrame::kFresh,
+        StoringStart,
+        EvaluatingEnd,
+        StoringEnd,
+        EvaluatingStep,
+        StoringStep,
+        Evaluated,
+    };
+
     // Pops the top value into the variable, which must then hold a number.
     static bool assignchecked(OV_CodeImp& unit, OV_Var& variable);
+    // Runs the stages up to the first test; false while one waits, or when one failed.
     bool evaluaterange(OV_CodeImp& unit, ExecFrame& frame) const;
+    // Runs one stage; false as above.
+    bool runstage(OV_CodeImp& unit, RangeStage stage) const;
 
     ForRange range_;
     OV_MacroVar& endVar_;

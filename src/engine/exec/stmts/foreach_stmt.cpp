@@ -45,7 +45,8 @@ public:
     OV_Value* getvalue(OV_CodeImp&, bool) override { return nullptr; }
     OV_Value* getvaluein(const VarContext&, bool) override { return nullptr; }
     std::uint32_t storagesize() const override { return sizeof(Enumeration); }
-    void writeimage(std::byte*) const override {}
+    // An Enumeration of zeros has nothing to enumerate.
+    ValueConstructor constructor() const override { return {}; }
     void constructvalue(const VarContext&) override {}
     void destructvalue(const VarContext& context) override {
         reinterpret_cast<Enumeration*>(addressin(context))->end();
@@ -65,7 +66,7 @@ bool OV_ForeachJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     Enumeration& enumeration = iterator_.enumeration(unit);
     if (!IsHandedOver(frame)) {
         if (frame.stage == ExecFrame::kFresh) enumeration.end();
-        if (!OV_RunOperand(unit, frame, collection_) || unit.failed()) return false;
+        if (!RunOperandChecked(unit, frame, collection_)) return false;
         enumeration = Enumerate(*unit.valuestack().top());
         unit.valuestack().pop();
         if (unit.failed()) return false;

@@ -82,17 +82,28 @@ OV_Stmt* OV_SelectJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
     return first;
 }
 
+// Select Case selector ... Case a, b To c ... Case Else ... End Select runs as if it were written
+//
+//     chosen = selector
+//     If chosen = a OrElse (chosen >= b AndAlso chosen <= c) Then
+//         ...
+//     Else
+//         ...
+//     End If
+//
+// with the selector evaluated once. It lies on the value stack under a result slot, while the Case lines test their
+// clauses in the frame that Select hands down the chain of Cases; the first that matches clears both and runs its body.
 bool OV_SelectJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    constexpr std::int32_t kStoppedAtFirstCase = 2;
+    constexpr std::int32_t kStoppedAtFirstCase = kOperandStarted + 1;
     if (frame.stage == ExecFrame::kFresh) OV_PushEmpty(unit);
-    if (!OV_RunOperand(unit, frame, selector_) || unit.failed()) return false;
+    if (!RunOperandChecked(unit, frame, selector_)) return false;
     return MoveToLine(unit, frame, *this, target(), kStoppedAtFirstCase) && HandToCurrentLine(unit, frame);
 }
 
 void OV_SelectJumpStmt::text(OV_WStrBuf& out) const { selector_.text(out.append(getname()).append(L" Case ")); }
 
 bool OV_IsCase::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    if (!OV_RunOperand(unit, frame, value_) || unit.failed()) return false;
+    if (!RunOperandChecked(unit, frame, value_)) return false;
     CompareSelector(unit, comparison_);
     return FinishStatement(unit, frame);
 }
@@ -105,14 +116,15 @@ void OV_IsCase::text(OV_WStrBuf& out) const {
     value_.text(out);
 }
 
+// Tests low first, and high only when the selector is at least low.
 bool OV_ToCase::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    constexpr std::int32_t kAwaitingHigh = 2;
+    constexpr std::int32_t kAwaitingHigh = kOperandStarted + 1;
     if (frame.stage != kAwaitingHigh) {
-        if (!OV_RunOperand(unit, frame, low_) || unit.failed()) return false;
+        if (!RunOperandChecked(unit, frame, low_)) return false;
         CompareSelector(unit, BinaryOp::Ge);
         if (unit.failed() || !ClauseMatched(unit)) return FinishStatement(unit, frame);
         frame.stage = kAwaitingHigh;
-        if (!high_.start(unit) || unit.failed()) return false;
+        if (!StartChecked(unit, high_)) return false;
     }
     CompareSelector(unit, BinaryOp::Le);
     return FinishStatement(unit, frame);
@@ -128,14 +140,15 @@ OV_Stmt* OV_CaseJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
     return parser.accept(Token::Select) ? parser.make<OV_SelectEndStmt>(*this, Token::Select) : nullptr;
 }
 
-// The stage counts the clauses; it ends two past them when one has matched.
+// The stage counts the clauses, and ends past them as runallwith leaves it: one of them matched when argdone refused
+// to go on. Case Else has none, and always matches.
 bool OV_CaseJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (frame.stage == ExecFrame::kFresh) return OV_JumpStmt::execute(unit, frame);
     if (IsHandedOver(frame)) frame.stage = ExecFrame::kFresh;
     if (!clauses_.runallwith(unit, frame)) return false;
 
-    const auto count = static_cast<std::int32_t>(clauses_.count());
-    if (count > 0 && frame.stage != count + 2) return passon(unit, frame, count + 3);
+    const std::int32_t stoppedAtNextCase = clauses_.refusedstage() + 1;
+    if (!clauses_.empty() && frame.stage != clauses_.refusedstage()) return passon(unit, frame, stoppedAtNextCase);
 
     unit.valuestack().popn(kSelectValues);
     frame.stage = ExecFrame::kFinished;

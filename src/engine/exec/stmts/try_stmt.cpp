@@ -99,7 +99,7 @@ bool OV_CatchJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
             record->phase = Phase::Filtering;
             record->filterexit = target();
             record->filtered = unit.errorstate();
-            if (!condition_->start(unit) || unit.failed()) return false;
+            if (!StartChecked(unit, *condition_)) return false;
         }
     }
     if (condition_) {
@@ -193,7 +193,7 @@ void OV_ConstructUsingJumpStmt::text(OV_WStrBuf& out) const {
 }
 
 bool OV_VarUsingJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    if (!OV_RunOperand(unit, frame, resource_) || unit.failed()) return false;
+    if (!RunOperandChecked(unit, frame, resource_)) return false;
     holder_.getvalue(unit)->assignfrom(*unit.valuestack().top());
     unit.valuestack().pop();
     return FinishStatement(unit, frame);

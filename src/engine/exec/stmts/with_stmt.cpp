@@ -20,7 +20,7 @@ OV_Stmt* OV_WithJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
 }
 
 bool OV_WithJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    if (!OV_RunOperand(unit, frame, object_) || unit.failed()) return false;
+    if (!RunOperandChecked(unit, frame, object_)) return false;
     // The block keeps the object, whatever becomes of the variable that named it.
     if (const TypeId type = withtype(); type.iscomobject()) OV_PushTypedObject(unit, OV_PopDisp(unit), type);
     if (!unit.failed()) unit.currentframe()->enterwith(index());

@@ -11,8 +11,9 @@ public:
     explicit OV_BreakHelp(OV_Stmt& statement) : statement_(statement) {}
 
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override {
+        constexpr std::int32_t kStopped = 1;
         if (frame.stage == ExecFrame::kFresh) {
-            ++frame.stage;
+            frame.stage = kStopped;
             if (!unit.stoprequest()) return false;
         }
         frame.stage = ExecFrame::kFinished;
@@ -80,7 +81,7 @@ OV_MultiInstr::OV_MultiInstr(CodeArena& arena, const PtrArray<OV_Instr>& instruc
 // An instruction that failed and still reported itself finished must not let the rest of the line run.
 bool OV_MultiInstr::execute(OV_CodeImp& unit, ExecFrame& frame) {
     while (static_cast<std::uint32_t>(frame.stage) < reachable_.count()) {
-        if (!reachable_[frame.stage++]->start(unit) || unit.failed()) return false;
+        if (!StartChecked(unit, *reachable_[frame.stage++])) return false;
     }
     return true;
 }

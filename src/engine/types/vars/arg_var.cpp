@@ -16,7 +16,7 @@ OV_ArgMacroVar* NewParameter(OV_Parse& parser, const OV_Text* name, TypeId type,
 }
 
 void OV_ArgMacroVar::assignfrom(const VarContext& context, OV_Value& argument) {
-    copyin(argument, *reinterpret_cast<OV_Value*>(context.frame + offset()));
+    copyin(argument, *ValueAt(context.frame + offset()));
 }
 
 void OV_ArgMacroVar::copyin(OV_Value& argument, OV_Value& local) const {
@@ -122,10 +122,4 @@ void OV_ByrefArgMacroVar::destructvalue(const VarContext& context) {
 void OV_ByrefArgMacroVar::decltext(OV_WStrBuf& out) const {
     gettype().unparserank(out.append(getname()));
     gettype().unparse(out.append(L" As "));
-}
-
-const void* OV_ByrefArgMacroVar::copyclass() const {
-    std::vector<std::uint64_t> copy(storagesize() / sizeof(std::uint64_t) + 1);
-    buildvalue(reinterpret_cast<std::byte*>(copy.data()));
-    return reinterpret_cast<const void*>(copy.front());
 }

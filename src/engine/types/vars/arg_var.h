@@ -60,14 +60,14 @@ public:
     void assignfrom(const VarContext& context, OV_Value& argument) override;
 
     std::uint32_t storagesize() const override;
-    void writeimage(std::byte*) const override {}
+    ValueConstructor constructor() const override { return {}; }
     void constructvalue(const VarContext&) override {}
     bool needspostconstruct() const override { return false; }
     bool needsdestruct() const override { return !isreferenceonly() && OV_ArgMacroVar::needsdestruct(); }
     void destructvalue(const VarContext& context) override;
     void decltext(OV_WStrBuf& out) const override;
-    // The function table of the copy. For a number, a String or a Variant, that and zeros are an empty value.
-    const void* copyclass() const;
+    // Builds the copy that the slot leads to, when the argument cannot be referred to.
+    ValueConstructor copyconstructor() const { return OV_ArgMacroVar::constructor(); }
 
 private:
     ByrefSlot* slotin(const VarContext& context) const { return reinterpret_cast<ByrefSlot*>(addressin(context)); }

@@ -13,7 +13,6 @@
 namespace {
 
 // Calls `visit.operator()<Value>(arguments...)` with the class of a variable's value and what its constructor takes.
-// None of these classes points into itself, which is what lets a new value be copied as bytes.
 template <class Visitor> void VisitValueClass(TypeId declared, Language language, Visitor visit) {
     if (declared.ismanaged()) return visit.template operator()<OV_VarBoxedValue>(declared);
     if (declared.isarray()) return visit.template operator()<OV_ArrayValue>(declared);
@@ -48,11 +47,15 @@ std::uint32_t OV_MacroVar::storagesize() const {
     return size;
 }
 
-OV_Value* OV_MacroVar::buildvalue(std::byte* where) const {
-    OV_Value* value = nullptr;
-    VisitValueClass(gettype(), getmacro()->language(),
-                    [&]<class Value>(auto... arguments) { value = ::new (where) Value(arguments...); });
-    return value;
+ValueConstructor VariableValueConstructor(TypeId declared, Language language) {
+    ValueConstructor constructor;
+    VisitValueClass(declared, language,
+                    [&]<class Value>(auto... arguments) { constructor = ValueConstructor::of<Value>(arguments...); });
+    return constructor;
+}
+
+ValueConstructor OV_MacroVar::constructor() const {
+    return VariableValueConstructor(gettype(), getmacro()->language());
 }
 
 void OV_MacroVar::constructvalue(const VarContext& context) {
@@ -67,7 +70,7 @@ void OV_MacroVar::postconstruct(const VarContext& context) {
 }
 
 void OV_MacroVar::destructvalue(const VarContext& context) {
-    if (auto* value = reinterpret_cast<OV_Value*>(addressin(context))) value->clear();
+    if (std::byte* where = addressin(context)) ValueAt(where)->clear();
 }
 
 // Arrays

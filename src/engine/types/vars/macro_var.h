@@ -11,6 +11,9 @@
 
 #include <string>
 
+// Builds the empty value of a variable declared with a type, in a module of a language.
+ValueConstructor VariableValueConstructor(TypeId declared, Language language);
+
 class OV_MacroVar : public OV_Var {
 public:
     // `name` is null for a hidden variable.
@@ -25,17 +28,18 @@ public:
     // Null when the context has none.
     std::byte* addressin(const VarContext& context) const;
     // What getvalue answers for VarKind::Plain.
-    OV_Value& plainvalue(OV_CodeImp& unit) const { return *reinterpret_cast<OV_Value*>(address(unit)); }
+    OV_Value& plainvalue(OV_CodeImp& unit) const { return *ValueAt(address(unit)); }
 
     OV_Value* getvalue(OV_CodeImp& unit, bool = false) override { return &plainvalue(unit); }
     OV_Value* getvaluein(const VarContext& context, bool = false) override {
-        return reinterpret_cast<OV_Value*>(addressin(context));
+        std::byte* where = addressin(context);
+        return where ? ValueAt(where) : nullptr;
     }
     void pushvalue(OV_CodeImp& unit) override { unit.valuestack().push(&plainvalue(unit)); }
 
     std::uint32_t storagesize() const override;
     void setoffset(std::uint32_t offset) final { offset_ = offset; }
-    void writeimage(std::byte* storage) const override { buildvalue(storage + offset_); }
+    ValueConstructor constructor() const override;
     void constructvalue(const VarContext& context) override;
     bool needspostconstruct() const override { return gettype().is(TypeKind::NetValue); }
     void postconstruct(const VarContext& context) override;
@@ -56,7 +60,7 @@ protected:
         return getmacro()->isclasslike() ? current : getmacro()->defaultinstance();
     }
     // The empty value of the variable's type, in memory that is zero.
-    OV_Value* buildvalue(std::byte* where) const;
+    OV_Value* buildvalue(std::byte* where) const { return OV_MacroVar::constructor()(where); }
 
 private:
     std::uint32_t offset_ = 0;

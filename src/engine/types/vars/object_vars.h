@@ -35,7 +35,7 @@ public:
     void bindevents() override;
 
     std::uint32_t storagesize() const override;
-    bool hasimage() const override { return false; }
+    bool isconstructedalone() const override { return false; }
     void constructvalue(const VarContext& context) override;
     void disconnect(const VarContext& context) override;
 

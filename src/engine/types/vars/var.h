@@ -6,6 +6,7 @@
 #include "engine/core/holders.h"
 #include "engine/core/object.h"
 #include "engine/parser/declaration_kinds.h"
+#include "engine/values/value.h"
 
 #include <cstddef>
 
@@ -66,9 +67,11 @@ public:
 
     virtual std::uint32_t storagesize() const { return 0; }
     virtual void setoffset(std::uint32_t offset) {}
-    // Whether the new value is the same bytes wherever it lies; writeimage then stands for constructvalue.
-    virtual bool hasimage() const { return true; }
-    virtual void writeimage(std::byte* storage) const {}
+    // Whether zeros, and what constructor() builds in them, are the new value wherever it lies; they then stand for
+    // constructvalue.
+    virtual bool isconstructedalone() const { return true; }
+    // Nothing for a variable whose new value is zeros.
+    virtual ValueConstructor constructor() const { return {}; }
     virtual void constructvalue(const VarContext& context) {}
     // Runs when all values of the storage are built.
     virtual bool needspostconstruct() const { return false; }

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr std::uint64_t kAlignment = 8;
-// Beyond this a block is mostly the zeros of large records and fixed strings, which are not worth keeping a copy of.
-constexpr std::uint32_t kMaxImageSize = 0x4000;
+
+constexpr std::uint64_t RoundedUp(std::uint64_t size) { return (size + kAlignment - 1) / kAlignment * kAlignment; }
 
 } // namespace
 
@@ -20,18 +20,20 @@ void VarLayout::layout(std::span<OV_Var* const> parameters, std::span<OV_Var* co
 }
 
 void VarLayout::place(OV_Var& var, std::vector<OV_Var*>& built) {
-    const std::uint64_t end = size_ + (var.storagesize() + kAlignment - 1) / kAlignment * kAlignment;
+    const std::uint64_t end = size_ + RoundedUp(var.storagesize());
     if (end > kMaxSize) return OV_RaiseError(Error::VariableSpaceExceeded);
-    var.setoffset(size_);
-    if (end == size_) return;
+    const std::uint32_t offset = size_;
+    var.setoffset(offset);
+    if (end == offset) return;
     size_ = static_cast<std::uint32_t>(end);
 
-    if (var.hasimage() && size_ <= kMaxImageSize) {
-        image_.resize(size_);
-        var.writeimage(image_.data());
-    } else {
+    const ValueConstructor constructor = var.isconstructedalone() ? var.constructor() : ValueConstructor{};
+    if (constructor) {
+        constructions_.push_back({offset, constructor});
+    } else if (!var.isconstructedalone()) {
         built.push_back(&var);
     }
+    if (!constructor || RoundedUp(constructor.size) != end - offset) constructedWhole_ = false;
     if (var.needspostconstruct()) postConstructed_.push_back(&var);
     if (var.needsdestruct()) destructed_.push_back(&var);
 }

@@ -1,6 +1,7 @@
 // The storage of a module instance or a call frame: where each variable lies, and the quickest way to build and tear
-// down all of them. Most new values are the same bytes every time, so they are built once, into an image that is
-// copied; only the other variables are visited, and only those that can own something are visited again at the end.
+// down all of them. Most new values are zeros and an object made by its class's constructor, so the block is cleared
+// and those constructors are called from a list; only the other variables are visited, and only those that can own
+// something are visited again at the end.
 #pragma once
 
 #include "engine/types/vars/var.h"
@@ -24,8 +25,8 @@ public:
     // to the block.
 
     void prepare(const VarContext& context, std::byte* storage) const {
-        if (!image_.empty()) std::memcpy(storage, image_.data(), image_.size());
-        if (size_ > image_.size()) std::memset(storage + image_.size(), 0, size_ - image_.size());
+        std::memset(storage, 0, size_);
+        for (const Construction& construction : constructions_) construction.build(storage);
         for (OV_Var* parameter : builtParameters_) parameter->constructvalue(context);
     }
     void construct(const VarContext& context) const {
@@ -46,17 +47,30 @@ public:
         }
     }
 
-    // The whole of a new block, when copying it is all that prepare() and construct() do; otherwise nothing.
-    std::optional<std::span<const std::byte>> wholeimage() const {
+    // A value object to build at an offset.
+    struct Construction {
+        std::uint32_t offset;
+        ValueConstructor constructor;
+
+        void build(std::byte* storage) const { constructor(storage + offset); }
+    };
+
+    // The constructions, when clearing the block and making them is all that prepare() and construct() do; otherwise
+    // nothing.
+    std::optional<std::span<const Construction>> constructionsalone() const {
         if (!builtParameters_.empty() || !built_.empty() || !postConstructed_.empty()) return std::nullopt;
-        return image_;
+        return constructions_;
     }
+    // Whether each variable is one object that its construction builds whole. The block then need not be cleared
+    // first, since nothing reads the bytes that the objects leave alone.
+    bool isconstructedwhole() const { return constructedWhole_; }
 
 private:
     void place(OV_Var& var, std::vector<OV_Var*>& built);
 
     std::uint32_t size_ = 0;
-    std::vector<std::byte> image_;
+    std::vector<Construction> constructions_;
+    bool constructedWhole_ = true;
     std::vector<OV_Var*> builtParameters_;
     std::vector<OV_Var*> built_;
     std::vector<OV_Var*> postConstructed_;

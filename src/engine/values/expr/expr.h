@@ -115,8 +115,10 @@ OV_Expr* OV_NewOpExpr(OV_Parse& parser, OV_Op* node);
 
 // For a node that evaluates one operand and then acts on it: starts the operand on the node's first execution. False
 // while the operand waits.
-inline bool OV_RunOperand(OV_CodeImp& unit, ExecFrame& frame, OV_& operand) {
+// The node's own stages begin after kOperandStarted.
+inline constexpr std::int32_t kOperandStarted = 1;
+[[nodiscard]] inline bool OV_RunOperand(OV_CodeImp& unit, ExecFrame& frame, OV_& operand) {
     if (frame.stage != ExecFrame::kFresh) return true;
-    frame.stage = 1;
+    frame.stage = kOperandStarted;
     return operand.start(unit);
 }

@@ -58,6 +58,7 @@ public:
 
     // Null while it is not dimensioned.
     SAFEARRAY* array() const { return array_; }
+    static constexpr std::int32_t datumoffset() { return OV_DATUM_OFFSET(OV_ArrayValue, array_); }
     TypeId gettypeid() const override { return type_; }
     // Gives a variable that was declared with bounds its array.
     void dimension(const std::int32_t* lbounds, const std::int32_t* ubounds);
@@ -68,6 +69,8 @@ protected:
     SAFEARRAY* array_ = nullptr;
     TypeId type_;
 };
+
+static_assert(OV_ArrayValue::datumoffset() == kDatumOffset);
 
 class OV_TempArrayValue : public OV_ArrayValue {
 public:

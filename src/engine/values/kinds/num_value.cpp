@@ -106,6 +106,8 @@ void NumValue<Num, Slot>::assignop(OV_CodeImp& unit, BinaryOp op, OV_Value& left
     }
 }
 
+// The step of a For counter without Step. The integer loops count in place by the same rule
+// (OV_For1JumpStmt::advance, and fast code's Count in exec/fast/ops/flow_ops.cpp).
 template <class Num, template <class> class Slot> void NumValue<Num, Slot>::increment(OV_CodeImp& unit) {
     if constexpr (IsIntegerType(Num::kVartype)) {
         if (number() == std::numeric_limits<Type>::max()) return OV_RaiseError(Error::Overflow);

@@ -28,6 +28,7 @@ public:
     Type number() const { return static_cast<Type>(slot_.get()); }
     void store(Type number) { slot_.get() = ToStored<Num>(number); }
     Stored& datum() { return slot_.get(); }
+    static constexpr std::int32_t datumoffset() { return OV_DATUM_OFFSET(NumValue, slot_); }
 
     OV_Value* clone(OV_CodeImp& unit) override;
     Holding holding() const override { return Slot<Stored>::kHolding; }
@@ -73,6 +74,7 @@ template <class Num> using StorageNumValue = StorageValue<RefNumValue<Num>>;
     using OV_##Name##NumValue = NumValue<Name##Num>;                                                                   \
     using OV_Var##Name##NumValue = VarNumValue<Name##Num>;                                                             \
     using OV_##Name##refNumValue = RefNumValue<Name##Num>;                                                             \
-    using OV_Storage##Name##refNumValue = StorageNumValue<Name##Num>;
+    using OV_Storage##Name##refNumValue = StorageNumValue<Name##Num>;                                                  \
+    static_assert(OV_Var##Name##NumValue::datumoffset() == kDatumOffset);
 OV_NUMBER_TYPES(OV_DECLARE_NUM_VALUES)
 #undef OV_DECLARE_NUM_VALUES

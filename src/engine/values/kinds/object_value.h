@@ -8,6 +8,7 @@
 template <template <class> class Slot> class DispValue : public OV_Value {
 public:
     IDispatch* object() const { return slot_.get(); }
+    static constexpr std::int32_t datumoffset() { return OV_DATUM_OFFSET(DispValue, slot_); }
 
     void clear() override { setdisp(nullptr); }
     OV_Value* makeref(OV_CodeImp& unit) override;
@@ -83,6 +84,8 @@ public:
     bool isobjectvar() const override { return true; }
 };
 
+static_assert(OV_VarDispValue::datumoffset() == kDatumOffset);
+
 class OV_WitheventsVarDispValue final : public OV_VarDispValue {
 public:
     // `source` describes the event interface; the handlers run in `instance`.
@@ -120,6 +123,7 @@ public:
 template <template <class> class Slot> class UnkValue : public OV_Value {
 public:
     IUnknown* object() const { return slot_.get(); }
+    static constexpr std::int32_t datumoffset() { return OV_DATUM_OFFSET(UnkValue, slot_); }
 
     void clear() override { setunk(nullptr); }
     Holding holding() const override { return Slot<IUnknown*>::kHolding; }
@@ -155,6 +159,8 @@ public:
 
     OV_Value* clone(OV_CodeImp& unit) override;
 };
+
+static_assert(OV_UnkValue::datumoffset() == kDatumOffset);
 
 class OV_UnkrefValue : public UnkValue<ReferencedSlot> {
 public:

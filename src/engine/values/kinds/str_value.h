@@ -50,6 +50,7 @@ public:
     // The address of the BSTR, which the receiver may replace.
     void* getdataptr() override;
     const BSTR* peekstr() const override { return &slot_.get(); }
+    static constexpr std::int32_t datumoffset() { return OV_DATUM_OFFSET(BstrValue, slot_); }
 
     Bstr getstr(StrMode mode) override;
     void setempty() override { clear(); }
@@ -110,6 +111,8 @@ private:
     std::uint32_t capacity_ = 0; // in bytes; 0 when not known
     bool exposed_ = false;
 };
+
+static_assert(OV_VarStrValue::datumoffset() == kDatumOffset);
 
 class OV_StrrefValue : public BstrValue<ReferencedSlot> {
 public:

@@ -12,6 +12,7 @@ public:
 
     VARIANT& variant() { return value_; }
     const VARIANT& variant() const { return value_; }
+    static constexpr std::int32_t datumoffset() { return OV_DATUM_OFFSET(OV_VariantValue, value_); }
 
     void clear() override;
     OV_Value* clone(OV_CodeImp& unit) override;
@@ -100,6 +101,7 @@ private:
 };
 
 using OV_VarVariantValue = VariableValue<OV_VariantValue>;
+static_assert(OV_VarVariantValue::datumoffset() == kDatumOffset);
 
 // A .NET box slot passed to a by-reference Variant parameter; it writes back when it is popped.
 class OV_ByrefVariantValue : public VariableValue<OV_VariantValue> {

@@ -1,6 +1,6 @@
 #include "engine/values/runtime/str_convert.h"
 
-#include "base/text_conversion.h"
+#include "base/utf8.h"
 #include "engine/core/errors.h"
 #include "engine/links/stream_link.h"
 #include "engine/values/runtime/bstrs.h"
@@ -33,6 +33,7 @@ Bstr Decode(const Bstr& encoded, int flags) {
 
 Bstr Encode(const Bstr& text, int flags) {
     if (!(flags & kStrToUtf8)) return OV_AnsiFromText(text.view());
+    // As OA_UTF8Encode does it, without a mark or a carry: a high surrogate at the end is dropped.
     const std::string bytes = ToUtf8(text.view());
     return OV_NewByteBstr(bytes.data(), bytes.size());
 }

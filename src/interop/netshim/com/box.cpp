@@ -167,7 +167,7 @@ HRESULT Box::EnumeratorCurrent(_Box** result) {
     });
 }
 
-ComPtr<_Box> NewBox(NetValue value) { return NewComObject<Box>(std::move(value)); }
+ComPtr<_Box> NewBox(NetValue value) { return MakeComObjectOrThrow<Box>(std::move(value)); }
 Variant BoxedVariant(NetValue value) { return Variant(static_cast<IDispatch*>(NewBox(std::move(value)).get())); }
 void ReplaceBox(_Box** slot, NetValue value) {
     ComPtr<_Box>::adopt(std::exchange(*slot, NewBox(std::move(value)).detach()));

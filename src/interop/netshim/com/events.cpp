@@ -159,7 +159,7 @@ private:
 
 void EventHandlers::add(const NetValue& source, std::wstring_view event, const NetValue& delegate) {
     const FoundEvent found = FindEvent(source, event);
-    NewComObject<EventSink>(shared_from_this(), found.event, delegate)->connect(*found.point);
+    MakeComObjectOrThrow<EventSink>(shared_from_this(), found.event, delegate)->connect(*found.point);
 }
 
 void EventHandlers::remove(const NetValue& source, std::wstring_view event, const NetValue& delegate) {

@@ -34,7 +34,3 @@ template <class Out, class Work> HRESULT Answer(Out* result, Work&& work) noexce
             Check(StoreResult(*result, work()));
     });
 }
-
-template <class T, class... Arguments> ComPtr<T> NewComObject(Arguments&&... arguments) {
-    return ComPtr<T>::adopt(new T(std::forward<Arguments>(arguments)...));
-}

@@ -111,7 +111,7 @@ public:
     // Types
 
     STDMETHODIMP CreateNetContext(_NetContext* parent, _NetContext** result) override {
-        return Answer(result, [&] { return NewComObject<NetContext>(static_cast<NetContext*>(parent)); });
+        return Answer(result, [&] { return MakeComObjectOrThrow<NetContext>(static_cast<NetContext*>(parent)); });
     }
 
     STDMETHODIMP NetTypeResolve(_NetContext* context, BSTR name, _NetType** slot, LONG* result) override {
@@ -119,7 +119,7 @@ public:
         return Answer(result, [&] {
             const NetClass* type =
                 ResolveType(BstrView(name), NetContext::importsOf(static_cast<NetContext*>(context)));
-            ComPtr<_NetType> found = type ? NewComObject<NetType>(*type, cookies_) : nullptr;
+            ComPtr<_NetType> found = type ? MakeComObjectOrThrow<NetType>(*type, cookies_) : nullptr;
             ComPtr<_NetType>::adopt(std::exchange(*slot, found.detach()));
             return type ? static_cast<LONG>(type->code.bits()) : kTypeNotFound;
         });
@@ -229,4 +229,4 @@ private:
 
 } // namespace
 
-ComPtr<_NetUtil> NewNetUtil() { return NewComObject<NetUtil>(); }
+ComPtr<_NetUtil> NewNetUtil() { return MakeComObjectOrThrow<NetUtil>(); }

@@ -1,37 +1,39 @@
 #include "interop/netshim/values/calendar.h"
 
+#include "engine/values/pure/civil_calendar.h"
 #include "interop/netshim/values/conversions.h"
 #include "interop/netshim/values/net_exception.h"
 
-#include <chrono>
+#include <cmath>
+#include <limits>
 
 namespace {
 
-using namespace std::chrono;
-
+constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
-constexpr sys_days kFirstDay = year(1) / 1 / 1;
+constexpr std::int64_t kFirstDay = DaysFromCivil(kFirstYear, 1, 1);
 
-constexpr std::int64_t TicksAt(sys_days day) { return (day - kFirstDay).count() * kTicksPerDay; }
+// `day` as the engine counts days.
+constexpr std::int64_t TicksAt(std::int64_t day) { return (day - kFirstDay) * kTicksPerDay; }
 
-constexpr std::int64_t kEngineEpoch = TicksAt(year(1899) / 12 / 30);
+constexpr std::int64_t kEngineEpoch = TicksAt(0);
 
 [[noreturn]] void ThrowNoSuchDate() { Throw(ClassId::ArgumentOutOfRangeException, L"There is no such date."); }
 
 } // namespace
 
 DateParts::DateParts(std::int64_t ticks) {
-    const sys_days date = kFirstDay + days(ticks / kTicksPerDay);
-    const year_month_day civil(date);
-    year = static_cast<int>(civil.year());
-    month = static_cast<int>(static_cast<unsigned>(civil.month()));
-    day = static_cast<int>(static_cast<unsigned>(civil.day()));
+    const std::int64_t date = kFirstDay + ticks / kTicksPerDay;
+    const CivilDate civil = CivilFromDays(date);
+    year = static_cast<int>(civil.year);
+    month = civil.month;
+    day = civil.day;
     hour = static_cast<int>(ticks % kTicksPerDay / kTicksPerHour);
     minute = static_cast<int>(ticks % kTicksPerHour / kTicksPerMinute);
     second = static_cast<int>(ticks % kTicksPerMinute / kTicksPerSecond);
     millisecond = static_cast<int>(ticks % kTicksPerSecond / kTicksPerMillisecond);
-    dayOfWeek = static_cast<int>(weekday(date).c_encoding());
-    dayOfYear = static_cast<int>((date - sys_days(civil.year() / 1 / 1)).count()) + 1;
+    dayOfWeek = WeekdayOfDay(date) - 1;
+    dayOfYear = static_cast<int>(date - DaysFromCivil(civil.year, 1, 1)) + 1;
 }
 
 // Before the epoch the days count backwards, but the time of day still counts forwards.
@@ -43,7 +45,9 @@ std::int64_t TicksOfDate(const NetValue& date) {
 
 NetValue DateFromTicks(std::int64_t ticks) {
     if (ticks >= 0 && ticks < kTicksPerDay) ticks += kEngineEpoch;
-    if (ticks < TicksAt(year(100) / 1 / 1) || ticks >= TicksAt(year(kLastYear + 1) / 1 / 1)) ThrowNoSuchDate();
+    constexpr int kFirstDateYear = 100;
+    if (ticks < TicksAt(DaysFromCivil(kFirstDateYear, 1, 1)) || ticks >= TicksAt(DaysFromCivil(kLastYear + 1, 1, 1)))
+        ThrowNoSuchDate();
     const auto wholeDays = static_cast<double>(ticks / kTicksPerDay - kEngineEpoch / kTicksPerDay);
     const double time = static_cast<double>(ticks % kTicksPerDay) / kTicksPerDay;
     return NetValue::from(NumberVariant<VT_DATE>(wholeDays < 0 ? wholeDays - time : wholeDays + time));
@@ -51,12 +55,12 @@ NetValue DateFromTicks(std::int64_t ticks) {
 
 std::int64_t TicksOfDay(int yearNumber, int monthNumber, int dayNumber) {
     if (dayNumber < 1 || dayNumber > DaysInMonth(yearNumber, monthNumber)) ThrowNoSuchDate();
-    return TicksAt(year(yearNumber) / monthNumber / dayNumber);
+    return TicksAt(DaysFromCivil(yearNumber, monthNumber, dayNumber));
 }
 
 int DaysInMonth(int yearNumber, int monthNumber) {
-    if (yearNumber < 1 || yearNumber > kLastYear || monthNumber < 1 || monthNumber > 12) ThrowNoSuchDate();
-    return static_cast<int>(static_cast<unsigned>((year(yearNumber) / monthNumber / last).day()));
+    if (yearNumber < kFirstYear || yearNumber > kLastYear || monthNumber < 1 || monthNumber > 12) ThrowNoSuchDate();
+    return MonthLength(yearNumber, monthNumber);
 }
 
 std::int64_t AddTicks(std::int64_t left, std::int64_t right) {

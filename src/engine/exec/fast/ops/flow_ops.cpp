@@ -18,7 +18,9 @@ bool RequireNoError(const Op&, Frame, Machine& machine) {
     return machine.current().resumeindex() == kNoStatement && machine.unit().errorstate().isclear();
 }
 
-// For loops. Each test answers whether the body runs.
+// For loops. Each test answers whether the body runs. The general nodes hold the same rules: the test in
+// OV_ForJumpStmt::ispastend, the step in NumValue::increment, NumValue::opassign and OV_For1JumpStmt::advance. A step
+// that overflows is declined, so that they raise the error and leave the counter as it was.
 
 template <class T, class Limit> bool IsWithin(T counter, Limit limit, T step) {
     return step < 0 ? !(counter < limit) : !(counter > limit);
@@ -80,7 +82,7 @@ Verdict IsSameObject(const Op& op, Frame frame, Machine&) {
 
 bool SetObject(const Op& op, Frame frame, Machine& machine) {
     machine.locate(op);
-    reinterpret_cast<OV_Value*>(op.as<Place>().in(frame))->setdisp(frame.at<IDispatch*>(op.left));
+    ValueAt(op.as<Place>().in(frame))->setdisp(frame.at<IDispatch*>(op.left));
     return true;
 }
 
@@ -96,13 +98,13 @@ bool StoreObject(const Op& op, Frame frame, Machine& machine) {
 
 bool TakeObject(const Op& op, Frame frame, Machine& machine) {
     machine.locate(op);
-    auto& variable = *reinterpret_cast<OV_Value*>(op.as<Place>().in(frame));
+    auto& variable = *ValueAt(op.as<Place>().in(frame));
     Replace(*static_cast<IDispatch**>(variable.getdataptr()), frame.at<VARIANT>(op.left).pdispVal);
     return true;
 }
 
 bool TakeString(const Op& op, Frame frame, Machine&) {
-    auto& variable = *reinterpret_cast<OV_Value*>(op.as<Place>().in(frame));
+    auto& variable = *ValueAt(op.as<Place>().in(frame));
     variable.setstrtake(Bstr::adopt(frame.at<VARIANT>(op.left).bstrVal));
     return true;
 }

@@ -184,7 +184,7 @@ Binding Expressions::bindvalue(const OV_MacroVar& parameter, const Operand& want
         return binding;
     }
     if (parameter.argpassing() == Passing::ByRef) {
-        binding.copyClass = static_cast<const OV_ByrefArgMacroVar&>(parameter).copyclass();
+        binding.copy = static_cast<const OV_ByrefArgMacroVar&>(parameter).copyconstructor();
     }
     return binding;
 }

@@ -254,8 +254,10 @@ private:
 
 // What the machine must know of the frame's variables.
 void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
-    constexpr std::uint32_t kLargestImage = 256;
-    if (procedure.framesize() <= kLargestImage) program.image = procedure.body().layout.wholeimage();
+    constexpr std::uint32_t kLargestPlainFrame = 256;
+    const VarLayout& layout = procedure.body().layout;
+    if (procedure.framesize() <= kLargestPlainFrame) program.constructions = layout.constructionsalone();
+    program.clearsVariables = !layout.isconstructedwhole();
     if (const OV_Var* result = procedure.resultvar())
         program.resultOffset = static_cast<const OV_MacroVar*>(result)->offset();
 

@@ -2,11 +2,14 @@
 // which keys it claims.
 #include "host/support/test_host.h"
 
+#include "ovb/automation/about.h"
+#include "ovb/automation/language.h"
 #include "ovb/ide.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -98,6 +101,9 @@ TEST_F(FrameWindowTest, OpensWithItsChildrenLaidOutTopToBottom) {
     EXPECT_LE(editor.bottom, status.top);
     EXPECT_GE(status.bottom, client.bottom);
     EXPECT_GT(editor.bottom - editor.top, 300);
+    // The toolbar stands one pixel shorter than it asks; the status bar overhangs by two.
+    EXPECT_EQ(Send(FRM_GETTOOLBARHEIGHT), toolbar.bottom - toolbar.top + 1);
+    EXPECT_EQ(Send(FRM_GETSTATUSHEIGHT), status.bottom - status.top - 2);
 }
 
 TEST_F(FrameWindowTest, SplitsAThirdForThePanesUntilAPositionIsSet) {
@@ -173,6 +179,24 @@ TEST_F(FrameWindowTest, KeepsTheSettingsAHostHandsIt) {
     // A null buffer asks the length.
     EXPECT_EQ(Send(FRM_GETHOSTTEXT, 0, 0), 4);
     EXPECT_EQ(Send(FRM_HASNOUNIT), 0);
+
+    // Engine modes: these answer 1 when done, the module questions 0 for true.
+    EXPECT_EQ(Send(FRM_SETDESIGNMODEVISIBLE, 0, 1), 1);
+    EXPECT_EQ(Send(FRM_GETDESIGNMODEVISIBLE), 1);
+    EXPECT_EQ(Send(FRM_SETDESIGNMODEVISIBLE, 0, 0), 1);
+    EXPECT_EQ(Send(FRM_GETDESIGNMODEVISIBLE), 0);
+    EXPECT_EQ(Send(FRM_ISMODULE, 0, reinterpret_cast<LPARAM>(L"NoSuchModule")), 1);
+    EXPECT_EQ(Send(FRM_ISMODULEACTIVE, 0, reinterpret_cast<LPARAM>(L"NoSuchModule")), 1);
+    EXPECT_EQ(Send(FRM_ISRUNNING), 0);
+    EXPECT_EQ(Send(FRM_ISBUSY), 0);
+
+    // The evaluation name "*project*" switches the host's sheets.
+    Send(FRM_SETEVALNAME, 0, reinterpret_cast<LPARAM>(L"*project*"));
+    EXPECT_EQ(Text(FRM_GETEVALNAME), L"*project*");
+    Send(FRM_SETEVALVALUE, 0, reinterpret_cast<LPARAM>(L"1"));
+    EXPECT_NE(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_HOSTSHEETS, 0);
+    Send(FRM_SETEVALVALUE, 0, reinterpret_cast<LPARAM>(L"0"));
+    EXPECT_EQ(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_HOSTSHEETS, 0);
 }
 
 TEST_F(FrameWindowTest, ClaimsOnlyTheEditingKeysWhenAskedAsAnEmbeddedFrame) {
@@ -181,9 +205,10 @@ TEST_F(FrameWindowTest, ClaimsOnlyTheEditingKeysWhenAskedAsAnEmbeddedFrame) {
         WPARAM key;
         LRESULT claimed;
     } keys[] = {
-        {0x200 | 'C', 1},     {0x200 | 'Z', 1}, {0x100 | VK_INSERT, 1},
-        {0x400 | VK_BACK, 1}, {VK_F5, 0},       {0x200 | 'N', 0},
-        {VK_ESCAPE, 0},       {'A', 0},         {0x200 | 0x100 | 'Y', 1},
+        {0x200 | 'C', 1},       {0x200 | 'Z', 1}, {0x100 | VK_INSERT, 1},
+        {0x400 | VK_BACK, 1},   {VK_F5, 0},       {0x200 | 'N', 0},
+        {VK_ESCAPE, 0},         {'A', 0},         {0x200 | 0x100 | 'Y', 1},
+        {0x200 | VK_CANCEL, 1}, {0x200 | 'R', 0},
     };
     for (const auto& k : keys) EXPECT_EQ(Send(FRM_ISACCELERATOR, k.key), k.claimed) << std::hex << k.key;
 }
@@ -288,11 +313,11 @@ std::vector<WPARAM> TakeToolbarCommands(HWND frame) {
     return commands;
 }
 
-void PressKey(WORD key, bool withCtrl) {
-    if (withCtrl) keybd_event(VK_CONTROL, 0, 0, 0);
+void PressKey(WORD key, BYTE modifier = 0) {
+    if (modifier) keybd_event(modifier, 0, 0, 0);
     keybd_event(static_cast<BYTE>(key), 0, 0, 0);
     keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
-    if (withCtrl) keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    if (modifier) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
 }
 
 // Keystrokes reach the queue through the display server; wait for them, with a time limit.
@@ -310,7 +335,7 @@ void PumpKeys(HWND frame, std::vector<WPARAM>& commands) {
     }
 }
 
-TEST_F(FrameWindowTest, F1InTheEditorAsksForTopicHelpAndCtrlF1DoesNothing) {
+TEST_F(FrameWindowTest, KeysInTheEditorPostTheirCommandsOnce) {
     ASSERT_NE(frame_, nullptr);
     SetForegroundWindow(frame_);
     SetFocus(GetDlgItem(frame_, 106));
@@ -318,20 +343,211 @@ TEST_F(FrameWindowTest, F1InTheEditorAsksForTopicHelpAndCtrlF1DoesNothing) {
     ASSERT_EQ(GetFocus(), GetDlgItem(frame_, 106));
 
     std::vector<WPARAM> commands;
-    PressKey(VK_F1, false);
+    PressKey(VK_F1);
     PumpKeys(frame_, commands);
     EXPECT_EQ(commands, std::vector<WPARAM>{389});
 
     commands.clear();
-    PressKey(VK_F1, true);
+    PressKey(VK_F1, VK_CONTROL);
     PumpKeys(frame_, commands);
     EXPECT_TRUE(commands.empty());
 
     // F5 as a key of the top-level frame.
     commands.clear();
-    PressKey(VK_F5, false);
+    PressKey(VK_F5);
     PumpKeys(frame_, commands);
     EXPECT_EQ(commands, std::vector<WPARAM>{361});
+
+    // Alt+Backspace is Undo, once: its system character is swallowed.
+    commands.clear();
+    PressKey(VK_BACK, VK_MENU);
+    PumpKeys(frame_, commands);
+    EXPECT_EQ(commands, std::vector<WPARAM>{321});
+}
+
+TEST_F(FrameWindowTest, FeaturesShowTheirButtonsAndOneModifiedSheetKeepsTheSheetTabs) {
+    ASSERT_NE(frame_, nullptr);
+    HWND toolbar = GetDlgItem(frame_, 100);
+    const UINT isShown = 1027;
+    auto shown = [&](int id) { return SendMessageW(toolbar, isShown, id, 0) != 0; };
+    EXPECT_FALSE(shown(323));
+    EXPECT_FALSE(shown(304));
+    Send(FRM_SETFEATURES, OVB_FEATURE_EDITBUTTONS | OVB_FEATURE_FILECOMMANDS,
+         OVB_FEATURE_EDITBUTTONS | OVB_FEATURE_FILECOMMANDS);
+    for (int id : {323, 324, 325, 321, 322, 299, 304, 306, 309}) EXPECT_TRUE(shown(id)) << id;
+    EXPECT_FALSE(shown(308)); // Save All also needs several sheets
+    EXPECT_FALSE(shown(297));
+    Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
+    EXPECT_TRUE(shown(308));
+    Pump();
+    EXPECT_TRUE(Visible(108));
+    // Only the bits of the mask change.
+    const LONG before = GetWindowLongW(frame_, GWL_STYLE) | OVB_FEATURE_CAPTIONBASE;
+    SetWindowLongW(frame_, GWL_STYLE, before);
+    Send(FRM_SETFEATURES, 0xFFFF, 0);
+    const LONG after = GetWindowLongW(frame_, GWL_STYLE);
+    EXPECT_EQ(after & ~OVB_FEATURE_MASK, before & ~OVB_FEATURE_MASK);
+    EXPECT_EQ(after & OVB_FEATURE_MASK, 0);
+    SetWindowLongW(frame_, GWL_STYLE, after & ~OVB_FEATURE_CAPTIONBASE);
+
+    // With one modified sheet the tabs cannot go.
+    Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n"));
+    SendMessageW(frame_, EM_SETMODIFY, 1, 0);
+    EXPECT_EQ(SendMessageW(frame_, EM_GETMODIFY, 0, 0), 1);
+    Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, 0);
+    EXPECT_NE(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_SHEETTABS, 0);
+    SendMessageW(frame_, EM_SETMODIFY, 0, 0);
+    Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, 0);
+    EXPECT_EQ(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_SHEETTABS, 0);
+}
+
+TEST_F(FrameWindowTest, AnswersAsAnEditControlAndAsTheEditorsOwner) {
+    ASSERT_NE(frame_, nullptr);
+    HLOCAL given = LocalAlloc(LMEM_MOVEABLE, 64 * sizeof(wchar_t));
+    wcscpy(static_cast<wchar_t*>(LocalLock(given)), L"Sub Main\r\nEnd Sub\r\n");
+    LocalUnlock(given);
+    SendMessageW(frame_, EM_SETHANDLE, reinterpret_cast<WPARAM>(given), 0); // the frame keeps it
+    EXPECT_EQ(Text(FRM_GETEDITORTEXT), L"Sub Main\r\nEnd Sub\r\n");
+    auto taken = reinterpret_cast<HLOCAL>(SendMessageW(frame_, EM_GETHANDLE, 0, 0));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_STREQ(static_cast<const wchar_t*>(LocalLock(taken)), L"Sub Main\r\nEnd Sub\r\n");
+    LocalUnlock(taken);
+
+    // The selection, counted in characters with CR LF as two.
+    Send(FRM_SETCARETPOS, 0, 4);
+    Send(FRM_SELECTCHARS, 0, 4);
+    EXPECT_EQ(Send(FRM_GETSELSTART), 4);
+    EXPECT_EQ(Send(FRM_GETSELLENGTH), 4);
+    EXPECT_EQ(Text(FRM_GETSELTEXT), L"Main");
+    EXPECT_EQ(Send(FRM_REPLACESEL, 0, reinterpret_cast<LPARAM>(L"Test")), 0);
+    EXPECT_EQ(Send(FRM_LINEOFCHAR, 0, 12), 2);
+    EXPECT_EQ(Send(FRM_LINEINDEX, 0, 1), 10);
+
+    // A click the host passes on lands in the code editor where it points: at the top, on the first line.
+    Send(FRM_SETCARETPOS, 0, 19);
+    EXPECT_EQ(Send(FRM_LINEOFCHAR, 0, Send(FRM_GETSELSTART)), 3);
+    const RECT editor = ChildRect(106);
+    Send(FRM_CLICKAT, editor.left + 40, editor.top + 5);
+    EXPECT_EQ(Send(FRM_LINEOFCHAR, 0, Send(FRM_GETSELSTART)), 1);
+
+    // Read-only: the editor refuses the host's edits.
+    Send(FRM_SETREADONLY, 0, 1);
+    EXPECT_EQ(Send(FRM_ISREADONLYMODE), 1);
+    EXPECT_EQ(Send(FRM_REPLACESEL, 0, reinterpret_cast<LPARAM>(L"x")), 1);
+    EXPECT_EQ(Send(FRM_SETEDITORTEXT, 0, reinterpret_cast<LPARAM>(L"x")), 1);
+    EXPECT_EQ(Text(FRM_GETEDITORTEXT), L"Sub Test\r\nEnd Sub\r\n");
+    Send(FRM_SETREADONLY, 0, 0);
+    EXPECT_EQ(Send(FRM_ISREADONLYMODE), 0);
+    EXPECT_EQ(Send(FRM_SETEDITORTEXT, 0, reinterpret_cast<LPARAM>(L"x")), 0);
+}
+
+TEST_F(FrameWindowTest, ReportsItsVersionsAndSheetChoices) {
+    ASSERT_NE(frame_, nullptr);
+    EXPECT_EQ(Text(FRM_GETVERSION), std::wstring(OA_VersionW()));
+    const std::wstring version = Text(FRM_GETVERSIONTEXT);
+    ASSERT_GE(version.size(), 7u);
+    EXPECT_EQ(version.front(), L'v');
+    const std::size_t open = version.find(L" [");
+    ASSERT_NE(open, std::wstring::npos) << version;
+    EXPECT_EQ(version.substr(open + 2).size(), 4u) << version; // three hex digits and "]"
+    EXPECT_EQ(version.back(), L']');
+    EXPECT_EQ(version.find(L'/'), std::wstring::npos) << version;
+
+    // Without several sheets only sheet 1 can be chosen, and the choice is not kept.
+    EXPECT_EQ(Send(FRM_SELECTSHEET, 0, 1), 1);
+    EXPECT_EQ(Send(FRM_SELECTSHEET, 0, 2), 0);
+    EXPECT_EQ(Send(FRM_GETSHEETCOUNT), 0);
+    Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
+    EXPECT_EQ(Send(FRM_GETSHEETCOUNT), 1);
+    EXPECT_EQ(Send(FRM_SELECTSHEET, 0, 1), 1);
+    EXPECT_EQ(Send(FRM_SELECTSHEET, 0, 2), 0);
+    EXPECT_EQ(Send(FRM_SELECTSHEET, 0, 0), 1);
+}
+
+TEST_F(FrameWindowTest, TheCloseBoxOfAFrameWithASinkLeavesItToTheSink) {
+    ASSERT_NE(frame_, nullptr);
+    CLSID dictionary{};
+    ASSERT_EQ(CLSIDFromProgID(L"Scripting.Dictionary", &dictionary), S_OK);
+    ComPtr<IDispatch> sink;
+    ASSERT_EQ(CoCreateInstance(dictionary, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, sink.putVoid()), S_OK);
+    Send(FRM_SETSINK, 0, reinterpret_cast<LPARAM>(sink.get()));
+    EXPECT_EQ(Send(WM_CLOSE), 1);
+    Pump();
+    EXPECT_TRUE(IsWindow(frame_)); // the sink did not ask to minimise
+    EXPECT_FALSE(IsIconic(frame_));
+    // A host that asks the frame itself closes it.
+    EXPECT_EQ(Send(FRM_CLOSECONTROL, 2), 0);
+    EXPECT_EQ(Send(FRM_HASNOUNIT), 1);
+    EXPECT_EQ(Send(FRM_QUERYCLOSE), 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(frame_));
+}
+
+TEST_F(FrameWindowTest, TheFocusGoesBackToThePaneThatHadItUntilThePaneHides) {
+    ASSERT_NE(frame_, nullptr);
+    Send(FRM_SETFEATURES, OVB_FEATURE_SPLIT, OVB_FEATURE_SPLIT);
+    SetForegroundWindow(frame_);
+    Pump();
+    HWND immediate = GetDlgItem(frame_, 102), editor = GetDlgItem(frame_, 106);
+    ASSERT_TRUE(IsWindowVisible(immediate));
+    SetFocus(immediate);
+    Pump();
+    EXPECT_EQ(GetFocus(), immediate);
+    SetFocus(frame_);
+    Pump();
+    EXPECT_EQ(GetFocus(), immediate);
+
+    Send(FRM_SETFEATURES, OVB_FEATURE_SPLIT, 0);
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(immediate));
+    EXPECT_EQ(GetFocus(), editor);
+    SetFocus(frame_);
+    Pump();
+    EXPECT_EQ(GetFocus(), editor);
+}
+
+TEST_F(HostTest, AFrameWhoseHostSuppliesTheUnitWaitsForIt) {
+    HWND frame = CreateWindowExW(0, L"OrvalexBasicEditor.9", nullptr, 0x00CF8003, 10, 10, 500, 400, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(SendMessageW(frame, FRM_HASNOUNIT, 0, 0), 1);
+    EXPECT_EQ(SendMessageW(frame, FRM_GETCODEUNIT, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(frame, FRM_RUNTHIS, 0, reinterpret_cast<LPARAM>(L"Sub Main\nEnd Sub")), 1);
+
+    TestHost host;
+    SendMessageW(frame, FRM_SETCODEUNIT, 0, reinterpret_cast<LPARAM>(host.unit()));
+    EXPECT_EQ(SendMessageW(frame, FRM_HASNOUNIT, 0, 0), 0);
+    auto* given = reinterpret_cast<_CodeUnit*>(SendMessageW(frame, FRM_GETCODEUNIT, 0, 0));
+    EXPECT_EQ(given, host.unit());
+    if (given) given->Release();
+    // The unit kept its own callback, which hears the script.
+    EXPECT_EQ(SendMessageW(frame, FRM_RUNTHIS, 0, reinterpret_cast<LPARAM>(L"Debug.Print \"forty-two\"")), 0);
+    EXPECT_EQ(host->output, L"forty-two\n");
+
+    // Another unit replaces it; the frame lets go of the first.
+    SendMessageW(frame, FRM_SETCODEUNIT, 0, 0);
+    EXPECT_EQ(SendMessageW(frame, FRM_HASNOUNIT, 0, 0), 1);
+    DestroyWindow(frame);
+    EXPECT_EQ(host.run(L"Sub Main\nDebug.Print \"still here\"\nEnd Sub"), L"still here\n");
+}
+
+// The language lock belongs to a thread; a thread of its own starts with it free, whatever earlier tests left here.
+TEST_F(HostTest, TheLanguageStaysWhileAFrameLives) {
+    std::thread([] {
+        constexpr LANGID kEnglish = 0x409;
+        HWND frame = QE_CreateOverlappedWindow(10, 10, 400, 300);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(OV_NlsSetLangID(kEnglish));
+        DestroyWindow(frame);
+        EXPECT_TRUE(OV_NlsSetLangID(kEnglish));
+        // A host takes the same lock.
+        OV_NlsLock(1);
+        EXPECT_FALSE(OV_NlsSetLangID(kEnglish));
+        OV_NlsLock(0);
+        EXPECT_TRUE(OV_NlsSetLangID(OA_LANGUAGE_UNSET));
+        OV_QE200_DebugLink();
+    }).join();
 }
 
 } // namespace

@@ -80,3 +80,31 @@ TEST_F(IdlePassTest, RunningNowKeepsWhatWasPendingForTheNextPass) {
 }
 
 } // namespace
+
+namespace {
+
+// A visible EDIT pane whose selection appears or goes marks the command states; reading the selection does not.
+TEST_F(IdlePassTest, APaneWhoseSelectionChangesMarksTheCommandStates) {
+    ASSERT_NE(frame_, nullptr);
+    HWND stack = GetDlgItem(window_, ide::child::Stack);
+    ASSERT_NE(stack, nullptr);
+    ShowWindow(window_, SW_SHOWNA);
+    SetWindowPos(stack, nullptr, 0, 0, 200, 100, SWP_NOZORDER | SWP_SHOWWINDOW); // as while a module runs
+    SendMessageW(stack, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1: [Macro1#2] Main"));
+    ASSERT_TRUE(IsWindowVisible(stack));
+    auto marked = [&](auto send) {
+        TakeIdleMessages(window_);
+        frame_->deferredMask = 0;
+        send();
+        return (frame_->deferredMask & ide::deferred::CommandStates) != 0;
+    };
+    EXPECT_TRUE(marked([&] { SendMessageW(stack, EM_SETSEL, 0, 3); }));
+    EXPECT_FALSE(marked([&] { SendMessageW(stack, EM_SETSEL, 0, 5); })); // still a selection
+    DWORD start = 0, end = 0;
+    EXPECT_FALSE(marked([&] { SendMessageW(stack, EM_GETSEL, WPARAM(&start), LPARAM(&end)); }));
+    EXPECT_TRUE(marked([&] { SendMessageW(stack, EM_SETSEL, 2, 2); }));
+    TakeIdleMessages(window_);
+    frame_->deferredMask = 0;
+}
+
+} // namespace
