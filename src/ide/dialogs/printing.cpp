@@ -31,12 +31,6 @@ static_assert(sizeof(PRINTDLGW) == 120 && sizeof(DOCINFOW) == 40, "the records t
 
 std::atomic<bool> printAborted{false};
 
-// What the progress dialog shows.
-struct ProgressText {
-    std::wstring document;
-    WideString title;
-};
-
 std::wstring Replaced(std::wstring text, std::wstring_view field, std::wstring_view value) {
     const std::size_t at = text.find(field);
     if (at != std::wstring::npos) text.replace(at, field.size(), value);
@@ -59,34 +53,6 @@ HFONT MakePrintingFont(EditorFrame& frame, HDC printer) {
     return CreateFontIndirectW(&font);
 }
 
-class ProgressDialog {
-public:
-    ProgressDialog(EditorFrame& frame, std::wstring_view document) : frame_(frame) {
-        text_.document = std::wstring(document);
-        text_.title = Wnd(frame.windows.frame).GetText();
-        owner_ = DialogOwner(frame);
-        BeginModal(frame);
-        dialog_ = Wnd::CreateDialogParam(OA_NlsGetInstance(), MAKEINTRESOURCEW(kProgressDialog), owner_, AbortDlgProc,
-                                         reinterpret_cast<LPARAM>(&text_));
-        if (owner_) EnableWindow(owner_, FALSE);
-        if (dialog_) ShowWindow(dialog_, SW_SHOW);
-    }
-    ~ProgressDialog() {
-        if (owner_) EnableWindow(owner_, TRUE);
-        if (dialog_) DestroyWindow(dialog_);
-        EndModal(frame_);
-    }
-    ProgressDialog(const ProgressDialog&) = delete;
-    ProgressDialog& operator=(const ProgressDialog&) = delete;
-    HWND hwnd() const { return dialog_; }
-
-private:
-    EditorFrame& frame_;
-    ProgressText text_;
-    HWND owner_ = nullptr;
-    HWND dialog_ = nullptr;
-};
-
 // Pages until the text is printed, the user cancels, a page fails or the application quits; false to abort.
 bool PrintAllPages(HDC dc, HWND editor, HWND dialog, std::wstring_view document, HFONT font, DWORD started) {
     PageLayout layout = LayoutPage(dc, font);
@@ -104,6 +70,25 @@ bool PrintAllPages(HDC dc, HWND editor, HWND dialog, std::wstring_view document,
 }
 
 } // namespace
+
+PrintProgress::PrintProgress(EditorFrame& frame, std::wstring_view document) : frame_(frame) {
+    text_.document = std::wstring(document);
+    text_.title = FrameTitle(frame);
+    owner_ = DialogOwner(frame);
+    BeginModal(frame);
+    dialog_ = Wnd::CreateDialogParam(OA_NlsGetInstance(), MAKEINTRESOURCEW(kProgressDialog), owner_, AbortDlgProc,
+                                     reinterpret_cast<LPARAM>(&text_));
+    if (owner_) EnableWindow(owner_, FALSE);
+    if (dialog_) ShowWindow(dialog_, SW_SHOW);
+}
+
+PrintProgress::~PrintProgress() {
+    if (owner_) EnableWindow(owner_, TRUE);
+    if (dialog_) DestroyWindow(dialog_);
+    EndModal(frame_);
+}
+
+void ClearPrintAbort() { printAborted = false; }
 
 PageLayout LayoutPage(HDC dc, HFONT font) {
     TEXTMETRICW metrics{};
@@ -199,7 +184,7 @@ bool CmdPrint(EditorFrame& frame) {
     CommitSheetLine(*sheet);
     frame.buildSheetSymbols(*sheet);
     RunDeferredUpdates(frame);
-    printAborted = false;
+    ClearPrintAbort();
     SetAbortProc(dc, AbortFunc);
 
     const WideString jobName = PrintJobName(document.View());
@@ -216,7 +201,7 @@ bool CmdPrint(EditorFrame& frame) {
     {
         const bool started = StartPage(dc) > 0;
         const DWORD startTime = GetTickCount();
-        const ProgressDialog progress(frame, document.View());
+        const PrintProgress progress(frame, document.View());
         HFONT font = MakePrintingFont(frame, dc);
         printed = started && PrintAllPages(dc, editor, progress.hwnd(), document.View(), font, startTime);
         if (printed) {
@@ -241,7 +226,7 @@ BOOL CALLBACK AbortFunc(HDC, int error) {
 INT_PTR CALLBACK AbortDlgProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG: {
-        const auto* text = reinterpret_cast<const ide::ProgressText*>(lParam);
+        const auto* text = reinterpret_cast<const ide::PrintProgress::Text*>(lParam);
         SetFocus(GetDlgItem(dialog, IDCANCEL));
         if (text) {
             const std::size_t slash = text->document.find_last_of(L'\\');

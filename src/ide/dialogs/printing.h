@@ -8,9 +8,37 @@
 
 #include "base/platform.h"
 
+#include <string>
 #include <string_view>
 
 namespace ide {
+
+class EditorFrame;
+
+// The modeless "Sending ... to print spooler." dialog, over the frame's dialog owner, which it disables meanwhile;
+// its Cancel sets the abort flag that `AbortFunc` reports.
+class PrintProgress {
+public:
+    PrintProgress(EditorFrame& frame, std::wstring_view document);
+    ~PrintProgress();
+    PrintProgress(const PrintProgress&) = delete;
+    PrintProgress& operator=(const PrintProgress&) = delete;
+    HWND hwnd() const { return dialog_; }
+
+    struct Text {
+        std::wstring document;
+        WideString title;
+    };
+
+private:
+    EditorFrame& frame_;
+    Text text_;
+    HWND owner_ = nullptr;
+    HWND dialog_ = nullptr;
+};
+
+// A new job starts with the abort flag clear.
+void ClearPrintAbort();
 
 // Where a page's parts go, in the printer's units.
 struct PageLayout {

@@ -126,8 +126,9 @@ bool ReplaceCommand(EditorFrame& frame);
 bool FindAgainCommand(EditorFrame& frame);
 LRESULT OnFindReplaceMessage(EditorFrame& frame, LPARAM lParam); // the registered "commdlg_FindReplace"
 
-// The frame's message boxes, inside its modal state, owned by its dialog owner.
+// The frame's message boxes, inside its modal state, owned by its dialog owner, with the frame's title.
 HWND DialogOwner(EditorFrame& frame);
+WideString FrameTitle(EditorFrame& frame);
 int FrameMessageBox(EditorFrame& frame, const wchar_t* text, UINT flags, const wchar_t* caption = nullptr);
 // The text, a line break and the system's text of the error code.
 void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, const wchar_t* caption = nullptr);

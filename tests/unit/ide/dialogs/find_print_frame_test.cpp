@@ -8,7 +8,9 @@
 #include "ide/frame/frame_parts.h"
 #include "unit/ide/controls/ide_attached.h"
 
+#include "ovb/automation/language.h"
 #include "ovb/ide.h"
+#include "ovb/ide_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -317,6 +319,167 @@ TEST_F(FrameDialogs, PagesCarryTheHeaderAndTheNumberedTextToTheLastLine) {
             if (line >= 1 && line <= 1200) ++numbered[static_cast<std::size_t>(line)];
         }
     for (int line = 1; line <= 1200; ++line) EXPECT_EQ(numbered[static_cast<std::size_t>(line)], 1) << line;
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrintJob, ANameLongerThanTwentyEightCharactersIsCutWithAnEllipsis) {
+    const std::wstring forty(40, L'm');
+    const struct {
+        std::wstring document, job;
+    } cases[] = {
+        {L"Macro1", L"Macro1"},
+        {std::wstring(28, L'n'), std::wstring(28, L'n')},
+        {std::wstring(29, L'n'), std::wstring(28, L'n') + L"..."},
+        {forty, forty.substr(0, 28) + L"..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ide::PrintJobName(c.document).Str(), c.job) << c.document;
+    EXPECT_EQ(ide::PageHeaderText(L"C:\\m\\a.bas", 12).Str(), L"C:\\m\\a.bas (page #12)");
+}
+
+TEST_F(FrameDialogs, TheProgressDialogNamesTheFileAndItsCancelAbortsTheJob) {
+    ASSERT_NE(frame_, nullptr);
+    ide::SetFrameCaption(*frame_, L"Editor Title");
+    ide::ClearPrintAbort();
+    EXPECT_TRUE(AbortFunc(nullptr, 0));
+    EXPECT_FALSE(AbortFunc(nullptr, SP_ERROR));
+    {
+        const ide::PrintProgress progress(*frame_, L"C:\\work\\Macro1.bas");
+        HWND dialog = progress.hwnd();
+        ASSERT_NE(dialog, nullptr);
+        Pump();
+        wchar_t text[100] = {};
+        GetDlgItemTextW(dialog, 100, text, 100);
+        EXPECT_STREQ(text, L"Macro1.bas");
+        GetWindowTextW(dialog, text, 100);
+        EXPECT_STREQ(text, L"Editor Title");
+        EXPECT_FALSE(IsWindowEnabled(window_));
+        EXPECT_TRUE(AbortFunc(nullptr, 0));
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        EXPECT_FALSE(AbortFunc(nullptr, 0));
+    }
+    EXPECT_TRUE(IsWindowEnabled(window_));
+    ide::ClearPrintAbort();
+    EXPECT_TRUE(AbortFunc(nullptr, 0));
+}
+
+TEST_F(FrameDialogs, NotFoundInTheDialogSaysSoAndOpensItAgain) {
+    ASSERT_NE(frame_, nullptr);
+    load(kModule);
+    ide::TextAreaSetSel(editor_, 0, 0, ide::ScrollMode::None);
+    std::wstring message;
+    HWND first = nullptr;
+    {
+        DialogDriver driver({type(kFindField, L"Nowhere"),
+                             [this, &first] {
+                                 first = findDialog();
+                                 return true;
+                             },
+                             press(IDOK), answerMessage(message),
+                             [this, &first] { return findDialog() && findDialog() != first; }, press(IDCANCEL)});
+        EXPECT_TRUE(ide::FindCommand(*frame_));
+        EXPECT_TRUE(driver.finished());
+    }
+    EXPECT_EQ(message, L"Search string not found.");
+    EXPECT_EQ(findDialog(), nullptr);
+    EXPECT_EQ(frame_->find->result, ide::FindResult::Done);
+}
+
+TEST_F(FrameDialogs, UpwardFromTheEndFindsTheLastOccurrence) {
+    ASSERT_NE(frame_, nullptr);
+    load(kModule);
+    const ide::Position end = static_cast<ide::Position>(kModule.size());
+    const ide::Position last = static_cast<ide::Position>(kModule.rfind(L"Counter"));
+    ide::TextAreaSetSel(editor_, end, end, ide::ScrollMode::None);
+    constexpr int kUp = 0x420;
+    {
+        DialogDriver driver({type(kFindField, L"counter"),
+                             [this] {
+                                 HWND dialog = findDialog();
+                                 if (!dialog) return false;
+                                 CheckRadioButton(dialog, 0x420, 0x421, kUp);
+                                 return true;
+                             },
+                             press(IDOK)});
+        EXPECT_TRUE(ide::FindCommand(*frame_));
+        EXPECT_TRUE(driver.finished());
+    }
+    EXPECT_EQ(selection(), std::make_pair(last, last + 7));
+    EXPECT_FALSE(frame_->find->searchDown);
+}
+
+TEST_F(FrameDialogs, ActivatingAnotherWindowClosesTheDialog) {
+    ASSERT_NE(frame_, nullptr);
+    load(kModule);
+    HWND seen = nullptr;
+    {
+        DialogDriver driver({[this, &seen] {
+            seen = findDialog();
+            if (!seen) return false;
+            SetActiveWindow(window_);
+            return true;
+        }});
+        EXPECT_TRUE(ide::FindCommand(*frame_));
+        EXPECT_TRUE(driver.finished());
+    }
+    ASSERT_NE(seen, nullptr);
+    Pump();
+    EXPECT_FALSE(IsWindow(seen));
+    EXPECT_EQ(findDialog(), nullptr);
+}
+
+TEST_F(FrameDialogs, WhileDialogsAreIgnoredTheCommandsShowNothing) {
+    ASSERT_NE(frame_, nullptr);
+    load(kModule);
+    OA_IgnoreDialogsSet(1);
+    bool shown = false;
+    {
+        DialogDriver driver({[&shown] {
+            shown = shown || DialogDriver::TopDialog() != nullptr;
+            return false;
+        }});
+        EXPECT_TRUE(ide::FindCommand(*frame_));
+        EXPECT_TRUE(ide::ReplaceCommand(*frame_));
+        EXPECT_TRUE(ide::FindAgainCommand(*frame_));
+        EXPECT_TRUE(ide::CmdPrint(*frame_));
+        EXPECT_TRUE(ide::CmdPrintSetup(*frame_));
+        Pump();
+    }
+    OA_IgnoreDialogsSet(0);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(findDialog(), nullptr);
+}
+
+// The dialog goes above the selected lines when it fits there, else below them, and stays inside the work area.
+TEST_F(FrameDialogs, TheDialogMovesOffTheSelectedLines) {
+    ASSERT_NE(frame_, nullptr);
+    load(kModule);
+    ide::TextAreaSetSel(editor_, 12, 12, ide::ScrollMode::None);
+    RECT lines{};
+    ASSERT_NE(ide::TextAreaGetSelRect(editor_, &lines), 0);
+    HWND popup = CreateWindowExW(0, L"Static", L"", WS_POPUP, lines.left + 5, lines.top, 200, 80, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    ide::PlaceFindDialog(popup, editor_, false);
+    RECT placed{}, overlap{};
+    GetWindowRect(popup, &placed);
+    EXPECT_FALSE(IntersectRect(&overlap, &placed, &lines));
+    EXPECT_EQ(placed.left, lines.left);
+    EXPECT_EQ(placed.top, 80 <= lines.top ? lines.top - 80 : lines.bottom);
+    EXPECT_EQ(placed.bottom - placed.top, 80);
+
+    // Unforced, a dialog clear of the lines stays where it is.
+    SetWindowPos(popup, nullptr, lines.left + 7, lines.bottom + 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ide::PlaceFindDialog(popup, editor_, false);
+    GetWindowRect(popup, &placed);
+    EXPECT_EQ(placed.left, lines.left + 7);
+    EXPECT_EQ(placed.top, lines.bottom + 40);
+    ide::PlaceFindDialog(popup, editor_, true);
+    GetWindowRect(popup, &placed);
+    EXPECT_EQ(placed.left, lines.left);
+    DestroyWindow(popup);
 }
 
 } // namespace
