@@ -73,7 +73,7 @@ bool PrintAllPages(HDC dc, HWND editor, HWND dialog, std::wstring_view document,
 
 PrintProgress::PrintProgress(EditorFrame& frame, std::wstring_view document) : frame_(frame) {
     text_.document = std::wstring(document);
-    text_.title = FrameTitle(frame);
+    text_.title = FrameTitleText(frame);
     owner_ = DialogOwner(frame);
     BeginModal(frame);
     dialog_ = Wnd::CreateDialogParam(OA_NlsGetInstance(), MAKEINTRESOURCEW(kProgressDialog), owner_, AbortDlgProc,
@@ -178,7 +178,7 @@ bool CmdPrint(EditorFrame& frame) {
     HDC dc = GetPrinterDC(frame.settings.printDevNames, frame.settings.printDevMode);
     if (!dc) {
         const DWORD error = GetLastError();
-        ShowSystemError(frame, error, Replaced(LoadText(IdeString::CannotPrint), L"<FILE>", document.View()));
+        ShowSystemError(frame, error, Replaced(LoadText(IdeString::CannotPrint), L"<FILE>", document.View()), nullptr);
         return true;
     }
     CommitSheetLine(*sheet);
@@ -193,7 +193,7 @@ bool CmdPrint(EditorFrame& frame) {
     job.lpszDocName = jobName.Text();
     if (StartDocW(dc, &job) <= 0) {
         const DWORD error = GetLastError();
-        ShowSystemError(frame, error, LoadText(IdeString::CannotStartPrintJob));
+        ShowSystemError(frame, error, LoadText(IdeString::CannotStartPrintJob), nullptr);
         DeleteDC(dc);
         return true;
     }

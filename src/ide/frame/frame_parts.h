@@ -128,10 +128,10 @@ LRESULT OnFindReplaceMessage(EditorFrame& frame, LPARAM lParam); // the register
 
 // The frame's message boxes, inside its modal state, owned by its dialog owner, with the frame's title.
 HWND DialogOwner(EditorFrame& frame);
-WideString FrameTitle(EditorFrame& frame);
-int FrameMessageBox(EditorFrame& frame, const wchar_t* text, UINT flags, const wchar_t* caption = nullptr);
+WideString FrameTitleText(EditorFrame& frame);
+int FrameMessageBox(EditorFrame& frame, const wchar_t* text, UINT flags, const wchar_t* caption); // null: the title
 // The text, a line break and the system's text of the error code.
-void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, const wchar_t* caption = nullptr);
+void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, const wchar_t* caption);
 void EndModal(EditorFrame& frame);
 
 } // namespace ide

@@ -153,14 +153,14 @@ HWND DialogOwner(EditorFrame& frame) {
     HWND owner = Wnd(frame.windows.frame).GetUsableOwner();
     return owner ? owner : frame.windows.frame;
 }
-WideString FrameTitle(EditorFrame& frame) {
+WideString FrameTitleText(EditorFrame& frame) {
     std::array<wchar_t, 512> title{};
     InternalGetWindowText(frame.windows.frame, title.data(), static_cast<int>(title.size()));
     return WideString(title.data());
 }
 int FrameMessageBox(EditorFrame& frame, const wchar_t* text, UINT flags, const wchar_t* caption) {
     if (!text) return IDOK;
-    const WideString title = caption ? WideString(caption) : FrameTitle(frame);
+    const WideString title = caption ? WideString(caption) : FrameTitleText(frame);
     BeginModal(frame);
     const int button = Wnd(DialogOwner(frame)).MessageBox(text, title.Text(), flags | MB_TASKMODAL);
     EndModal(frame);
