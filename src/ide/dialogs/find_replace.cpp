@@ -226,9 +226,10 @@ FindResult ReplaceAllOccurrences(FindReplaceState& state) {
 }
 
 LRESULT OnFindReplaceMessage(EditorFrame& frame, LPARAM lParam) {
-    auto* record = reinterpret_cast<FINDREPLACEW*>(lParam);
-    if (!record || !frame.find || record->lCustData != reinterpret_cast<LPARAM>(frame.find.get())) return 0;
+    // Only the record of this frame's own dialog is read; any other sender of the message is ignored.
+    if (!frame.find || !frame.find->record || lParam != reinterpret_cast<LPARAM>(frame.find->record)) return 0;
     FindReplaceState& state = *frame.find;
+    const FINDREPLACEW* record = state.record;
     const DWORD flags = record->Flags;
     if (flags & FR_DIALOGTERM) {
         state.dialog = nullptr;

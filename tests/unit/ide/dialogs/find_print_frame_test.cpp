@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -319,6 +320,19 @@ TEST_F(FrameDialogs, PagesCarryTheHeaderAndTheNumberedTextToTheLastLine) {
             if (line >= 1 && line <= 1200) ++numbered[static_cast<std::size_t>(line)];
         }
     for (int line = 1; line <= 1200; ++line) EXPECT_EQ(numbered[static_cast<std::size_t>(line)], 1) << line;
+    // All 400 letters of the long line are printed, on rows of their own under its one number; each header holds two.
+    std::size_t letters = 0;
+    for (const auto& page : pages)
+        for (const DrawnText& drawn : page) letters += std::count(drawn.text.begin(), drawn.text.end(), L'a');
+    EXPECT_EQ(letters, 400 + 2 * pages.size());
+    const HDC probe = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(probe, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(probe, &metrics);
+    SelectObject(probe, old);
+    const int pageColumns = GetDeviceCaps(probe, HORZRES) / std::max<LONG>(metrics.tmAveCharWidth, 1);
+    ReleaseDC(nullptr, probe);
+    EXPECT_LT(pageColumns, 400); // so the line cannot stand on one row
 }
 
 } // namespace
