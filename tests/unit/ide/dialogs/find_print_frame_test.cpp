@@ -68,17 +68,23 @@ public:
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         DialogDriver* driver = current_;
-        if (!driver) return;
-        if (GetTickCount() - driver->started_ > 10000) {
+        if (!driver || driver->busy_) return;
+        driver->busy_ = true;
+        driver->step();
+        driver->busy_ = false;
+    }
+    void step() {
+        if (GetTickCount() - started_ > 10000) {
             while (HWND open = TopDialog()) DestroyWindow(open);
             return;
         }
-        if (driver->next_ < driver->steps_.size() && driver->steps_[driver->next_]()) ++driver->next_;
+        if (next_ < steps_.size() && steps_[next_]()) ++next_;
     }
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     UINT_PTR timer_ = 0;
     DWORD started_ = 0;
+    bool busy_ = false; // a step that pumps messages sees no tick of its own
     static inline DialogDriver* current_ = nullptr;
 };
 
@@ -145,7 +151,13 @@ protected:
             HWND box = DialogDriver::TopDialog(findDialog());
             if (!box) return false;
             into = DialogDriver::MessageText(box);
-            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            // The box goes at once, and the focus the window manager then hands back to the frame arrives here, not
+            // in the loop of a dialog that opens next.
+            EndDialog(box, IDOK);
+            for (const DWORD start = GetTickCount(); GetTickCount() - start < 250;) {
+                Pump();
+                Sleep(10);
+            }
             return true;
         };
     }
@@ -244,6 +256,25 @@ TEST_F(FrameDialogs, WithoutAPrinterPrintSaysSo) {
     EXPECT_EQ(message.substr(0, message.find(L"\r\n")), L"Cannot print 'Macro1'.");
     EXPECT_NE(message.find(L"\r\n"), std::wstring::npos);
     EXPECT_GT(message.size(), message.find(L"\r\n") + 2);
+    EXPECT_EQ(text(), kModule);
+    EXPECT_EQ(frame_->state.modalDepth, 0);
+
+    // Print Setup without a printer: the system says so, nothing is chosen, and the frame leaves its modal state.
+    std::wstring setupText;
+    {
+        DialogDriver driver({[&setupText] {
+            HWND box = DialogDriver::TopDialog();
+            if (!box) return false;
+            setupText = DialogDriver::MessageText(box);
+            PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            return true;
+        }});
+        EXPECT_TRUE(ide::CmdPrintSetup(*frame_));
+    }
+    EXPECT_FALSE(setupText.empty()); // the system says there is no printer to set up
+    EXPECT_EQ(frame_->settings.printDevNames, nullptr);
+    EXPECT_EQ(frame_->state.modalDepth, 0);
 }
 
 } // namespace
