@@ -64,6 +64,24 @@ enum OvbFrameMessage {
     FRM_SETCARETPOS = 1325,
     FRM_GETSELTEXT = 1326,
     FRM_REPLACESEL = 1327,
+    /* The host's callbacks, lParam the function pointer (the OvbFrame...Proc types below); a host sink wins over all */
+    FRM_SETABOUTBOXCALLBACK = 1328,
+    FRM_SETDEBUGPRINTCALLBACK = 1329,
+    FRM_SETDOEVENTSCALLBACK = 1330,
+    FRM_SETHELPCALLBACK = 1331,
+    FRM_SETNOTIFYCALLBACK = 1332,
+    FRM_SETWINDOWCALLBACK = 1333, /* wParam 0 window, 1 modal owner, 2 design mode, 3 map name, 4 member type,
+                                     5 type-library help, 6 debugger text */
+    FRM_SETSTATUSCALLBACK = 1334,
+    FRM_SETCLOSEQUERYCALLBACK = 1335,
+    FRM_SETFILEDIALOGCALLBACK = 1336,
+    FRM_SETREADMODULECALLBACK = 1337,
+    FRM_SETWRITEMODULECALLBACK = 1338,
+    FRM_SETCAPTIONCALLBACK = 1339,
+    FRM_SETCOMMANDCALLBACK = 1340,
+    FRM_SETPROPERTIESCALLBACK = 1341,
+    FRM_SETNEWINSTANCECALLBACK = 1342,
+    FRM_SETOBJECTTEXTCALLBACK = 1343,
     FRM_HOSTCOMMAND = 1344,
     FRM_LOADMODULE = 1345,
     FRM_UNLOADMODULE = 1346,
@@ -86,6 +104,7 @@ enum OvbFrameMessage {
     FRM_GETCOMMANDCAPTION = 1363,
     FRM_GETCOMMANDDESCRIPTION = 1364,
     FRM_GETCOMMANDCHECKED = 1365,
+    FRM_SETTRACECALLBACK = 1366,
     FRM_SPECIAL0 = 1367,
     FRM_GETVERSIONTEXT = 1368,
     FRM_GETERRORHELPCONTEXT = 1369,
@@ -200,9 +219,73 @@ enum OvbFrameFeature {
     OVB_FEATURE_MASK = 0x56BF
 };
 
+/* The members of a host sink (FRM_SETSINK), called by these member ids. */
+enum OvbSinkMember {
+    OVB_SINK_MEMBERTYPE = 1,         /* (type text, expression text, member name) -> member name to use */
+    OVB_SINK_CLOSEQUERY = 2,         /* (sheet number) -> 0 close, 1 or -1 keep, else the frame asks */
+    OVB_SINK_DEBUGPRINT = 3,         /* (text) */
+    OVB_SINK_TRACE = 4,              /* (code, text) */
+    OVB_SINK_DESIGNMODECHANGING = 5, /* (new mode) -> allowed */
+    OVB_SINK_DOEVENTS = 6,
+    OVB_SINK_MODULECAPTION = 7,     /* (module name) -> caption */
+    OVB_SINK_FILEDIALOG = 8,        /* (open, by-reference handled) -> file name */
+    OVB_SINK_HELP = 9,              /* (word or topic) -> shown */
+    OVB_SINK_MAPMODULENAME = 10,    /* (module name, base name) -> name; empty keeps it */
+    OVB_SINK_NEWINSTANCE = 11,      /* (text, text) -> object */
+    OVB_SINK_NOTIFY = 12,           /* (code) */
+    OVB_SINK_SHEETEVENT = 13,       /* (sheet number, 0 for none) */
+    OVB_SINK_COMMAND = 14,          /* (host command number) -> handled */
+    OVB_SINK_MODALOWNER = 15,       /* (window) -> owner window */
+    OVB_SINK_MODULEPROPERTIES = 16, /* (name, text) -> accepted */
+    OVB_SINK_READMODULE = 17,       /* (name, by-reference read-only flag) -> module text */
+    OVB_SINK_STATUSMESSAGE = 18,    /* (text, beep) -> handled */
+    OVB_SINK_OBJECTMODULETEXT = 19, /* (name, text after the header) -> text to use */
+    OVB_SINK_WINDOW = 20,           /* (frame window) -> window standing for the frame */
+    OVB_SINK_WRITEMODULE = 21,      /* (name, text) -> stored */
+    OVB_SINK_CLOSEFRAME = 22,       /* () -> true minimises the frame, false ignores the close */
+    OVB_SINK_TYPELIBRARYHELP = 23,  /* (text, number) -> shown */
+    OVB_SINK_DEBUGGERTEXT = 24      /* (debugger text, id) */
+};
+
+/* The host's callbacks; the first argument is always the frame window. */
+typedef void(CALLBACK* OvbFrameAboutBoxProc)(HWND frame);
+typedef void(CALLBACK* OvbFrameDebugPrintProc)(HWND frame, const wchar_t* text);
+typedef void(CALLBACK* OvbFrameDoEventsProc)(HWND frame);
+typedef BOOL(CALLBACK* OvbFrameHelpProc)(HWND frame, const wchar_t* text);
+typedef void(CALLBACK* OvbFrameNotifyProc)(HWND frame, unsigned short code);
+typedef HWND(CALLBACK* OvbFrameWindowProc)(HWND frame, HWND* window, BOOL owner);
+typedef void(CALLBACK* OvbFrameStatusProc)(HWND frame, const wchar_t* text, BOOL beep);
+/* Sets *answer and returns nonzero when it answered; a sheet event comes with the negated number and no sheet. */
+typedef BOOL(CALLBACK* OvbFrameCloseQueryProc)(HWND frame, short sheet, int* answer, void* sheetHandle);
+typedef void(CALLBACK* OvbFrameCaptionProc)(HWND frame, wchar_t* nameInCaptionOut, int size);
+typedef BOOL(CALLBACK* OvbFrameFileDialogProc)(HWND frame, BOOL open, wchar_t* buffer, int size);
+/* Called with a null buffer for the length, then with a buffer of length + 1: nonzero means read-only. */
+typedef long(CALLBACK* OvbFrameReadModuleProc)(HWND frame, const wchar_t* name, wchar_t* buffer);
+typedef BOOL(CALLBACK* OvbFrameWriteModuleProc)(HWND frame, const wchar_t* name, const wchar_t* text);
+typedef BOOL(CALLBACK* OvbFrameCommandProc)(HWND frame, int hostNumber, int flag);
+typedef BOOL(CALLBACK* OvbFramePropertiesProc)(HWND frame, const wchar_t* name, const wchar_t* text);
+typedef IDispatch*(CALLBACK* OvbFrameNewInstanceProc)(HWND frame, const wchar_t* first, const wchar_t* second);
+typedef void(CALLBACK* OvbFrameObjectTextProc)(HWND frame, const wchar_t* name, BSTR* text);
+typedef void(CALLBACK* OvbFrameTraceProc)(HWND frame, unsigned short code, const wchar_t* text);
+typedef void(CALLBACK* OvbFrameModalOwnerProc)(HWND frame, HWND* owner);
+typedef BOOL(CALLBACK* OvbFrameDesignModeProc)(HWND frame, BOOL designMode);
+typedef void(CALLBACK* OvbFrameMapNameProc)(HWND frame, const wchar_t* name, wchar_t* baseInNameOut, int size);
+typedef void(CALLBACK* OvbFrameMemberTypeProc)(HWND frame, const wchar_t* type, const wchar_t* expression,
+                                               wchar_t* memberInOut, int size);
+typedef BOOL(CALLBACK* OvbFrameTypeLibHelpProc)(HWND frame, const wchar_t* text, long number);
+typedef void(CALLBACK* OvbFrameDebuggerTextProc)(HWND frame, const wchar_t* text, long id);
+
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* What a host extension object (FRM_SETEXTENSION) answers in place of the callbacks; each calls the member with a
+ * leading underscore, else the one named CallBack..., and falls back to the frame's own behaviour. */
+OVB_API BOOL CallBack_Help(HWND frame, const wchar_t* text);
+OVB_API void CallBack_Notify(HWND frame, unsigned short code);
+OVB_API HWND CallBack_WindowHandle(HWND frame);
+OVB_API void CallBack_DoEvents(HWND frame);
+OVB_API void CallBack_AboutBox(HWND frame);
 
 /* Opens an IDE frame as a top-level window; 0 when it cannot be created. */
 OVB_API HWND QE_CreateOverlappedWindow(int x, int y, int width, int height);

@@ -40,7 +40,7 @@ std::pair<Position, Position> OrderedSelection(HWND editor) {
 
 void ShowNotFound(FindReplaceState& state) {
     const WideString text = WideString::LoadResource(static_cast<UINT>(IdeString::SearchStringNotFound));
-    FrameMessageBox(state.frame, text.Text(), MB_OK | MB_ICONINFORMATION, nullptr);
+    FrameMessageBox(state.frame, text.View(), MB_OK | MB_ICONINFORMATION);
 }
 
 // The text at the caret starts a new search, unless it spans lines.

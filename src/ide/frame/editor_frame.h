@@ -12,6 +12,7 @@
 #pragma once
 
 #include "ide/controls/toolbar.h"
+#include "ide/debugger/debugger_state.h"
 #include "ide/editor/editor_services.h"
 #include "ide/frame/command_ids.h"
 #include "ide/text/wide_string.h"
@@ -253,6 +254,7 @@ public:
     FrameDebugState state;
     HostCallbackBlock host;
     HostLink link;
+    DebuggerState debugger;
     std::bitset<128> commandBits; // bit n for command 300 + n
     std::uint32_t deferredMask = 0;
     std::unique_ptr<FindReplaceState, FindReplaceDeleter> find;

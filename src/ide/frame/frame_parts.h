@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
+struct _Result;
+
 namespace ide {
 
 // Commands, captions, status texts and menus.
@@ -118,6 +120,28 @@ LRESULT OnDebuggerText(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 // The remote file-open dialog's logic, with the dialog's state record.
 bool RemoteOpenDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, void* record);
 
+// Engine glue, sheets and small dialogs that the host sink, the callback object and the debugger ask for.
+void OnDoEvents(EditorFrame& frame); // the host's, else the frame's own pump
+WideString MapModuleName(EditorFrame& frame, std::wstring_view name, std::wstring_view base);
+bool IsHostKeptModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text);
+bool IsModuleFree(EditorFrame& frame, std::wstring_view name);
+bool OnDesignModeChanging(EditorFrame& frame, bool designMode); // true when allowed
+void ShowAboutBox(EditorFrame& frame);
+int FrameMessageBox(EditorFrame& frame, std::wstring_view text, UINT style);
+// Opens a module's sheet and marks its error line; false when it showed nothing and left the report to the caller.
+bool ShowModuleLine(EditorFrame& frame, std::wstring_view module, std::wstring_view lineText, int line, int offset,
+                    long number, std::wstring_view description, std::wstring_view helpFile, long helpContext);
+bool OpenNamedModule(EditorFrame& frame, std::wstring_view name); // shows the module's sheet, opening it if need be
+WideString SheetHeaderText(EditorFrame& frame, Sheet& sheet);
+void BringToFront(EditorFrame& frame);
+void OnModuleEnd(EditorFrame& frame, std::wstring_view name); // a module stopped running
+void DropMacroKeywords(EditorFrame& frame);                   // the keywords of running modules are read again
+void ShowHoverTip(EditorFrame& frame, std::wstring_view text);
+void AnswerPopupQuery(EditorFrame& frame, const wchar_t* query); // a ">" text about the pop-ups, answered with "<"
+void CompleteQueryResult(EditorFrame& frame, _Result& result);   // an Immediate "$" query, for the editor's commands
+WideString ErrorLine(EditorFrame& frame);
+void ClearErrorFields(EditorFrame& frame);
+
 // Printing, and Find and Replace.
 bool CmdPrint(EditorFrame& frame);
 bool CmdPrintSetup(EditorFrame& frame);
@@ -126,10 +150,9 @@ bool ReplaceCommand(EditorFrame& frame);
 bool FindAgainCommand(EditorFrame& frame);
 LRESULT OnFindReplaceMessage(EditorFrame& frame, LPARAM lParam); // the registered "commdlg_FindReplace"
 
-// The frame's message boxes, inside its modal state, owned by its dialog owner, with the frame's title.
+// The frame's dialogs: their owner, the frame's title, and the end of the frame's modal state.
 HWND DialogOwner(EditorFrame& frame);
 WideString FrameTitleText(EditorFrame& frame);
-int FrameMessageBox(EditorFrame& frame, const wchar_t* text, UINT flags, const wchar_t* caption); // null: the title
 // The text, a line break and the system's text of the error code.
 void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, const wchar_t* caption);
 void EndModal(EditorFrame& frame);

@@ -3,11 +3,14 @@
 #include "ide/frame/frame_parts.h"
 
 #include "ide/controls/wnd.h"
+#include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/editor_queries.h"
 #include "ide/frame/frame_window.h"
+
+#include "base/bstr.h"
 
 #include "ovb/code_unit.h"
 
@@ -37,7 +40,7 @@ void ShowContextMenu(EditorFrame&, const POINT*) {}
 void ReloadMenuBar(EditorFrame&) {}
 void UpdateMenuStates(EditorFrame&, HMENU) {}
 void OnInitMenuPopup(EditorFrame&, HMENU, WPARAM, LPARAM) {}
-bool DispatchCommand(EditorFrame&, int, bool) { return false; }
+bool DispatchCommand(EditorFrame& frame, int id, bool) { return RunDebuggerCommand(frame, id); }
 LRESULT OnToolbarMessage(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
     if (lParam == -1) DispatchCommand(frame, static_cast<int>(wParam), true);
     return 0;
@@ -62,20 +65,33 @@ void TailorPopup(EditorFrame&, HMENU, bool) {}
 WideString MenuDescriptionText(EditorFrame&) { return {}; }
 WideString EvaluationText(EditorFrame& frame, bool) { return frame.settings.lastEvaluated; }
 void ShowResourceMessage(EditorFrame&, UINT) {}
-WideString ErrorMacroName(EditorFrame&) { return {}; }
-int ErrorLineNum(EditorFrame&) { return 0; }
-int ErrorOffset(EditorFrame&) { return 65535; }
-WideString ErrorDesc(EditorFrame&) { return {}; }
+WideString ErrorMacroName(EditorFrame& frame) {
+    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorMacroNameW(frame.link.unit)).view()) : WideString();
+}
+int ErrorLineNum(EditorFrame& frame) { return frame.link.unit ? CU_ErrorLineNum(frame.link.unit) : 0; }
+int ErrorOffset(EditorFrame& frame) {
+    return frame.link.unit ? static_cast<std::uint16_t>(CU_ErrorOffset(frame.link.unit)) : 65535;
+}
+WideString ErrorDesc(EditorFrame& frame) {
+    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorDescW(frame.link.unit)).view()) : WideString();
+}
 long ErrorHelpContext(EditorFrame&) { return 0; }
 WideString ErrorHelpFile(EditorFrame&) { return {}; }
-long ErrorNumber(EditorFrame&) { return 0; }
+long ErrorNumber(EditorFrame& frame) { return frame.link.unit ? CU_ErrorNumber(frame.link.unit) : 0; }
 WideString ErrorSource(EditorFrame&) { return {}; }
 LRESULT SheetTextToHost(EditorFrame&, wchar_t*, std::size_t, Sheet&) { return 0; }
 IDispatch* FrameCreateHandler(EditorFrame&, std::wstring_view) { return nullptr; }
 IDispatch* FrameCreateHandlers(EditorFrame&, std::wstring_view, IDispatch*) { return nullptr; }
 IDispatch* RunQueryCommand(EditorFrame&, std::wstring_view) { return nullptr; }
 void AddRecentFile(EditorFrame&, std::wstring_view) {}
-bool OpenModuleInSheet(EditorFrame&, std::wstring_view, Sheet*, bool) { return false; }
+bool OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, Sheet* sheet, bool) {
+    if (!sheet) sheet = frame.sheets.current;
+    if (!sheet) return false;
+    bool readOnly = false;
+    const WideString text = ReadModuleText(frame, name, &readOnly, false);
+    SetSheetText(*sheet, false, name, text.View());
+    return true;
+}
 bool WriteSheetFile(EditorFrame&, Sheet&, std::wstring_view, bool) { return false; }
 int SheetCount(EditorFrame& frame) {
     int count = 0;
@@ -94,7 +110,13 @@ Sheet* SheetByNumber(EditorFrame& frame, int number) {
     return nullptr;
 }
 bool ShowSheetNumber(EditorFrame&, int) { return false; }
-int FindSheet(EditorFrame&, std::wstring_view) { return 0; }
+int FindSheet(EditorFrame& frame, std::wstring_view name) {
+    int number = 1;
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next, ++number)
+        if (sheet->name.Length() == name.size() && _wcsnicmp(sheet->name.Text(), name.data(), name.size()) == 0)
+            return number;
+    return 0;
+}
 bool CloseSheetNumber(EditorFrame&, int) { return false; }
 void ResetCodeInsight(EditorFrame&, bool) {}
 bool ConnectExtension(EditorFrame&, std::wstring_view, IDispatch*, bool) { return false; }
@@ -105,22 +127,16 @@ int SheetInstancing(Sheet&) { return 0; }
 void SetSheetInstancing(EditorFrame&, Sheet&, int) {}
 void RunPropertiesDialog(EditorFrame&) {}
 void GoToProcedure(EditorFrame&, std::wstring_view, bool) {}
-void SetHostSink(EditorFrame& frame, IDispatch* sink) { frame.host.sink = sink; }
-void SetHostCallback(EditorFrame&, UINT, WPARAM, void*) {}
-void SetHostExtension(EditorFrame& frame, IDispatch* extension) { frame.link.extension = extension; }
-LRESULT ShowErrorRecord(EditorFrame&, const EXCEPINFO*) { return 0; }
-LRESULT ShowExcepInfo(EditorFrame&, IDispatch*) { return 0; }
-WideString ModuleCaption(EditorFrame&, std::wstring_view name) { return WideString(name); }
-short CurrentStackLevel(EditorFrame&) { return 0; }
-LRESULT OnRemoteAttach(EditorFrame&, WPARAM, LPARAM) { return 0; }
-LRESULT OnDebuggerText(EditorFrame&, WPARAM, LPARAM) { return 0; }
 
 bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet) {
     if (!sheet) sheet = frame.sheets.current;
-    return frame.link.unit && sheet && !frame.state.remote && CU_IsMacroW(frame.link.unit, sheet->name.Text());
+    if (frame.state.remote) return sheet && frame.remote.moduleLoaded;
+    return frame.link.unit && sheet && CU_IsMacroW(frame.link.unit, sheet->name.Text());
 }
 
-void NewSheetFromTemplate(EditorFrame&, Sheet&) {}
+void NewSheetFromTemplate(EditorFrame&, Sheet& sheet) {
+    if (sheet.name.IsEmpty()) SetSheetName(sheet, false, L"?A1", false);
+}
 bool CloseAllSheets(EditorFrame& frame) {
     return frame.sheets.first && frame.sheets.first == frame.sheets.last && !frame.sheets.first->modified;
 }
@@ -131,24 +147,31 @@ void ShowNextSheet(EditorFrame&, bool) {}
 bool ShowLoadedModule(EditorFrame&, std::wstring_view) { return false; }
 void MoveReferenceLines(EditorFrame&, Sheet&) {}
 
-ComPtr<IDispatch> CreateCallBack(EditorFrame&) { return nullptr; }
-void DetachCallBack(IDispatch&) {}
-void ClearHostSink(EditorFrame& frame) {
-    frame.host.sink.reset();
-    frame.host.callbacks = {};
+WideString MapModuleName(EditorFrame&, std::wstring_view name, std::wstring_view) { return WideString(name); }
+bool IsHostKeptModule(EditorFrame&, std::wstring_view, std::wstring_view) { return true; }
+bool IsModuleFree(EditorFrame&, std::wstring_view) { return true; }
+bool OnDesignModeChanging(EditorFrame&, bool) { return false; }
+void ShowAboutBox(EditorFrame&) {}
+int FrameMessageBox(EditorFrame& frame, std::wstring_view text, UINT style) {
+    const std::wstring copy(text);
+    return MessageBoxW(frame.windows.frame, copy.c_str(), frame.settings.captionBase.Text(), style);
 }
-bool AskHostToClose(EditorFrame&) { return false; }
-void ExecuteImmediateLine(EditorFrame& frame) { frame.deferredMask &= ~deferred::ImmediateLine; }
-void RefreshStackPane(EditorFrame& frame) { frame.deferredMask &= ~deferred::StackPane; }
-void RequestWatch(EditorFrame& frame) { frame.deferredMask &= ~deferred::WatchValues; }
-void RequestLoadedList(EditorFrame& frame) { frame.deferredMask &= ~deferred::LoadedList; }
-void RequestDebuggerState(EditorFrame& frame) {
-    frame.deferredMask &=
-        ~(deferred::AskState | deferred::AskStack | deferred::RemoteErrorReport | deferred::RemoteModules);
+bool ShowModuleLine(EditorFrame&, std::wstring_view, std::wstring_view, int, int, long, std::wstring_view,
+                    std::wstring_view, long) {
+    return false;
 }
-bool HighlightStackLine(EditorFrame&, int) { return false; }
-void HandleFrameNotification(EditorFrame&, int) {}
-bool RemoteOpenDialog(HWND, UINT, WPARAM, LPARAM, void*) { return false; }
+bool OpenNamedModule(EditorFrame& frame, std::wstring_view name) { return FindSheet(frame, name) != 0; }
+WideString SheetHeaderText(EditorFrame&, Sheet& sheet) { return sheet.headerText; }
+void BringToFront(EditorFrame&) {}
+void OnModuleEnd(EditorFrame&, std::wstring_view) {}
+void DropMacroKeywords(EditorFrame&) {}
+void ShowHoverTip(EditorFrame&, std::wstring_view) {}
+void AnswerPopupQuery(EditorFrame&, const wchar_t*) {}
+void CompleteQueryResult(EditorFrame&, _Result&) {}
+WideString ErrorLine(EditorFrame& frame) {
+    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorLineW(frame.link.unit)).view()) : WideString();
+}
+void ClearErrorFields(EditorFrame&) {}
 HWND DialogOwner(EditorFrame& frame) {
     HWND owner = Wnd(frame.windows.frame).GetUsableOwner();
     return owner ? owner : frame.windows.frame;
@@ -158,15 +181,7 @@ WideString FrameTitleText(EditorFrame& frame) {
     InternalGetWindowText(frame.windows.frame, title.data(), static_cast<int>(title.size()));
     return WideString(title.data());
 }
-int FrameMessageBox(EditorFrame& frame, const wchar_t* text, UINT flags, const wchar_t* caption) {
-    if (!text) return IDOK;
-    const WideString title = caption ? WideString(caption) : FrameTitleText(frame);
-    BeginModal(frame);
-    const int button = Wnd(DialogOwner(frame)).MessageBox(text, title.Text(), flags | MB_TASKMODAL);
-    EndModal(frame);
-    return button;
-}
-void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, const wchar_t* caption) {
+void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, const wchar_t*) {
     std::wstring message(text);
     wchar_t* system = nullptr;
     const DWORD length =
@@ -174,7 +189,7 @@ void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, con
                        nullptr, code, 0, reinterpret_cast<wchar_t*>(&system), 0, nullptr);
     if (length && system) message += L"\r\n" + std::wstring(system, length);
     if (system) LocalFree(system);
-    FrameMessageBox(frame, message.c_str(), MB_OK | MB_ICONSTOP, caption);
+    FrameMessageBox(frame, message, MB_OK | MB_ICONSTOP);
 }
 void EndModal(EditorFrame& frame) {
     if (frame.state.modalDepth > 0) --frame.state.modalDepth;
@@ -183,19 +198,11 @@ void EndModal(EditorFrame& frame) {
 // Code insight's answers to the editor, as a bare editor gives them.
 const WordSet* EditorFrame::keywords(KeywordSetId) { return nullptr; }
 bool EditorFrame::isKeyword(std::wstring_view) { return false; }
-void EditorFrame::resetSheetSymbols(Sheet&) {}
 void EditorFrame::resetSheetDirectives(Sheet&) {}
-void EditorFrame::buildSheetSymbols(Sheet&) {}
 void EditorFrame::rebuildSheetNameSet(Sheet&) {}
-void EditorFrame::setSheetLibraryWords(Sheet& sheet, WordSet* words) { sheet.libraryWords = words; }
 void EditorFrame::resetSheetUses(Sheet&) {}
-void EditorFrame::clearSheetObjects(Sheet&) {}
-void EditorFrame::checkSheetObjects(Sheet&) {}
-void EditorFrame::createSheetLists(Sheet&) {}
-void EditorFrame::freeSheetLists(Sheet&) {}
 IDispatch* EditorFrame::makeAutoFill() { return nullptr; }
 IDispatch* EditorFrame::makeParameterTip() { return nullptr; }
-void EditorFrame::requestHoverValue(HWND, std::wstring_view) {}
 
 void EditorFrame::refreshCombos() {}
 // The rest of the editor's requests.
@@ -204,7 +211,6 @@ void EditorFrame::onInitMenuPopup(HMENU menu, WPARAM wParam, LPARAM lParam) {
 }
 void EditorFrame::bringToTop() {}
 void EditorFrame::showHelpTopic(Sheet&, long) {}
-void EditorFrame::sendAction(std::wstring_view, std::wstring_view, int, int, int) {}
 void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }
 
 } // namespace ide

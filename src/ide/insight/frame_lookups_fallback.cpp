@@ -1,0 +1,71 @@
+// The plain answers of the frame's lookups, for a build whose frame does not define them itself.
+//
+// Each is a weak definition: the frame's own one replaces it at link time. They answer from the code model alone
+// (the sheet's code model, then the frame's library lists) and never ask the host.
+#include "ide/insight/frame_lookups.h"
+
+#include "ide/editor/sheet.h"
+#include "ide/frame/editor_frame.h"
+#include "ide/insight/code_model.h"
+#include "ide/insight/sheet_code_model.h"
+
+#include "ovb/code_unit.h"
+
+namespace ide {
+
+[[gnu::weak]] CodeItem& ResolveSymbol(EditorFrame& frame, CodeItem& out, Sheet* sheet, TextRef name,
+                                      const CodeItem* scope) {
+    out = CodeItem(&frame);
+    if (name.empty()) return out;
+    if (!sheet) sheet = frame.sheets.current;
+    if (sheet && !LookupSheetName(*sheet, out, scope, name, false).IsEmpty()) return out;
+    const SymbolRecord* context = scope && scope->record       ? scope->record
+                                  : sheet && sheet->moduleList ? sheet->moduleList->DefaultLastRecord()
+                                                               : nullptr;
+    for (int i = 2; i >= 0; --i) {
+        const LibraryList* list = frame.insight.libraries[static_cast<std::size_t>(i)];
+        if (!list) continue;
+        out = list->FindItem(context, name, 0);
+        if (!out.IsEmpty()) return out;
+    }
+    out = CodeItem(&frame);
+    return out;
+}
+
+[[gnu::weak]] void GetMacroNetNames(EditorFrame& frame, StringBuilder& builder, long kindFlags, TextRef prefix,
+                                    bool withoutModule, Sheet* sheet) {
+    if (!sheet) sheet = frame.sheets.current;
+    if (!frame.link.unit || !sheet || SheetLanguage(*sheet) != 2) return;
+    std::wstring scratch;
+    const Bstr names = Bstr::adopt(CU_MacroNetNamesW(frame.link.unit, withoutModule ? L"" : sheet->name.Text(),
+                                                     kindFlags, prefix.terminated(scratch), L""));
+    builder.Append(names.view());
+}
+
+[[gnu::weak]] bool ShowTypeLibHelp(EditorFrame&, ITypeLib*, TextRef, DWORD) { return false; }
+
+[[gnu::weak]] void ScanSheetDirectives(Sheet&) {}
+
+[[gnu::weak]] void ResolveSheetUses(Sheet& sheet) {
+    if (sheet.usedSheetCount < 0) sheet.usedSheetCount = static_cast<int>(sheet.usedSheets.size());
+}
+
+[[gnu::weak]] bool SheetNameMatches(Sheet& sheet, TextRef name) {
+    if (sheet.name.CompareNoCase(name) == 0) return true;
+    for (const Sheet* used : sheet.usedSheets) {
+        if (used && used->name.CompareNoCase(name) == 0) return true;
+    }
+    return false;
+}
+
+[[gnu::weak]] WideString SheetModuleName(Sheet& sheet, const wchar_t*) {
+    if (sheet.moduleKind == ModuleKind::Macro) return WideString();
+    if (sheet.moduleNameCached) return sheet.moduleName;
+    const std::size_t at = sheet.headerText.Find(L"VB_Name");
+    if (at == kNoIndex) return WideString();
+    const std::size_t open = sheet.headerText.FindChar(L'"', at);
+    const std::size_t close = open == kNoIndex ? kNoIndex : sheet.headerText.FindChar(L'"', open + 1);
+    return close == kNoIndex ? WideString() : sheet.headerText.Mid(open + 1, close - open - 1);
+}
+
+} // namespace ide

@@ -1,0 +1,101 @@
+#include "host_objects.h"
+
+#include <algorithm>
+
+namespace debugger_host {
+
+int TestDispatch::callsOf(DISPID member) const {
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.member == member; }));
+}
+
+HRESULT TestDispatch::QueryInterface(REFIID iid, void** result) {
+    if (!result) return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IDispatch) {
+        *result = static_cast<IDispatch*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *result = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG TestDispatch::Release() {
+    const ULONG left = --references_;
+    if (left == 0) {
+        if (destroyed) *destroyed = true;
+        delete this;
+    }
+    return left;
+}
+
+HRESULT TestDispatch::GetTypeInfoCount(UINT* count) {
+    if (count) *count = 0;
+    return S_OK;
+}
+
+HRESULT TestDispatch::GetIDsOfNames(REFIID, LPOLESTR* requested, UINT count, LCID, DISPID* ids) {
+    HRESULT hr = S_OK;
+    for (UINT i = 0; i < count; ++i) {
+        const auto found = names.find(requested[i]);
+        ids[i] = found == names.end() ? DISPID_UNKNOWN : found->second;
+        if (found == names.end()) hr = DISP_E_UNKNOWNNAME;
+    }
+    return hr;
+}
+
+HRESULT TestDispatch::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT* result, EXCEPINFO*,
+                             UINT*) {
+    Call call{member, {}};
+    for (UINT i = parameters ? parameters->cArgs : 0; i-- > 0;) {
+        VARIANT text{};
+        VARIANT& argument = parameters->rgvarg[i];
+        if (SUCCEEDED(VariantChangeType(&text, &argument, 0, VT_BSTR))) {
+            call.texts.emplace_back(text.bstrVal ? text.bstrVal : L"");
+            VariantClear(&text);
+        }
+    }
+    calls.push_back(std::move(call));
+    if (!answer) return names.empty() ? DISP_E_MEMBERNOTFOUND : S_OK;
+    VARIANT value = answer(member, *parameters);
+    if (value.vt == VT_ERROR) return DISP_E_MEMBERNOTFOUND;
+    if (result)
+        *result = value;
+    else
+        VariantClear(&value);
+    return S_OK;
+}
+
+void Pump(int milliseconds) {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    MSG message;
+    while (GetTickCount64() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    while (!done()) {
+        if (GetTickCount64() >= end) return false;
+        MSG message;
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        } else {
+            Sleep(5);
+        }
+    }
+    return true;
+}
+
+std::wstring WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+} // namespace debugger_host

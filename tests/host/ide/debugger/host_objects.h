@@ -1,0 +1,54 @@
+// Dispatch objects a host hands to a frame: a sink that records the members called, and an extension object that
+// answers a few members by name and tells when it is gone.
+#pragma once
+
+#include "base/platform.h"
+
+#include <oaidl.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace debugger_host {
+
+// A minimal IDispatch: `answer` gives each call's result; the object counts its references.
+class TestDispatch final : public IDispatch {
+public:
+    struct Call {
+        DISPID member;
+        std::vector<std::wstring> texts; // the arguments that convert to text, in call order
+    };
+
+    // Members known by name, with their ids; any other name is unknown.
+    std::map<std::wstring, DISPID> names;
+    std::function<VARIANT(DISPID, const DISPPARAMS&)> answer;
+    std::vector<Call> calls;
+    bool* destroyed = nullptr;
+
+    ULONG references() const { return references_; }
+    int callsOf(DISPID member) const;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override;
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT* result,
+                                     EXCEPINFO*, UINT*) override;
+
+private:
+    ~TestDispatch() = default;
+    ULONG references_ = 1;
+};
+
+// Handles messages until the queue is empty, or for at most `milliseconds`.
+void Pump(int milliseconds = 2000);
+// Pumps until `done` holds, for at most `milliseconds`.
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 3000);
+
+std::wstring WindowText(HWND window);
+
+} // namespace debugger_host

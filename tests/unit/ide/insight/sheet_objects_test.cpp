@@ -1,0 +1,62 @@
+// The WithEvents objects of a sheet and the handlers objects the engine makes for their events.
+#include "unit/ide/insight/sheet_model_fixture.h"
+
+namespace insight_test {
+namespace {
+
+class SheetObjectsTest : public SheetModelTest {
+protected:
+    ide::Sheet& WidgetSheet() {
+        ide::Sheet& widget = NewSheet(L"C:\\widget.cls");
+        widget.headerText = L"Attribute VB_Name = \"Widget\"\r\n";
+        Load(widget, L"Public Event Moved(ByVal x As Long)\r\nPublic Sub Move()\r\nEnd Sub\r\n",
+             ide::ModuleKind::Class);
+        return widget;
+    }
+};
+
+TEST_F(SheetObjectsTest, ObjectsOfASourceClassGetNewHandlersAtEveryCheck) {
+    ide::Sheet& widget = WidgetSheet();
+    Load(L"Dim WithEvents w As Widget, v As Widget\r\nPrivate WithEvents u As Widget\r\nDim plain As Widget\r\n"
+         L"Sub Main()\r\nEnd Sub\r\n");
+    sheet->usedSheets = {&widget};
+    sheet->document->DeclarationsEnd();
+    ide::CheckSheetObjects(*sheet);
+    ASSERT_EQ(sheet->objects.size(), 3u);
+    EXPECT_EQ(sheet->objects[0]->name.View(), L"w_");
+    EXPECT_EQ(sheet->objects[1]->name.View(), L"v_");
+    EXPECT_EQ(sheet->objects[2]->name.View(), L"u_");
+    for (const ide::SheetObject* object : sheet->objects) {
+        EXPECT_EQ(object->typeName.View(), L"Widget");
+        ASSERT_NE(object->type.record, nullptr);
+        EXPECT_TRUE(object->type.IsUserDefined());
+        EXPECT_TRUE(object->handlers) << object->name.Text();
+    }
+    const IUnknown* first = sheet->objects[0]->handlers.get();
+    const ide::SheetObject* firstObject = sheet->objects[0];
+    ide::CheckSheetObjects(*sheet);
+    ASSERT_EQ(sheet->objects.size(), 3u);
+    EXPECT_TRUE(sheet->objects[0] != firstObject || sheet->objects[0]->handlers.get() != first);
+
+    ide::ClearSheetObjects(*sheet);
+    EXPECT_TRUE(sheet->objects.empty());
+    sheet->usedSheets.clear();
+}
+
+TEST_F(SheetObjectsTest, ANameOrTypeIsNeededAndChecksWaitWhileSuspended) {
+    EXPECT_FALSE(ide::AddSheetObject(*sheet, L"", L"Widget"));
+    EXPECT_FALSE(ide::AddSheetObject(*sheet, L"x_", L""));
+    Load(L"Dim WithEvents x As Unknown\r\n");
+    sheet->document->DeclarationsEnd();
+    ide::SuspendObjectCheck(*sheet, true);
+    ide::CheckSheetObjects(*sheet);
+    EXPECT_TRUE(sheet->objects.empty());
+    ide::SuspendObjectCheck(*sheet, false); // the last end of a suspension runs the check
+    ASSERT_EQ(sheet->objects.size(), 1u);
+    // A type nobody knows gives an entry without handlers.
+    EXPECT_TRUE(sheet->objects[0]->type.IsEmpty());
+    EXPECT_FALSE(sheet->objects[0]->handlers);
+}
+
+} // namespace
+} // namespace insight_test
