@@ -12,6 +12,7 @@
 #include "ide/controls/window_layer.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/lib_info.h"
+#include "ide/insight/popup_object.h"
 #include "ide/editor/text_area_class.h"
 #include "ide/text/ident_chars.h"
 
@@ -26,9 +27,10 @@ UINT toolbarMessage = 0;
 UINT findReplaceMessage = 0;
 
 // Every IDE window class, in the order of registration: the frame, the combo box, the status bar, the tab windows,
-// the code editor, the toolbar.
+// the code editor, the toolbar, the code editor's pop-ups.
 constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
-    &kFancyComboClass, &kStatusBarClass, &kPaneTabBarClass, &kSheetTabsClass, &kTextAreaWindowClass, &kToolbarClass,
+    &kFancyComboClass,     &kStatusBarClass, &kPaneTabBarClass, &kSheetTabsClass,
+    &kTextAreaWindowClass, &kToolbarClass,   &kCodePopupClass,
 };
 
 bool AttachWindowLayer(HINSTANCE) { return WndLayerInit(); }

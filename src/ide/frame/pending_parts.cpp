@@ -201,8 +201,6 @@ bool EditorFrame::isKeyword(std::wstring_view) { return false; }
 void EditorFrame::resetSheetDirectives(Sheet&) {}
 void EditorFrame::rebuildSheetNameSet(Sheet&) {}
 void EditorFrame::resetSheetUses(Sheet&) {}
-IDispatch* EditorFrame::makeAutoFill() { return nullptr; }
-IDispatch* EditorFrame::makeParameterTip() { return nullptr; }
 
 void EditorFrame::refreshCombos() {}
 // The rest of the editor's requests.
