@@ -45,6 +45,11 @@ OVB_API LRESULT CALLBACK SubclassWndProc7(HWND window, UINT message, WPARAM wPar
 OVB_API LRESULT CALLBACK SubclassWndProc8(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK SubclassWndProc9(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+/* The hook of the Find and Replace dialogs; the printing progress dialog and the printer's abort procedure. */
+OVB_API UINT_PTR CALLBACK FindReplaceHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API INT_PTR CALLBACK AbortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API BOOL CALLBACK AbortFunc(HDC dc, int error);
+
 #ifdef __cplusplus
 }
 #endif

@@ -153,6 +153,8 @@ bool CmdSaveAs(EditorFrame& frame);
 bool CmdSaveAll(EditorFrame& frame);
 bool CloseCurrentSheet(EditorFrame& frame);
 bool CheckSheetUses(EditorFrame& frame, Sheet& sheet);
+
+// Printing, and Find and Replace.
 bool CmdPrint(EditorFrame& frame);
 bool CmdPrintSetup(EditorFrame& frame);
 bool FindCommand(EditorFrame& frame);
@@ -175,5 +177,10 @@ void SetLanguageView(EditorFrame& frame, int language);
 void ResetPrefixKeywords(EditorFrame& frame, bool force);
 void ClearErrorsAndCommit(EditorFrame& frame);
 WideString GetPropertyText(IDispatch* object, const wchar_t* name);
+LRESULT OnFindReplaceMessage(EditorFrame& frame, LPARAM lParam); // the registered "commdlg_FindReplace"
+
+// The frame's dialogs: their owner, and the frame's title.
+HWND DialogOwner(EditorFrame& frame);
+WideString FrameTitle(EditorFrame& frame);
 
 } // namespace ide

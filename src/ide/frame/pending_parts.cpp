@@ -2,15 +2,19 @@
 // that the window core runs on its own. A part's own definitions replace its lines here.
 #include "ide/frame/frame_parts.h"
 
+#include "ide/controls/wnd.h"
 #include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/frame/editor_queries.h"
 #include "ide/frame/frame_window.h"
 
 #include "base/bstr.h"
 
 #include "ovb/code_unit.h"
+
+#include <array>
 
 namespace ide {
 
@@ -96,11 +100,6 @@ bool CmdSaveAs(EditorFrame&) { return false; }
 bool CmdSaveAll(EditorFrame&) { return false; }
 bool CloseCurrentSheet(EditorFrame&) { return false; }
 bool CheckSheetUses(EditorFrame&, Sheet&) { return false; }
-bool CmdPrint(EditorFrame&) { return false; }
-bool CmdPrintSetup(EditorFrame&) { return false; }
-bool FindCommand(EditorFrame&) { return false; }
-bool ReplaceCommand(EditorFrame&) { return false; }
-bool FindAgainCommand(EditorFrame&) { return false; }
 bool IndentLines(EditorFrame&, bool) { return false; }
 bool CmdReferences(EditorFrame&) { return false; }
 bool CmdBrowseObject(EditorFrame&) { return false; }
@@ -127,7 +126,6 @@ void EditorFrame::rebuildSheetNameSet(Sheet&) {}
 void EditorFrame::resetSheetUses(Sheet&) {}
 
 void EditorFrame::refreshCombos() {}
-void FindReplaceDeleter::operator()(FindReplaceState*) const {}
 // The rest of the editor's requests.
 void EditorFrame::bringToTop() {}
 void EditorFrame::showHelpTopic(Sheet&, long) {}
