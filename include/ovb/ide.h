@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <oaidl.h>
+
 #include "ovb/api.h"
 
 /* The private messages of an editor frame (class "OrvalexBasicEditor.9"). Texts out take the buffer size in
@@ -178,12 +180,51 @@ enum OvbFrameMessage {
 
 };
 
+/* Feature bits: the low 16 bits of a frame window's style. FRM_SETFEATURES changes those of OVB_FEATURE_MASK. */
+enum OvbFrameFeature {
+    OVB_FEATURE_TOOLBAR = 0x0001,
+    OVB_FEATURE_STATUSBAR = 0x0002,
+    OVB_FEATURE_FILECOMMANDS = 0x0004, /* New, Open, Save, Print, the File menu, dropped files, the Loaded pane */
+    OVB_FEATURE_EDITBUTTONS = 0x0008,
+    OVB_FEATURE_SPLIT = 0x0010, /* the panes stay visible while nothing runs */
+    OVB_FEATURE_SHEETTABS = 0x0020,
+    OVB_FEATURE_SAVEASKEEPSFOLDER = 0x0080,
+    OVB_FEATURE_CAPTIONBASE = 0x0100, /* WM_SETTEXT and WM_GETTEXT work on the caption, not the module text */
+    OVB_FEATURE_OPENKEEPSFOLDER = 0x0200,
+    OVB_FEATURE_QUITONCLOSE = 0x0400,
+    OVB_FEATURE_READONLY = 0x0800,
+    OVB_FEATURE_HOSTSHEETS = 0x1000,
+    OVB_FEATURE_NOEDITORFONT = 0x2000,
+    OVB_FEATURE_EMBEDDED = 0x4000,
+    OVB_FEATURE_HOSTUNIT = 0x8000, /* the host hands the code unit with FRM_SETCODEUNIT */
+    OVB_FEATURE_MASK = 0x56BF
+};
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 /* Opens an IDE frame as a top-level window; 0 when it cannot be created. */
 OVB_API HWND QE_CreateOverlappedWindow(int x, int y, int width, int height);
+
+/* The calling thread's host name and icons (and extension object), read by the frames it creates. A non-empty name
+ * adds a reference to the thread's record; an empty or null name drops one. */
+OVB_API void QE_SetLibInfoW(const wchar_t* name, HICON icon, HICON smallIcon, HICON secondSmallIcon);
+OVB_API void QE_SetLibInfoA(const char* name, HICON icon, HICON smallIcon, HICON secondSmallIcon);
+OVB_API void QE_SetLibInfoExW(const wchar_t* name, HICON icon, HICON smallIcon, HICON secondSmallIcon,
+                              IDispatch* extension);
+OVB_API void QE_SetLibInfoExA(const char* name, HICON icon, HICON smallIcon, HICON secondSmallIcon,
+                              IDispatch* extension);
+
+/* The user-interface language: a lock count (1 takes, 0 releases), and the language while no lock is held. */
+OVB_API void OV_NlsLock(int lock);
+OVB_API int OV_NlsSetLangID(LANGID language);
+/* Does nothing; a debugging host links against it. */
+OVB_API void OV_QE200_DebugLink(void);
+
+/* The frame's thread hooks: F1 help from any pane, and status help while a menu is open. */
+OVB_API LRESULT CALLBACK KeyboardHookFunc(int code, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK MsgFilterFunc(int code, WPARAM wParam, LPARAM lParam);
 
 #ifdef __cplusplus
 }

@@ -17,6 +17,13 @@ OVB_API LRESULT CALLBACK FancyComboboxWindowProc(HWND window, UINT message, WPAR
 OVB_API LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK TabBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK SheetTabsWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+/* The editor frame's class "OrvalexBasicEditor.9"; the remote file-open dialog; the EDIT subclasses of the
+ * debugger panes and of a host's own panes. */
+OVB_API LRESULT CALLBACK ExtraWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API INT_PTR CALLBACK OpenFileDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK DebugWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK TextAreaWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 #ifdef __cplusplus

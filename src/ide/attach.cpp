@@ -10,6 +10,8 @@
 #include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
+#include "ide/frame/frame_window.h"
+#include "ide/frame/lib_info.h"
 #include "ide/editor/text_area_class.h"
 #include "ide/text/ident_chars.h"
 
@@ -60,6 +62,8 @@ bool AttachIdentChars(HINSTANCE) {
     BuildIdentCharTable();
     return true;
 }
+bool AttachFrame(HINSTANCE module) { return AttachFrameClass(module); }
+void DetachFrame() { DetachFrameClass(); }
 
 struct AttachStep {
     bool (*attach)(HINSTANCE module);
@@ -68,8 +72,12 @@ struct AttachStep {
 
 // Only a step that cannot run without its resource fails the load.
 constexpr AttachStep kSteps[] = {
-    {AttachWindowLayer, DetachWindowLayer},     {AttachModule, DetachModule},
-    {AttachWindowClasses, DetachWindowClasses}, {AttachMessages, DetachMessages},
+    {AttachWindowLayer, DetachWindowLayer},
+    {AttachModule, DetachModule},
+    {AttachLibInfo, DetachLibInfo},
+    {AttachFrame, DetachFrame},
+    {AttachWindowClasses, DetachWindowClasses},
+    {AttachMessages, DetachMessages},
     {AttachIdentChars, FreeIdentCharTable},
 };
 

@@ -11,6 +11,7 @@
 // under its stack: the frame is freed only when the outermost `FrameWindowProc` has returned.
 #pragma once
 
+#include "ide/controls/toolbar.h"
 #include "ide/editor/editor_services.h"
 #include "ide/frame/command_ids.h"
 #include "ide/text/wide_string.h"
@@ -33,6 +34,11 @@ class LibraryList;
 class Sheet;
 class StringMap;
 class WordSet;
+
+// Find and Replace keeps its own state; it frees it too.
+struct FindReplaceDeleter {
+    void operator()(FindReplaceState* state) const;
+};
 
 // Feature bits: the low 16 bits of the frame window's style. Message 1308 changes those of `kFeatureMask`.
 namespace feature {
@@ -87,7 +93,9 @@ struct FrameSheets {
     Sheet* current = nullptr;
     Sheet* first = nullptr; // the list of code sheets
     Sheet* last = nullptr;
-    Sheet* selected = nullptr; // chosen by message 1348 for the next sheet message, used once
+    Sheet* selected = nullptr;  // chosen by message 1348 for the next sheet message, used once
+    Sheet* paneFirst = nullptr; // the Immediate and Watch sheets, outside the list of code sheets
+    Sheet* paneLast = nullptr;
 };
 
 // Code insight's caches (the keyword sets, the current procedure's names, the library lists).
@@ -220,7 +228,8 @@ struct HostCallbackBlock {
 struct HostLink {
     _CodeUnit* unit = nullptr;   // one reference held
     ComPtr<IDispatch> extension; // message 1408
-    ComPtr<CallBack> callBack;   // the frame's callback object; its frame pointer is cleared when we go
+    // The frame's `CallBack` object, held as the engine sees it; its frame pointer is cleared when we go.
+    ComPtr<IDispatch> callBack;
 };
 
 class EditorFrame final : public EditorServices {
@@ -245,9 +254,10 @@ public:
     HostLink link;
     std::bitset<128> commandBits; // bit n for command 300 + n
     std::uint32_t deferredMask = 0;
-    std::unique_ptr<FindReplaceState> find;
-    int windowProcDepth = 0;     // nesting of FrameWindowProc
-    bool destroyPending = false; // freed when the outermost FrameWindowProc returns
+    std::unique_ptr<FindReplaceState, FindReplaceDeleter> find;
+    ToolbarButtons toolbarButtons{}; // read by the toolbar for the frame's life
+    int windowProcDepth = 0;         // nesting of FrameWindowProc
+    bool destroyPending = false;     // freed when the outermost FrameWindowProc returns
 
     // EditorServices.
     HWND frameWindow() const override { return windows.frame; }
@@ -257,6 +267,7 @@ public:
     const WordSet* keywords(KeywordSetId set) override;
     bool isKeyword(std::wstring_view word) override;
     bool smartEditing() const override { return settings.smartEditing; }
+    bool readOnly() const override { return state.readOnly; }
     int defaultTabWidth() const override { return settings.tabWidth; }
     bool defaultTabsAsSpaces() const override { return settings.tabsAsSpaces; }
     bool dispatchCommand(int command, int source) override;
@@ -277,8 +288,14 @@ public:
     void rebuildSheetNameSet(Sheet& sheet) override;
     void setSheetLibraryWords(Sheet& sheet, WordSet* words) override;
     void resetSheetUses(Sheet& sheet) override;
+    void clearSheetObjects(Sheet& sheet) override;
+    void checkSheetObjects(Sheet& sheet) override;
+    void createSheetLists(Sheet& sheet) override;
+    void freeSheetLists(Sheet& sheet) override;
+    void activateSheet(Sheet& sheet) override;
     IDispatch* makeAutoFill() override;
     IDispatch* makeParameterTip() override;
+    void requestHoverValue(HWND view, std::wstring_view expression) override;
 };
 
 // The frame's window procedure for everything after WM_NCCREATE and before WM_NCDESTROY.

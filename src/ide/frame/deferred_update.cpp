@@ -1,0 +1,125 @@
+// The idle pass: window work recorded as bits and done once, in a fixed order, when the posted message arrives.
+// Each part tests and clears its own bits, so a bit that a part sets again runs in the next pass unless a later part
+// of this one handles it.
+
+#include "ide/frame/deferred_update.h"
+
+#include "ide/controls/status_bar.h"
+#include "ide/editor/sheet.h"
+#include "ide/editor/text_area_client.h"
+#include "ide/frame/frame_parts.h"
+#include "ide/frame/frame_window.h"
+
+#include "ovb/ide.h"
+
+#include <string>
+
+namespace ide {
+namespace {
+
+bool TestAndClear(EditorFrame& frame, std::uint32_t bits) {
+    const bool any = (frame.deferredMask & bits) != 0;
+    frame.deferredMask &= ~bits;
+    return any;
+}
+
+void RepaintViews(EditorFrame& frame) {
+    if (frame.windows.editor) InvalidateRect(frame.windows.editor, nullptr, FALSE);
+    if (HWND pane = GetDlgItem(frame.windows.frame, CurrentPane(frame))) InvalidateRect(pane, nullptr, FALSE);
+    if (HWND tabs = GetDlgItem(frame.windows.frame, child::PaneTabs)) InvalidateRect(tabs, nullptr, FALSE);
+}
+
+void ShowCaretLineNumber(EditorFrame& frame) {
+    HWND status = GetDlgItem(frame.windows.frame, child::StatusBar);
+    if (!status || !frame.windows.editor) return;
+    const std::wstring text = L" " + std::to_wstring(TextAreaCaretLine(frame.windows.editor)) + L" ";
+    SendMessageW(status, static_cast<UINT>(StatusBarMessage::SetRightText), 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+bool WatchPaneVisible(const EditorFrame& frame) {
+    HWND watch = GetDlgItem(frame.windows.frame, child::Watch);
+    return watch && IsWindowVisible(watch);
+}
+
+bool LoadedPaneWanted(const EditorFrame& frame) {
+    HWND loaded = GetDlgItem(frame.windows.frame, child::Loaded);
+    return HasFeature(frame, feature::FileCommands) && !HasFeature(frame, feature::HostSheets) && loaded &&
+           IsWindowVisible(loaded);
+}
+
+void CurrentSheetWork(EditorFrame& frame, std::uint32_t bits, void (*work)(EditorFrame&, Sheet&)) {
+    if (TestAndClear(frame, bits) && frame.sheets.current) work(frame, *frame.sheets.current);
+}
+
+} // namespace
+
+void MarkDeferredUpdate(EditorFrame& frame, std::uint32_t bits) {
+    if (!frame.state.remote) {
+        if (bits & deferred::AskState) bits = (bits & ~deferred::AskState) | deferred::CommandStates;
+        if (bits & deferred::AskStack) bits = (bits & ~deferred::AskStack) | deferred::StackPane;
+        if (bits & deferred::RemoteModules) bits = (bits & ~deferred::RemoteModules) | deferred::NextStatement;
+    }
+    bits &= ~deferred::Posted;
+    const std::uint32_t added = bits & ~frame.deferredMask;
+    frame.deferredMask |= bits;
+    if (!added || (frame.deferredMask & deferred::Posted)) return;
+    if (PostMessageW(frame.windows.frame, FRM_IDLE, 0, 0)) frame.deferredMask |= deferred::Posted;
+}
+
+void RunDeferredUpdates(EditorFrame& frame) {
+    frame.deferredMask &= ~deferred::Posted;
+    if (TestAndClear(frame, deferred::KeywordSets)) {
+        // The keyword sets are loaded again on their next use.
+    }
+    if (TestAndClear(frame, deferred::RecentFiles)) HandleFrameNotification(frame, 20);
+    if (TestAndClear(frame, deferred::CommandStates)) {
+        UpdateCommandStates(frame);
+        UpdatePaneVisibility(frame);
+        RefreshCaption(frame);
+    }
+    if (TestAndClear(frame, deferred::Layout)) LayoutFrame(frame);
+    if (TestAndClear(frame, deferred::ImmediateLine)) RunImmediateLine(frame);
+    if (TestAndClear(frame, deferred::StackPane)) RefreshStackPane(frame);
+    if (TestAndClear(frame, deferred::NextStatement))
+        DispatchCommand(frame, static_cast<int>(Command::ShowCurrentStatement), true);
+    if (TestAndClear(frame, deferred::Repaint)) RepaintViews(frame);
+    if ((frame.deferredMask & deferred::WatchValues) && WatchPaneVisible(frame)) {
+        TestAndClear(frame, deferred::WatchValues);
+        RequestWatchValues(frame);
+    }
+    if ((frame.deferredMask & deferred::LoadedList) && LoadedPaneWanted(frame)) {
+        TestAndClear(frame, deferred::LoadedList);
+        RequestLoadedModules(frame);
+    }
+    if (TestAndClear(frame, deferred::LineNumber)) ShowCaretLineNumber(frame);
+    // The declarations texts, the WithEvents objects, the two lists, the symbol pass and the names of the current
+    // procedure belong to code insight, which reads the sheet when it next needs them.
+    TestAndClear(frame, deferred::DeclarationsTexts);
+    CurrentSheetWork(frame, deferred::WithEventsObjects,
+                     [](EditorFrame& f, Sheet& sheet) { f.checkSheetObjects(sheet); });
+    if (TestAndClear(frame, deferred::BothLists)) frame.refreshCombos();
+    CurrentSheetWork(frame, deferred::ReferenceLines, MoveReferenceLines);
+    CurrentSheetWork(frame, deferred::SymbolPass, [](EditorFrame& f, Sheet& sheet) { f.buildSheetSymbols(sheet); });
+    CurrentSheetWork(frame, deferred::ProcedureNames,
+                     [](EditorFrame& f, Sheet& sheet) { f.rebuildSheetNameSet(sheet); });
+    if (TestAndClear(frame, deferred::ProcedureNamesNotify)) {
+        if (frame.sheets.current) frame.rebuildSheetNameSet(*frame.sheets.current);
+        HandleFrameNotification(frame, 22);
+    }
+    if (TestAndClear(frame, deferred::AskState)) RequestEngineState(frame);
+    if (TestAndClear(frame, deferred::AskStack)) RequestCallStack(frame);
+    if (TestAndClear(frame, deferred::RemoteErrorReport)) ShowPendingErrorReport(frame);
+    if (TestAndClear(frame, deferred::RemoteModules)) MarkRemoteModulesStale(frame);
+}
+
+void RunDeferredNow(EditorFrame& frame, std::uint32_t bits) {
+    const std::uint32_t pending = frame.deferredMask & ~deferred::Posted;
+    const bool posted = (frame.deferredMask & deferred::Posted) != 0;
+    frame.deferredMask = bits & ~deferred::Posted;
+    RunDeferredUpdates(frame);
+    // What was waiting before runs in the next posted pass.
+    if (posted) frame.deferredMask |= deferred::Posted;
+    MarkDeferredUpdate(frame, pending);
+}
+
+} // namespace ide

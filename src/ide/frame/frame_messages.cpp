@@ -1,0 +1,844 @@
+// The frame's private messages. Texts out take the buffer size in wParam and the buffer in lParam and answer the
+// length; texts in are NUL-terminated. Most results follow the frame's convention for actions, 0 done and 1 refused,
+// but a few (kept as hosts rely on them) answer 1 for success or 0 for true.
+
+#include "ide/frame/frame_messages.h"
+
+#include "ide/editor/sheet.h"
+#include "ide/editor/text_area_client.h"
+#include "ide/editor/text_area_messages.h"
+#include "ide/frame/deferred_update.h"
+#include "ide/frame/frame_keys.h"
+#include "ide/frame/frame_parts.h"
+#include "ide/frame/frame_state.h"
+#include "ide/frame/frame_window.h"
+#include "ide/frame/lib_info.h"
+
+#include "ovb/automation/about.h"
+#include "ovb/automation/language.h"
+#include "ovb/code_unit.h"
+#include "ovb/interfaces.h"
+#include "ovb/ide.h"
+
+#include "base/bstr.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ide {
+namespace {
+
+using Handler = LRESULT (*)(EditorFrame&, WPARAM, LPARAM);
+
+struct MessageRow {
+    UINT id;
+    Handler handler;
+};
+
+constexpr int kRecentMax = 9;
+constexpr int kTabAsSpacesCommand = 331;
+
+LRESULT TextOut(EditorFrame& frame, std::wstring_view text, WPARAM size, LPARAM buffer) {
+    const std::wstring copy(text);
+    return Wnd(frame.windows.frame).TextToBuffer(copy.c_str(), size, reinterpret_cast<void*>(buffer));
+}
+
+WideString TextIn(const EditorFrame& frame, LPARAM lParam) {
+    return Wnd::TextFromBuffer(frame.state.unicode, reinterpret_cast<const void*>(lParam));
+}
+
+WideString BstrText(BSTR text) {
+    const Bstr owned = Bstr::adopt(text);
+    return WideString(owned.get() ? owned.get() : L"");
+}
+
+bool Local(const EditorFrame& frame) { return !frame.state.remote && frame.link.unit; }
+LRESULT Done(bool ok) { return ok ? 0 : 1; }
+LRESULT Flag(bool value) { return value ? 1 : 0; }
+
+WideString ModuleArgument(const EditorFrame& frame, LPARAM lParam) {
+    WideString name = TextIn(frame, lParam);
+    if (name.IsEmpty() && frame.sheets.current) name = frame.sheets.current->name;
+    return name;
+}
+
+// Engine state and modes.
+LRESULT GetDesignMode(EditorFrame& f, WPARAM, LPARAM) { return Flag(IsDesignMode(f)); }
+LRESULT SetDesignModeMessage(EditorFrame& f, WPARAM, LPARAM l) {
+    if (!Local(f)) return 1;
+    const bool wanted = l != 0;
+    if (IsDesignMode(f) != wanted) CU_DesignModePut(f.link.unit, wanted ? VARIANT_TRUE : VARIANT_FALSE);
+    const bool ok = IsDesignMode(f) == wanted;
+    if (ok) MarkDeferredUpdate(f, deferred::CommandStates);
+    return Done(ok);
+}
+LRESULT GetDesignModeVisible(EditorFrame& f, WPARAM, LPARAM) {
+    return Flag(f.link.unit || f.state.remote ? IsDesignModeVisible(f) : f.settings.keptDesignModeVisible);
+}
+LRESULT SetDesignModeVisible(EditorFrame& f, WPARAM, LPARAM l) {
+    if (!f.link.unit) {
+        f.settings.keptDesignModeVisible = l != 0;
+        if (l) f.settings.keptEventMode = false;
+        return 1;
+    }
+    if (f.state.remote) return 0;
+    if (!CloseAllSheets(f, true)) return 0;
+    CU_DesignModeVisiblePut(f.link.unit, l ? VARIANT_TRUE : VARIANT_FALSE);
+    return 1;
+}
+LRESULT GetEventMode(EditorFrame& f, WPARAM, LPARAM) {
+    return Flag(f.link.unit || f.state.remote ? IsEventMode(f) : f.settings.keptEventMode);
+}
+LRESULT SetEventMode(EditorFrame& f, WPARAM, LPARAM l) {
+    if (!f.link.unit) {
+        f.settings.keptEventMode = l != 0;
+        if (l) f.settings.keptDesignModeVisible = false;
+        return 1;
+    }
+    if (f.state.remote) return 0;
+    if (!CloseAllSheets(f, true)) return 0;
+    CU_EventModePut(f.link.unit, l ? VARIANT_TRUE : VARIANT_FALSE);
+    return 1;
+}
+LRESULT GetPaused(EditorFrame& f, WPARAM, LPARAM) { return Flag(IsPaused(f)); }
+LRESULT GetRunning(EditorFrame& f, WPARAM, LPARAM) { return Flag(IsRunning(f)); }
+LRESULT SetPaused(EditorFrame& f, WPARAM, LPARAM l) {
+    if (Local(f)) CU_PausedPut(f.link.unit, l ? VARIANT_TRUE : VARIANT_FALSE);
+    return 0;
+}
+LRESULT SetRunning(EditorFrame& f, WPARAM, LPARAM l) {
+    if (Local(f)) CU_RunningPut(f.link.unit, l ? VARIANT_TRUE : VARIANT_FALSE);
+    return 0;
+}
+LRESULT Fire(EditorFrame& f, WPARAM, LPARAM l) {
+    if (!Local(f)) return 0;
+    return reinterpret_cast<LRESULT>(CU_Fire(f.link.unit, l ? VARIANT_TRUE : VARIANT_FALSE));
+}
+LRESULT IsReadOnlyMode(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.state.remote || f.state.readOnly); }
+LRESULT SetReadOnlyMessage(EditorFrame& f, WPARAM, LPARAM l) {
+    if (!f.state.remote) {
+        f.state.readOnly = l != 0;
+        if (f.windows.editor) TextAreaSetReadOnly(f.windows.editor, f.state.readOnly || IsModuleLoaded(f, nullptr));
+        MarkDeferredUpdate(f, deferred::CommandStates);
+    }
+    return 0;
+}
+LRESULT HasNoUnit(EditorFrame& f, WPARAM, LPARAM) { return Flag(!f.link.unit); }
+LRESULT Special0(EditorFrame& f, WPARAM, LPARAM l) {
+    FrameSpecial(f, 0, l);
+    return 0;
+}
+LRESULT GetUnitSetting(EditorFrame& f, WPARAM, LPARAM) {
+    if (f.link.unit) f.settings.unitSetting = static_cast<int>(FrameSpecial(f, 5, 0) & 0xF);
+    return f.settings.unitSetting;
+}
+LRESULT SetUnitSetting(EditorFrame& f, WPARAM, LPARAM l) {
+    f.settings.unitSetting = static_cast<int>(l & 0xF);
+    FrameSpecial(f, 6, f.settings.unitSetting);
+    return 0;
+}
+LRESULT GetErrorLimit(EditorFrame& f, WPARAM, LPARAM) { return f.settings.errorLimit; }
+LRESULT SetErrorLimit(EditorFrame& f, WPARAM, LPARAM l) {
+    f.settings.errorLimit = l < 2 ? 1 : static_cast<int>(std::min<LPARAM>(l, 32767));
+    if (Local(f)) CU_ErrorLimitPut(f.link.unit, static_cast<short>(f.settings.errorLimit));
+    return 0;
+}
+LRESULT Special11(EditorFrame& f, WPARAM, LPARAM l) { return Local(f) ? FrameSpecial(f, 11, l) : 0; }
+LRESULT IsDebuggerAttached(EditorFrame& f, WPARAM, LPARAM) {
+    return Flag(f.state.remote || FrameSpecial(f, 18, 0) != 0);
+}
+LRESULT IsBusy(EditorFrame& f, WPARAM, LPARAM) {
+    if (IsRunning(f)) return 1;
+    return Flag(f.link.unit && CU_Evaluating(f.link.unit));
+}
+
+// The code unit.
+LRESULT GetCodeUnit(EditorFrame& f, WPARAM, LPARAM) {
+    if (f.link.unit) f.link.unit->AddRef();
+    return reinterpret_cast<LRESULT>(f.link.unit);
+}
+void AfterUnitChange(EditorFrame& f) {
+    CloseAllSheets(f, HasFeature(f, feature::FileCommands) || HasFeature(f, feature::HostSheets));
+    MarkDeferredUpdate(f, deferred::UnitChanged);
+}
+LRESULT SetCodeUnit(EditorFrame& f, WPARAM, LPARAM l) {
+    auto* unit = reinterpret_cast<_CodeUnit*>(l);
+    if (unit) unit->AddRef();
+    if (_CodeUnit* old = f.link.unit) {
+        f.link.unit = nullptr;
+        old->Release();
+    }
+    f.link.unit = unit;
+    FrameSpecial(f, 15, 0);
+    if (unit) {
+        // A unit that has no callback of its own gets the frame's.
+        ComPtr<IDispatch> existing = ComPtr<IDispatch>::adopt(CU_CallBack(unit));
+        if (!existing) {
+            if (!f.link.callBack) f.link.callBack = CreateCallBack(f);
+            CU_SetCallBack(unit, f.link.callBack.get());
+        }
+    }
+    AfterUnitChange(f);
+    return 0;
+}
+LRESULT SwapCallBacks(EditorFrame& f, WPARAM, LPARAM l) {
+    auto* other = reinterpret_cast<_CodeUnit*>(l);
+    if (other && f.link.unit) {
+        ComPtr<IDispatch> mine = ComPtr<IDispatch>::adopt(CU_CallBack(f.link.unit));
+        ComPtr<IDispatch> theirs = ComPtr<IDispatch>::adopt(CU_CallBack(other));
+        CU_SetCallBack(f.link.unit, theirs.get());
+        CU_SetCallBack(other, mine.get());
+    }
+    AfterUnitChange(f);
+    return 0;
+}
+
+// Running and modules.
+LRESULT RunFile(EditorFrame& f, WPARAM, LPARAM l) {
+    if (!Local(f)) return 1;
+    return Done(CU_RunFileW(f.link.unit, TextIn(f, l).Text()) != 0);
+}
+LRESULT RunThis(EditorFrame& f, WPARAM, LPARAM l) {
+    if (!Local(f)) return 1;
+    return Done(CU_RunThisW(f.link.unit, TextIn(f, l).Text()) != 0);
+}
+LRESULT SetHiddenCode(EditorFrame& f, WPARAM w, LPARAM l) {
+    const bool keepOnly = (w & 1) != 0, loadOnly = (w & 2) != 0;
+    if (!f.link.unit && !f.state.remote && !loadOnly) {
+        f.settings.hiddenCode = TextIn(f, l);
+        return 0;
+    }
+    if (!Local(f)) return 1;
+    if (loadOnly) return keepOnly ? 0 : Done(CU_LoadHiddenCode(f.link.unit) != 0);
+    CU_HiddenCodePutW(f.link.unit, TextIn(f, l).Text());
+    return keepOnly ? 0 : Done(CU_LoadHiddenCode(f.link.unit) != 0);
+}
+LRESULT GetHiddenCode(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (f.state.remote) return 0;
+    if (!f.link.unit) return TextOut(f, f.settings.hiddenCode.View(), w, l);
+    return TextOut(f, BstrText(CU_HiddenCodeW(f.link.unit)).View(), w, l);
+}
+LRESULT SyntaxCheck(EditorFrame& f, WPARAM, LPARAM) {
+    ShowStatusMessage(f, L"", false);
+    if (!Local(f) || !f.sheets.current) return 0;
+    for (Sheet* sheet = f.sheets.first; sheet; sheet = sheet->next) ClearSheetErrorMark(*sheet);
+    return Flag(CU_SyntaxCheckW(f.link.unit, f.sheets.current->name.Text()) != 0);
+}
+LRESULT LoadModule(EditorFrame& f, WPARAM, LPARAM l) {
+    return Local(f) ? Done(CU_LoadW(f.link.unit, ModuleArgument(f, l).Text()) != 0) : 1;
+}
+LRESULT UnloadModule(EditorFrame& f, WPARAM, LPARAM l) {
+    return Local(f) ? Done(CU_UnloadW(f.link.unit, ModuleArgument(f, l).Text()) != 0) : 1;
+}
+LRESULT IsModule(EditorFrame& f, WPARAM, LPARAM l) {
+    return Done(Local(f) && CU_IsMacroW(f.link.unit, ModuleArgument(f, l).Text()) != 0);
+}
+LRESULT IsModuleActive(EditorFrame& f, WPARAM, LPARAM l) {
+    return Done(Local(f) && CU_IsMacroActiveW(f.link.unit, ModuleArgument(f, l).Text()) != 0);
+}
+LRESULT GetModule(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (!Local(f)) return 0;
+    return reinterpret_cast<LRESULT>(
+        CU_MacroW(f.link.unit, ModuleArgument(f, l).Text(), w ? VARIANT_TRUE : VARIANT_FALSE));
+}
+LRESULT GetModuleName(EditorFrame& f, WPARAM w, LPARAM l) {
+    return TextOut(f, f.link.unit ? BstrText(CU_MacroNameW(f.link.unit)).View() : std::wstring_view(), w, l);
+}
+
+// Texts and settings.
+LRESULT GetRecentCount(EditorFrame& f, WPARAM, LPARAM) { return f.settings.recentCount; }
+LRESULT SetRecentCount(EditorFrame& f, WPARAM, LPARAM l) {
+    f.settings.recentCount = static_cast<int>(std::clamp<LPARAM>(l, 0, kRecentMax));
+    MarkDeferredUpdate(f, deferred::RecentFiles);
+    return 0;
+}
+template <int Index> LRESULT GetRecentFile(EditorFrame& f, WPARAM w, LPARAM l) {
+    return TextOut(f, f.settings.recentFiles[Index].View(), w, l);
+}
+
+template <WideString FrameSettings::* Field> LRESULT GetText(EditorFrame& f, WPARAM w, LPARAM l) {
+    return TextOut(f, (f.settings.*Field).View(), w, l);
+}
+template <WideString FrameSettings::* Field> LRESULT SetText(EditorFrame& f, WPARAM, LPARAM l) {
+    f.settings.*Field = TextIn(f, l);
+    return 0;
+}
+LRESULT SetDefaultPattern(EditorFrame& f, WPARAM, LPARAM l) {
+    f.settings.modulePattern = TextIn(f, l);
+    if (f.settings.modulePattern.IsEmpty()) f.settings.modulePattern = L"ovb";
+    return 0;
+}
+LRESULT SetCaptionMessage(EditorFrame& f, WPARAM, LPARAM l) {
+    f.settings.captionBase = TextIn(f, l);
+    SetFrameCaption(f, f.settings.captionBase.View());
+    return 0;
+}
+LRESULT SetBlockedKeywords(EditorFrame& f, WPARAM, LPARAM l) {
+    f.settings.blockedKeywords = TextIn(f, l);
+    if (Local(f)) {
+        const std::wstring_view text = f.settings.blockedKeywords.View();
+        const std::wstring refused(text.substr(0, text.find(L'|')));
+        MarkDeferredUpdate(f, deferred::KeywordSets);
+        CU_BlockedKeywordsPutW(f.link.unit, refused.c_str());
+    }
+    return 0;
+}
+LRESULT SetMacroWord(EditorFrame& f, WPARAM, LPARAM l) {
+    f.settings.macroWord = TextIn(f, l);
+    RefreshCaption(f);
+    return 0;
+}
+LRESULT GetObjectSpec(EditorFrame& f, WPARAM w, LPARAM l) {
+    const std::wstring spec = f.settings.objectModuleWord.Str() + L"." + f.settings.objectModuleExtension.Str() + L"|" +
+                              f.settings.objectModuleDescription.Str();
+    return TextOut(f, spec, w, l);
+}
+LRESULT SetObjectSpec(EditorFrame& f, WPARAM, LPARAM l) {
+    const WideString spec = TextIn(f, l);
+    std::wstring_view text = spec.View();
+    const std::size_t bar = text.find(L'|');
+    f.settings.objectModuleDescription = bar == std::wstring_view::npos ? L"Object" : WideString(text.substr(bar + 1));
+    if (bar != std::wstring_view::npos) text = text.substr(0, bar);
+    const std::size_t dot = text.find(L'.');
+    f.settings.objectModuleWord = WideString(text.substr(0, dot));
+    f.settings.objectModuleExtension = dot == std::wstring_view::npos ? WideString() : WideString(text.substr(dot + 1));
+    RefreshCaption(f);
+    return 0;
+}
+LRESULT GetOpenFolder(EditorFrame& f, WPARAM w, LPARAM l) {
+    return TextOut(f, (f.state.remote ? f.remote.openFolder : f.settings.openFolder).View(), w, l);
+}
+LRESULT SetOpenFolder(EditorFrame& f, WPARAM, LPARAM l) {
+    (f.state.remote ? f.remote.openFolder : f.settings.openFolder) = TextIn(f, l);
+    return 0;
+}
+
+LRESULT GetColour(EditorFrame& f, WPARAM w, LPARAM) {
+    return w < kColourSlots ? static_cast<LRESULT>(f.look.colours[w]) : 0;
+}
+LRESULT SetColour(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (w >= kColourSlots) return 1;
+    const auto colour = static_cast<COLORREF>(l);
+    COLORREF& slot = f.look.colours[w];
+    if (slot == colour) return 0;
+    const bool wasOff = w <= 6 && slot == 0xFFFFFF;
+    slot = colour;
+    if ((w <= 2 && colour == 0xFFFFFF) || wasOff)
+        MarkDeferredUpdate(f, deferred::KeywordSets | deferred::Repaint);
+    else
+        MarkDeferredUpdate(f, deferred::Repaint);
+    return 0;
+}
+LRESULT GetListMode(EditorFrame& f, WPARAM, LPARAM) { return f.settings.comboMode; }
+LRESULT SetListMode(EditorFrame& f, WPARAM, LPARAM l) {
+    if (l < 0 || l > 2) return 0;
+    f.settings.comboMode = static_cast<int>(l);
+    if (IsTopLevel(f)) ReloadMenuBar(f);
+    if (HWND toolbar = Child(f, child::Toolbar))
+        SendMessageW(toolbar, static_cast<UINT>(ToolbarMessageId::Show),
+                     static_cast<WPARAM>(Command::EditModuleProperties), l == 2);
+    if (l >= 1) {
+        const RECT band = SplitterBand(f);
+        InvalidateRect(f.windows.frame, &band, TRUE);
+    }
+    MarkDeferredUpdate(f, deferred::Layout);
+    return 0;
+}
+void ApplyTabs(EditorFrame& f) {
+    if (f.windows.editor) TextAreaSetTabs(f.windows.editor, f.settings.tabsAsSpaces, f.settings.tabWidth);
+    MarkDeferredUpdate(f, deferred::CommandStates);
+}
+LRESULT GetTabsAsSpaces(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.settings.tabsAsSpaces); }
+LRESULT SetTabsAsSpaces(EditorFrame& f, WPARAM, LPARAM l) {
+    if (f.settings.tabsAsSpaces != (l != 0)) DispatchCommand(f, kTabAsSpacesCommand, false);
+    f.settings.tabsAsSpaces = l != 0;
+    ApplyTabs(f);
+    return 0;
+}
+LRESULT GetTabWidth(EditorFrame& f, WPARAM, LPARAM) { return f.settings.tabWidth; }
+LRESULT SetTabWidth(EditorFrame& f, WPARAM, LPARAM l) {
+    if (l < 1 || l > 8) return 1;
+    f.settings.tabWidth = static_cast<int>(l);
+    ApplyTabs(f);
+    return 0;
+}
+LRESULT GetHideSel(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.state.hideSelection); }
+LRESULT SetHideSel(EditorFrame& f, WPARAM, LPARAM l) {
+    const bool hide = l != 0;
+    if (hide != f.state.hideSelection && f.windows.editor) SendMessageW(f.windows.editor, tam::SetHideSel, hide, 0);
+    f.state.hideSelection = hide;
+    return 0;
+}
+LRESULT GetSmartEdit(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.settings.smartEditing); }
+LRESULT SetSmartEdit(EditorFrame& f, WPARAM, LPARAM l) {
+    f.settings.smartEditing = l != 0;
+    return 0;
+}
+LRESULT GetSplit(EditorFrame& f, WPARAM, LPARAM) { return f.layout.splitPosition; }
+LRESULT SetSplit(EditorFrame& f, WPARAM, LPARAM l) {
+    f.layout.splitPosition = l < 0 ? 0 : static_cast<int>(l);
+    MarkDeferredUpdate(f, deferred::Layout);
+    return 0;
+}
+LRESULT GetMargin(EditorFrame& f, WPARAM, LPARAM) { return f.layout.leftMargin; }
+LRESULT SetMargin(EditorFrame& f, WPARAM, LPARAM l) {
+    if (!HasFeature(f, feature::HostSheets)) return 0;
+    f.layout.leftMargin = l < 0 ? 0 : static_cast<int>(l);
+    MarkDeferredUpdate(f, deferred::Layout);
+    return 0;
+}
+LRESULT GetToolbarHeight(EditorFrame& f, WPARAM, LPARAM) {
+    HWND toolbar = Child(f, child::Toolbar);
+    return toolbar ? SendMessageW(toolbar, static_cast<UINT>(ToolbarMessageId::GetHeight), 0, 0) : 0;
+}
+LRESULT GetStatusHeight(EditorFrame& f, WPARAM, LPARAM) {
+    HWND status = Child(f, child::StatusBar);
+    return status ? SendMessageW(status, 1024, 0, 0) - (kNewShell ? 2 : 0) : 0;
+}
+LRESULT SetFeatures(EditorFrame& f, WPARAM w, LPARAM l) {
+    SetFeatureFlags(f, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(l));
+    return 0;
+}
+LRESULT SetFrameKind(EditorFrame& f, WPARAM, LPARAM l) {
+    if (l >= 0 && l <= 2) f.state.kind = static_cast<FrameKind>(l);
+    return 0;
+}
+LRESULT GetHelpFile(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (!f.link.unit) return 0;
+    return TextOut(f, BstrText(CU_HelpFileW(f.link.unit)).View(), w, l);
+}
+LRESULT SetHelpFile(EditorFrame& f, WPARAM, LPARAM l) {
+    if (f.link.unit) CU_HelpFilePutW(f.link.unit, TextIn(f, l).Text());
+    return 0;
+}
+
+// Icons: a host's icon is copied; null goes back to the thread's (or the DLL's) own.
+struct IconSlot {
+    HICON FrameLook::* icon;
+    bool FrameLook::* hostSet;
+    HICON (*fallback)();
+    int size;
+    WPARAM setIcon; // WM_SETICON's kind, or -1 for none
+    long special;
+};
+constexpr IconSlot kSecondSmallIcon{&FrameLook::secondSmallIcon, &FrameLook::hostSecondSmallIcon,
+                                    LibInfoSecondSmallIcon,      16,
+                                    static_cast<WPARAM>(-1),     4};
+constexpr IconSlot kLargeIcon{&FrameLook::largeIcon, &FrameLook::hostLargeIcon, LibInfoLargeIcon, 0, ICON_BIG, 8};
+constexpr IconSlot kSmallIcon{&FrameLook::smallIcon, &FrameLook::hostSmallIcon, LibInfoSmallIcon, 16, ICON_SMALL, 10};
+
+template <const IconSlot& Slot> LRESULT GetIcon(EditorFrame& f, WPARAM, LPARAM) {
+    return f.look.*Slot.hostSet ? reinterpret_cast<LRESULT>(f.look.*Slot.icon) : 0;
+}
+template <const IconSlot& Slot> LRESULT SetIcon(EditorFrame& f, WPARAM, LPARAM l) {
+    auto given = reinterpret_cast<HICON>(l);
+    HICON source = given ? given : Slot.fallback();
+    HICON copy = source ? static_cast<HICON>(CopyImage(source, IMAGE_ICON, Slot.size, Slot.size, 0)) : nullptr;
+    if (Slot.setIcon != static_cast<WPARAM>(-1))
+        SendMessageW(f.windows.frame, WM_SETICON, Slot.setIcon, reinterpret_cast<LPARAM>(copy));
+    if (HICON old = f.look.*Slot.icon) DestroyIcon(old);
+    f.look.*Slot.icon = copy;
+    f.look.*Slot.hostSet = given != nullptr;
+    FrameSpecial(f, Slot.special, reinterpret_cast<LONGLONG>(copy));
+    return 0;
+}
+LRESULT GetToolbarBitmap(EditorFrame& f, WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(f.look.toolbarGlyphs); }
+LRESULT SetEditorFontMessage(EditorFrame& f, WPARAM w, LPARAM) {
+    SetEditorFont(f, reinterpret_cast<HFONT>(w), true, false);
+    return 0;
+}
+
+// Commands and status.
+LRESULT RunCommand(EditorFrame& f, WPARAM, LPARAM l) { return Flag(DispatchCommand(f, static_cast<int>(l), true)); }
+LRESULT StatusText(EditorFrame& f, WPARAM w, LPARAM l) {
+    if (w == 0)
+        ShowStatusMessage(f, TextIn(f, l).View(), false);
+    else
+        ShowStatusText(f, static_cast<int>(w), false);
+    return 0;
+}
+LRESULT IsAccelerator(EditorFrame& f, WPARAM w, LPARAM) {
+    f.state.kind = FrameKind::Embedded;
+    return Flag(FrameKeyHandler(f, 0, static_cast<int>(w)));
+}
+LRESULT GetVersion(EditorFrame& f, WPARAM w, LPARAM l) {
+    const wchar_t* version = OA_VersionW();
+    return TextOut(f, version ? version : L"", w, l);
+}
+LRESULT GetVersionText(EditorFrame& f, WPARAM w, LPARAM l) {
+    std::wstring version;
+    if (f.link.unit) {
+        const WideString full = BstrText(CU_VersionW(f.link.unit));
+        version = std::wstring(full.View().substr(0, full.View().find(L'/')));
+    }
+    wchar_t language[16];
+    std::swprintf(language, std::size(language), L"%03X", static_cast<unsigned>(OA_NlsGetLangID()));
+    return TextOut(f, L"v" + version + L" [" + language + L"]", w, l);
+}
+LRESULT Changed(EditorFrame& f, WPARAM, LPARAM) {
+    if (f.link.unit) HandleFrameNotification(f, 15);
+    if (HWND parent = GetParent(f.windows.frame))
+        PostMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(f.windows.frame), EN_CHANGE),
+                     reinterpret_cast<LPARAM>(f.windows.frame));
+    return 0;
+}
+
+// Closing.
+LRESULT CloseControl(EditorFrame& f, WPARAM w, LPARAM) {
+    switch (w) {
+    case 0:
+        if (!StopCodeUnit(f)) return -1;
+        return Done(CloseAllSheets(f, true));
+    case 1: return SendMessageW(f.windows.frame, WM_CLOSE, 1, 0);
+    case 2:
+        if (f.link.unit) CU_RemoveExtensionsW(f.link.unit, L"{Disconnect}");
+        ClearHostSink(f);
+        DisconnectCodeUnit(f);
+        return 0;
+    default: return 0;
+    }
+}
+LRESULT QueryClose(EditorFrame& f, WPARAM, LPARAM) {
+    if (!IsTopLevel(f)) return 1;
+    if (!StopCodeUnit(f)) return 1;
+    if (!CloseAllSheets(f, true)) return 1;
+    return SendMessageW(f.windows.frame, WM_CLOSE, 0, 0);
+}
+LRESULT CloseLater(EditorFrame& f, WPARAM w, LPARAM) {
+    if (StopCodeUnit(f)) {
+        if (w == 1)
+            PostMessageW(f.windows.frame, FRM_CLOSECONTROL, 1, 0);
+        else
+            PostMessageW(f.windows.frame, WM_CLOSE, 0, 0);
+    }
+    return 0;
+}
+
+// The code editor.
+HWND Editor(EditorFrame& f) { return f.windows.editor; }
+LRESULT GetSelLength(EditorFrame& f, WPARAM, LPARAM) {
+    const auto [anchor, caret] = TextAreaGetSel(Editor(f));
+    return anchor > caret ? anchor - caret : caret - anchor;
+}
+LRESULT SelectChars(EditorFrame& f, WPARAM, LPARAM l) {
+    const auto [anchor, caret] = TextAreaGetSel(Editor(f));
+    const Position start = std::min(anchor, caret);
+    TextAreaSetSel(Editor(f), start, start + static_cast<Position>(l), ScrollMode::Minimal);
+    return 0;
+}
+LRESULT GetSelStart(EditorFrame& f, WPARAM, LPARAM) {
+    const auto [anchor, caret] = TextAreaGetSel(Editor(f));
+    return std::min(anchor, caret);
+}
+LRESULT SetCaretPos(EditorFrame& f, WPARAM, LPARAM l) {
+    TextAreaSetSel(Editor(f), static_cast<Position>(l), static_cast<Position>(l), ScrollMode::Minimal);
+    return 0;
+}
+LRESULT GetSelText(EditorFrame& f, WPARAM w, LPARAM l) {
+    return TextOut(f, TextAreaGetSelText(Editor(f)).View(), w, l);
+}
+LRESULT ReplaceSel(EditorFrame& f, WPARAM, LPARAM l) {
+    if (TextAreaIsReadOnly(Editor(f))) return 1;
+    TextAreaReplaceSel(Editor(f), TextIn(f, l).Text(), ScrollMode::Minimal);
+    return 0;
+}
+LRESULT LineIndex(EditorFrame& f, WPARAM, LPARAM l) { return SendMessageW(Editor(f), EM_LINEINDEX, l, 0); }
+LRESULT LineOfChar(EditorFrame& f, WPARAM, LPARAM l) { return SendMessageW(Editor(f), EM_LINEFROMCHAR, l, 0) + 1; }
+LRESULT GetEditorText(EditorFrame& f, WPARAM w, LPARAM l) {
+    return TextOut(f, TextAreaGetText(Editor(f)).View(), w, l);
+}
+LRESULT SetEditorText(EditorFrame& f, WPARAM, LPARAM l) {
+    if (TextAreaIsReadOnly(Editor(f))) return 1;
+    SendMessageW(Editor(f), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(TextIn(f, l).Text()));
+    return 0;
+}
+LRESULT ClickAt(EditorFrame& f, WPARAM w, LPARAM l) {
+    POINT point{static_cast<int>(w), static_cast<int>(l)};
+    for (HWND view : {f.windows.editor, Child(f, child::Immediate)}) {
+        if (!view || !IsWindowVisible(view)) continue;
+        RECT rect = Wnd(view).GetWindowRect();
+        Wnd(f.windows.frame).ScreenToClient(rect);
+        if (!PtInRect(&rect, point)) continue;
+        POINT inView = point;
+        MapWindowPoints(f.windows.frame, view, &inView, 1);
+        SendMessageW(view, tam::ClickAt, 0, LParamFromPoint(inView));
+        return 0;
+    }
+    if (InSplitterBand(f, point)) {
+        f.layout.dragStart = point.y;
+        SetCapture(f.windows.frame);
+        DragPaneSplit(f, point.y, false);
+    }
+    return 0;
+}
+LRESULT BeginSplitDragMessage(EditorFrame& f, WPARAM w, LPARAM) {
+    BeginSplitDrag(f, static_cast<int>(w));
+    return 0;
+}
+LRESULT Idle(EditorFrame& f, WPARAM, LPARAM) {
+    RunDeferredUpdates(f);
+    return 0;
+}
+
+// Answers for hosts that treat the frame as an edit control.
+Sheet* Selected(EditorFrame& f) {
+    Sheet* sheet = f.sheets.selected ? f.sheets.selected : f.sheets.current;
+    f.sheets.selected = nullptr;
+    return sheet;
+}
+LRESULT GetModify(EditorFrame& f, WPARAM, LPARAM) {
+    Sheet* sheet = Selected(f);
+    return Flag(sheet && sheet->modified);
+}
+LRESULT SetModify(EditorFrame& f, WPARAM w, LPARAM) {
+    if (Sheet* sheet = Selected(f)) SetSheetModified(*sheet, w != 0);
+    return 0;
+}
+LRESULT SetHandle(EditorFrame& f, WPARAM w, LPARAM) {
+    auto memory = reinterpret_cast<HLOCAL>(w);
+    if (f.windows.handleText && f.windows.handleText != memory) LocalFree(f.windows.handleText);
+    f.windows.handleText = memory;
+    if (!memory || !f.sheets.current) return 0;
+    const void* text = LocalLock(memory);
+    const WideString module = Wnd::TextFromBuffer(f.state.unicode, text);
+    LocalUnlock(memory);
+    SetSheetText(*f.sheets.current, false, f.sheets.current->name.View(), module.View());
+    return 0;
+}
+LRESULT GetHandle(EditorFrame& f, WPARAM, LPARAM) {
+    const WideString text = f.sheets.current ? GetSheetText(*f.sheets.current) : WideString();
+    HLOCAL memory;
+    if (f.state.unicode) {
+        memory = LocalAlloc(LMEM_MOVEABLE, (text.Length() + 1) * sizeof(wchar_t));
+        if (memory) {
+            std::copy_n(text.Text(), text.Length() + 1, static_cast<wchar_t*>(LocalLock(memory)));
+            LocalUnlock(memory);
+        }
+    } else {
+        const int bytes = WideCharToMultiByte(CP_ACP, 0, text.Text(), -1, nullptr, 0, nullptr, nullptr);
+        memory = LocalAlloc(LMEM_MOVEABLE, static_cast<SIZE_T>(bytes > 0 ? bytes : 1));
+        if (memory) {
+            auto* out = static_cast<char*>(LocalLock(memory));
+            out[0] = 0;
+            WideCharToMultiByte(CP_ACP, 0, text.Text(), -1, out, bytes, nullptr, nullptr);
+            LocalUnlock(memory);
+        }
+    }
+    if (f.windows.handleText) LocalFree(f.windows.handleText);
+    f.windows.handleText = memory;
+    return reinterpret_cast<LRESULT>(memory);
+}
+LRESULT CanUndo(EditorFrame& f, WPARAM, LPARAM) {
+    return Flag(f.sheets.current && SheetCanUndo(*f.sheets.current, true));
+}
+LRESULT SetReadOnlyFlag(EditorFrame& f, WPARAM w, LPARAM) { return SetReadOnlyMessage(f, 0, static_cast<LPARAM>(w)); }
+
+constexpr MessageRow kMessages[] = {
+    {FRM_GETDESIGNMODE, GetDesignMode},
+    {FRM_SETDESIGNMODE, SetDesignModeMessage},
+    {FRM_GETDESIGNMODEVISIBLE, GetDesignModeVisible},
+    {FRM_SETDESIGNMODEVISIBLE, SetDesignModeVisible},
+    {FRM_GETRECENTCOUNT, GetRecentCount},
+    {FRM_SETRECENTCOUNT, SetRecentCount},
+    {FRM_GETRECENTFILE + 0, GetRecentFile<0>},
+    {FRM_GETRECENTFILE + 1, GetRecentFile<1>},
+    {FRM_GETRECENTFILE + 2, GetRecentFile<2>},
+    {FRM_GETRECENTFILE + 3, GetRecentFile<3>},
+    {FRM_GETRECENTFILE + 4, GetRecentFile<4>},
+    {FRM_GETRECENTFILE + 5, GetRecentFile<5>},
+    {FRM_GETRECENTFILE + 6, GetRecentFile<6>},
+    {FRM_GETRECENTFILE + 7, GetRecentFile<7>},
+    {FRM_GETRECENTFILE + 8, GetRecentFile<8>},
+    {FRM_GETEVALNAME, GetText<&FrameSettings::evaluationName>},
+    {FRM_GETEXTNAME, GetText<&FrameSettings::extensionName>},
+    {FRM_GETFILEFILTER, GetText<&FrameSettings::filterHead>},
+    {FRM_GETDEFAULTPATTERN, GetText<&FrameSettings::modulePattern>},
+    {FRM_GETHIDDENCODE, GetHiddenCode},
+    {FRM_ISPAUSED, GetPaused},
+    {FRM_ISRUNNING, GetRunning},
+    {FRM_RUNFILE, RunFile},
+    {FRM_RUNTHIS, RunThis},
+    {FRM_SETEVALNAME, SetText<&FrameSettings::evaluationName>},
+    {FRM_SETEXTNAME, SetText<&FrameSettings::extensionName>},
+    {FRM_SETFILEFILTER, SetText<&FrameSettings::filterHead>},
+    {FRM_SETDEFAULTPATTERN, SetDefaultPattern},
+    {FRM_SETHIDDENCODE, SetHiddenCode},
+    {FRM_SETPAUSED, SetPaused},
+    {FRM_SETRUNNING, SetRunning},
+    {FRM_SETFEATURES, SetFeatures},
+    {FRM_SYNTAXCHECK, SyntaxCheck},
+    {FRM_GETCAPTION, GetText<&FrameSettings::captionBase>},
+    {FRM_SETCAPTION, SetCaptionMessage},
+    {FRM_GETCOLOR, GetColour},
+    {FRM_SETCOLOR, SetColour},
+    {FRM_GETEVENTMODE, GetEventMode},
+    {FRM_SETEVENTMODE, SetEventMode},
+    {FRM_FIRE, Fire},
+    {FRM_ISREADONLYMODE, IsReadOnlyMode},
+    {FRM_SETREADONLY, SetReadOnlyMessage},
+    {FRM_GETSELLENGTH, GetSelLength},
+    {FRM_SELECTCHARS, SelectChars},
+    {FRM_GETSELSTART, GetSelStart},
+    {FRM_SETCARETPOS, SetCaretPos},
+    {FRM_GETSELTEXT, GetSelText},
+    {FRM_REPLACESEL, ReplaceSel},
+    {FRM_LOADMODULE, LoadModule},
+    {FRM_UNLOADMODULE, UnloadModule},
+    {FRM_ISMODULE, IsModule},
+    {FRM_GETMODULE, GetModule},
+    {FRM_ISMODULEACTIVE, IsModuleActive},
+    {FRM_CLOSECONTROL, CloseControl},
+    {FRM_HASNOUNIT, HasNoUnit},
+    {FRM_SPECIAL0, Special0},
+    {FRM_GETVERSIONTEXT, GetVersionText},
+    {FRM_GETBLOCKEDKEYWORDS, GetText<&FrameSettings::blockedKeywords>},
+    {FRM_SETBLOCKEDKEYWORDS, SetBlockedKeywords},
+    {FRM_GETMACROWORD, GetText<&FrameSettings::macroWord>},
+    {FRM_SETMACROWORD, SetMacroWord},
+    {FRM_GETOBJECTSPEC, GetObjectSpec},
+    {FRM_SETOBJECTSPEC, SetObjectSpec},
+    {FRM_GETLISTMODE, GetListMode},
+    {FRM_SETLISTMODE, SetListMode},
+    {FRM_GETMODULENAME, GetModuleName},
+    {FRM_GETHOSTTEXT, GetText<&FrameSettings::hostText>},
+    {FRM_SETHOSTTEXT, SetText<&FrameSettings::hostText>},
+    {FRM_GETSPLIT, GetSplit},
+    {FRM_SETSPLIT, SetSplit},
+    {FRM_GETMARGIN, GetMargin},
+    {FRM_SETMARGIN, SetMargin},
+    {FRM_GETTOOLBARHEIGHT, GetToolbarHeight},
+    {FRM_GETSTATUSHEIGHT, GetStatusHeight},
+    {FRM_LINEINDEX, LineIndex},
+    {FRM_LINEOFCHAR, LineOfChar},
+    {FRM_GETTABSASSPACES, GetTabsAsSpaces},
+    {FRM_SETTABSASSPACES, SetTabsAsSpaces},
+    {FRM_GETTABWIDTH, GetTabWidth},
+    {FRM_SETTABWIDTH, SetTabWidth},
+    {FRM_GETEDITORTEXT, GetEditorText},
+    {FRM_SETEDITORTEXT, SetEditorText},
+    {FRM_QUERYCLOSE, QueryClose},
+    {FRM_STATUSTEXT, StatusText},
+    {FRM_ISACCELERATOR, IsAccelerator},
+    {FRM_SETFRAMEKIND, SetFrameKind},
+    {FRM_GETVERSION, GetVersion},
+    {FRM_RUNCOMMAND, RunCommand},
+    {FRM_GETTOOLBARBITMAP, GetToolbarBitmap},
+    {FRM_CLICKAT, ClickAt},
+    {FRM_GETCODEUNIT, GetCodeUnit},
+    {FRM_SETEDITORFONT, SetEditorFontMessage},
+    {FRM_SETCODEUNIT, SetCodeUnit},
+    {FRM_SWAPCALLBACKS, SwapCallBacks},
+    {FRM_IDLE, Idle},
+    {FRM_CLOSELATER, CloseLater},
+    {FRM_CHANGED, Changed},
+    {FRM_BEGINSPLITDRAG, BeginSplitDragMessage},
+    {FRM_GETICONSMALL2, GetIcon<kSecondSmallIcon>},
+    {FRM_SETICONSMALL2, SetIcon<kSecondSmallIcon>},
+    {FRM_GETUNITSETTING, GetUnitSetting},
+    {FRM_SETUNITSETTING, SetUnitSetting},
+    {FRM_GETICONLARGE, GetIcon<kLargeIcon>},
+    {FRM_SETICONLARGE, SetIcon<kLargeIcon>},
+    {FRM_GETICONSMALL, GetIcon<kSmallIcon>},
+    {FRM_SETICONSMALL, SetIcon<kSmallIcon>},
+    {FRM_GETOPENFOLDER, GetOpenFolder},
+    {FRM_SETOPENFOLDER, SetOpenFolder},
+    {FRM_GETHIDESEL, GetHideSel},
+    {FRM_SETHIDESEL, SetHideSel},
+    {FRM_GETERRORLIMIT, GetErrorLimit},
+    {FRM_SETERRORLIMIT, SetErrorLimit},
+    {FRM_GETSMARTEDIT, GetSmartEdit},
+    {FRM_SETSMARTEDIT, SetSmartEdit},
+    {FRM_SPECIAL11, Special11},
+    {FRM_GETHELPFILE, GetHelpFile},
+    {FRM_SETHELPFILE, SetHelpFile},
+    {FRM_ISDEBUGGERATTACHED, IsDebuggerAttached},
+    {FRM_ISBUSY, IsBusy},
+    {FRM_SETQUERYTEXT, SetText<&FrameSettings::queryText>},
+};
+
+// The standard edit-control messages a host may send the frame.
+constexpr MessageRow kEditMessages[] = {
+    {EM_GETMODIFY, GetModify}, {EM_SETMODIFY, SetModify}, {EM_SETHANDLE, SetHandle},
+    {EM_GETHANDLE, GetHandle}, {EM_CANUNDO, CanUndo},     {EM_SETREADONLY, SetReadOnlyFlag},
+};
+
+Handler FindHandler(UINT message) {
+    for (const MessageRow& row : kMessages)
+        if (row.id == message) return row.handler;
+    return nullptr;
+}
+
+} // namespace
+
+bool HandleFrameMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (Handler handler = FindHandler(message)) {
+        result = handler(frame, wParam, lParam);
+        return true;
+    }
+    return false;
+}
+
+bool HandleEditMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    for (const MessageRow& row : kEditMessages) {
+        if (row.id != message) continue;
+        result = row.handler(frame, wParam, lParam);
+        return true;
+    }
+    switch (message) {
+    case EM_UNDO:
+    case WM_CUT:
+    case WM_COPY:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+        if (HWND focus = FocusedChild(frame)) result = SendMessageW(focus, message, wParam, lParam);
+        return true;
+    case WM_GETDLGCODE:
+        if (frame.windows.editor) result = SendMessageW(frame.windows.editor, message, wParam, lParam);
+        return true;
+    default: break;
+    }
+    if (message >= EM_GETSEL && message <= 0xD2) {
+        if (frame.windows.editor) result = SendMessageW(frame.windows.editor, message, wParam, lParam);
+        return true;
+    }
+    return false;
+}
+
+void SendFrameChanged(EditorFrame& frame) { Changed(frame, 0, 0); }
+
+void SetFeatureFlags(EditorFrame& frame, std::uint32_t mask, std::uint32_t value) {
+    mask &= feature::kFeatureMask;
+    const DWORD style = FrameStyle(frame);
+    if ((mask & feature::SheetTabs) && (style & feature::SheetTabs)) {
+        CloseAllSheets(frame, true);
+        const bool single =
+            frame.sheets.first && frame.sheets.first == frame.sheets.last && !frame.sheets.first->modified;
+        if (!single) value |= feature::SheetTabs;
+    }
+    const DWORD newStyle = (style & ~mask) | (value & mask);
+    SetWindowLongW(frame.windows.frame, GWL_STYLE, static_cast<LONG>(newStyle));
+    HWND toolbar = Child(frame, child::Toolbar);
+    auto showButton = [&](int id, bool shown) {
+        if (toolbar) SendMessageW(toolbar, static_cast<UINT>(ToolbarMessageId::Show), static_cast<WPARAM>(id), shown);
+    };
+    const bool files = (newStyle & feature::FileCommands) != 0;
+    if (mask & (feature::FileCommands | feature::HostSheets)) RefreshCaption(frame);
+    if (mask & feature::EditButtons)
+        for (int id : {323, 324, 325, 321, 322}) showButton(id, (newStyle & feature::EditButtons) != 0);
+    if (mask & (feature::FileCommands | feature::SheetTabs | feature::QuitOnClose | feature::HostSheets)) {
+        if (IsTopLevel(frame)) ReloadMenuBar(frame);
+        showButton(297, false);
+        for (int id : {299, 304, 306, 309}) showButton(id, files);
+        showButton(308, files && (newStyle & (feature::SheetTabs | feature::HostSheets)));
+        if ((mask & feature::FileCommands) && frame.windows.editor) DragAcceptFiles(frame.windows.editor, files);
+        if (mask & feature::SheetTabs)
+            if (HWND tabs = Child(frame, child::SheetTabs))
+                ShowWindow(tabs, (newStyle & feature::SheetTabs) ? SW_SHOWNA : SW_HIDE);
+    }
+    MarkDeferredUpdate(frame, deferred::Layout | deferred::CommandStates);
+}
+
+} // namespace ide
