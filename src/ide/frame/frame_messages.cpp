@@ -777,7 +777,7 @@ bool HandleFrameMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
         result = handler(frame, wParam, lParam);
         return true;
     }
-    return false;
+    return HandleSheetMessage(frame, message, wParam, lParam, result);
 }
 
 bool HandleEditMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

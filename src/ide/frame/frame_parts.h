@@ -56,3 +56,31 @@ void HandleFrameNotification(EditorFrame& frame, int code);
 bool RemoteOpenDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, void* record);
 
 } // namespace ide
+
+namespace ide {
+
+enum class IdeString : UINT;
+
+// Message boxes of the frame: the text with the frame's macro word put in, the frame's caption as title.
+int FrameMessageBox(EditorFrame& frame, IdeString text, UINT style);
+int FrameMessageBoxText(EditorFrame& frame, std::wstring_view text, UINT style);
+// The caption of a module: "Macro1" for "?A1", a file's name, the host's caption.
+WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
+// The language-dependent controls follow a sheet's language.
+void SetLanguageView(EditorFrame& frame, int language);
+
+// What the host answers about sheets and module texts. Each returns false when the host gave no answer.
+bool HostCloseQuery(EditorFrame& frame, int sheetNumber, int& answer);                    // sink DISPID 2 / callback
+void HostSheetEvent(EditorFrame& frame, int sheetNumber);                                 // sink DISPID 13
+bool HostChooseFile(EditorFrame& frame, bool open, WideString& path);                     // sink DISPID 8 / callback
+bool HostReadModule(EditorFrame& frame, std::wstring_view name, WideString& text);        // DISPID 17 / callback
+bool HostWriteModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text); // DISPID 21 / callback
+bool HostMacroProperties(EditorFrame& frame, std::wstring_view name, std::wstring_view text); // DISPID 16
+// Offers a command to the host by its host number; true when the host took it.
+bool HostTakesCommand(EditorFrame& frame, std::uint32_t hostNumber);
+// The frame messages about sheets and module files; false for any other message.
+bool HandleSheetMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+// A module's text in remote mode, from the engine on the other side.
+bool ReadRemoteModuleText(EditorFrame& frame, std::wstring_view name, WideString& text);
+
+} // namespace ide

@@ -163,19 +163,18 @@ bool NeedsCaptionBase(const EditorFrame& frame) {
 
 const WindowClassSpec kFrameClass{kFrameClassName, CS_GLOBALCLASS | CS_PARENTDC, kFrameExtraBytes, ExtraWindowProc};
 
-void RegisterPendingClasses(HINSTANCE module);
-void UnregisterPendingClasses(HINSTANCE module);
+void InstallFrameTabHost(bool install);
 
 bool AttachFrameClass(HINSTANCE module) {
     RegisterWindowClass(kFrameClass, module);
-    RegisterPendingClasses(module);
+    InstallFrameTabHost(true);
     SetServicesLookup([](HWND parent) -> EditorServices* { return EditorFrame::Of(parent); });
     return true;
 }
 
 void DetachFrameClass() {
     SetServicesLookup(nullptr);
-    UnregisterPendingClasses(ModuleInstance());
+    InstallFrameTabHost(false);
     UnregisterWindowClass(kFrameClass, ModuleInstance());
 }
 

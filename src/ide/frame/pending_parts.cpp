@@ -7,6 +7,11 @@
 
 #include "ovb/code_unit.h"
 
+#include "base/bstr.h"
+
+#include <cwctype>
+#include <utility>
+
 namespace ide {
 
 void UpdateCommandStates(EditorFrame&) {}
@@ -44,13 +49,39 @@ bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet) {
     return frame.link.unit && sheet && !frame.state.remote && CU_IsMacroW(frame.link.unit, sheet->name.Text());
 }
 
-void NewSheetFromTemplate(EditorFrame&, Sheet&) {}
-bool CloseAllSheets(EditorFrame&, bool) { return true; }
-bool AskSaveSheet(EditorFrame&, Sheet&) { return true; }
-bool OpenDroppedFile(EditorFrame&, std::wstring_view) { return false; }
-void ShowNextSheet(EditorFrame&, bool) {}
-bool ShowLoadedModule(EditorFrame&, std::wstring_view) { return false; }
-void MoveReferenceLines(EditorFrame&, Sheet&) {}
+// Message boxes: the text with the macro word put in, under the frame's caption.
+int FrameMessageBoxText(EditorFrame& frame, std::wstring_view text, UINT style) {
+    std::wstring shown(text);
+    const std::wstring word = frame.settings.macroWord.Str();
+    std::wstring lower = word;
+    if (!lower.empty()) lower.front() = static_cast<wchar_t>(std::towlower(lower.front()));
+    for (const auto& [mark, value] : {std::pair<std::wstring_view, std::wstring_view>{L"<Macro>", word},
+                                      std::pair<std::wstring_view, std::wstring_view>{L"<macro>", lower}})
+        for (std::size_t at; (at = shown.find(mark)) != std::wstring::npos;) shown.replace(at, mark.size(), value);
+    wchar_t caption[256] = {};
+    GetWindowTextW(GetAncestor(frame.windows.frame, GA_ROOT), caption, 256);
+    return MessageBoxW(frame.windows.frame, shown.c_str(), caption, style);
+}
+int FrameMessageBox(EditorFrame& frame, IdeString text, UINT style) {
+    return FrameMessageBoxText(frame, WideString::LoadResource(static_cast<UINT>(text)).View(), style);
+}
+WideString ModuleCaption(EditorFrame& frame, std::wstring_view name) {
+    if (frame.link.unit && !frame.state.remote) {
+        const std::wstring module(name);
+        const Bstr caption = Bstr::adopt(CU_MacroCaptionW(frame.link.unit, module.c_str()));
+        if (!caption.empty()) return WideString(caption.view());
+    }
+    return WideString(name);
+}
+void SetLanguageView(EditorFrame&, int) {}
+bool HostCloseQuery(EditorFrame&, int, int&) { return false; }
+void HostSheetEvent(EditorFrame&, int) {}
+bool HostChooseFile(EditorFrame&, bool, WideString&) { return false; }
+bool HostReadModule(EditorFrame&, std::wstring_view, WideString&) { return false; }
+bool HostWriteModule(EditorFrame&, std::wstring_view, std::wstring_view) { return false; }
+bool HostMacroProperties(EditorFrame&, std::wstring_view, std::wstring_view) { return false; }
+bool HostTakesCommand(EditorFrame&, std::uint32_t) { return false; }
+bool ReadRemoteModuleText(EditorFrame&, std::wstring_view, WideString&) { return false; }
 
 ComPtr<IDispatch> CreateCallBack(EditorFrame&) { return nullptr; }
 void DetachCallBack(IDispatch&) {}
@@ -75,11 +106,9 @@ bool RemoteOpenDialog(HWND, UINT, WPARAM, LPARAM, void*) { return false; }
 const WordSet* EditorFrame::keywords(KeywordSetId) { return nullptr; }
 bool EditorFrame::isKeyword(std::wstring_view) { return false; }
 void EditorFrame::resetSheetSymbols(Sheet&) {}
-void EditorFrame::resetSheetDirectives(Sheet&) {}
 void EditorFrame::buildSheetSymbols(Sheet&) {}
 void EditorFrame::rebuildSheetNameSet(Sheet&) {}
 void EditorFrame::setSheetLibraryWords(Sheet& sheet, WordSet* words) { sheet.libraryWords = words; }
-void EditorFrame::resetSheetUses(Sheet&) {}
 void EditorFrame::clearSheetObjects(Sheet&) {}
 void EditorFrame::checkSheetObjects(Sheet&) {}
 void EditorFrame::createSheetLists(Sheet&) {}
@@ -98,19 +127,5 @@ void EditorFrame::bringToTop() {}
 void EditorFrame::showHelpTopic(Sheet&, long) {}
 void EditorFrame::sendAction(std::wstring_view, std::wstring_view, int, int, int) {}
 void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }
-
-// The two tab windows, until their own classes are registered.
-namespace {
-const WindowClassSpec kPendingPaneTabs{L"OrvalexTabbar.9", 0, 16, DefWindowProcW};
-const WindowClassSpec kPendingSheetTabs{L"OrvalexSheetTabs.9", 0, 16, DefWindowProcW};
-} // namespace
-void RegisterPendingClasses(HINSTANCE module) {
-    RegisterWindowClass(kPendingPaneTabs, module);
-    RegisterWindowClass(kPendingSheetTabs, module);
-}
-void UnregisterPendingClasses(HINSTANCE module) {
-    UnregisterWindowClass(kPendingSheetTabs, module);
-    UnregisterWindowClass(kPendingPaneTabs, module);
-}
 
 } // namespace ide
