@@ -10,9 +10,9 @@
 #include "ide/controls/toolbar.h"
 #include "ide/controls/window_class.h"
 #include "ide/controls/window_layer.h"
+#include "ide/editor/text_area_class.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/lib_info.h"
-#include "ide/editor/text_area_class.h"
 #include "ide/text/ident_chars.h"
 
 #include <initializer_list>
@@ -58,12 +58,13 @@ bool AttachMessages(HINSTANCE) {
 }
 void DetachMessages() {}
 
+bool AttachFrame(HINSTANCE module) { return AttachFrameClass(module); }
+void DetachFrame() { DetachFrameClass(); }
 bool AttachIdentChars(HINSTANCE) {
     BuildIdentCharTable();
     return true;
 }
-bool AttachFrame(HINSTANCE module) { return AttachFrameClass(module); }
-void DetachFrame() { DetachFrameClass(); }
+void DetachIdentChars() { FreeIdentCharTable(); }
 
 struct AttachStep {
     bool (*attach)(HINSTANCE module);
@@ -78,7 +79,7 @@ constexpr AttachStep kSteps[] = {
     {AttachFrame, DetachFrame},
     {AttachWindowClasses, DetachWindowClasses},
     {AttachMessages, DetachMessages},
-    {AttachIdentChars, FreeIdentCharTable},
+    {AttachIdentChars, DetachIdentChars},
 };
 
 void DetachFrom(const AttachStep* end) {

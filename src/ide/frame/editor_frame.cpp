@@ -74,7 +74,7 @@ EditorFrame::~EditorFrame() {
     if (settings.printDevNames) GlobalFree(settings.printDevNames);
     DeleteFont(look.dialogFont);
     DeleteFont(look.dialogBoldFont);
-    DeleteFont(look.editorFont);
+    if (look.editorFontOwned) DeleteFont(look.editorFont);
     DestroyIconOwned(look.largeIcon);
     DestroyIconOwned(look.smallIcon);
     DestroyIconOwned(look.secondSmallIcon);

@@ -129,6 +129,7 @@ struct FrameLook {
     HFONT dialogFont = nullptr;
     HFONT dialogBoldFont = nullptr;
     HFONT editorFont = nullptr;
+    bool editorFontOwned = true; // false once a host handed its own (message 1505)
     HICON largeIcon = nullptr, smallIcon = nullptr, secondSmallIcon = nullptr;
     bool hostLargeIcon = false, hostSmallIcon = false, hostSecondSmallIcon = false;
     HCURSOR splitterCursor = nullptr;
@@ -179,6 +180,7 @@ struct FrameSettings {
     WideString hiddenCode; // while there is no code unit
     WideString objectModuleDescription;
     WideString captionBase;
+    WideString caption;  // the caption last composed, as the window shows it
     int unitSetting = 4; // mirrored by Special 5 and 6
     int errorLimit = 1;
     WideString evaluationName;

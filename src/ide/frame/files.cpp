@@ -3,6 +3,7 @@
 
 #include "ide/editor/sheet.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/frame/commands.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/module_header.h"
@@ -60,7 +61,7 @@ void ReleaseUntitledName(EditorFrame& frame, std::wstring_view name) {
     if (last == name) --counter;
 }
 
-WideString DefaultExtensionForSheet(const EditorFrame& frame, const Sheet* sheet) {
+WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet) {
     if (sheet) {
         if (sheet->moduleKind == ModuleKind::Module) return WideString(L"bas");
         if (sheet->moduleKind == ModuleKind::ObjectModule) return frame.settings.objectModuleExtension;
@@ -72,7 +73,7 @@ WideString DefaultExtensionForSheet(const EditorFrame& frame, const Sheet* sheet
     return WideString(pattern.substr(0, pattern.find(L';')));
 }
 
-WideString ModuleFileFilter(const EditorFrame& frame, const Sheet* sheet) {
+WideString ModuleFileFilter(EditorFrame& frame, const Sheet* sheet) {
     std::wstring extensions = frame.settings.modulePattern.IsEmpty() ? L"ovb" : frame.settings.modulePattern.Str();
     for (std::size_t at = 0; (at = extensions.find(L';', at)) != std::wstring::npos; at += 3)
         extensions.replace(at, 1, L";*.");
@@ -135,9 +136,9 @@ WideString ChooseModuleFile(EditorFrame& frame, Sheet* sheet) {
     const bool keepFolder = HasFeature(frame, open ? feature::OpenKeepsFolder : feature::SaveAsKeepsFolder);
     dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT) |
                    (keepFolder ? OFN_NOCHANGEDIR : 0);
-    ++frame.state.modalDepth;
+    BeginModal(frame);
     const BOOL chosen = open ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog);
-    --frame.state.modalDepth;
+    EndModal(frame);
     if (!chosen) return {};
     const std::wstring path(file.data());
     if (!keepFolder && !frame.settings.openFolder.IsEmpty()) {
@@ -266,6 +267,14 @@ WideString SheetFullText(Sheet& sheet) {
     return text;
 }
 
+// The header as the engine reads it, which the host may have refreshed.
+WideString SheetStoredText(EditorFrame& frame, Sheet& sheet) {
+    WideString text;
+    const WideString header = SheetHeaderText(frame, &sheet);
+    text.AssignConcat3(header, sheet.referenceText, GetSheetText(sheet));
+    return text;
+}
+
 void LoadSheetText(EditorFrame& frame, bool useName, std::wstring_view name, std::wstring_view text, Sheet* sheet) {
     if (!sheet) sheet = frame.sheets.current;
     if (!sheet) return;
@@ -317,7 +326,7 @@ void SetSheetReferenceText(EditorFrame& frame, std::wstring_view text) {
     Sheet* sheet = frame.sheets.current;
     if (!sheet || sheet->referenceText.Compare(text) == 0) return;
     WideString joined;
-    joined.AssignConcat3(sheet->headerText, WideString(text), GetSheetText(*sheet));
+    joined.AssignConcat3(SheetHeaderText(frame, sheet), WideString(text), GetSheetText(*sheet));
     LoadSheetText(frame, false, {}, joined.View(), sheet);
     SetSheetModified(*sheet, true);
     frame.deferredMask &= ~deferred::ReferenceLines;
@@ -331,14 +340,14 @@ bool WriteSheetFile(EditorFrame& frame, std::wstring_view name, bool report, She
     Sheet* other = FindSheet(frame, name);
     const std::wstring target(name);
     if (other && other != sheet) {
-        if (report) FrameMessageBox(frame, IdeString::ModuleAlreadyOpen, MB_ICONEXCLAMATION);
+        if (report) ShowResourceMessage(frame, static_cast<UINT>(IdeString::ModuleAlreadyOpen), MB_ICONEXCLAMATION);
         return false;
     }
     if (!other && frame.link.unit && !frame.state.remote && CU_IsMacroW(frame.link.unit, target.c_str())) {
-        if (report) FrameMessageBox(frame, IdeString::ModuleBusy, MB_ICONEXCLAMATION);
+        if (report) ShowResourceMessage(frame, static_cast<UINT>(IdeString::ModuleBusy), MB_ICONEXCLAMATION);
         return false;
     }
-    WideString text = SheetFullText(*sheet);
+    WideString text = SheetStoredText(frame, *sheet);
     if (text.IsEmpty()) text = WideString(L"\r\n");
     bool written = false;
     if (IsHostSheetName(name)) {
@@ -348,7 +357,7 @@ bool WriteSheetFile(EditorFrame& frame, std::wstring_view name, bool report, She
         written = EncodeModuleText(text.View(), StoreEncoding(frame), bytes) && ReplaceFileContents(name, bytes);
     }
     if (!written) {
-        if (report) FrameMessageBox(frame, IdeString::ModuleNotSaved, MB_ICONEXCLAMATION);
+        if (report) ShowResourceMessage(frame, static_cast<UINT>(IdeString::ModuleNotSaved), MB_ICONEXCLAMATION);
         return false;
     }
     if (sheet->name.Compare(name) != 0) {
@@ -363,7 +372,7 @@ bool WriteSheetFile(EditorFrame& frame, std::wstring_view name, bool report, She
 
 bool WriteHostModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text, bool report) {
     if (HostWriteModule(frame, name, text)) return true;
-    if (report) FrameMessageBox(frame, IdeString::ModuleNotSaved, MB_ICONEXCLAMATION);
+    if (report) ShowResourceMessage(frame, static_cast<UINT>(IdeString::ModuleNotSaved), MB_ICONEXCLAMATION);
     return false;
 }
 

@@ -20,9 +20,9 @@ WideString UntitledName(const EditorFrame& frame, int kind);
 // Gives an untitled sheet's number back when it was the last one handed out.
 void ReleaseUntitledName(EditorFrame& frame, std::wstring_view name);
 
-WideString DefaultExtensionForSheet(const EditorFrame& frame, const Sheet* sheet);
+WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet);
 // The dialog's filter, with "|" between the parts (made NULs when shown).
-WideString ModuleFileFilter(const EditorFrame& frame, const Sheet* sheet);
+WideString ModuleFileFilter(EditorFrame& frame, const Sheet* sheet);
 WideString ChooseModuleFile(EditorFrame& frame, Sheet* sheet);
 
 // A module text as stored: BOM-marked UTF-8 or UTF-16, else the ANSI code page. False when it cannot be read.
@@ -35,8 +35,9 @@ bool ReplaceFileContents(std::wstring_view path, const std::string& bytes);
 // The module text from an open sheet (when `preferSheet`), the host, or the file.
 bool ReadLocalModuleText(EditorFrame& frame, std::wstring_view name, bool preferSheet, WideString& text);
 
-// Header, references and code joined, as the module is stored.
+// Header, references and code joined, as the sheet holds them and (with the frame) as they are stored.
 WideString SheetFullText(Sheet& sheet);
+WideString SheetStoredText(EditorFrame& frame, Sheet& sheet);
 void LoadSheetText(EditorFrame& frame, bool useName, std::wstring_view name, std::wstring_view text, Sheet* sheet);
 void SetSheetReferenceText(EditorFrame& frame, std::wstring_view text);
 

@@ -445,6 +445,10 @@ template <const IconSlot& Slot> LRESULT SetIcon(EditorFrame& f, WPARAM, LPARAM l
     return 0;
 }
 LRESULT GetToolbarBitmap(EditorFrame& f, WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(f.look.toolbarGlyphs); }
+LRESULT SetSinkMessage(EditorFrame& f, WPARAM, LPARAM l) {
+    SetHostSink(f, reinterpret_cast<IDispatch*>(l));
+    return 0;
+}
 LRESULT SetEditorFontMessage(EditorFrame& f, WPARAM w, LPARAM) {
     SetEditorFont(f, reinterpret_cast<HFONT>(w), true, false);
     return 0;
@@ -730,6 +734,7 @@ constexpr MessageRow kMessages[] = {
     {FRM_SETEDITORFONT, SetEditorFontMessage},
     {FRM_SETCODEUNIT, SetCodeUnit},
     {FRM_SWAPCALLBACKS, SwapCallBacks},
+    {FRM_SETSINK, SetSinkMessage},
     {FRM_IDLE, Idle},
     {FRM_CLOSELATER, CloseLater},
     {FRM_CHANGED, Changed},

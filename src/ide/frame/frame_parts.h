@@ -27,6 +27,60 @@ LRESULT OnToolbarMessage(EditorFrame& frame, WPARAM wParam, LPARAM lParam);
 // Whether a sheet's module (the current sheet's for null) is loaded in the engine.
 bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet);
 
+// The handlers that the command table runs for the other parts of the frame; each is true when it ran, false when
+// the command was refused.
+bool NewModule(EditorFrame& frame, int kind); // 0 macro, 1 code module, 2 object module, 3 class module
+bool InsertUsesLine(EditorFrame& frame);
+bool CmdOpen(EditorFrame& frame);
+bool CmdRecentFile(EditorFrame& frame, int slot); // 0 to 8
+bool CmdSave(EditorFrame& frame);
+bool CmdSaveAs(EditorFrame& frame);
+bool CmdSaveAll(EditorFrame& frame);
+bool CloseCurrentSheet(EditorFrame& frame);
+bool CloseAllSheetsAsking(EditorFrame& frame, int style, bool skipHost);
+bool ShowSheetNumber(EditorFrame& frame, int number);
+bool CheckSheetUses(EditorFrame& frame, Sheet& sheet);
+void ClearErrorState(EditorFrame& frame); // the kept remote error fields and every sheet's error-line mark
+bool CmdStartResume(EditorFrame& frame);
+bool CmdPause(EditorFrame& frame);
+bool CmdEnd(EditorFrame& frame);
+bool CmdStepInto(EditorFrame& frame);
+bool CmdStepOver(EditorFrame& frame);
+bool CmdStepOut(EditorFrame& frame);
+bool CmdStepTo(EditorFrame& frame);
+bool CmdToggleBreak(EditorFrame& frame);
+bool CmdClearAllBreaks(EditorFrame& frame);
+bool CmdSetNextStatement(EditorFrame& frame);
+bool CmdQuickWatch(EditorFrame& frame);
+bool ShowErrorReport(EditorFrame& frame, bool fromEngine);
+bool CmdPrint(EditorFrame& frame);
+bool CmdPrintSetup(EditorFrame& frame);
+bool FindCommand(EditorFrame& frame);
+bool ReplaceCommand(EditorFrame& frame);
+bool FindAgainCommand(EditorFrame& frame);
+bool IndentLines(EditorFrame& frame, bool indent);
+bool CmdReferences(EditorFrame& frame);
+bool CmdBrowseObject(EditorFrame& frame);
+bool RunUserDialogEditor(EditorFrame& frame); // dialog 110 over the code editor
+// The caption of a module as the user sees it, and the extension its file is saved with.
+WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
+WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet);
+// Offers a host command number to the host: true when the host took it.
+bool OfferCommandToHost(EditorFrame& frame, std::uint32_t number, bool offer);
+bool ShowHostHelp(EditorFrame& frame, std::wstring_view key);                       // sink 9, else callback 4
+bool ShowHostTypeLibHelp(EditorFrame& frame, std::wstring_view guid, long context); // sink 23, else callback 22
+bool ShowHostAboutBox(EditorFrame& frame); // the about-box callback; false when there is none
+HWND HostHelpWindow(EditorFrame& frame);   // sink 20, else callback 6, else the frame
+HWND DialogOwner(EditorFrame& frame);      // sink 15, else callback 18, else the usable owner
+// The module's header as the engine reads it: refreshed from the host first when the sheet asked for it.
+WideString SheetHeaderText(EditorFrame& frame, Sheet* sheet);
+// Takes a module header apart into the sheet's header fields; the start of the code in the text.
+std::size_t ParseModuleHeader(Sheet& sheet, std::wstring_view text);
+// A module's caption from the host alone (sink 7, else callback 9), else the name; never from the engine.
+WideString HostModuleCaption(EditorFrame& frame, std::wstring_view name);
+// The modal bracket around every dialog of the frame.
+void BeginModal(EditorFrame& frame);
+
 // Sheets and files.
 void NewSheetFromTemplate(EditorFrame& frame, Sheet& sheet);
 // False when the user or the host refused; `asking` shows the save questions.
@@ -41,7 +95,8 @@ void MoveReferenceLines(EditorFrame& frame, Sheet& sheet); // '#Reference lines 
 ComPtr<IDispatch> CreateCallBack(EditorFrame& frame);
 void DetachCallBack(IDispatch& callBack); // the object forgets its frame; its members then do nothing
 void ClearHostSink(EditorFrame& frame);
-bool AskHostToClose(EditorFrame& frame); // sink DISPID 22: true minimises the frame
+void SetHostSink(EditorFrame& frame, IDispatch* sink); // message 1508: the frame keeps a reference
+bool AskHostToClose(EditorFrame& frame);               // sink DISPID 22: true minimises the frame
 void RunImmediateLine(EditorFrame& frame);
 void RequestWatchValues(EditorFrame& frame);
 void RefreshStackPane(EditorFrame& frame);
@@ -59,13 +114,6 @@ bool RemoteOpenDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, v
 
 namespace ide {
 
-enum class IdeString : UINT;
-
-// Message boxes of the frame: the text with the frame's macro word put in, the frame's caption as title.
-int FrameMessageBox(EditorFrame& frame, IdeString text, UINT style);
-int FrameMessageBoxText(EditorFrame& frame, std::wstring_view text, UINT style);
-// The caption of a module: "Macro1" for "?A1", a file's name, the host's caption.
-WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
 // The language-dependent controls follow a sheet's language.
 void SetLanguageView(EditorFrame& frame, int language);
 
@@ -76,8 +124,6 @@ bool HostChooseFile(EditorFrame& frame, bool open, WideString& path);           
 bool HostReadModule(EditorFrame& frame, std::wstring_view name, WideString& text);        // DISPID 17 / callback
 bool HostWriteModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text); // DISPID 21 / callback
 bool HostMacroProperties(EditorFrame& frame, std::wstring_view name, std::wstring_view text); // DISPID 16
-// Offers a command to the host by its host number; true when the host took it.
-bool HostTakesCommand(EditorFrame& frame, std::uint32_t hostNumber);
 // The frame messages about sheets and module files; false for any other message.
 bool HandleSheetMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 // A module's text in remote mode, from the engine on the other side.

@@ -10,6 +10,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/frame_keys.h"
+#include "ide/frame/commands.h"
 #include "ide/frame/frame_messages.h"
 #include "ide/frame/frame_parts.h"
 
@@ -300,6 +301,7 @@ LRESULT FrameWindowProc(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
     if (message >= WM_USER) {
         LRESULT result = 0;
         if (HandleFrameMessage(frame, message, wParam, lParam, result)) return result;
+        if (HandleCommandMessage(frame, message, wParam, lParam, result)) return result;
     }
     {
         LRESULT result = 0;

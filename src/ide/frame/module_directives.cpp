@@ -1,5 +1,6 @@
 // The directive lines that stay in a module's code ('#HelpFile, '#Language, '#Uses) and the sheets a module uses.
 #include "ide/editor/sheet.h"
+#include "ide/frame/commands.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/files.h"
 #include "ide/frame/module_header.h"
@@ -144,25 +145,26 @@ bool SheetNameMatches(EditorFrame&, Sheet& sheet, std::wstring_view name) {
     return false;
 }
 
-void CheckSheetUses(EditorFrame& frame, Sheet& sheet) {
+bool CheckSheetUses(EditorFrame& frame, Sheet& sheet) {
     ScanSheetDirectives(sheet);
     if (sheet.uses.empty()) {
-        FrameMessageBox(frame, IdeString::NoUsesFound, MB_ICONINFORMATION);
-        return;
+        ShowResourceMessage(frame, static_cast<UINT>(IdeString::NoUsesFound), MB_ICONINFORMATION);
+        return false;
     }
     for (const SheetUse& use : std::vector<SheetUse>(sheet.uses)) {
         if (FindSheet(frame, use.module.View())) continue;
         if (!OpenModuleInSheet(frame, use.module.View(), false, nullptr)) {
-            FrameMessageBox(frame, IdeString::CannotOpenModule, MB_ICONEXCLAMATION);
+            ShowResourceMessage(frame, static_cast<UINT>(IdeString::CannotOpenModule), MB_ICONEXCLAMATION);
             if (sheet.document) {
                 SwitchSheet(frame, &sheet);
                 GotoSheetLine(sheet, use.line, 0, ScrollMode::Minimal);
                 sheet.document->SelectLineRange(use.line, use.line);
             }
-            return;
+            return false;
         }
     }
     ResolveSheetUses(frame, sheet);
+    return true;
 }
 
 // The common leading part of both names, cut back to its last backslash, is dropped; each folder of `from` below

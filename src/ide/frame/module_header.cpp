@@ -37,7 +37,7 @@ std::wstring_view Body(std::wstring_view text, const Line& line) {
     return text.substr(line.start, line.end - line.start);
 }
 
-std::wstring_view SkipBlanks(std::wstring_view text) {
+std::wstring_view BlanksSkipped(std::wstring_view text) {
     std::size_t at = 0;
     while (at < text.size() && (text[at] == L' ' || text[at] == L'\t')) ++at;
     return text.substr(at);
@@ -61,7 +61,7 @@ bool StartsWithWord(std::wstring_view text, std::wstring_view word) {
 }
 
 bool IsBlankOrComment(std::wstring_view body) {
-    const std::wstring_view rest = SkipBlanks(body);
+    const std::wstring_view rest = BlanksSkipped(body);
     return rest.empty() || rest.front() == L'\'' || StartsWithWord(rest, L"Rem");
 }
 
@@ -69,9 +69,9 @@ bool IsReferenceLine(std::wstring_view body) { return StartsNoCase(body, L"'#Ref
 
 // Attribute <name> = ...: the name, or empty.
 std::wstring_view AttributeName(std::wstring_view body) {
-    std::wstring_view rest = SkipBlanks(body);
+    std::wstring_view rest = BlanksSkipped(body);
     if (!StartsWithWord(rest, L"Attribute")) return {};
-    rest = SkipBlanks(rest.substr(9));
+    rest = BlanksSkipped(rest.substr(9));
     std::size_t end = 0;
     while (end < rest.size() && rest[end] != L' ' && rest[end] != L'\t' && rest[end] != L'=') ++end;
     return rest.substr(0, end);
@@ -109,15 +109,15 @@ template <class Visit> void ForEachHeaderLine(std::wstring_view header, int firs
 using namespace header_text;
 
 WideString ParseQuotedArgument(std::wstring_view text) {
-    text = SkipBlanks(text);
+    text = BlanksSkipped(text);
     if (text.empty() || text.front() != L'"') return {};
-    text = SkipBlanks(text.substr(1));
+    text = BlanksSkipped(text.substr(1));
     const std::size_t end = text.find_first_of(L"\"\r\n");
     return WideString(end == kNone ? text : text.substr(0, end));
 }
 
 int ParseAttributeLanguage(Sheet& sheet, std::wstring_view text) {
-    if (!StartsWithWord(SkipBlanks(text), L"Attribute")) return 0;
+    if (!StartsWithWord(BlanksSkipped(text), L"Attribute")) return 0;
     for (std::size_t at = 0; at < text.size();) {
         const Line line = LineAt(text, at);
         const std::wstring_view body = Body(text, line);
@@ -173,7 +173,7 @@ std::size_t ParseVersionHeader(Sheet& sheet, std::wstring_view text, std::size_t
         const Line line = LineAt(text, at);
         ++sheet.headerLineCount;
         const int number = sheet.headerLineCount + 1;
-        const std::wstring_view body = SkipBlanks(Body(text, line));
+        const std::wstring_view body = BlanksSkipped(Body(text, line));
         if (depth == 0) {
             if (!attributeSeen && StartsWithWord(body, L"BEGIN")) {
                 depth = 1;

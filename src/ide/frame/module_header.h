@@ -50,7 +50,7 @@ void AddUsedSheet(Sheet& sheet, Sheet& other);
 bool SheetUses(EditorFrame& frame, Sheet& sheet, Sheet& other);
 bool SheetNameMatches(EditorFrame& frame, Sheet& sheet, std::wstring_view name);
 // Opens every module the sheet uses; reports the first that cannot be opened.
-void CheckSheetUses(EditorFrame& frame, Sheet& sheet);
+bool CheckSheetUses(EditorFrame& frame, Sheet& sheet);
 
 // The path of `target` as a '#Uses line of the module `from` names it: relative where both share a folder.
 std::wstring RelativeModulePath(std::wstring_view target, std::wstring_view from);

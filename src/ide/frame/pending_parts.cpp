@@ -3,76 +3,18 @@
 #include "ide/frame/frame_parts.h"
 
 #include "ide/controls/window_class.h"
+#include "ide/controls/wnd.h"
 #include "ide/editor/sheet.h"
+
+#include "base/bstr.h"
+#include "ovb/automation.h"
 
 #include "ovb/code_unit.h"
 
-#include "base/bstr.h"
-
-#include <cwctype>
-#include <utility>
-
 namespace ide {
 
-void UpdateCommandStates(EditorFrame&) {}
-void RefreshCaption(EditorFrame&) {}
-void SetFrameCaption(EditorFrame& frame, std::wstring_view base) {
-    const std::wstring text(base);
-    DefWindowProcW(frame.windows.frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-void SetEditorFont(EditorFrame& frame, HFONT font, bool redraw, bool) {
-    if (frame.windows.editor) SendMessageW(frame.windows.editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
-}
-void SetFocusedPane(EditorFrame& frame, int id) { frame.state.focusChild = id; }
-void ShowStatusText(EditorFrame&, int, bool) {}
 void ShowStatusMessage(EditorFrame&, std::wstring_view, bool) {}
-void ShowContextMenu(EditorFrame&, const POINT*) {}
-void ReloadMenuBar(EditorFrame&) {}
-void UpdateMenuStates(EditorFrame&, HMENU) {}
-void OnInitMenuPopup(EditorFrame&, HMENU, WPARAM, LPARAM) {}
-bool DispatchCommand(EditorFrame&, int, bool) { return false; }
-LRESULT OnToolbarMessage(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
-    if (lParam == -1) DispatchCommand(frame, static_cast<int>(wParam), true);
-    return 0;
-}
-bool IsCommandEnabled(const EditorFrame& frame, int id) {
-    const int bit = id - kFirstCommand;
-    return bit < 0 || bit >= 128 || frame.commandBits.test(static_cast<std::size_t>(bit));
-}
-void SetCommandEnabled(EditorFrame& frame, int id, bool enabled) {
-    const int bit = id - kFirstCommand;
-    if (bit >= 0 && bit < 128) frame.commandBits.set(static_cast<std::size_t>(bit), enabled);
-}
 
-bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet) {
-    if (!sheet) sheet = frame.sheets.current;
-    return frame.link.unit && sheet && !frame.state.remote && CU_IsMacroW(frame.link.unit, sheet->name.Text());
-}
-
-// Message boxes: the text with the macro word put in, under the frame's caption.
-int FrameMessageBoxText(EditorFrame& frame, std::wstring_view text, UINT style) {
-    std::wstring shown(text);
-    const std::wstring word = frame.settings.macroWord.Str();
-    std::wstring lower = word;
-    if (!lower.empty()) lower.front() = static_cast<wchar_t>(std::towlower(lower.front()));
-    for (const auto& [mark, value] : {std::pair<std::wstring_view, std::wstring_view>{L"<Macro>", word},
-                                      std::pair<std::wstring_view, std::wstring_view>{L"<macro>", lower}})
-        for (std::size_t at; (at = shown.find(mark)) != std::wstring::npos;) shown.replace(at, mark.size(), value);
-    wchar_t caption[256] = {};
-    GetWindowTextW(GetAncestor(frame.windows.frame, GA_ROOT), caption, 256);
-    return MessageBoxW(frame.windows.frame, shown.c_str(), caption, style);
-}
-int FrameMessageBox(EditorFrame& frame, IdeString text, UINT style) {
-    return FrameMessageBoxText(frame, WideString::LoadResource(static_cast<UINT>(text)).View(), style);
-}
-WideString ModuleCaption(EditorFrame& frame, std::wstring_view name) {
-    if (frame.link.unit && !frame.state.remote) {
-        const std::wstring module(name);
-        const Bstr caption = Bstr::adopt(CU_MacroCaptionW(frame.link.unit, module.c_str()));
-        if (!caption.empty()) return WideString(caption.view());
-    }
-    return WideString(name);
-}
 void SetLanguageView(EditorFrame&, int) {}
 bool HostCloseQuery(EditorFrame&, int, int&) { return false; }
 void HostSheetEvent(EditorFrame&, int) {}
@@ -80,7 +22,6 @@ bool HostChooseFile(EditorFrame&, bool, WideString&) { return false; }
 bool HostReadModule(EditorFrame&, std::wstring_view, WideString&) { return false; }
 bool HostWriteModule(EditorFrame&, std::wstring_view, std::wstring_view) { return false; }
 bool HostMacroProperties(EditorFrame&, std::wstring_view, std::wstring_view) { return false; }
-bool HostTakesCommand(EditorFrame&, std::uint32_t) { return false; }
 bool ReadRemoteModuleText(EditorFrame&, std::wstring_view, WideString&) { return false; }
 
 ComPtr<IDispatch> CreateCallBack(EditorFrame&) { return nullptr; }
@@ -90,6 +31,7 @@ void ClearHostSink(EditorFrame& frame) {
     frame.host.callbacks = {};
 }
 bool AskHostToClose(EditorFrame&) { return false; }
+void SetHostSink(EditorFrame& frame, IDispatch* sink) { frame.host.sink = ComPtr<IDispatch>(sink); }
 void RunImmediateLine(EditorFrame&) {}
 void RequestWatchValues(EditorFrame&) {}
 void RefreshStackPane(EditorFrame&) {}
@@ -101,6 +43,108 @@ void MarkRemoteModulesStale(EditorFrame&) {}
 bool HighlightStackLine(EditorFrame&, int) { return false; }
 void HandleFrameNotification(EditorFrame&, int) {}
 bool RemoteOpenDialog(HWND, UINT, WPARAM, LPARAM, void*) { return false; }
+
+// Commands whose parts are not here yet are refused.
+bool CmdStartResume(EditorFrame&) { return false; }
+bool CmdPause(EditorFrame&) { return false; }
+bool CmdEnd(EditorFrame&) { return false; }
+bool CmdStepInto(EditorFrame&) { return false; }
+bool CmdStepOver(EditorFrame&) { return false; }
+bool CmdStepOut(EditorFrame&) { return false; }
+bool CmdStepTo(EditorFrame&) { return false; }
+bool CmdToggleBreak(EditorFrame&) { return false; }
+bool CmdClearAllBreaks(EditorFrame&) { return false; }
+bool CmdSetNextStatement(EditorFrame&) { return false; }
+bool CmdQuickWatch(EditorFrame&) { return false; }
+bool ShowErrorReport(EditorFrame&, bool) { return false; }
+bool CmdPrint(EditorFrame&) { return false; }
+bool CmdPrintSetup(EditorFrame&) { return false; }
+bool FindCommand(EditorFrame&) { return false; }
+bool ReplaceCommand(EditorFrame&) { return false; }
+bool FindAgainCommand(EditorFrame&) { return false; }
+bool IndentLines(EditorFrame&, bool) { return false; }
+bool CmdReferences(EditorFrame&) { return false; }
+bool CmdBrowseObject(EditorFrame&) { return false; }
+bool RunUserDialogEditor(EditorFrame&) { return false; }
+
+// Until the debugger panes are here: the engine's caption.
+WideString ModuleCaption(EditorFrame& frame, std::wstring_view name) {
+    const std::wstring text(name);
+    if (frame.link.unit && !frame.state.remote) {
+        Bstr caption = Bstr::adopt(CU_MacroCaptionW(frame.link.unit, text.c_str()));
+        if (caption.length() != 0) return WideString(caption.view());
+    }
+    return WideString(name);
+}
+// Until the host sink is here: the sink's members by their numbers, else the callbacks.
+namespace {
+constexpr DISPID kSinkHelp = 9, kSinkCommand = 14, kSinkTypeLibHelp = 23;
+constexpr std::size_t kHelpCallback = 3, kCommandCallback = 12, kAboutCallback = 0, kTypeLibHelpCallback = 21;
+} // namespace
+bool OfferCommandToHost(EditorFrame& frame, std::uint32_t number, bool offer) {
+    if (!offer) return false;
+    if (IDispatch* sink = frame.host.sink.get()) {
+        OaArgList list;
+        OA_ArgStart(1, &list);
+        OA_ArgAddI4(&list, static_cast<LONG>(number));
+        return OA_InvokeBOOL(sink, kSinkCommand, &list, nullptr) != 0;
+    }
+    using Override = BOOL(CALLBACK*)(HWND, DWORD, BOOL);
+    if (auto callback = reinterpret_cast<Override>(frame.host.callbacks[kCommandCallback]))
+        return callback(frame.windows.frame, number, TRUE) != 0;
+    return false;
+}
+bool ShowHostHelp(EditorFrame& frame, std::wstring_view key) {
+    const std::wstring text(key);
+    if (IDispatch* sink = frame.host.sink.get()) {
+        OaArgList list;
+        OA_ArgStart(1, &list);
+        OA_ArgAddStringW(&list, text.c_str());
+        return OA_InvokeBOOL(sink, kSinkHelp, &list, nullptr) != 0;
+    }
+    using Help = BOOL(CALLBACK*)(HWND, const wchar_t*);
+    if (auto callback = reinterpret_cast<Help>(frame.host.callbacks[kHelpCallback]))
+        return callback(frame.windows.frame, text.c_str()) != 0;
+    return false;
+}
+bool ShowHostTypeLibHelp(EditorFrame& frame, std::wstring_view guid, long context) {
+    const std::wstring text(guid);
+    if (IDispatch* sink = frame.host.sink.get()) {
+        OaArgList list;
+        OA_ArgStart(2, &list);
+        OA_ArgAddStringW(&list, text.c_str());
+        OA_ArgAddI4(&list, context);
+        return OA_InvokeBOOL(sink, kSinkTypeLibHelp, &list, nullptr) != 0;
+    }
+    using Help = BOOL(CALLBACK*)(HWND, const wchar_t*, LONG);
+    if (auto callback = reinterpret_cast<Help>(frame.host.callbacks[kTypeLibHelpCallback]))
+        return callback(frame.windows.frame, text.c_str(), context) != 0;
+    return false;
+}
+bool ShowHostAboutBox(EditorFrame& frame) {
+    using About = void(CALLBACK*)(HWND);
+    auto callback = reinterpret_cast<About>(frame.host.callbacks[kAboutCallback]);
+    if (!callback) return false;
+    callback(frame.windows.frame);
+    return true;
+}
+HWND HostHelpWindow(EditorFrame& frame) { return frame.windows.frame; }
+HWND DialogOwner(EditorFrame& frame) {
+    HWND owner = Wnd(frame.windows.frame).GetUsableOwner();
+    return owner ? owner : frame.windows.frame;
+}
+void BeginModal(EditorFrame& frame) {
+    ++frame.state.modalDepth;
+    const bool topLevel = frame.state.kind == FrameKind::TopLevel;
+    HWND top = Wnd(frame.windows.frame).GetTopLevel();
+    if (topLevel && (IsIconic(top) || !IsWindowVisible(top))) {
+        SendMessageW(top, WM_SYSCOMMAND, SC_RESTORE, 0);
+        HandleFrameNotification(frame, 11);
+        return;
+    }
+    HandleFrameNotification(frame, 17);
+    HandleFrameNotification(frame, topLevel ? 11 : 6);
+}
 
 // Code insight's answers to the editor, as a bare editor gives them.
 const WordSet* EditorFrame::keywords(KeywordSetId) { return nullptr; }
@@ -120,9 +164,6 @@ void EditorFrame::requestHoverValue(HWND, std::wstring_view) {}
 void EditorFrame::refreshCombos() {}
 void FindReplaceDeleter::operator()(FindReplaceState*) const {}
 // The rest of the editor's requests.
-void EditorFrame::onInitMenuPopup(HMENU menu, WPARAM wParam, LPARAM lParam) {
-    OnInitMenuPopup(*this, menu, wParam, lParam);
-}
 void EditorFrame::bringToTop() {}
 void EditorFrame::showHelpTopic(Sheet&, long) {}
 void EditorFrame::sendAction(std::wstring_view, std::wstring_view, int, int, int) {}

@@ -3,9 +3,11 @@
 
 #include "ide/controls/tab_windows.h"
 #include "ide/editor/sheet.h"
+#include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/files.h"
+#include "ide/frame/commands.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/module_header.h"
@@ -129,8 +131,8 @@ bool QuerySaveSheet(EditorFrame& frame, int style, bool skipHost, Sheet* sheet) 
     std::wstring question = WideString::LoadResource(static_cast<UINT>(IdeString::AskSaveChanges)).Str();
     const std::size_t at = question.find(L"<FILE>");
     if (at != std::wstring::npos) question.replace(at, 6, ModuleCaption(frame, sheet->name.View()).Str());
-    const int answer =
-        FrameMessageBoxText(frame, question, (style > 0 ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONQUESTION | MB_TASKMODAL);
+    const int answer = FrameMessageBox(frame, question.c_str(),
+                                       (style > 0 ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONQUESTION | MB_TASKMODAL);
     if (answer == IDYES) return SaveSheet(frame, sheet);
     return answer == IDNO;
 }
@@ -238,7 +240,7 @@ Sheet* SheetForOpening(EditorFrame& frame, bool reuse, bool report) {
                 break;
             }
         if (!closable) {
-            if (report) FrameMessageBox(frame, IdeString::CannotOpenSheet, MB_ICONEXCLAMATION);
+            if (report) ShowResourceMessage(frame, static_cast<UINT>(IdeString::CannotOpenSheet), MB_ICONEXCLAMATION);
             return nullptr;
         }
         CloseSheet(frame, closable, true);
@@ -247,15 +249,17 @@ Sheet* SheetForOpening(EditorFrame& frame, bool reuse, bool report) {
     return new Sheet(frame, frame.sheets.first, frame.sheets.last, SheetKind::Code);
 }
 
-void NewModule(EditorFrame& frame, int kind) {
+bool NewModule(EditorFrame& frame, int kind) {
     if (!SeveralSheetsAllowed(frame)) {
-        if (QuerySaveSheet(frame, 1, false, nullptr)) NewSheetFromTemplate(frame, kind, frame.sheets.current);
-        return;
+        if (!QuerySaveSheet(frame, 1, false, nullptr)) return false;
+        NewSheetFromTemplate(frame, kind, frame.sheets.current);
+        return true;
     }
     Sheet* sheet = SheetForOpening(frame, false, true);
-    if (!sheet) return;
+    if (!sheet) return false;
     NewSheetFromTemplate(frame, kind, sheet);
     SwitchSheet(frame, sheet);
+    return true;
 }
 
 Sheet* OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, bool report, Sheet* sheet) {
@@ -280,7 +284,7 @@ Sheet* OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, bool report
     };
     if (!read || text.IsEmpty()) {
         dropNew();
-        if (report) FrameMessageBox(frame, IdeString::CannotOpenModule, MB_ICONEXCLAMATION);
+        if (report) ShowResourceMessage(frame, static_cast<UINT>(IdeString::CannotOpenModule), MB_ICONEXCLAMATION);
         return nullptr;
     }
     const std::wstring normalised = NormaliseModuleText(text.View());
@@ -353,11 +357,28 @@ bool ShowModuleLine(EditorFrame& frame, const ModuleLine& request) {
     }
     if (!message.empty()) {
         if (request.messageBox)
-            FrameMessageBoxText(frame, message, MB_ICONEXCLAMATION);
+            FrameMessageBox(frame, message.c_str(), MB_ICONEXCLAMATION);
         else
             ShowStatusMessage(frame, message, true);
     }
     return true;
+}
+
+void ClearErrorState(EditorFrame& frame) {
+    frame.remote.errorFields = WideString();
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) ClearSheetErrorMark(*sheet);
+}
+
+void MarkStatementLine(EditorFrame& frame, int line) {
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) ClearSheetStatementMark(*sheet);
+    if (line > 0 && frame.windows.editor) TextAreaMarkStatement(frame.windows.editor, line);
+}
+
+void ApplyTabSettings(EditorFrame& frame) {
+    for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) {
+        if (!sheet->document) continue;
+        sheet->document->SetTabs(frame.settings.tabsAsSpaces, frame.settings.tabWidth);
+    }
 }
 
 WideString ModuleKindWord(const EditorFrame& frame, int kind, bool frameWords) {

@@ -33,7 +33,7 @@ bool CloseSheetNumber(EditorFrame& frame, int number);
 bool CloseAllSheetsAsking(EditorFrame& frame, int style, bool skipHost);
 bool ShowSheetNumber(EditorFrame& frame, int number);
 Sheet* SheetForOpening(EditorFrame& frame, bool reuse, bool report);
-void NewModule(EditorFrame& frame, int kind);
+bool NewModule(EditorFrame& frame, int kind);
 // Opens a module into a sheet (a given one, the sheet of that name, or a new one); null when it cannot be read or,
 // without `report`, when it is hidden.
 Sheet* OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, bool report, Sheet* sheet);
@@ -49,6 +49,13 @@ struct ModuleLine {
 };
 // Shows a module line (an absolute module line number) for the debugger or an error.
 bool ShowModuleLine(EditorFrame& frame, const ModuleLine& request);
+
+// Clears the kept remote error fields and every sheet's error-line mark.
+void ClearErrorState(EditorFrame& frame);
+// Takes every sheet's current-statement mark away and puts the code editor's on a line of the current sheet (0: none).
+void MarkStatementLine(EditorFrame& frame, int line);
+// Gives every code sheet the frame's tab settings.
+void ApplyTabSettings(EditorFrame& frame);
 
 // "Macro", "Module", the object module description or "Class" (plain), or the frame's words for the kind.
 WideString ModuleKindWord(const EditorFrame& frame, int kind, bool frameWords);

@@ -100,8 +100,8 @@ void NewSheetFromTemplate(EditorFrame& frame, int kind, Sheet* sheet) {
     HostSheetEvent(frame, SheetNumber(frame, sheet));
 }
 
-bool InsertUsesLine(EditorFrame& frame, bool offer) {
-    if (offer && HostTakesCommand(frame, host_command::InsertUsesLine)) return true;
+bool InsertUsesLine(EditorFrame& frame) {
+    if (OfferCommandToHost(frame, host_command::InsertUsesLine, true)) return true;
     Sheet* sheet = frame.sheets.current;
     if (!sheet) return false;
     const WideString path = ChooseModuleFile(frame, nullptr);

@@ -20,7 +20,8 @@ ModuleTemplate MakeModuleTemplate(int kind, int language, int defaultLanguage, s
 
 // Fills a sheet (the current one for null) with the template of a kind under a new untitled name.
 void NewSheetFromTemplate(EditorFrame& frame, int kind, Sheet* sheet);
-bool InsertUsesLine(EditorFrame& frame, bool offer);
+// The '#Uses line of a chosen file at the caret (offered to the host first).
+bool InsertUsesLine(EditorFrame& frame);
 void ApplyModuleExtensions(EditorFrame& frame, Sheet* sheet, const wchar_t* moduleName, bool add);
 // The leading comment lines of the text: each begins with "'" and ends in CR (LF optional); a text made only of
 // such lines counts whole.
