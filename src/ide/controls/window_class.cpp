@@ -3,6 +3,10 @@
 namespace ide {
 
 bool RegisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance) {
+    // A global class that another copy of the DLL registered stays that copy's.
+    WNDCLASSEXW found{};
+    found.cbSize = sizeof found;
+    if ((spec.style & CS_GLOBALCLASS) && GetClassInfoExW(instance, spec.name, &found)) return false;
     WNDCLASSW windowClass{};
     windowClass.style = spec.style;
     windowClass.lpfnWndProc = spec.procedure;
@@ -13,6 +17,13 @@ bool RegisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance) {
     return RegisterClassW(&windowClass) != 0;
 }
 
-void UnregisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance) { UnregisterClassW(spec.name, instance); }
+// A global class is found by its name from any module: a copy of the DLL that goes away leaves the class of the copy
+// that registered it.
+void UnregisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance) {
+    WNDCLASSEXW found{};
+    found.cbSize = sizeof found;
+    if (GetClassInfoExW(instance, spec.name, &found) && found.lpfnWndProc != spec.procedure) return;
+    UnregisterClassW(spec.name, instance);
+}
 
 } // namespace ide
