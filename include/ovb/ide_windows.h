@@ -26,6 +26,9 @@ OVB_API LRESULT CALLBACK DebugWindowProc(HWND window, UINT message, WPARAM wPara
 OVB_API LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK TextAreaWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+/* The Module Properties dialog (resource 140); the frame window comes as the creation parameter. */
+OVB_API INT_PTR CALLBACK PropertiesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 #ifdef __cplusplus
 }
 #endif

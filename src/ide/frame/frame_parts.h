@@ -116,6 +116,8 @@ namespace ide {
 
 // The language-dependent controls follow a sheet's language.
 void SetLanguageView(EditorFrame& frame, int language);
+// The Module Properties dialog over the frame, counted in its modal depth.
+void RunModuleProperties(EditorFrame& frame);
 
 // What the host answers about sheets and module texts. Each returns false when the host gave no answer.
 bool HostCloseQuery(EditorFrame& frame, int sheetNumber, int& answer);                    // sink DISPID 2 / callback

@@ -117,6 +117,11 @@ LRESULT SetInstancing(EditorFrame& f, WPARAM, LPARAM l) {
     return 0;
 }
 
+LRESULT Properties(EditorFrame& f, WPARAM, LPARAM) {
+    RunModuleProperties(f);
+    return 0;
+}
+
 struct SheetMessageRow {
     UINT id;
     LRESULT (*handler)(EditorFrame&, WPARAM, LPARAM);
@@ -140,6 +145,7 @@ constexpr SheetMessageRow kSheetMessages[] = {
     {FRM_SETVBNAME, SetVbName},
     {FRM_GETINSTANCING, GetInstancing},
     {FRM_SETINSTANCING, SetInstancing},
+    {FRM_PROPERTIES, Properties},
 };
 
 } // namespace sheet_messages

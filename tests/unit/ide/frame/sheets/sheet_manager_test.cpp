@@ -4,6 +4,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/frame/editor_frame.h"
 #include "ide/frame/files.h"
+#include "ide/frame/module_header.h"
 #include "ide/frame/sheet_manager.h"
 #include "support/files.h"
 #include "support/scratch_folder.h"
@@ -220,6 +221,92 @@ TEST_F(SheetManagerTest, ASecondSheetMayNotTakeTheNameOfAnOpenOne) {
     EXPECT_FALSE(ide::WriteSheetFile(*frame_, a, true, nullptr));
     EXPECT_EQ(answerer.Texts(), std::vector<std::wstring>{L"Macro/module by that name already open."});
     EXPECT_EQ(ReadBytes(a), "Sub A\r\nEnd Sub\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// Finds the frame thread's dialog, lets `act` work on it, and gives up after five seconds.
+template <class Act> std::thread OnDialog(Act act) {
+    const DWORD owner = GetCurrentThreadId();
+    return std::thread([owner, act] {
+        const ULONGLONG end = GetTickCount64() + 5000;
+        while (GetTickCount64() < end) {
+            HWND found = nullptr;
+            EnumThreadWindows(
+                owner,
+                [](HWND window, LPARAM out) {
+                    wchar_t name[16] = {};
+                    GetClassNameW(window, name, 16);
+                    if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+                    *reinterpret_cast<HWND*>(out) = window;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&found));
+            if (found) {
+                act(found);
+                return;
+            }
+            Sleep(20);
+        }
+    });
+}
+
+// What a click on a push button tells its dialog.
+void ClickButton(HWND dialog, int id) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+std::wstring DialogItemText(HWND dialog, int id) {
+    wchar_t text[256] = {};
+    GetDlgItemTextW(dialog, id, text, 256);
+    return text;
+}
+
+TEST_F(SheetManagerTest, ModulePropertiesCommitOnOkAndNotOnCancel) {
+    ASSERT_NE(frame_, nullptr);
+    ASSERT_TRUE(ide::NewModule(*frame_, 3));
+    ide::Sheet& sheet = *frame_->sheets.current;
+    ASSERT_EQ(sheet.moduleKind, ide::ModuleKind::Class);
+    ASSERT_EQ(ide::SheetModuleName(sheet).Str(), L"Class1");
+
+    std::wstring title, filtered, shownName;
+    LRESULT shownInstancing = -1;
+    std::thread cancel = OnDialog([&](HWND dialog) {
+        wchar_t text[128] = {};
+        GetWindowTextW(dialog, text, 128);
+        title = text;
+        shownName = DialogItemText(dialog, 180);
+        shownInstancing = SendDlgItemMessageW(dialog, 181, CB_GETCURSEL, 0, 0);
+        SetDlgItemTextW(dialog, 180, L"1ab c");
+        filtered = DialogItemText(dialog, 180);
+        SendDlgItemMessageW(dialog, 181, CB_SETCURSEL, 5, 0);
+        ClickButton(dialog, IDCANCEL);
+    });
+    SendMessageW(window_, FRM_PROPERTIES, 0, 0);
+    cancel.join();
+    EXPECT_EQ(title, L"Edit Class Module Properties");
+    EXPECT_EQ(shownName, L"Class1");
+    EXPECT_EQ(shownInstancing, 0); // the template's class is not exposed: Private
+    EXPECT_EQ(filtered, L"abc");
+    Pump();
+    EXPECT_EQ(ide::SheetModuleName(sheet).Str(), L"Class1");
+    EXPECT_EQ(ide::SheetInstancing(sheet), 0);
+    EXPECT_FALSE(sheet.modified);
+
+    std::thread ok = OnDialog([&](HWND dialog) {
+        SetDlgItemTextW(dialog, 180, L"Tally");
+        SendDlgItemMessageW(dialog, 181, CB_SETCURSEL, 5, 0);
+        ClickButton(dialog, IDOK);
+    });
+    SendMessageW(window_, FRM_PROPERTIES, 0, 0);
+    ok.join();
+    Pump();
+    EXPECT_EQ(ide::SheetModuleName(sheet).Str(), L"Tally");
+    EXPECT_EQ(ide::SheetInstancing(sheet), 5);
+    EXPECT_TRUE(sheet.modified);
+    EXPECT_EQ(frame_->state.modalDepth, 0);
 }
 
 } // namespace
