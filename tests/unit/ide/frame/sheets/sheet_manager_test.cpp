@@ -310,3 +310,59 @@ TEST_F(SheetManagerTest, ModulePropertiesCommitOnOkAndNotOnCancel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SheetManagerTest, AModuleLineLandsOnTheCodeBelowTheHiddenHeader) {
+    ASSERT_NE(frame_, nullptr);
+    const ScratchFolder folder;
+    const std::wstring path = folder.path() + L"\\counter.cls";
+    WriteBytes(path, "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1 'True\r\nEND\r\nAttribute VB_Name = \"Counter\"\r\n"
+                     "Public Count As Long\r\nSub Add()\r\n\tCount = Count + 1\r\nEnd Sub\r\n");
+    ide::ModuleLine request;
+    request.module = path;
+    request.line = 8; // the statement in Add, counted from the top of the file
+    request.markError = true;
+    ASSERT_TRUE(ide::ShowModuleLine(*frame_, request));
+    ide::Sheet& sheet = *frame_->sheets.current;
+    EXPECT_EQ(sheet.name.Str(), path);
+    ASSERT_TRUE(sheet.document);
+    EXPECT_EQ(sheet.document->caretLine, 3);
+
+    // A line inside the header is no line of the code.
+    request.line = 4;
+    EXPECT_FALSE(ide::ShowModuleLine(*frame_, request));
+
+    // A reference in the message names the module and line it is about.
+    request.module = L"?A1";
+    request.line = 0;
+    const std::wstring message = L"Overflow\r\n[" + path + L"|Add#9] Overflow.";
+    request.message = message;
+    request.markError = false;
+    ASSERT_TRUE(ide::ShowModuleLine(*frame_, request));
+    EXPECT_EQ(frame_->sheets.current, &sheet);
+    EXPECT_EQ(sheet.document->caretLine, 4);
+}
+
+TEST_F(SheetManagerTest, AFileThatCannotBeReplacedIsLeftAsItWas) {
+    ASSERT_NE(frame_, nullptr);
+    const ScratchFolder folder;
+    const std::wstring path = folder.path() + L"\\locked.ovb";
+    WriteBytes(path, "Sub Old\r\nEnd Sub\r\n");
+    ASSERT_TRUE(ide::OpenModuleByName(*frame_, path, -1));
+    ide::SetSheetModified(*frame_->sheets.current, true);
+    // Another program holds the file open and lets nobody replace it.
+    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    {
+        BoxAnswerer answerer(IDOK);
+        EXPECT_FALSE(ide::SaveSheet(*frame_, nullptr));
+        EXPECT_EQ(answerer.Texts(), std::vector<std::wstring>{L"Macro/module was not saved."});
+    }
+    CloseHandle(held);
+    EXPECT_EQ(ReadBytes(path), "Sub Old\r\nEnd Sub\r\n");
+    EXPECT_TRUE(frame_->sheets.current->modified);
+    EXPECT_EQ(ListFolder(folder.path()).size(), 1u) << "the temporary file stays behind";
+}
+
+} // namespace
