@@ -107,13 +107,9 @@ void ResolveSheetUses(EditorFrame& frame, Sheet& sheet) {
     ScanSheetDirectives(sheet);
     sheet.usedSheetCount = 0;
     if (!IsScopedSheetName(sheet)) {
-        for (const SheetUse& use : sheet.uses) {
-            const std::wstring path = RelativeModulePath(use.module.View(), sheet.name.View());
-            if (Sheet* other = FindSheet(frame, use.module.View()))
+        for (const SheetUse& use : sheet.uses)
+            if (Sheet* other = FindSheet(frame, UsesModulePath(use.module.View(), sheet.name.View())))
                 AddUsedSheet(sheet, *other);
-            else if (Sheet* byPath = FindSheet(frame, path))
-                AddUsedSheet(sheet, *byPath);
-        }
     }
     for (Sheet* other = frame.sheets.first; other; other = other->next)
         if (other != &sheet && other->usedSheetCount != -2 && SheetUses(frame, *other, sheet))
@@ -139,8 +135,8 @@ bool SheetNameMatches(EditorFrame&, Sheet& sheet, std::wstring_view name) {
     if (sheet.name.CompareNoCase(name) == 0) return true;
     ScanSheetDirectives(sheet);
     for (const SheetUse& use : sheet.uses) {
-        const WideString path(RelativeModulePath(use.module.View(), sheet.name.View()));
-        if (path.CompareNoCase(name) == 0 || use.module.CompareNoCase(name) == 0) return true;
+        const WideString path(UsesModulePath(use.module.View(), sheet.name.View()));
+        if (path.CompareNoCase(name) == 0) return true;
     }
     return false;
 }
@@ -152,8 +148,9 @@ bool CheckSheetUses(EditorFrame& frame, Sheet& sheet) {
         return false;
     }
     for (const SheetUse& use : std::vector<SheetUse>(sheet.uses)) {
-        if (FindSheet(frame, use.module.View())) continue;
-        if (!OpenModuleInSheet(frame, use.module.View(), false, nullptr)) {
+        const std::wstring path = UsesModulePath(use.module.View(), sheet.name.View());
+        if (FindSheet(frame, path)) continue;
+        if (!OpenModuleInSheet(frame, path, false, nullptr)) {
             ShowResourceMessage(frame, static_cast<UINT>(IdeString::CannotOpenModule), MB_ICONEXCLAMATION);
             if (sheet.document) {
                 SwitchSheet(frame, &sheet);
@@ -165,6 +162,19 @@ bool CheckSheetUses(EditorFrame& frame, Sheet& sheet) {
     }
     ResolveSheetUses(frame, sheet);
     return true;
+}
+
+// A '#Uses name is relative to the folder of the module that names it; host names and full paths stand as they are.
+std::wstring UsesModulePath(std::wstring_view uses, std::wstring_view from) {
+    const bool full = uses.starts_with(L"\\") || (uses.size() > 1 && uses[1] == L':');
+    const std::size_t slash = from.find_last_of(L'\\');
+    if (full || uses.starts_with(L"*") || uses.find(L'>') != std::wstring_view::npos ||
+        slash == std::wstring_view::npos)
+        return std::wstring(uses);
+    const std::wstring joined = std::wstring(from.substr(0, slash + 1)) + std::wstring(uses);
+    wchar_t resolved[MAX_PATH * 4] = {};
+    const DWORD length = GetFullPathNameW(joined.c_str(), static_cast<DWORD>(std::size(resolved)), resolved, nullptr);
+    return length && length < std::size(resolved) ? std::wstring(resolved, length) : joined;
 }
 
 // The common leading part of both names, cut back to its last backslash, is dropped; each folder of `from` below

@@ -52,6 +52,8 @@ bool SheetNameMatches(EditorFrame& frame, Sheet& sheet, std::wstring_view name);
 // Opens every module the sheet uses; reports the first that cannot be opened.
 bool CheckSheetUses(EditorFrame& frame, Sheet& sheet);
 
+// The module a '#Uses name of the module `from` stands for.
+std::wstring UsesModulePath(std::wstring_view uses, std::wstring_view from);
 // The path of `target` as a '#Uses line of the module `from` names it: relative where both share a folder.
 std::wstring RelativeModulePath(std::wstring_view target, std::wstring_view from);
 

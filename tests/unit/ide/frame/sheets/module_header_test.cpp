@@ -200,6 +200,21 @@ TEST(UsesPath, IsRelativeOnlyWithinACommonFolder) {
     for (const auto& c : cases) EXPECT_EQ(ide::RelativeModulePath(c.target, c.from), c.expected) << c.target;
 }
 
+TEST(UsesPath, NamesAModuleBesideTheOneThatUsesIt) {
+    const struct {
+        const wchar_t* uses;
+        const wchar_t* from;
+        const wchar_t* expected;
+    } cases[] = {
+        {L"x.bas", L"C:\\a\\m.bas", L"C:\\a\\x.bas"},
+        {L"..\\b\\x.bas", L"C:\\a\\c\\m.bas", L"C:\\a\\b\\x.bas"},
+        {L"D:\\x.bas", L"C:\\a\\m.bas", L"D:\\x.bas"},
+        {L"*host", L"C:\\a\\m.bas", L"*host"},
+        {L"x.bas", L"?A1", L"x.bas"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ide::UsesModulePath(c.uses, c.from), c.expected) << c.uses;
+}
+
 TEST(ReferenceRewrite, ReplacesOnlyTheReferenceLines) {
     const struct {
         const wchar_t* text;

@@ -366,3 +366,30 @@ TEST_F(SheetManagerTest, AFileThatCannotBeReplacedIsLeftAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SheetManagerTest, AUsesLineLinksBothSheets) {
+    ASSERT_NE(frame_, nullptr);
+    const ScratchFolder folder;
+    CreateDirectoryW((folder.path() + L"\\lib").c_str(), nullptr);
+    const std::wstring a = folder.path() + L"\\a.ovb", b = folder.path() + L"\\lib\\b.ovb";
+    WriteBytes(a, "'#Uses \"lib\\b.ovb\"\r\nSub Main\r\n\tHelp\r\nEnd Sub\r\n");
+    WriteBytes(b, "Sub Help\r\nEnd Sub\r\n");
+    ASSERT_TRUE(ide::OpenModuleByName(*frame_, a, -1));
+    ASSERT_TRUE(ide::OpenModuleByName(*frame_, b, -1));
+    ide::Sheet& first = *ide::FindSheet(*frame_, a);
+    ide::Sheet& second = *ide::FindSheet(*frame_, b);
+    ide::ResetSheetDirectives(first);
+    ide::ResetSheetDirectives(second);
+
+    ide::ResolveSheetUses(*frame_, first);
+    EXPECT_EQ(first.uses.size(), 1u);
+    EXPECT_EQ(first.usedSheets, std::vector<ide::Sheet*>{&second});
+    ide::ResolveSheetUses(*frame_, second);
+    EXPECT_EQ(second.usedSheets, std::vector<ide::Sheet*>{&first});
+    EXPECT_TRUE(ide::SheetNameMatches(*frame_, first, b));
+    EXPECT_FALSE(ide::SheetNameMatches(*frame_, second, a));
+}
+
+} // namespace
