@@ -164,7 +164,6 @@ void EditorFrame::requestHoverValue(HWND, std::wstring_view) {}
 void EditorFrame::refreshCombos() {}
 void FindReplaceDeleter::operator()(FindReplaceState*) const {}
 // The rest of the editor's requests.
-void EditorFrame::bringToTop() {}
 void EditorFrame::showHelpTopic(Sheet&, long) {}
 void EditorFrame::sendAction(std::wstring_view, std::wstring_view, int, int, int) {}
 void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }

@@ -63,6 +63,9 @@ std::wstring NormaliseModuleText(std::wstring_view text) {
     return result;
 }
 
+// The host's notification that the frame came to the front.
+constexpr int kShownNotice = 17;
+
 void DestroySheet(EditorFrame& frame, Sheet* sheet) {
     if (frame.sheets.selected == sheet) frame.sheets.selected = nullptr;
     delete sheet;
@@ -343,6 +346,7 @@ bool ShowModuleLine(EditorFrame& frame, const ModuleLine& request) {
             message = message.substr(text);
         }
     }
+    BringToFront(frame, true);
     if (!OpenNamedModule(frame, module)) return false;
     Sheet* sheet = frame.sheets.current;
     if (!sheet) return false;
@@ -379,6 +383,41 @@ void ApplyTabSettings(EditorFrame& frame) {
         if (!sheet->document) continue;
         sheet->document->SetTabs(frame.settings.tabsAsSpaces, frame.settings.tabWidth);
     }
+}
+
+void BringToFront(EditorFrame& frame, bool) {
+    if (frame.state.bringToFrontDepth > 1) return;
+    ++frame.state.bringToFrontDepth;
+    if (!OfferCommandToHost(frame, host_command::BringToFront, true)) {
+        HWND top = GetAncestor(frame.windows.frame, GA_ROOT);
+        if (IsIconic(top)) ShowWindow(top, SW_RESTORE);
+        BringWindowToTop(top);
+        SetForegroundWindow(top);
+        HandleFrameNotification(frame, kShownNotice);
+    }
+    --frame.state.bringToFrontDepth;
+}
+
+void EditorFrame::bringToTop() { BringToFront(*this, false); }
+
+void ModuleEnded(EditorFrame& frame, std::wstring_view quotedName) {
+    std::wstring_view name = quotedName;
+    if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"') name = name.substr(1, name.size() - 2);
+    frame.remote.stackText = WideString();
+    if (SeveralSheetsAllowed(frame)) {
+        Sheet* sheet = FindSheet(frame, name);
+        if (sheet && sheet->fresh && !IsModuleLoaded(frame, sheet) && QuerySaveSheet(frame, 1, false, sheet))
+            CloseSheet(frame, sheet, false);
+    }
+    // The running-module list holds each name in quotes, followed by CR.
+    std::wstring running = frame.insight.runningModules.Str();
+    const std::wstring entry = L"\"" + std::wstring(name) + L"\"\r";
+    const std::size_t at = running.find(entry);
+    if (at != std::wstring::npos) {
+        running.erase(at, entry.size());
+        frame.insight.runningModules = WideString(running);
+    }
+    MarkDeferredUpdate(frame, deferred::CommandStates | deferred::LoadedList);
 }
 
 WideString ModuleKindWord(const EditorFrame& frame, int kind, bool frameWords) {

@@ -57,6 +57,11 @@ void MarkStatementLine(EditorFrame& frame, int line);
 // Gives every code sheet the frame's tab settings.
 void ApplyTabSettings(EditorFrame& frame);
 
+// Brings the frame's window to the top unless the host takes that itself; not re-entered more than once.
+void BringToFront(EditorFrame& frame, bool fromEngine);
+// A module has ended its run (the argument in double quotes): a fresh sheet of it that is no longer loaded goes.
+void ModuleEnded(EditorFrame& frame, std::wstring_view quotedName);
+
 // "Macro", "Module", the object module description or "Class" (plain), or the frame's words for the kind.
 WideString ModuleKindWord(const EditorFrame& frame, int kind, bool frameWords);
 
