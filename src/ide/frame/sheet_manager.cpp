@@ -389,10 +389,13 @@ void BringToFront(EditorFrame& frame, bool) {
     if (frame.state.bringToFrontDepth > 1) return;
     ++frame.state.bringToFrontDepth;
     if (!OfferCommandToHost(frame, host_command::BringToFront, true)) {
+        // A window that is not shown yet is the host's to show; it hears of it all the same.
         HWND top = GetAncestor(frame.windows.frame, GA_ROOT);
-        if (IsIconic(top)) ShowWindow(top, SW_RESTORE);
-        BringWindowToTop(top);
-        SetForegroundWindow(top);
+        if (top && IsWindowVisible(top)) {
+            if (IsIconic(top)) ShowWindow(top, SW_RESTORE);
+            BringWindowToTop(top);
+            SetForegroundWindow(top);
+        }
         HandleFrameNotification(frame, kShownNotice);
     }
     --frame.state.bringToFrontDepth;

@@ -2,6 +2,7 @@
 #include "ide/frame/templates.h"
 
 #include "ide/editor/sheet.h"
+#include "ide/editor/text_area_messages.h"
 #include "ide/frame/files.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
@@ -93,10 +94,13 @@ void NewSheetFromTemplate(EditorFrame& frame, int kind, Sheet* sheet) {
     ++frame.sheets.untitled[static_cast<std::size_t>(kind)];
     SetSheetModified(*sheet, false);
     MarkSheetFresh(*sheet);
-    if (IsCurrentSheet(*sheet) && frame.windows.editor)
-        GotoSheetLine(*sheet, made.caretLine, made.caretColumn, ScrollMode::Minimal);
-    else if (sheet->document)
-        sheet->document->SetCaret(made.caretLine, made.caretColumn, ScrollMode::None);
+    // The caret is placed without bringing the frame forward: a new module is no reason to.
+    if (sheet->document) {
+        sheet->document->SetCaret(made.caretLine, made.caretColumn, ScrollMode::Minimal);
+    } else if (IsCurrentSheet(*sheet) && frame.windows.editor) {
+        const WPARAM where = MAKEWPARAM(static_cast<WORD>(made.caretColumn), static_cast<WORD>(ScrollMode::Minimal));
+        SendMessageW(frame.windows.editor, tam::SetCaret, where, made.caretLine - 1);
+    }
     HostSheetEvent(frame, SheetNumber(frame, sheet));
 }
 

@@ -393,3 +393,17 @@ TEST_F(SheetManagerTest, AUsesLineLinksBothSheets) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SheetManagerTest, ANewFrameStartsFromTheMacroTemplateWithTheCaretInMain) {
+    ASSERT_NE(frame_, nullptr);
+    EXPECT_EQ(Names(), std::vector<std::wstring>{L"?A1"});
+    EXPECT_EQ(CurrentText(), L"'#Language \"OVB-COM\"\r\n\r\nOption Explicit\r\n\r\nSub Main\r\n\t\r\nEnd Sub\r\n");
+    ASSERT_TRUE(frame_->sheets.current->document);
+    EXPECT_EQ(frame_->sheets.current->document->caretLine, 6);
+    EXPECT_TRUE(frame_->sheets.current->fresh);
+    EXPECT_FALSE(frame_->sheets.current->modified);
+}
+
+} // namespace
