@@ -3,12 +3,14 @@
 
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_messages.h"
+#include "ide/frame/deferred_update.h"
 #include "ide/frame/files.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/module_header.h"
 #include "ide/frame/sheet_manager.h"
 #include "ide/string_ids.h"
+#include "ide/text/word_set.h"
 
 #include "ovb/code_unit.h"
 
@@ -219,6 +221,42 @@ void SetModuleHeaderText(EditorFrame& frame, const wchar_t* moduleName, std::wst
     ApplyModuleExtensions(frame, nullptr, moduleName, true);
     for (LibraryList*& list : frame.insight.libraries) list = nullptr;
     if (Sheet* current = frame.sheets.current) frame.setSheetLibraryWords(*current, nullptr);
+}
+
+int ConnectExtension(EditorFrame& frame, std::wstring_view text, IDispatch* object, bool withEvents) {
+    if (frame.state.remote || !frame.link.unit) return 0;
+    std::wstring extension(text);
+    const std::size_t bar = extension.find(L'|');
+    if (bar == std::wstring::npos) {
+        ResetCodeInsight(frame, false);
+    } else {
+        std::wstring module = extension.substr(0, bar);
+        if (module.empty() && frame.sheets.current) module = frame.sheets.current->name.Str();
+        if (!module.empty() && !IsUntitledName(module) && !IsHostSheetName(module)) {
+            wchar_t full[MAX_PATH * 4] = {};
+            const DWORD length = GetFullPathNameW(module.c_str(), static_cast<DWORD>(std::size(full)), full, nullptr);
+            if (length && length < std::size(full)) module.assign(full, length);
+        }
+        extension = module + extension.substr(bar);
+        if (Sheet* sheet = FindSheet(frame, module)) frame.setSheetLibraryWords(*sheet, nullptr);
+    }
+    if (withEvents) extension.insert(0, L"{WithEvents}");
+    const int language = frame.sheets.current ? SheetLanguage(*frame.sheets.current) : 0;
+    const LONGLONG previous = FrameSpecial(frame, OVB_SPECIAL_SET_LANGUAGE, language);
+    const int result = CU_AddExtensionW(frame.link.unit, extension.c_str(), object);
+    FrameSpecial(frame, OVB_SPECIAL_SET_LANGUAGE, previous);
+    return result;
+}
+
+void ResetCodeInsight(EditorFrame& frame, bool allSheets) {
+    for (WordSet** set : {&frame.insight.category1, &frame.insight.category2, &frame.insight.prefixWords,
+                          &frame.insight.category3, &frame.insight.extensionNames}) {
+        delete *set;
+        *set = nullptr;
+    }
+    if (allSheets)
+        for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) frame.setSheetLibraryWords(*sheet, nullptr);
+    MarkDeferredUpdate(frame, deferred::Repaint);
 }
 
 } // namespace ide

@@ -30,4 +30,10 @@ std::size_t LeadingCommentLength(std::wstring_view text);
 std::wstring ReplaceReferenceLines(std::wstring_view text, std::wstring_view references);
 void SetModuleHeaderText(EditorFrame& frame, const wchar_t* moduleName, std::wstring_view header);
 
+// A host object as an extension of the engine ("module|rest" gives it to one module), in the current sheet's
+// language; the engine's answer, 0 in remote mode.
+int ConnectExtension(EditorFrame& frame, std::wstring_view text, IDispatch* object, bool withEvents);
+// Drops the keyword sets (loaded again on their next use) and, with `allSheets`, every sheet's library words.
+void ResetCodeInsight(EditorFrame& frame, bool allSheets);
+
 } // namespace ide

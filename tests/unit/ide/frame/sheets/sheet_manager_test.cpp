@@ -6,10 +6,12 @@
 #include "ide/frame/files.h"
 #include "ide/frame/module_header.h"
 #include "ide/frame/sheet_manager.h"
+#include "ide/frame/templates.h"
 #include "support/files.h"
 #include "support/scratch_folder.h"
 #include "unit/ide/controls/ide_attached.h"
 
+#include "ovb/code_unit.h"
 #include "ovb/ide.h"
 
 #include <gtest/gtest.h>
@@ -404,6 +406,21 @@ TEST_F(SheetManagerTest, ANewFrameStartsFromTheMacroTemplateWithTheCaretInMain) 
     EXPECT_EQ(frame_->sheets.current->document->caretLine, 6);
     EXPECT_TRUE(frame_->sheets.current->fresh);
     EXPECT_FALSE(frame_->sheets.current->modified);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SheetManagerTest, AnExtensionTextReachesTheEngine) {
+    ASSERT_NE(frame_, nullptr);
+    ASSERT_NE(frame_->link.unit, nullptr);
+    EXPECT_NE(ide::ConnectExtension(*frame_, L"$Feature StoreUTF-16 1", nullptr, false), 0);
+    EXPECT_EQ(CU_Special(frame_->link.unit, OVB_SPECIAL_GET_STORE_UNICODE, 0), 1);
+    frame_->state.remote = true;
+    EXPECT_EQ(ide::ConnectExtension(*frame_, L"$Feature StoreUTF-8 1", nullptr, false), 0);
+    frame_->state.remote = false;
+    EXPECT_EQ(CU_Special(frame_->link.unit, OVB_SPECIAL_GET_STORE_UNICODE, 0), 1);
 }
 
 } // namespace
