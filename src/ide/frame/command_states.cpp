@@ -163,7 +163,9 @@ void UpdateCommandStates(EditorFrame& frame) {
     Enable(frame, Command::ShowCurrentStatement, stopped);
     Enable(frame, Command::TopicHelp, focus.textFocus);
 
-    if (TopPaneHidden(frame)) ShowPane(frame, child::Immediate, false);
+    // Only a shown Immediate pane can take the hidden pane's place; otherwise each pass would ask for the next.
+    if (TopPaneHidden(frame) && IsWindowVisible(Child(frame, child::Immediate)))
+        ShowPane(frame, child::Immediate, false);
     UpdatePaneVisibility(frame);
     CheckFocus(frame);
 }
