@@ -1,5 +1,6 @@
 // Module files as a host opens and saves them through a frame: the hidden class header and reference lines, files
 // saved unedited byte for byte, the three encodings, and the sheet list's numbers.
+#include "host/dialogs/test_user.h"
 #include "host/support/test_host.h"
 #include "support/files.h"
 #include "support/scratch_folder.h"
@@ -175,6 +176,31 @@ TEST_F(SheetFilesTest, SheetsAreNumberedFoundSelectedAndClosedByNumber) {
     WriteBytes(hidden, "'#Hidden\r\nSub H\r\nEnd Sub\r\n");
     EXPECT_EQ(Open(hidden), 1);
     EXPECT_EQ(SendText(FRM_FINDSHEET, 0, hidden), 0);
+}
+
+TEST_F(SheetFilesTest, TheNewCommandRefusesATenthModifiedSheet) {
+    ASSERT_NE(frame_, nullptr);
+    constexpr WPARAM kNew = 300;
+    for (int i = 0; i < 8; ++i) Send(WM_COMMAND, kNew, 0);
+    Pump();
+    ASSERT_EQ(Send(FRM_GETSHEETCOUNT), 9);
+    for (LPARAM n = 1; n <= 9; ++n) {
+        Send(FRM_SELECTSHEET, 0, n);
+        Send(EM_SETMODIFY, 1, 0);
+    }
+    wchar_t title[256] = {};
+    InternalGetWindowText(frame_, title, 256);
+    std::wstring said;
+    {
+        TestUser user;
+        user.in(title, [&](HWND box) {
+            said = TextOf(GetDlgItem(box, 0xFFFF));
+            Notify(box, IDOK);
+        });
+        Send(WM_COMMAND, kNew, 0);
+    }
+    EXPECT_EQ(said, L"Can't open another sheet.");
+    EXPECT_EQ(Send(FRM_GETSHEETCOUNT), 9);
 }
 
 } // namespace
