@@ -49,6 +49,8 @@ OVB_API LRESULT CALLBACK SubclassWndProc9(HWND window, UINT message, WPARAM wPar
 OVB_API UINT_PTR CALLBACK FindReplaceHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API INT_PTR CALLBACK AbortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API BOOL CALLBACK AbortFunc(HDC dc, int error);
+/* The Module Properties dialog (resource 140); the frame window comes as the creation parameter. */
+OVB_API INT_PTR CALLBACK PropertiesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 #ifdef __cplusplus
 }

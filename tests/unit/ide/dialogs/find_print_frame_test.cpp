@@ -398,8 +398,12 @@ TEST_F(FrameDialogs, TheProgressDialogNamesTheFileAndItsCancelAbortsTheJob) {
         wchar_t text[100] = {};
         GetDlgItemTextW(dialog, 100, text, 100);
         EXPECT_STREQ(text, L"Macro1.bas");
+        // The caption is the frame's title, as its caption bar shows it.
+        wchar_t title[100] = {};
+        InternalGetWindowText(window_, title, 100);
+        EXPECT_NE(std::wcsstr(title, L"Editor Title"), nullptr);
         GetWindowTextW(dialog, text, 100);
-        EXPECT_STREQ(text, L"Editor Title");
+        EXPECT_STREQ(text, title);
         EXPECT_FALSE(IsWindowEnabled(window_));
         EXPECT_TRUE(AbortFunc(nullptr, 0));
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
