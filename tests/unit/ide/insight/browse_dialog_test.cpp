@@ -187,3 +187,99 @@ TEST_F(BrowseDialogTest, PasteIsRefusedWhenTheFocusIsNotInTheEditor) {
 
 } // namespace
 } // namespace insight_test
+
+namespace insight_test {
+namespace {
+
+// A library made here: a dispatch interface Node whose Parent property gives a Node, and whose Child method takes
+// a name and gives a Node.
+ComPtr<ITypeLib> NodeLibrary() {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + L"browser_nodes.tlb";
+    ComPtr<ICreateTypeLib2> creator;
+    if (FAILED(CreateTypeLib2(SYS_WIN64, path.c_str(), creator.put()))) return nullptr;
+    creator->SetName(const_cast<LPOLESTR>(L"Nodes"));
+    creator->SetGuid({0x5C1D0E70, 0x1B2A, 0x4C3D, {0x9E, 0x01, 0x22, 0x33, 0x44, 0x55, 0x66, 0x01}});
+    ComPtr<ICreateTypeInfo> node;
+    if (FAILED(creator->CreateTypeInfo(const_cast<LPOLESTR>(L"Node"), TKIND_DISPATCH, node.put()))) return nullptr;
+    node->SetGuid({0x5C1D0E70, 0x1B2A, 0x4C3D, {0x9E, 0x01, 0x22, 0x33, 0x44, 0x55, 0x66, 0x02}});
+    ComPtr<ITypeLib> ole;
+    LoadTypeLibEx(L"stdole2.tlb", REGKIND_NONE, ole.put());
+    ComPtr<ITypeInfo> dispatch;
+    if (!ole || FAILED(ole->GetTypeInfoOfGuid(IID_IDispatch, dispatch.put()))) return nullptr;
+    HREFTYPE base = 0, self = 0;
+    node->AddRefTypeInfo(dispatch.get(), &base);
+    node->AddImplType(0, base);
+    ComPtr<ITypeInfo> own;
+    node->QueryInterface(IID_ITypeInfo, reinterpret_cast<void**>(own.put()));
+    if (!own || FAILED(node->AddRefTypeInfo(own.get(), &self))) return nullptr;
+
+    TYPEDESC user{};
+    user.vt = VT_USERDEFINED;
+    user.hreftype = self;
+    TYPEDESC pointer{};
+    pointer.vt = VT_PTR;
+    pointer.lptdesc = &user;
+    ELEMDESC text{};
+    text.tdesc.vt = VT_BSTR;
+    const wchar_t* names[][2] = {{L"Parent", nullptr}, {L"Child", L"Name"}};
+    for (UINT i = 0; i < 2; ++i) {
+        FUNCDESC function{};
+        function.memid = static_cast<MEMBERID>(i + 1);
+        function.funckind = FUNC_DISPATCH;
+        function.invkind = i == 0 ? INVOKE_PROPERTYGET : INVOKE_FUNC;
+        function.callconv = CC_STDCALL;
+        function.cParams = i == 0 ? 0 : 1;
+        function.lprgelemdescParam = i == 0 ? nullptr : &text;
+        function.elemdescFunc.tdesc = pointer;
+        if (FAILED(node->AddFuncDesc(i, &function))) return nullptr;
+        node->SetFuncAndParamNames(i, const_cast<LPOLESTR*>(names[i]), i == 0 ? 1 : 2);
+    }
+    if (FAILED(node->LayOut())) return nullptr;
+    ComPtr<ITypeLib> library;
+    creator->QueryInterface(IID_ITypeLib, reinterpret_cast<void**>(library.put()));
+    return library;
+}
+
+TEST_F(BrowseDialogTest, FollowShowsTheResultTypeAndBackReturnsToTheSameMember) {
+    const ComPtr<ITypeLib> nodes = NodeLibrary();
+    ASSERT_TRUE(nodes);
+    ComPtr<ITypeInfo> node;
+    ASSERT_EQ(nodes->GetTypeInfo(0, node.put()), S_OK);
+    auto* entry =
+        new (references->Allocate(sizeof(ide::LibraryEntry))) ide::LibraryEntry(*references, L"Nodes", nodes.get());
+    entry->AddRecord(L"Node", nullptr, node.get(), 1, 0, nullptr);
+    references->LinkAliases();
+
+    Load(L"Node\r\n");
+    std::wstring kind, result, pathAfterFollow, pathAfterBack, selectedAfterBack;
+    bool followShown = false, backEnabled = false, backEnabledAfter = true;
+    Browse([&](HWND dialog) {
+        if (!ChooseMember(dialog, L"Child")) return;
+        kind = ItemText(dialog, b::kKindLabel);
+        result = ItemText(dialog, b::kValueText);
+        followShown =
+            IsWindowVisible(GetDlgItem(dialog, b::kFollow)) && IsWindowEnabled(GetDlgItem(dialog, b::kFollow));
+        SendMessageW(dialog, WM_COMMAND, b::kFollow, 0);
+        backEnabled = IsWindowEnabled(GetDlgItem(dialog, b::kBack));
+        if (ChooseMember(dialog, L"Parent")) pathAfterFollow = ItemText(dialog, b::kPath);
+        SendMessageW(dialog, WM_COMMAND, b::kBack, 0);
+        const HWND list = GetDlgItem(dialog, b::kMembers);
+        const auto selection = SendMessageW(list, LB_GETCURSEL, 0, 0);
+        if (selection >= 0) selectedAfterBack = Lines(list)[static_cast<std::size_t>(selection)];
+        pathAfterBack = ItemText(dialog, b::kPath);
+        backEnabledAfter = IsWindowEnabled(GetDlgItem(dialog, b::kBack));
+    });
+    EXPECT_EQ(kind, L"Function:");
+    EXPECT_EQ(result, L"Nodes.Node"); // declarations name a referenced type with its library
+    EXPECT_TRUE(followShown);
+    EXPECT_TRUE(backEnabled);
+    EXPECT_EQ(pathAfterFollow, L"_.Child(_Name).Parent");
+    EXPECT_TRUE(selectedAfterBack.starts_with(L"Child\t")) << selectedAfterBack;
+    EXPECT_EQ(pathAfterBack, L"_.Child(_Name)");
+    EXPECT_FALSE(backEnabledAfter);
+}
+
+} // namespace
+} // namespace insight_test
