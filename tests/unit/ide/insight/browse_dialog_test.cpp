@@ -1,6 +1,5 @@
 // The members browser dialog, opened by its command on a frame that knows the OLE library's types, and driven from
 // a second thread as a person would: choosing members, following and going back, pasting.
-#include "ide/dialogs/browse_dialog.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/insight/members_browser.h"
 #include "unit/ide/insight/sheet_model_fixture.h"
@@ -21,6 +20,7 @@ namespace insight_test {
 namespace {
 
 namespace b = ide::browser;
+constexpr WPARAM kBrowseObject = 373;
 
 std::wstring ItemText(HWND dialog, int id) {
     wchar_t text[512] = {};
@@ -109,7 +109,7 @@ protected:
             }
             done = true;
         });
-        ide::CmdBrowseObject(*frame);
+        SendMessageW(window, WM_COMMAND, kBrowseObject, 0); // the Browse Object command, as a menu sends it
         driver.join();
         EXPECT_TRUE(done);
     }
