@@ -10,6 +10,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/editor_frame.h"
+#include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_state.h"
 #include "ide/insight/frame_lookups.h"
 #include "ide/insight/members_browser.h"
@@ -38,7 +39,8 @@ namespace b = browser;
 constexpr int kBrowseDialog = 130;
 constexpr int kEditorChild = 106;
 constexpr int kFrameHelpCommand = 391;
-constexpr UINT kShowObjectView = WM_USER + 1; // shows the view of an evaluated object once the dialog is up
+constexpr UINT kInstallKeys = WM_USER + 0x100;    // puts the frame's F1 hook on the dialog's thread
+constexpr UINT kShowObjectView = WM_USER + 0x101; // shows the view of an evaluated object once the dialog is up
 constexpr INT_PTR kNothingToBrowse = 3;
 constexpr int kMemberTabStop = 1000; // dialog units: the declarations stand after the names
 
@@ -615,6 +617,7 @@ INT_PTR BrowseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         BrowserWindow window(dialog);
+        PostMessageW(dialog, kInstallKeys, 0, 0);
         auto* state = reinterpret_cast<BrowserState*>(lParam);
         if (!state || !BrowseDialog(dialog, *state).Init()) EndDialog(dialog, kNothingToBrowse);
         return TRUE;
@@ -624,6 +627,9 @@ INT_PTR BrowseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     if (message == BrowserWindow::ToolbarMessage() && lParam == -1)
         return BrowserCommand(dialog, static_cast<int>(wParam)) ? TRUE : FALSE;
     switch (message) {
+    case kInstallKeys:
+        if (state->frame) InstallKeyboardHook(*state->frame, true);
+        return TRUE;
     case kShowObjectView: BrowseDialog(dialog, *state).ShowObjectView(); return TRUE;
     case WM_COMMAND: return OnCommand(dialog, *state, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
     case WM_CLOSE: EndDialog(dialog, IDCANCEL); return TRUE;
