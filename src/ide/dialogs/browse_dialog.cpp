@@ -11,6 +11,7 @@
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/editor_frame.h"
 #include "ide/frame/frame_keys.h"
+#include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_state.h"
 #include "ide/insight/frame_lookups.h"
 #include "ide/insight/members_browser.h"
@@ -571,8 +572,9 @@ bool OnCommand(HWND dialog, BrowserState& state, int id, int code) {
 
 } // namespace
 
-void CmdBrowseObject(EditorFrame& frame) {
-    if (OA_IgnoreDialogsGet()) return;
+// Opens the members browser at the object named at the caret or by the selection.
+bool CmdBrowseObject(EditorFrame& frame) {
+    if (OA_IgnoreDialogsGet()) return false;
     Sheet* sheet = frame.sheets.current;
     if (sheet && !frame.state.remote) BuildSheetSymbols(*sheet);
     for (LibraryList* list : frame.insight.libraries)
@@ -611,6 +613,7 @@ void CmdBrowseObject(EditorFrame& frame) {
     if (result == kNothingToBrowse)
         Wnd(frame.windows.frame)
             .MessageBoxRes(static_cast<UINT>(IdeString::NothingToBrowse), nullptr, MB_OK | MB_ICONINFORMATION);
+    return true;
 }
 
 INT_PTR BrowseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
