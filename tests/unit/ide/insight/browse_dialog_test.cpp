@@ -55,7 +55,9 @@ bool ChooseMember(HWND dialog, const std::wstring& name) {
 
 HWND WaitForDialog() {
     for (int i = 0; i < 200; ++i) {
-        if (const HWND dialog = FindWindowW(nullptr, L"ActiveX Automation Members")) return dialog;
+        // A dialog is shown once its initialisation is over.
+        const HWND dialog = FindWindowW(nullptr, L"ActiveX Automation Members");
+        if (dialog && IsWindowVisible(dialog)) return dialog;
         std::this_thread::sleep_for(50ms);
     }
     return nullptr;
@@ -172,10 +174,10 @@ TEST_F(BrowseDialogTest, PasteReplacesTheSelectionWithThePath) {
     EXPECT_EQ(ide::TextAreaGetText(frame->windows.editor).View(), L"_.Size\r\nEnd\r\n");
 }
 
-TEST_F(BrowseDialogTest, PasteIsRefusedWhenTheFocusIsNotInTheEditor) {
+TEST_F(BrowseDialogTest, PasteIsRefusedWhenTheEditorIsReadOnly) {
     Load(L"Font\r\n");
-    frame->state.focusChild = 0;
-    SetFocus(nullptr);
+    frame->state.focusChild = 106;
+    ide::TextAreaSetReadOnly(frame->windows.editor, true);
     bool pasteEnabled = true;
     Browse([&](HWND dialog) {
         if (ChooseMember(dialog, L"Size")) pasteEnabled = IsWindowEnabled(GetDlgItem(dialog, IDOK));
