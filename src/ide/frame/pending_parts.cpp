@@ -28,7 +28,6 @@ void CompleteQueryResult(EditorFrame&, _Result&) {}
 // Commands whose parts are not here yet are refused.
 bool IndentLines(EditorFrame&, bool) { return false; }
 bool CmdReferences(EditorFrame&) { return false; }
-bool CmdBrowseObject(EditorFrame&) { return false; }
 void GoToProcedure(EditorFrame&, std::wstring_view, bool) {}
 
 // Code insight's answers to the editor, as a bare editor gives them.
