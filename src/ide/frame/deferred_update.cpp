@@ -9,6 +9,7 @@
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
+#include "ide/insight/frame_insight.h"
 
 #include "ovb/ide.h"
 
@@ -58,7 +59,8 @@ void MarkDeferredUpdate(EditorFrame& frame, std::uint32_t bits) {
 void RunDeferredUpdates(EditorFrame& frame) {
     frame.deferredMask &= ~deferred::Posted;
     if (TestAndClear(frame, deferred::KeywordSets)) {
-        // The keyword sets are loaded again on their next use.
+        DropKeywordSets(frame);
+        LoadKeywordSets(frame);
     }
     if (TestAndClear(frame, deferred::RecentFiles)) HandleFrameNotification(frame, 20);
     if (TestAndClear(frame, deferred::CommandStates)) {

@@ -170,8 +170,6 @@ WideString ErrorLine(EditorFrame& frame) {
 void ClearErrorFields(EditorFrame&) {}
 
 // Code insight's answers to the editor, as a bare editor gives them.
-const WordSet* EditorFrame::keywords(KeywordSetId) { return nullptr; }
-bool EditorFrame::isKeyword(std::wstring_view) { return false; }
 void EditorFrame::resetSheetDirectives(Sheet&) {}
 void EditorFrame::rebuildSheetNameSet(Sheet&) {}
 void EditorFrame::resetSheetUses(Sheet&) {}
