@@ -77,9 +77,9 @@ void RunDeferredUpdates(EditorFrame& frame) {
     if (frame.deferredMask & deferred::WatchValues) RequestWatch(frame);
     if (frame.deferredMask & deferred::LoadedList) RequestLoadedList(frame);
     if (TestAndClear(frame, deferred::LineNumber)) ShowCaretLineNumber(frame);
-    // The declarations texts, the WithEvents objects, the two lists, the symbol pass and the names of the current
+    // The imports, the WithEvents objects, the two lists, the symbol pass and the names of the current
     // procedure belong to code insight, which reads the sheet when it next needs them.
-    TestAndClear(frame, deferred::DeclarationsTexts);
+    if (TestAndClear(frame, deferred::DeclarationsTexts)) CollectImports(frame);
     CurrentSheetWork(frame, deferred::WithEventsObjects,
                      [](EditorFrame& f, Sheet& sheet) { f.checkSheetObjects(sheet); });
     if (TestAndClear(frame, deferred::BothLists)) frame.refreshCombos();
