@@ -122,7 +122,6 @@ void SetSheetVbName(EditorFrame&, Sheet&, std::wstring_view) {}
 int SheetInstancing(Sheet&) { return 0; }
 void SetSheetInstancing(EditorFrame&, Sheet&, int) {}
 void RunPropertiesDialog(EditorFrame&) {}
-void GoToProcedure(EditorFrame&, std::wstring_view, bool) {}
 
 bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet) {
     if (!sheet) sheet = frame.sheets.current;

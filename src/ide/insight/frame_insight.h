@@ -40,4 +40,16 @@ CodeItem& ResolveTypeText(EditorFrame& frame, CodeItem& out, TextRef name, WideS
 // "a.b.c" gives the head "a" and leaves "b.c"; a text without an inner '.' leaves the head empty.
 bool SplitQualifiedName(WideString& text, WideString& head);
 
+// Event-handler stubs.
+// "Macro", "Module", the object type word or "Class".
+WideString ModuleKindName(const Sheet& sheet);
+// The header line of the handler object_event (event alone without object) for the current sheet; empty when the
+// engine has no prototype for it.
+WideString HandlerStubText(EditorFrame& frame, std::wstring_view object, std::wstring_view event);
+// Splits "object_event" at its last underscore when the frame can build a stub for the two parts; otherwise the
+// object comes back empty and the name stays.
+void SplitEventName(EditorFrame& frame, WideString& object, WideString& name);
+// Puts the caret into the handler, or inserts a stub for it when create is set and the engine knows its header.
+void GoToOrInsertHandler(EditorFrame& frame, std::wstring_view object, std::wstring_view event, bool create);
+
 } // namespace ide
