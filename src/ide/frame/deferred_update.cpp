@@ -76,7 +76,10 @@ void RunDeferredUpdates(EditorFrame& frame) {
     if (TestAndClear(frame, deferred::Repaint)) RepaintViews(frame);
     if (frame.deferredMask & deferred::WatchValues) RequestWatch(frame);
     if (frame.deferredMask & deferred::LoadedList) RequestLoadedList(frame);
-    if (TestAndClear(frame, deferred::LineNumber)) ShowCaretLineNumber(frame);
+    if (TestAndClear(frame, deferred::LineNumber)) {
+        ShowCaretLineNumber(frame);
+        SyncListsToCaret(frame, false);
+    }
     // The imports, the WithEvents objects, the two lists, the symbol pass and the names of the current
     // procedure belong to code insight, which reads the sheet when it next needs them.
     if (TestAndClear(frame, deferred::DeclarationsTexts)) CollectImports(frame);

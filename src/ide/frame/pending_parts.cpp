@@ -175,7 +175,6 @@ void EditorFrame::resetSheetUses(Sheet&) {}
 IDispatch* EditorFrame::makeAutoFill() { return nullptr; }
 IDispatch* EditorFrame::makeParameterTip() { return nullptr; }
 
-void EditorFrame::refreshCombos() {}
 void FindReplaceDeleter::operator()(FindReplaceState*) const {}
 // The rest of the editor's requests.
 void EditorFrame::onInitMenuPopup(HMENU menu, WPARAM wParam, LPARAM lParam) {

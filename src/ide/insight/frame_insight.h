@@ -4,6 +4,8 @@
 #include "ide/text/string_builder.h"
 #include "ide/text/wide_string.h"
 
+#include "base/platform.h"
+
 #include <string>
 #include <string_view>
 
@@ -51,5 +53,17 @@ WideString HandlerStubText(EditorFrame& frame, std::wstring_view object, std::ws
 void SplitEventName(EditorFrame& frame, WideString& object, WideString& name);
 // Puts the caret into the handler, or inserts a stub for it when create is set and the engine knows its header.
 void GoToOrInsertHandler(EditorFrame& frame, std::wstring_view object, std::wstring_view event, bool create);
+
+// The object and procedure lists.
+// The text of an entry (-1: the selected one); empty for none and for the placeholder entries.
+WideString ComboSelectionText(EditorFrame& frame, HWND combo, int index);
+void SelectObjectEntry(EditorFrame& frame, const wchar_t* name, bool rebuild);
+void SelectProcedureEntry(EditorFrame& frame, const wchar_t* name, bool rebuild);
+void FillObjectList(EditorFrame& frame, bool force);
+void FillProcedureList(EditorFrame& frame, bool force);
+// Selects the object and procedure that hold the caret.
+void SyncListsToCaret(EditorFrame& frame, bool force);
+// A notification of the object list (child 109) or the procedure list (110).
+void OnListNotification(EditorFrame& frame, int id, UINT code);
 
 } // namespace ide
