@@ -170,7 +170,6 @@ void ClearErrorFields(EditorFrame&) {}
 
 // Code insight's answers to the editor, as a bare editor gives them.
 void EditorFrame::resetSheetDirectives(Sheet&) {}
-void EditorFrame::rebuildSheetNameSet(Sheet&) {}
 void EditorFrame::resetSheetUses(Sheet&) {}
 IDispatch* EditorFrame::makeAutoFill() { return nullptr; }
 IDispatch* EditorFrame::makeParameterTip() { return nullptr; }

@@ -331,6 +331,15 @@ void OnListNotification(EditorFrame& frame, int id, UINT code) {
     }
 }
 
+int ProcedureAtCaret(EditorFrame& frame, TextDocument& document) {
+    CaretScan scan;
+    scan.lines.mask = line_kind::kProcedure;
+    scan.lines.callback = CaretProcedureScan;
+    scan.frame = &frame;
+    document.FindLines(scan.lines, 1);
+    return scan.found ? scan.headerLine : 0;
+}
+
 void EditorFrame::refreshCombos() {
     FillObjectList(*this, true);
     FillProcedureList(*this, true);

@@ -14,6 +14,7 @@ namespace ide {
 class CodeItem;
 class EditorFrame;
 class Sheet;
+class TextDocument;
 
 // 0, 1 or 2: the language of the current sheet, else the code unit's default.
 int CurrentLanguage(EditorFrame& frame);
@@ -63,6 +64,13 @@ void FillObjectList(EditorFrame& frame, bool force);
 void FillProcedureList(EditorFrame& frame, bool force);
 // Selects the object and procedure that hold the caret.
 void SyncListsToCaret(EditorFrame& frame, bool force);
+// The header line of the procedure that holds the document's caret; 0 in the general part.
+int ProcedureAtCaret(EditorFrame& frame, TextDocument& document);
+// The names that the procedure at the caret declares, kept as text and as the set the editor colours; a statement
+// that begins on the caret line is left out when skipCaretLine is set.
+void RebuildSheetNameSet(EditorFrame& frame, Sheet& sheet, bool skipCaretLine);
+// The completions after "Exit" for the blocks around the caret: "Do G", "For G", ... each ended by CR LF.
+WideString ExitTargets(EditorFrame& frame, TextDocument& document);
 // A notification of the object list (child 109) or the procedure list (110).
 void OnListNotification(EditorFrame& frame, int id, UINT code);
 
