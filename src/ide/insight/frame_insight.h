@@ -13,7 +13,10 @@ namespace ide {
 
 class CodeItem;
 class EditorFrame;
+class LibraryEntry;
+class LibraryList;
 class Sheet;
+class SymbolRecord;
 class TextDocument;
 
 // 0, 1 or 2: the language of the current sheet, else the code unit's default.
@@ -71,6 +74,19 @@ int ProcedureAtCaret(EditorFrame& frame, TextDocument& document);
 void RebuildSheetNameSet(EditorFrame& frame, Sheet& sheet, bool skipCaretLine);
 // The completions after "Exit" for the blocks around the caret: "Do G", "For G", ... each ended by CR LF.
 WideString ExitTargets(EditorFrame& frame, TextDocument& document);
+// The innermost With expression at the caret, outer With expressions put in front while it begins with ".".
+WideString WithExpressionAtCaret(EditorFrame& frame, TextDocument& document);
+
+// Library lookups across the current sheet and the frame's three library caches.
+// The library entry whose record has this default interface.
+LibraryEntry* LibraryByGuid(EditorFrame& frame, const GUID& guid);
+// The library entry of this type library.
+LibraryEntry* FindLibraryByGuid(EditorFrame& frame, const GUID& libraryGuid);
+// A library by name, in the item's context (the current one for no item); references null: the item's sheet's.
+LibraryEntry* FindLibraryEntry(EditorFrame& frame, const CodeItem* item, TextRef name, LibraryList* references);
+// Whether a code sheet after the current one has the record as the default record of its module list.
+bool LaterSheetHasRecord(EditorFrame& frame, const SymbolRecord* record);
+
 // A notification of the object list (child 109) or the procedure list (110).
 void OnListNotification(EditorFrame& frame, int id, UINT code);
 

@@ -89,4 +89,28 @@ TEST_F(LocalNamesTest, ExitOffersTheOpenBlocksInnermostFirst) {
     EXPECT_EQ(ide::ExitTargets(*frame_, *sheet.document).View(), L"While G\r\nDo G\r\nFunction G\r\n");
 }
 
+TEST_F(LocalNamesTest, TheWithChainAtTheCaretJoinsDottedExpressionsOutwards) {
+    ASSERT_TRUE(Ready());
+    const wchar_t* text = L"Sub Main()\r\n"
+                          L"  With Sheets(1) ' the first\r\n"
+                          L"    With .Range(\"A1\")\r\n"
+                          L"      With Other\r\n"
+                          L"      End With\r\n"
+                          L"      .Value = 1\r\n"
+                          L"    End With\r\n"
+                          L"    .Name = 2\r\n"
+                          L"  End With\r\n"
+                          L"  x = 3\r\n"
+                          L"End Sub\r\n";
+    const struct {
+        int line;
+        const wchar_t* chain;
+    } cases[] = {{6, L"Sheets*.Range*"}, {8, L"Sheets*"}, {10, L""}, {3, L"Sheets*"}};
+    // Each expression comes as its lookup chain, argument lists reduced to "*".
+    for (const auto& c : cases) {
+        ide::Sheet& sheet = Load(text, c.line);
+        EXPECT_EQ(ide::WithExpressionAtCaret(*frame_, *sheet.document).View(), c.chain) << c.line;
+    }
+}
+
 } // namespace
