@@ -114,3 +114,22 @@ TEST_F(LocalNamesTest, TheWithChainAtTheCaretJoinsDottedExpressionsOutwards) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(IndentTextTest, LinesMoveOneTabStop) {
+    const struct {
+        const wchar_t* text;
+        bool indent, spaces;
+        const wchar_t* result;
+    } cases[] = {
+        {L"a\r\n  b\r\n", true, false, L"\ta\r\n\t  b\r\n"},
+        {L"a\r\nb", true, true, L"    a\r\n    b"},
+        {L"      a\r\n  b\r\n\tc\r\n  \td\r\n    \te\r\n", false, true, L"  a\r\nb\r\nc\r\nd\r\n\te\r\n"},
+        {L"x\r\n", false, false, L"x\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ide::IndentText(c.text, c.indent, c.spaces, 4), c.result) << c.text << c.indent << c.spaces;
+}
+
+} // namespace
