@@ -87,9 +87,8 @@ LibraryEntry* FindLibraryEntry(EditorFrame& frame, const CodeItem* item, TextRef
 // Whether a code sheet after the current one has the record as the default record of its module list.
 bool LaterSheetHasRecord(EditorFrame& frame, const SymbolRecord* record);
 
-// Indent and Outdent of the editor's selected lines; IndentText changes each line of a text.
+// Each line of a text one tab stop right or left (Indent and Outdent, IndentLines in frame_parts.h).
 std::wstring IndentText(std::wstring_view text, bool indent, bool tabsAsSpaces, int tabWidth);
-void IndentLines(EditorFrame& frame, bool indent);
 
 // A notification of the object list (child 109) or the procedure list (110).
 void OnListNotification(EditorFrame& frame, int id, UINT code);

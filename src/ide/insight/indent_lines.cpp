@@ -1,6 +1,7 @@
 // Indent and Outdent: the selected lines move one tab stop right or left.
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/editor_frame.h"
+#include "ide/frame/frame_parts.h"
 #include "ide/insight/frame_insight.h"
 
 #include <string>
@@ -32,15 +33,16 @@ std::wstring IndentText(std::wstring_view text, bool indent, bool tabsAsSpaces, 
     return result;
 }
 
-void IndentLines(EditorFrame& frame, bool indent) {
+bool IndentLines(EditorFrame& frame, bool indent) {
     HWND editor = frame.windows.editor;
-    if (!editor || TextAreaIsReadOnly(editor)) return;
+    if (!editor || TextAreaIsReadOnly(editor)) return false;
     const auto [first, last] = TextAreaGetSelLines(editor);
     TextAreaSelectLines(editor, first, last);
     const WideString text = TextAreaGetSelText(editor);
     const std::wstring changed = IndentText(text.View(), indent, frame.settings.tabsAsSpaces, frame.settings.tabWidth);
     if (changed != text.View()) TextAreaReplaceSel(editor, changed.c_str(), ScrollMode::None);
     TextAreaSelectLines(editor, first, last);
+    return true;
 }
 
 } // namespace ide
