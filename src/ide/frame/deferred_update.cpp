@@ -9,6 +9,7 @@
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
+#include "ide/insight/frame_insight.h"
 
 #include "ovb/ide.h"
 
@@ -58,7 +59,8 @@ void MarkDeferredUpdate(EditorFrame& frame, std::uint32_t bits) {
 void RunDeferredUpdates(EditorFrame& frame) {
     frame.deferredMask &= ~deferred::Posted;
     if (TestAndClear(frame, deferred::KeywordSets)) {
-        // The keyword sets are loaded again on their next use.
+        DropKeywordSets(frame);
+        LoadKeywordSets(frame);
     }
     if (TestAndClear(frame, deferred::RecentFiles)) HandleFrameNotification(frame, 20);
     if (TestAndClear(frame, deferred::CommandStates)) {
@@ -74,10 +76,13 @@ void RunDeferredUpdates(EditorFrame& frame) {
     if (TestAndClear(frame, deferred::Repaint)) RepaintViews(frame);
     if (frame.deferredMask & deferred::WatchValues) RequestWatch(frame);
     if (frame.deferredMask & deferred::LoadedList) RequestLoadedList(frame);
-    if (TestAndClear(frame, deferred::LineNumber)) ShowCaretLineNumber(frame);
-    // The declarations texts, the WithEvents objects, the two lists, the symbol pass and the names of the current
+    if (TestAndClear(frame, deferred::LineNumber)) {
+        ShowCaretLineNumber(frame);
+        SyncListsToCaret(frame, false);
+    }
+    // The imports, the WithEvents objects, the two lists, the symbol pass and the names of the current
     // procedure belong to code insight, which reads the sheet when it next needs them.
-    TestAndClear(frame, deferred::DeclarationsTexts);
+    if (TestAndClear(frame, deferred::DeclarationsTexts)) CollectImports(frame);
     CurrentSheetWork(frame, deferred::WithEventsObjects,
                      [](EditorFrame& f, Sheet& sheet) { f.checkSheetObjects(sheet); });
     if (TestAndClear(frame, deferred::BothLists)) frame.refreshCombos();

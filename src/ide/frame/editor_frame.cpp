@@ -65,7 +65,7 @@ EditorFrame::~EditorFrame() {
     delete sheets.immediate;
     delete sheets.watch;
     for (WordSet* set : {insight.category1, insight.category2, insight.prefixWords, insight.category3,
-                         insight.extensionNames, insight.localNames})
+                         insight.moduleWords, insight.extensionNames, insight.localNames})
         delete set;
     delete remote.captions;
     delete remote.texts;

@@ -108,7 +108,9 @@ struct FrameInsight {
     WordSet* category1 = nullptr;
     WordSet* category2 = nullptr;
     WordSet* prefixWords = nullptr;
-    WordSet* moduleWords = nullptr; // owned by its sheet
+    WordSet* moduleWords = nullptr; // the words of moduleWordsSheet's module
+    Sheet* moduleWordsSheet = nullptr;
+    WideString moduleWordsName;
     WordSet* category3 = nullptr;
     WordSet* extensionNames = nullptr;
     WordSet* localNames = nullptr;

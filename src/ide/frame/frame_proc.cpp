@@ -12,6 +12,7 @@
 #include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_messages.h"
 #include "ide/frame/frame_parts.h"
+#include "ide/insight/frame_insight.h"
 
 #include "ovb/ide.h"
 
@@ -163,6 +164,8 @@ void OnChildNotification(EditorFrame& frame, int id, UINT code, HWND control) {
         SetFocus(frame.windows.frame);
     } else if ((id == child::ObjectList || id == child::ProcedureList) && code == CBN_SETFOCUS) {
         SetFocusedPane(frame, id);
+    } else if (id == child::ObjectList || id == child::ProcedureList) {
+        OnListNotification(frame, id, code);
     }
     (void)control;
 }

@@ -26,16 +26,10 @@ void AnswerPopupQuery(EditorFrame&, const wchar_t*) {}
 void CompleteQueryResult(EditorFrame&, _Result&) {}
 
 // Commands whose parts are not here yet are refused.
-bool IndentLines(EditorFrame&, bool) { return false; }
 bool CmdReferences(EditorFrame&) { return false; }
-void GoToProcedure(EditorFrame&, std::wstring_view, bool) {}
 
 // Code insight's answers to the editor, as a bare editor gives them.
-const WordSet* EditorFrame::keywords(KeywordSetId) { return nullptr; }
-bool EditorFrame::isKeyword(std::wstring_view) { return false; }
 
-void EditorFrame::refreshCombos() {}
-void EditorFrame::rebuildSheetNameSet(Sheet&) {}
 // The rest of the editor's requests.
 void EditorFrame::showHelpTopic(Sheet&, long) {}
 void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }

@@ -145,7 +145,6 @@ bool QuerySaveSheet(EditorFrame& frame, int style, bool skipHost, Sheet* sheet) 
 void SwitchSheet(EditorFrame& frame, Sheet* sheet) {
     if (sheet && sheet != frame.sheets.current) {
         UpdateSheetTab(frame, 0, SheetNumber(frame, frame.sheets.current));
-        frame.insight.moduleWords = sheet->publicNames;
         frame.state.procedureListLine = 0;
         frame.sheets.current = sheet;
         if (frame.windows.editor) SendMessageW(frame.windows.editor, tam::SetSheet, 0, reinterpret_cast<LPARAM>(sheet));

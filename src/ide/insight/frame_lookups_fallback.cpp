@@ -13,35 +13,6 @@
 
 namespace ide {
 
-[[gnu::weak]] CodeItem& ResolveSymbol(EditorFrame& frame, CodeItem& out, Sheet* sheet, TextRef name,
-                                      const CodeItem* scope) {
-    out = CodeItem(&frame);
-    if (name.empty()) return out;
-    if (!sheet) sheet = frame.sheets.current;
-    if (sheet && !LookupSheetName(*sheet, out, scope, name, false).IsEmpty()) return out;
-    const SymbolRecord* context = scope && scope->record       ? scope->record
-                                  : sheet && sheet->moduleList ? sheet->moduleList->DefaultLastRecord()
-                                                               : nullptr;
-    for (int i = 2; i >= 0; --i) {
-        const LibraryList* list = frame.insight.libraries[static_cast<std::size_t>(i)];
-        if (!list) continue;
-        out = list->FindItem(context, name, 0);
-        if (!out.IsEmpty()) return out;
-    }
-    out = CodeItem(&frame);
-    return out;
-}
-
-[[gnu::weak]] void GetMacroNetNames(EditorFrame& frame, StringBuilder& builder, long kindFlags, TextRef prefix,
-                                    bool withoutModule, Sheet* sheet) {
-    if (!sheet) sheet = frame.sheets.current;
-    if (!frame.link.unit || !sheet || SheetLanguage(*sheet) != 2) return;
-    std::wstring scratch;
-    const Bstr names = Bstr::adopt(CU_MacroNetNamesW(frame.link.unit, withoutModule ? L"" : sheet->name.Text(),
-                                                     kindFlags, prefix.terminated(scratch), L""));
-    builder.Append(names.view());
-}
-
 [[gnu::weak]] bool ShowTypeLibHelp(EditorFrame&, ITypeLib*, TextRef, DWORD) { return false; }
 
 [[gnu::weak]] void ScanSheetDirectives(Sheet&) {}

@@ -29,9 +29,9 @@ constexpr long kNetTypeNames = 0x2002;
 
 HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
 
-std::wstring ItemText(HWND dialog, int id) { return Wnd{dialog}.GetDlgItemText(id).Str(); }
+std::wstring DialogItemText(HWND dialog, int id) { return Wnd{dialog}.GetDlgItemText(id).Str(); }
 
-bool SameNoCase(std::wstring_view a, std::wstring_view b) {
+bool BrowserSameNoCase(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::towupper(a[i]) != std::towupper(b[i])) return false;
@@ -152,7 +152,7 @@ WideString BrowserLibraryName(HWND dialog, int index) {
 int BrowserFindLibrary(HWND dialog, TextRef name) {
     const int count = static_cast<int>(ComboGetCount(Item(dialog, browser::kLibrary)));
     for (int i = 0; i < count; ++i)
-        if (SameNoCase(BrowserLibraryName(dialog, i).View(), name.view())) return i;
+        if (BrowserSameNoCase(BrowserLibraryName(dialog, i).View(), name.view())) return i;
     return -1;
 }
 
@@ -239,7 +239,7 @@ void BrowserSelectLibrary(HWND dialog, LibraryEntry* entry, TextRef name, bool o
     if (entry && state->frame && IsFrameDefaultEntry(*state->frame, entry)) entry = ownDefault;
     if (onlyWhenChanged) {
         if (entry && entry == state->selectedEntry) return;
-        if (!entry && !state->selectedEntry && SameNoCase(chosenName.View(), state->selectedName.View())) return;
+        if (!entry && !state->selectedEntry && BrowserSameNoCase(chosenName.View(), state->selectedName.View())) return;
     }
     state->selectedEntry = entry;
     state->selectedName = chosenName;
@@ -256,7 +256,7 @@ WideString BrowserMemberName(HWND dialog) {
     BrowserState* state = BrowserGetState(dialog);
     WideString name = Wnd{dialog}.GetDlgItemText(browser::kMemberName);
     if (!state) return name;
-    const bool constant = ItemText(dialog, browser::kKindLabel) == L"Const:";
+    const bool constant = DialogItemText(dialog, browser::kKindLabel) == L"Const:";
     const CodeItem& type = state->browsedType;
     const bool fromTypeInfo =
         type.record && !type.record->IsDefinedInSource() && type.record->type && type.name.IsEmpty();
@@ -341,7 +341,7 @@ void BrowserShowMember(HWND dialog, std::uint32_t memberId, const CodeItem& memb
 }
 
 WideString BrowserCallText(HWND dialog, bool assignment) {
-    const std::wstring kindLabel = ItemText(dialog, browser::kKindLabel);
+    const std::wstring kindLabel = DialogItemText(dialog, browser::kKindLabel);
     if (kindLabel == L"Const:") return WideString();
     if (kindLabel == L"Sub:" || kindLabel == L"Property Let:") assignment = true;
     if (kindLabel == L"Property Get:") assignment = false;
@@ -363,7 +363,7 @@ WideString BrowserCallText(HWND dialog, bool assignment) {
         if (state && state->memberType.IsGlobal())
             text += state->memberType.Name().Str();
         else
-            text += ItemText(dialog, browser::kValueText);
+            text += DialogItemText(dialog, browser::kValueText);
     }
     return WideString(std::move(text));
 }
