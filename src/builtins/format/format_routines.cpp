@@ -3,6 +3,7 @@
 #include "builtins/format/hidden_formats.h"
 #include "builtins/format/system_format.h"
 #include "builtins/format/user_format.h"
+#include "engine/values/pure/named_formats.h"
 #include "engine/links/net_link.h"
 #include "engine/values/runtime/coercions.h"
 #include "engine/values/runtime/value_bridge.h"
@@ -15,35 +16,8 @@
 
 namespace {
 
-struct NamedFormat {
-    enum class Kind { User, GeneralNumber, WordPair, Unsupported };
-
-    std::wstring_view name; // a pair's name is its two words
-    Kind kind;
-    std::wstring_view format = {};
-};
-
-constexpr NamedFormat FormatNames[] = {
-    {L"General Date", NamedFormat::Kind::User, L"c"},
-    {L"Long Date", NamedFormat::Kind::User, L"dddddd"},
-    {L"Medium Date", NamedFormat::Kind::Unsupported},
-    {L"Short Date", NamedFormat::Kind::User, L"ddddd"},
-    {L"Long Time", NamedFormat::Kind::User, L"ttttt"},
-    {L"Medium Time", NamedFormat::Kind::User, L"hh:mm AMPM"},
-    {L"Short Time", NamedFormat::Kind::User, L"hh:mm"},
-    {L"General Number", NamedFormat::Kind::GeneralNumber},
-    {L"Currency", NamedFormat::Kind::User, L"$#,##0.00;($#,##0.00);;"},
-    {L"Fixed", NamedFormat::Kind::User, L"0.00"},
-    {L"Standard", NamedFormat::Kind::User, L"#,##0.00"},
-    {L"Percent", NamedFormat::Kind::User, L"0.00%"},
-    {L"Scientific", NamedFormat::Kind::User, L"0.00E+00"},
-    {L"Yes/No", NamedFormat::Kind::WordPair},
-    {L"True/False", NamedFormat::Kind::WordPair},
-    {L"On/Off", NamedFormat::Kind::WordPair},
-};
-
 const NamedFormat* FindNamedFormat(std::wstring_view format) {
-    for (const NamedFormat& named : FormatNames) {
+    for (const NamedFormat& named : kNamedFormats) {
         if (OV_SameName(named.name, format)) return &named;
     }
     return nullptr;
@@ -135,11 +109,11 @@ void OV_FormatValue(OV_CodeImp& unit, Variant value, std::wstring_view format, W
         if (!RunHiddenFormat(unit, value, format, result)) result.setstrtake(ApplyUserFormat(value, format, weeks));
         return;
     }
-    switch (named->kind) {
-    case NamedFormat::Kind::User: return result.setstrtake(ApplyUserFormat(value, named->format, weeks));
-    case NamedFormat::Kind::GeneralNumber: return result.setstrtake(GeneralForm(unit, std::move(value)));
-    case NamedFormat::Kind::WordPair: return result.setstrtake(WordFromPair(value, named->name));
-    case NamedFormat::Kind::Unsupported: return OV_RaiseError(Error::InvalidArgument);
+    switch (named->rule) {
+    case NamedFormat::Rule::User: return result.setstrtake(ApplyUserFormat(value, named->format, weeks));
+    case NamedFormat::Rule::GeneralNumber: return result.setstrtake(GeneralForm(unit, std::move(value)));
+    case NamedFormat::Rule::WordPair: return result.setstrtake(WordFromPair(value, named->name));
+    case NamedFormat::Rule::Unsupported: return OV_RaiseError(Error::InvalidArgument);
     }
 }
 

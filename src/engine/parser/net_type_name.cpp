@@ -5,7 +5,6 @@
 #include "engine/parser/module_blocks.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
-#include "engine/types/type.h"
 
 namespace {
 

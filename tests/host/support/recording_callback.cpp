@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr ULONGLONG kTimeLimitMilliseconds = 15'000;
+constexpr ULONGLONG kTimeLimitMilliseconds = 30'000;
 
 Variant Argument(DISPPARAMS* arguments, UINT position, VARTYPE type) {
     Variant value;

@@ -63,12 +63,9 @@ TEST(TypeId, NamesAndSuffixesFollowTheDialect) {
         wchar_t comSuffix, netSuffix;
     };
     const Case cases[] = {
-        {TypeId::Int16, L"Integer", L"Short", L'%', 0},
-        {TypeId::Int32, L"Long", L"Integer", L'&', L'%'},
-        {TypeId::Int64, L"Huge_", L"Long", 0, L'&'},
-        {TypeId::CurrencyAlias, L"Currency", L"Decimal", L'@', L'@'},
-        {TypeId::Variant, L"Variant", L"Object", 0, 0},
-        {TypeId::Null, L"Null", L"DBNull", 0, 0},
+        {TypeId::Int16, L"Integer", L"Short", L'%', 0}, {TypeId::Int32, L"Long", L"Integer", L'&', L'%'},
+        {TypeId::Int64, L"Huge_", L"Long", 0, L'&'},    {TypeId::CurrencyAlias, L"Currency", L"Decimal", L'@', L'@'},
+        {TypeId::Variant, L"Variant", L"Object", 0, 0}, {TypeId::Null, L"Null", L"DBNull", 0, 0},
         {TypeId::Char, L"Char", L"Char", 0, 0},
     };
     for (const Case& c : cases) {

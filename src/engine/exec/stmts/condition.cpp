@@ -1,7 +1,6 @@
 #include "engine/exec/stmts/condition.h"
 
 #include "engine/exec/stmts/flow.h"
-
 #include "engine/parser/parser.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/stack_helpers.h"
@@ -13,7 +12,7 @@ std::optional<bool> TestCondition(OV_CodeImp& unit, ExecFrame& frame, OV_Expr& c
 }
 
 std::optional<bool> TestQuickCondition(OV_CodeImp& unit, ExecFrame& frame, OV_Expr& condition) {
-    frame.stage = 1;
+    frame.stage = kOperandStarted;
     const bool verdict = condition.evalbool(unit);
     return unit.failed() ? std::nullopt : std::optional(verdict);
 }

@@ -10,7 +10,7 @@
 namespace {
 
 // The condition was False, and the debugger has stopped on the next line of the chain.
-constexpr std::int32_t kStoppedAtTarget = 2;
+constexpr std::int32_t kStoppedAtTarget = kOperandStarted + 1;
 
 // <condition> Then
 ParsedCondition ParseIfHead(OV_Parse& parser) {

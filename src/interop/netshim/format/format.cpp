@@ -1,35 +1,21 @@
 #include "interop/netshim/format/format.h"
 
+#include "engine/values/pure/named_formats.h"
+
 #include "interop/netshim/members/member.h"
 #include "interop/netshim/values/calendar.h"
 #include "interop/netshim/values/texts.h"
 
 namespace {
 
-struct NamedStyle {
-    std::wstring_view name;
-    ClassId type;
-    std::wstring_view format;
-};
-
-constexpr NamedStyle kNamedStyles[] = {
-    {L"General Number", ClassId::Double, L"G"},
-    {L"Currency", ClassId::Double, L"C"},
-    {L"Fixed", ClassId::Double, L"0.00"},
-    {L"Standard", ClassId::Double, L"N2"},
-    {L"Percent", ClassId::Double, L"0.00%"},
-    {L"Scientific", ClassId::Double, L"0.00E+00"},
-    {L"Yes/No", ClassId::Boolean, L"'Yes';'Yes';'No'"},
-    {L"True/False", ClassId::Boolean, L"'True';'True';'False'"},
-    {L"On/Off", ClassId::Boolean, L"'On';'On';'Off'"},
-    {L"General Date", ClassId::DateTime, L"G"},
-    {L"Long Date", ClassId::DateTime, L"D"},
-    {L"Medium Date", ClassId::DateTime, L"D"},
-    {L"Short Date", ClassId::DateTime, L"d"},
-    {L"Long Time", ClassId::DateTime, L"T"},
-    {L"Medium Time", ClassId::DateTime, L"T"},
-    {L"Short Time", ClassId::DateTime, L"t"},
-};
+ClassId ClassOfNamed(NamedFormat::NetType type) {
+    switch (type) {
+    case NamedFormat::NetType::Boolean: return ClassId::Boolean;
+    case NamedFormat::NetType::DateTime: return ClassId::DateTime;
+    case NamedFormat::NetType::Double: break;
+    }
+    return ClassId::Double;
+}
 
 [[noreturn]] void ThrowMalformed() { Throw(ClassId::FormatException, L"The format string is malformed."); }
 
@@ -86,10 +72,12 @@ std::wstring FormatValue(const NetValue& value, std::wstring_view format) {
 std::wstring FormatWithStyle(const NetValue& value, std::wstring_view style) {
     if (value.isNothing()) return {};
     if (style.empty() && value.is(ClassId::DateTime)) return ToText(value);
-    for (const NamedStyle& named : kNamedStyles) {
+    for (const NamedFormat& named : kNamedFormats) {
         if (!SameName(named.name, style)) continue;
-        if (named.type == ClassId::Boolean) return FormatValue(int{ToBool(value)}, named.format);
-        return FormatValue(value.is(ClassId::Decimal) ? value : Convert(value, ClassOf(named.type)), named.format);
+        if (named.netType == NamedFormat::NetType::Boolean) return FormatValue(int{ToBool(value)}, named.netFormat);
+        const NetValue converted =
+            value.is(ClassId::Decimal) ? value : Convert(value, ClassOf(ClassOfNamed(named.netType)));
+        return FormatValue(converted, named.netFormat);
     }
     return FormatValue(value, style);
 }
