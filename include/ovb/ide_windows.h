@@ -26,6 +26,10 @@ OVB_API LRESULT CALLBACK DebugWindowProc(HWND window, UINT message, WPARAM wPara
 OVB_API LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK TextAreaWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+/* The References dialog, and the subclass of its two lists. */
+OVB_API INT_PTR CALLBACK ReferencesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 #ifdef __cplusplus
 }
 #endif

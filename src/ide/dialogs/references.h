@@ -17,6 +17,7 @@
 namespace ide {
 
 class EditorFrame;
+class Sheet;
 
 inline constexpr std::size_t kNoSourceLine = static_cast<std::size_t>(-1);
 
@@ -156,5 +157,42 @@ private:
 // follow the last of them, or the end.
 std::wstring WriteReferenceText(const std::vector<std::wstring>& original,
                                 const std::vector<const ReferenceList*>& written);
+
+// The dialog's resource, and the messages it posts to itself.
+inline constexpr int kReferencesDialog = 125;
+inline constexpr int kEditReferencesCommand = 338;
+enum class ReferencesMessage : UINT {
+    Activated = WM_USER + 0x100,   // the frame's keyboard hook goes in
+    ToggleCheck = WM_USER + 0x102, // a click or a space on a list; lParam the x coordinate
+};
+
+// One opening of the dialog.
+struct ReferencesDlgState {
+    ReferencesDlgState();
+    EditorFrame* frame = nullptr;
+    std::wstring original;           // the module's reference lines as read
+    std::vector<std::wstring> lines; // the same, one per line
+    std::wstring result;             // the new lines, when `wrote`
+    bool wrote = false;
+    std::wstring caption;
+    std::wstring lastFolder;
+    int shown = -1; // -1 none yet, 0 the COM list, 1 the .NET list
+    int widest[2] = {0, 0};
+    int itemHeight = 16;
+    bool comFilled = false;
+    bool netFilled = false;
+    bool netModule = false;
+    bool updatingName = false;
+    ReferenceList com;
+    ReferenceList net;
+};
+
+bool ReferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The "Edit References" command on the current sheet.
+void CmdReferences(EditorFrame& frame);
+// Replaces a sheet's '#Reference lines (each ended by CR LF) and marks it changed.
+void SetSheetReferenceText(EditorFrame& frame, Sheet& sheet, std::wstring_view text);
+// True when `id` is the dialog's command, which then ran.
+bool RunReferencesCommand(EditorFrame& frame, int id);
 
 } // namespace ide

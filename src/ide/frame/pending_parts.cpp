@@ -3,6 +3,7 @@
 #include "ide/frame/frame_parts.h"
 
 #include "ide/debugger/debugger_client.h"
+#include "ide/dialogs/references.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/deferred_update.h"
@@ -36,7 +37,9 @@ void ShowContextMenu(EditorFrame&, const POINT*) {}
 void ReloadMenuBar(EditorFrame&) {}
 void UpdateMenuStates(EditorFrame&, HMENU) {}
 void OnInitMenuPopup(EditorFrame&, HMENU, WPARAM, LPARAM) {}
-bool DispatchCommand(EditorFrame& frame, int id, bool) { return RunDebuggerCommand(frame, id); }
+bool DispatchCommand(EditorFrame& frame, int id, bool) {
+    return RunDebuggerCommand(frame, id) || RunReferencesCommand(frame, id);
+}
 LRESULT OnToolbarMessage(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
     if (lParam == -1) DispatchCommand(frame, static_cast<int>(wParam), true);
     return 0;
