@@ -2,15 +2,18 @@
 #include "ide/dialogs/references.h"
 
 #include "ide/frame/frame_parts.h"
+#include "ide/frame/frame_window.h"
 #include "ide/insight/code_model.h"
 #include "ide/string_ids.h"
 
+#include "ovb/code_unit.h"
 #include "ovb/library.h"
 
 #include "base/com_ptr.h"
 
 #include <algorithm>
 #include <cwctype>
+#include <initializer_list>
 
 namespace ide {
 namespace {
@@ -71,7 +74,60 @@ std::wstring TakePart(std::wstring& text, std::wstring_view key, bool remove) {
     }
 }
 
+// Calls a method of the frame's managed helper by name with text arguments; false when there is no helper or the
+// call fails.
+bool CallHelper(EditorFrame* frame, const wchar_t* method, std::initializer_list<std::wstring_view> arguments,
+                VARIANT& result) {
+    VariantInit(&result);
+    if (!frame) return false;
+    auto* helper = reinterpret_cast<IDispatch*>(FrameSpecial(*frame, OVB_SPECIAL_GET_NET_UTIL, 0));
+    if (!helper) return false;
+    DISPID id = 0;
+    auto* name = const_cast<wchar_t*>(method);
+    if (FAILED(helper->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id))) return false;
+    std::vector<VARIANT> values(arguments.size());
+    std::size_t at = arguments.size();
+    for (const std::wstring_view argument : arguments) {
+        VARIANT& value = values[--at]; // arguments go in reverse order
+        value.vt = VT_BSTR;
+        value.bstrVal = SysAllocStringLen(argument.data(), static_cast<UINT>(argument.size()));
+    }
+    DISPPARAMS parameters{values.data(), nullptr, static_cast<UINT>(values.size()), 0};
+    const HRESULT status =
+        helper->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &parameters, &result, nullptr, nullptr);
+    for (VARIANT& value : values) VariantClear(&value);
+    return SUCCEEDED(status);
+}
+
+bool HelperAnswer(EditorFrame* frame, const wchar_t* method, std::wstring_view a, std::wstring_view b, bool fallback) {
+    VARIANT result;
+    if (!CallHelper(frame, method, {a, b}, result)) return fallback;
+    VARIANT flag;
+    VariantInit(&flag);
+    const bool answer = SUCCEEDED(VariantChangeType(&flag, &result, 0, VT_BOOL)) && flag.boolVal != VARIANT_FALSE;
+    VariantClear(&result);
+    return answer;
+}
+
 } // namespace
+
+std::wstring CallHelperText(EditorFrame* frame, const wchar_t* method, std::wstring_view argument, bool& ok) {
+    VARIANT result;
+    ok = CallHelper(frame, method, {argument}, result);
+    std::wstring text;
+    if (ok && result.vt == VT_BSTR && result.bstrVal) text.assign(result.bstrVal, SysStringLen(result.bstrVal));
+    ok = ok && result.vt == VT_BSTR;
+    VariantClear(&result);
+    return text;
+}
+
+bool CallHelperObject(EditorFrame* frame, const wchar_t* method, std::wstring_view argument) {
+    VARIANT result;
+    const bool called = CallHelper(frame, method, {argument}, result);
+    const bool object = called && (result.vt == VT_DISPATCH || result.vt == VT_UNKNOWN) && result.punkVal;
+    VariantClear(&result);
+    return object;
+}
 
 bool SplitReferenceLine(std::wstring_view line, std::wstring_view& body) {
     if (!StartsWithNoCase(line, kReferencePrefix)) return false;
@@ -263,22 +319,28 @@ std::wstring NetReference::GetReferenceText() const {
     return L"#" + displayName + (path.empty() ? std::wstring() : L", Path=" + path);
 }
 
-bool NetReference::IsSameLibrary(EditorFrame*, const Reference& other) const {
+bool NetReference::IsSameLibrary(EditorFrame* frame, const Reference& other) const {
     if (other.IsCom()) return false;
     const auto& net = static_cast<const NetReference&>(other);
     if (path.empty() != net.path.empty()) return false;
     if (!path.empty()) return EqualNoCase(path, net.path);
     // Without the managed helper, assemblies of the cache match by their simple name.
-    return EqualNoCase(GetName(), net.GetName());
+    return HelperAnswer(frame, L"ReferenceMatch", displayName, net.displayName, EqualNoCase(GetName(), net.GetName()));
 }
 
-bool NetReference::Load(EditorFrame*) {
-    // Assemblies load through the managed helper, which the IDE does not reach yet: nothing loads.
-    if (!loaded) bad = true;
+bool NetReference::Load(EditorFrame* frame) {
+    if (loaded) return true;
+    loaded = path.empty() ? CallHelperObject(frame, L"LoadAssembly", displayName)
+                          : CallHelperObject(frame, L"LoadAssemblyFile", path);
+    bad = !loaded;
     return loaded;
 }
 
-bool NetReference::IsBetterThan(EditorFrame*, const Reference&) const { return false; }
+bool NetReference::IsBetterThan(EditorFrame* frame, const Reference& other) const {
+    if (other.IsCom()) return false;
+    return HelperAnswer(frame, L"ReferenceBetter", displayName, static_cast<const NetReference&>(other).displayName,
+                        false);
+}
 
 // The lists.
 

@@ -114,6 +114,11 @@ public:
     std::wstring path;
 };
 
+// The managed helper's text answer to a one-argument method (`ok` false when there is none), and whether a method
+// gave an object.
+std::wstring CallHelperText(EditorFrame* frame, const wchar_t* method, std::wstring_view argument, bool& ok);
+bool CallHelperObject(EditorFrame* frame, const wchar_t* method, std::wstring_view argument);
+
 // True for a line that starts with "'#Reference " (any case), and gives the text behind it and its blanks.
 bool SplitReferenceLine(std::wstring_view line, std::wstring_view& body);
 // True for a line that names a COM type library.

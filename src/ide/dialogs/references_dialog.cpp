@@ -142,6 +142,19 @@ void ScanRegistry(ReferencesDlgState& state) {
     for (auto& entry : found) state.com.Add(std::move(entry), true);
 }
 
+// The assemblies of the global cache, through the managed helper; those built for another processor are left out.
+void ScanAssemblyCache(ReferencesDlgState& state) {
+    bool ok = false;
+    const std::wstring lines = CallHelperText(state.frame, L"GAC", L"", ok);
+    if (!ok) return;
+    for (const std::wstring& line : SplitLines(lines)) {
+        if (line.empty()) continue;
+        std::unique_ptr<NetReference> entry = NetReference::FromText(line);
+        if (entry->IsForeignProcessor()) continue;
+        state.net.Add(std::move(entry), true);
+    }
+}
+
 bool EditingAllowed(const ReferencesDlgState& state) {
     EditorFrame& frame = *state.frame;
     return !frame.state.readOnly && !frame.state.remote && !IsModuleLoaded(frame, nullptr);
@@ -250,7 +263,10 @@ void ShowList(HWND dialog, ReferencesDlgState& state, int which) {
     bool& filled = com ? state.comFilled : state.netFilled;
     if (!filled) {
         const HCURSOR old = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-        if (com) ScanRegistry(state);
+        if (com)
+            ScanRegistry(state);
+        else
+            ScanAssemblyCache(state);
         SetCursor(old);
         FillFromModule(state);
         filled = true;
@@ -382,8 +398,17 @@ void Browse(HWND dialog, ReferencesDlgState& state) {
     const std::wstring path(file.c_str());
     state.lastFolder = FolderOf(path);
     if (!com) {
-        // Assemblies are read through the managed helper, which the frame does not reach.
-        BadReferenceMessage(state, S_OK);
+        bool ok = false;
+        const std::wstring name = CallHelperText(state.frame, L"GetAssemblyName", path, ok);
+        auto entry = std::make_unique<NetReference>(name, path);
+        if (!ok || name.empty() || entry->IsForeignProcessor()) {
+            BadReferenceMessage(state, S_OK);
+            return;
+        }
+        entry->checked = true;
+        const std::size_t at = state.net.Add(std::move(entry), false);
+        Repopulate(dialog, state, at);
+        ShowDetails(dialog, state);
         return;
     }
     ComPtr<ITypeLib> library;
