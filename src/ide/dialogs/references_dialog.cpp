@@ -10,6 +10,8 @@
 #include "ide/insight/code_model.h"
 #include "ide/string_ids.h"
 
+#include "ovb/automation/language.h"
+#include "ovb/code_unit.h"
 #include "ovb/ide_windows.h"
 
 #include "base/com_ptr.h"
@@ -543,7 +545,9 @@ bool ReferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 
 void CmdReferences(EditorFrame& frame) {
     Sheet* sheet = frame.sheets.current;
-    if (!sheet) return;
+    if (!sheet || OA_IgnoreDialogsGet()) return;
+    // The engine's view of what the host supplies is brought up to date first.
+    if (!frame.state.remote && frame.link.unit) CU_LoadHiddenCode(frame.link.unit);
     ReferencesDlgState state;
     state.frame = &frame;
     state.original = sheet->referenceText.View();

@@ -6,6 +6,7 @@
 #include "ide/frame/frame_parts.h"
 #include "unit/ide/controls/ide_attached.h"
 
+#include "ovb/automation/language.h"
 #include "ovb/ide.h"
 
 #include "base/com_ptr.h"
@@ -143,6 +144,25 @@ TEST_F(ReferencesDialogTest, CheckingTheTestLibraryAddsItsLineAndKeepsTheOthers)
     EXPECT_EQ(std::wstring(sheet.referenceText.View()), before + probeLine);
     EXPECT_EQ(std::wstring(ide::GetSheetText(sheet).View()), code) << "the editor's text changed";
     EXPECT_TRUE(sheet.modified);
+
+    // While the thread suppresses dialogs the command shows nothing.
+    const DWORD thread = GetCurrentThreadId();
+    std::atomic<bool> shown = false;
+    std::thread watch([&] {
+        for (int tries = 0; tries < 40; ++tries) {
+            Sleep(25);
+            if (const HWND dialog = FindDialog(thread)) {
+                shown = true;
+                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                return;
+            }
+        }
+    });
+    OA_IgnoreDialogsSet(1);
+    ide::DispatchCommand(*frame_, ide::kEditReferencesCommand, true);
+    OA_IgnoreDialogsSet(0);
+    watch.join();
+    EXPECT_FALSE(shown.load());
 
     // Opened again, the module's own lines come first and OK writes them back as they are.
     RunDialog(IDOK, false);

@@ -167,6 +167,21 @@ TEST(IdeReferenceList, LinesTheListCannotShowOrLoadAreWrittenBackUnchanged) {
               L"'#Reference " + std::wstring(kGuidB) + L"#1.0#0#C:\\lib.tlb#B#Reg\r\n" + module[1] + L"\r\n");
 }
 
+TEST(IdeReferenceList, ADotNetModuleWhoseComListWasNotShownKeepsItsComLines) {
+    const std::vector<std::wstring> module = {
+        L"'#Reference " + std::wstring(kGuidA) + L"#1.0#0#C:\\lib.tlb#A#LibA",
+        L"'#Reference #First.Assembly, Version=1.0.0.0, Path=C:\\f.dll",
+        L"'#Reference #Second.Assembly",
+    };
+    ReferenceList net(false);
+    Fill(net, module, {});
+    ASSERT_EQ(net.Size(), 2u);
+    EXPECT_TRUE(net.At(0).checked && net.At(1).checked);
+    EXPECT_EQ(ide::WriteReferenceText(module, {&net}), Joined(module));
+    net.At(1).checked = false;
+    EXPECT_EQ(ide::WriteReferenceText(module, {&net}), Joined({module[0], module[2]}));
+}
+
 TEST(IdeReferenceList, PriorityMovesChangeTheWrittenOrderOnly) {
     ReferenceList list(true);
     list.Add(Registered(kGuidA, L"1.0", 1, 0, L"A"), true);
