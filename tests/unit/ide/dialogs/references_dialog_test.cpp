@@ -83,7 +83,7 @@ protected:
         std::wstring seen;
         std::thread answer([&] {
             HWND dialog = nullptr;
-            for (int tries = 0; tries < 400 && !dialog; ++tries) {
+            for (int tries = 0; tries < 4800 && !dialog; ++tries) { // filling the list loads every registered library
                 Sleep(25);
                 dialog = FindDialog(thread);
             }
@@ -122,28 +122,22 @@ protected:
     bool registered_ = false;
 };
 
-TEST_F(ReferencesDialogTest, CheckingTheTestLibraryAddsItsLineAndKeepsTheOthers) {
+// A project line and a line for a library that is not there: neither can be shown, both must stay.
+const std::wstring kProjectLine = L"'#Reference *Other>C:\\proj.obm";
+const std::wstring kGoneLine = L"'#Reference {99999999-0000-0000-0000-000000000001}#1.0#0#C:\\gone.tlb#Gone";
+const std::wstring kBefore = kProjectLine + L"\r\n" + kGoneLine + L"\r\n";
+
+TEST_F(ReferencesDialogTest, CancelAndSuppressedDialogsChangeNothing) {
     ASSERT_NE(frame_, nullptr);
     ASSERT_TRUE(registered_) << "the test library could not be registered from "
                              << std::string(path_.begin(), path_.end());
     ide::Sheet& sheet = *frame_->sheets.current;
-    const std::wstring project = L"'#Reference *Other>C:\\proj.obm";
-    const std::wstring gone = L"'#Reference {99999999-0000-0000-0000-000000000001}#1.0#0#C:\\gone.tlb#Gone";
-    const std::wstring before = project + L"\r\n" + gone + L"\r\n";
-    sheet.referenceText = ide::WideString(std::wstring_view(before));
-    const std::wstring code(ide::GetSheetText(sheet).View());
+    sheet.referenceText = ide::WideString(std::wstring_view(kBefore));
 
-    // Cancel changes nothing, even with the library checked.
     const std::wstring listed = RunDialog(IDCANCEL, true);
     EXPECT_NE(listed.find(path_ + L" (1.0)"), std::wstring::npos) << "the registered test library is not listed";
-    EXPECT_EQ(std::wstring(sheet.referenceText.View()), before);
-
-    RunDialog(IDOK, true);
-    const std::wstring probeLine =
-        L"'#Reference " + std::wstring(kProbeGuid) + L"#1.0#0#" + path_ + L"#Probe Library#ProbeLib\r\n";
-    EXPECT_EQ(std::wstring(sheet.referenceText.View()), before + probeLine);
-    EXPECT_EQ(std::wstring(ide::GetSheetText(sheet).View()), code) << "the editor's text changed";
-    EXPECT_TRUE(sheet.modified);
+    EXPECT_EQ(std::wstring(sheet.referenceText.View()), kBefore);
+    EXPECT_FALSE(sheet.modified);
 
     // While the thread suppresses dialogs the command shows nothing.
     const DWORD thread = GetCurrentThreadId();
@@ -163,10 +157,26 @@ TEST_F(ReferencesDialogTest, CheckingTheTestLibraryAddsItsLineAndKeepsTheOthers)
     OA_IgnoreDialogsSet(0);
     watch.join();
     EXPECT_FALSE(shown.load());
+}
+
+TEST_F(ReferencesDialogTest, CheckingTheTestLibraryAddsItsLineAndKeepsTheOthers) {
+    ASSERT_NE(frame_, nullptr);
+    ASSERT_TRUE(registered_) << "the test library could not be registered from "
+                             << std::string(path_.begin(), path_.end());
+    ide::Sheet& sheet = *frame_->sheets.current;
+    sheet.referenceText = ide::WideString(std::wstring_view(kBefore));
+    const std::wstring code(ide::GetSheetText(sheet).View());
+
+    RunDialog(IDOK, true);
+    const std::wstring probeLine =
+        L"'#Reference " + std::wstring(kProbeGuid) + L"#1.0#0#" + path_ + L"#Probe Library#ProbeLib\r\n";
+    EXPECT_EQ(std::wstring(sheet.referenceText.View()), kBefore + probeLine);
+    EXPECT_EQ(std::wstring(ide::GetSheetText(sheet).View()), code) << "the editor's text changed";
+    EXPECT_TRUE(sheet.modified);
 
     // Opened again, the module's own lines come first and OK writes them back as they are.
     RunDialog(IDOK, false);
-    EXPECT_EQ(std::wstring(sheet.referenceText.View()), before + probeLine);
+    EXPECT_EQ(std::wstring(sheet.referenceText.View()), kBefore + probeLine);
 }
 
 } // namespace
