@@ -30,6 +30,25 @@ OVB_API LRESULT CALLBACK TextAreaWindowProc(HWND window, UINT message, WPARAM wP
 OVB_API INT_PTR CALLBACK ReferencesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+/* The UserDialog editor: the editor dialog, its property pane and grid settings, the item frames "OV_QE_Grab.9", the
+ * dialog preview "OV_QE_DialogView.9", the selection overlay "OV_QE_Select.9", and the subclasses of the previews. */
+OVB_API INT_PTR CALLBACK DlgEditProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API INT_PTR CALLBACK PropDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API INT_PTR CALLBACK GridSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK GrabWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SelectWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SubclassWndProc0(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SubclassWndProc1(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SubclassWndProc2(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SubclassWndProc3(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SubclassWndProc4(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SubclassWndProc5(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SubclassWndProc6(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SubclassWndProc7(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SubclassWndProc8(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK SubclassWndProc9(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 #ifdef __cplusplus
 }
 #endif

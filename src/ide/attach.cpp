@@ -12,8 +12,10 @@
 #include "ide/controls/window_layer.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/lib_info.h"
+#include "ide/insight/popup_object.h"
 #include "ide/editor/text_area_class.h"
 #include "ide/text/ident_chars.h"
+#include "ide/userdialog/user_dialog_window.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -26,9 +28,11 @@ UINT toolbarMessage = 0;
 UINT findReplaceMessage = 0;
 
 // Every IDE window class, in the order of registration: the frame, the combo box, the status bar, the tab windows,
-// the code editor, the toolbar.
+// the code editor, the toolbar, the code editor's pop-ups, the UserDialog editor's item frames, dialog preview and
+// selection overlay.
 constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
-    &kFancyComboClass, &kStatusBarClass, &kPaneTabBarClass, &kSheetTabsClass, &kTextAreaWindowClass, &kToolbarClass,
+    &kFancyComboClass, &kStatusBarClass, &kPaneTabBarClass, &kSheetTabsClass,  &kTextAreaWindowClass,
+    &kToolbarClass,    &kCodePopupClass, &kGrabClass,       &kDialogViewClass, &kSelectClass,
 };
 
 bool AttachWindowLayer(HINSTANCE) { return WndLayerInit(); }

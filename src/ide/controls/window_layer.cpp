@@ -46,7 +46,8 @@ HMODULE HelpLibrary() {
         ScopedLock lock(*helpLock);
         if (helpLibrary) return helpLibrary.get();
     }
-    LibraryHandle library(LoadLibraryW(L"hhctrl.ocx"));
+    // Only the system's copy: a file of that name in the program's or the current folder is never loaded.
+    LibraryHandle library(LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!library) return nullptr;
     ScopedLock lock(*helpLock);
     if (!helpLibrary) helpLibrary = std::move(library);

@@ -193,11 +193,7 @@ struct ReferencesDlgState {
 };
 
 bool ReferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// The "Edit References" command on the current sheet.
-void CmdReferences(EditorFrame& frame);
 // Replaces a sheet's '#Reference lines (each ended by CR LF) and marks it changed.
 void SetSheetReferenceText(EditorFrame& frame, Sheet& sheet, std::wstring_view text);
-// True when `id` is the dialog's command, which then ran.
-bool RunReferencesCommand(EditorFrame& frame, int id);
 
 } // namespace ide

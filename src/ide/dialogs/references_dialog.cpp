@@ -543,9 +543,9 @@ bool ReferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     return false;
 }
 
-void CmdReferences(EditorFrame& frame) {
+bool CmdReferences(EditorFrame& frame) {
     Sheet* sheet = frame.sheets.current;
-    if (!sheet || OA_IgnoreDialogsGet()) return;
+    if (!sheet || OA_IgnoreDialogsGet()) return true;
     // The engine's view of what the host supplies is brought up to date first.
     if (!frame.state.remote && frame.link.unit) CU_LoadHiddenCode(frame.link.unit);
     ReferencesDlgState state;
@@ -567,20 +567,14 @@ void CmdReferences(EditorFrame& frame) {
     DialogBoxParamW(ModuleInstance(), MAKEINTRESOURCEW(kReferencesDialog), owner, ReferencesDlgProc,
                     reinterpret_cast<LPARAM>(&state));
     --frame.state.modalDepth;
-    if (!state.wrote || state.result == state.original) return;
-    SetSheetReferenceText(frame, *sheet, state.result);
+    if (state.wrote && state.result != state.original) SetSheetReferenceText(frame, *sheet, state.result);
+    return true;
 }
 
 void SetSheetReferenceText(EditorFrame&, Sheet& sheet, std::wstring_view text) {
     sheet.referenceText = WideString(text);
     sheet.referenceLineCount = static_cast<int>(SplitLines(text).size());
     SetSheetModified(sheet, true);
-}
-
-bool RunReferencesCommand(EditorFrame& frame, int id) {
-    if (id != kEditReferencesCommand) return false;
-    CmdReferences(frame);
-    return true;
 }
 
 } // namespace ide

@@ -10,6 +10,8 @@
 // standalone answer is the one the editor must cope with anyway: null pop-ups, empty word sets, no unit.
 #pragma once
 
+#include "ide/text/wide_string.h"
+
 #include "base/platform.h"
 
 #include <cstdint>
@@ -54,6 +56,32 @@ enum class KeywordSetId : int {
     Local = 6,   // the names declared in the current procedure
 };
 inline constexpr int kKeywordSets = 7;
+
+// The lists code insight asks of the code model, by kind (see `EditorServices::appendInsightList`).
+enum class InsightList : int {
+    Names,        // the general name list: statement names and everything the module sees
+    TypeNames,    // type names; mode 0 all, 1 classes and interfaces, 2 creatable types
+    NetNames,     // the engine's .NET names of a kind code (mode) below a prefix
+    ExitTargets,  // "All G" and the blocks around a line (mode) that Exit may leave
+    SheetWords,   // the sheet's own names
+    SheetMembers, // the sheet's members
+};
+
+// What an expression of a sheet stands for, as far as the code model can tell.
+struct MemberPath {
+    bool names = false;             // the expression names a type
+    bool typeHasConstants = false;  // ... and that type has constant members
+    bool typed = false;             // the expression has a value of a known type
+    bool valueHasConstants = false; // ... and that type has constant members
+    WideString declaration;         // the declaration text of the expression's last part
+};
+
+// What a type name of a sheet stands for.
+struct TypeFacts {
+    bool resolved = false;
+    bool isObject = false; // the item is named "Object"
+    bool hasConstants = false;
+};
 
 class EditorServices {
 public:
@@ -122,6 +150,27 @@ public:
     // Asks the debugger for the value of the expression under the mouse; the answer comes back through the view's
     // `SetHoverTool`. Nothing while the frame does not evaluate hovered text.
     virtual void requestHoverValue(HWND view, std::wstring_view expression) = 0;
+
+    // What code insight asks of the code model. Lists are auto-complete lines (a name, a blank, a kind letter and
+    // CR LF) appended to `list`. Without a code model every list is empty and nothing resolves.
+    // The language of the current sheet: 0 classic, 1 the COM dialect, 2 the .NET dialect.
+    virtual int insightLanguage() { return 1; }
+    // The name shown by the object list (procedure false) or the procedure list; empty when none is chosen.
+    virtual WideString comboName(bool procedure) { return {}; }
+    virtual void appendInsightList(Sheet&, InsightList, int mode, std::wstring_view prefix, std::wstring& list) {}
+    // The names of a library the expression names: mode 0 its names, 1 all its records, 2 the records without
+    // constant members. False when the expression names no library.
+    virtual bool appendLibraryList(Sheet&, std::wstring_view library, int mode, std::wstring& list) { return false; }
+    virtual MemberPath resolveMemberPath(Sheet&, std::wstring_view expression) { return {}; }
+    // The members of what the expression names (ofValue false) or of its value's type, in a name-list mode.
+    virtual void appendMembers(Sheet&, std::wstring_view expression, bool ofValue, int mode, std::wstring& list) {}
+    virtual TypeFacts resolveType(Sheet&, std::wstring_view typeName) { return {}; }
+    // The members of a type in a name-list mode (18: an enumeration's constants).
+    virtual void appendTypeMembers(Sheet&, std::wstring_view typeName, int mode, std::wstring& list) {}
+    // The prototype of a routine declared in the sheet itself; empty when it declares none of that name.
+    virtual WideString ownPrototype(Sheet&, std::wstring_view name) { return {}; }
+    // The prototype of a constructor of a type (generic false), or of a generic type; empty when none.
+    virtual WideString typePrototype(Sheet&, std::wstring_view name, bool generic) { return {}; }
 };
 
 // The answers of a bare editor that no frame owns. Tests derive from it.

@@ -20,6 +20,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace ide {
 
@@ -103,6 +105,19 @@ public:
     void HoverTip(bool show);
     void SetHoverTool(bool show, std::wstring_view text);
     void RelayToTip(UINT message, WPARAM wParam, LPARAM lParam);
+    // The steps of word completion.
+    struct CompletionContext;
+    bool IsKeywordNamed(std::wstring_view word, std::wstring_view keyword);
+    void AppendNetNames(const CompletionContext& context, std::wstring_view word, std::wstring& list);
+    void AppendMemberList(const CompletionContext& context, std::wstring& list);
+    void AppendGeneralList(std::wstring& list);
+    void AppendArgumentList(const CompletionContext& context, std::wstring& list);
+    bool AppendKeywordList(const CompletionContext& context, std::wstring& list, bool argumentsAllowed);
+    static bool TypeOfStands(const WideString& statement);
+    void AppendDirectiveList(const CompletionContext& context, const WideString& typed, std::wstring& list);
+    bool ShowCompletionList(const CompletionContext& context, const std::wstring& list);
+    // The argument index at the caret, or whether the caret left the call.
+    std::optional<int> ArgumentIndexAtCaret();
 
     // Drag and drop, with this window as source or target.
     void StartDrag();

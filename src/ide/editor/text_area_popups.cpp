@@ -24,6 +24,7 @@ namespace {
 
 // The members of the two pop-up objects.
 namespace popup_member {
+inline constexpr DISPID Index = 1;
 inline constexpr DISPID Selected = 2;
 inline constexpr DISPID Show = 3;
 inline constexpr DISPID Hide = 4;
@@ -82,7 +83,8 @@ TTTOOLINFOW HoverToolInfo(const TextArea& area, const wchar_t* text) {
     return tool;
 }
 
-// The range of the caret line that an accepted item replaces, as display columns.
+} // namespace
+
 std::pair<Column, Column> AcceptedItemRange(const TextArea& area, const WideString& line, Column caret) {
     const auto length = static_cast<Column>(line.Length());
     if (area.listDirectiveMode) {
@@ -98,7 +100,24 @@ std::pair<Column, Column> AcceptedItemRange(const TextArea& area, const WideStri
     return {start, end};
 }
 
-} // namespace
+HWND ShowAutoFill(TextArea& area, std::wstring_view list) {
+    return ShowPopup(area, area.listObject.get(), area.listColumn, list);
+}
+
+void PutListSelectedText(TextArea& area, std::wstring_view text) { PutListSelected(area.listObject.get(), text); }
+
+int ParamTipIndex(TextArea& area) {
+    if (!area.tipWindow || !area.tipObject) return -1;
+    return OA_InvokeI4(area.tipObject.get(), popup_member::Index, nullptr, nullptr);
+}
+
+void PutParamTipIndex(TextArea& area, int index) {
+    if (!area.tipObject) return;
+    OaArgList arguments;
+    OA_ArgStart(1, &arguments);
+    OA_ArgAddI4(&arguments, index);
+    OA_InvokePut(area.tipObject.get(), popup_member::Index, &arguments, nullptr);
+}
 
 WideString ListSelectedItem(TextArea& area) {
     if (!area.listWindow || !area.listObject) return WideString();

@@ -21,6 +21,25 @@ RECT SelectionRowsRect(TextArea& area);
 
 // The auto-complete list's selected item; empty without a list.
 WideString ListSelectedItem(TextArea& area);
+// The range of the caret line, as display columns, that an accepted item replaces.
+std::pair<Column, Column> AcceptedItemRange(const TextArea& area, const WideString& line, Column caret);
+// Shows the auto-complete list at the list column of the caret line; gives its window, or null.
+HWND ShowAutoFill(TextArea& area, std::wstring_view list);
+void PutListSelectedText(TextArea& area, std::wstring_view text);
+
+// The caret's statement, its lines joined with CR LF, and where the caret stands in it.
+struct CaretStatement {
+    WideString text;
+    std::size_t caret = 0;
+    Position start = 0; // of the statement's first line
+    int firstLine = 0;
+    std::uint16_t kind = 0;
+};
+CaretStatement ReadCaretStatement(TextDocument& document);
+
+// The parameter tip's current parameter; -1 without a tip.
+int ParamTipIndex(TextArea& area);
+void PutParamTipIndex(TextArea& area, int index);
 
 // A posted refresh arrived.
 void HandleRefresh(TextArea& area, ScrollMode posted);

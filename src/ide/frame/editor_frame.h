@@ -179,6 +179,7 @@ struct FrameSettings {
     WideString hiddenCode; // while there is no code unit
     WideString objectModuleDescription;
     WideString captionBase;
+    WideString caption;  // the caption last composed, as the window shows it
     int unitSetting = 4; // mirrored by Special 5 and 6
     int errorLimit = 1;
     WideString evaluationName;

@@ -142,4 +142,38 @@ void CompleteQueryResult(EditorFrame& frame, _Result& result);   // an Immediate
 WideString ErrorLine(EditorFrame& frame);
 void ClearErrorFields(EditorFrame& frame);
 
+// The handlers that the command table runs for the sheets, files and dialogs; each is true when it ran, false when
+// the command was refused.
+bool NewModule(EditorFrame& frame, int kind); // 0 macro, 1 code module, 2 object module, 3 class module
+bool InsertUsesLine(EditorFrame& frame);      // offers host number 32759 first
+bool CmdOpen(EditorFrame& frame);
+bool CmdRecentFile(EditorFrame& frame, int slot); // 0 to 8
+bool CmdSave(EditorFrame& frame);
+bool CmdSaveAs(EditorFrame& frame);
+bool CmdSaveAll(EditorFrame& frame);
+bool CloseCurrentSheet(EditorFrame& frame);
+bool CheckSheetUses(EditorFrame& frame, Sheet& sheet);
+bool CmdPrint(EditorFrame& frame);
+bool CmdPrintSetup(EditorFrame& frame);
+bool FindCommand(EditorFrame& frame);
+bool ReplaceCommand(EditorFrame& frame);
+bool FindAgainCommand(EditorFrame& frame);
+bool IndentLines(EditorFrame& frame, bool indent);
+bool CmdReferences(EditorFrame& frame);
+bool CmdBrowseObject(EditorFrame& frame);
+bool RunUserDialogEditor(EditorFrame& frame); // dialog 110 over the code editor
+WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet);
+// Takes a module header apart into the sheet's header fields; the start of the code in the text.
+std::size_t ParseModuleHeader(Sheet& sheet, std::wstring_view text);
+
+// Module names: untitled ("?" first), host names ("*" first or with ">"), and file paths.
+bool IsUntitledName(std::wstring_view name);
+bool IsFileModuleName(std::wstring_view name);
+WideString MapAlias(const EditorFrame& frame, std::wstring_view name);
+void RenameModule(EditorFrame& frame, std::wstring_view from, std::wstring_view to);
+void SetLanguageView(EditorFrame& frame, int language);
+void ResetPrefixKeywords(EditorFrame& frame, bool force);
+void ClearErrorsAndCommit(EditorFrame& frame);
+WideString GetPropertyText(IDispatch* object, const wchar_t* name);
+
 } // namespace ide

@@ -3,7 +3,6 @@
 #include "ide/frame/frame_parts.h"
 
 #include "ide/debugger/debugger_client.h"
-#include "ide/dialogs/references.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/deferred_update.h"
@@ -15,73 +14,8 @@
 
 namespace ide {
 
-void UpdateCommandStates(EditorFrame& frame) { UpdatePaneVisibility(frame); }
-void RefreshCaption(EditorFrame&) {}
-void SetFrameCaption(EditorFrame& frame, std::wstring_view base) {
-    const std::wstring text(base);
-    DefWindowProcW(frame.windows.frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-void SetEditorFont(EditorFrame& frame, HFONT font, bool redraw, bool) {
-    if (frame.windows.editor) SendMessageW(frame.windows.editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
-}
-void SetFocusedPane(EditorFrame& frame, int id) { frame.state.focusChild = id; }
-void SetEditorReadOnly(EditorFrame& frame, bool hostAsked) {
-    const bool readOnly = frame.state.remote || hostAsked || IsModuleLoaded(frame, nullptr);
-    if (frame.windows.editor) TextAreaSetReadOnly(frame.windows.editor, readOnly);
-    const LONG style = GetWindowLongW(frame.windows.frame, GWL_STYLE);
-    SetWindowLongW(frame.windows.frame, GWL_STYLE, readOnly ? style | feature::ReadOnly : style & ~feature::ReadOnly);
-}
-void ShowStatusText(EditorFrame&, int, bool) {}
 void ShowStatusMessage(EditorFrame&, std::wstring_view, bool) {}
-void ShowContextMenu(EditorFrame&, const POINT*) {}
-void ReloadMenuBar(EditorFrame&) {}
-void UpdateMenuStates(EditorFrame&, HMENU) {}
-void OnInitMenuPopup(EditorFrame&, HMENU, WPARAM, LPARAM) {}
-bool DispatchCommand(EditorFrame& frame, int id, bool) {
-    return RunDebuggerCommand(frame, id) || RunReferencesCommand(frame, id);
-}
-LRESULT OnToolbarMessage(EditorFrame& frame, WPARAM wParam, LPARAM lParam) {
-    if (lParam == -1) DispatchCommand(frame, static_cast<int>(wParam), true);
-    return 0;
-}
-bool IsCommandEnabled(const EditorFrame& frame, int id) {
-    const int bit = id - kFirstCommand;
-    return bit < 0 || bit >= 128 || frame.commandBits.test(static_cast<std::size_t>(bit));
-}
-void SetCommandEnabled(EditorFrame& frame, int id, bool enabled) {
-    const int bit = id - kFirstCommand;
-    if (bit >= 0 && bit < 128) frame.commandBits.set(static_cast<std::size_t>(bit), enabled);
-}
 
-WideString StatusTextForId(EditorFrame&, int) { return {}; }
-WideString LoadFrameStringPart(EditorFrame&, int) { return {}; }
-bool CommandChecked(EditorFrame&, int) { return false; }
-int CommandOfHostNumber(std::uint32_t) { return 0; }
-LRESULT RunHostCommand(EditorFrame&, std::uint32_t, bool) { return 0; }
-HMENU LoadFramePopupMenu(EditorFrame&) { return nullptr; }
-HACCEL LoadFrameAccelerators(EditorFrame&) { return nullptr; }
-void TailorPopup(EditorFrame&, HMENU, bool) {}
-WideString MenuDescriptionText(EditorFrame&) { return {}; }
-WideString EvaluationText(EditorFrame& frame, bool) { return frame.settings.lastEvaluated; }
-void ShowResourceMessage(EditorFrame&, UINT) {}
-WideString ErrorMacroName(EditorFrame& frame) {
-    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorMacroNameW(frame.link.unit)).view()) : WideString();
-}
-int ErrorLineNum(EditorFrame& frame) { return frame.link.unit ? CU_ErrorLineNum(frame.link.unit) : 0; }
-int ErrorOffset(EditorFrame& frame) {
-    return frame.link.unit ? static_cast<std::uint16_t>(CU_ErrorOffset(frame.link.unit)) : 65535;
-}
-WideString ErrorDesc(EditorFrame& frame) {
-    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorDescW(frame.link.unit)).view()) : WideString();
-}
-long ErrorHelpContext(EditorFrame&) { return 0; }
-WideString ErrorHelpFile(EditorFrame&) { return {}; }
-long ErrorNumber(EditorFrame& frame) { return frame.link.unit ? CU_ErrorNumber(frame.link.unit) : 0; }
-WideString ErrorSource(EditorFrame&) { return {}; }
-LRESULT SheetTextToHost(EditorFrame&, wchar_t*, std::size_t, Sheet&) { return 0; }
-IDispatch* FrameCreateHandler(EditorFrame&, std::wstring_view) { return nullptr; }
-IDispatch* FrameCreateHandlers(EditorFrame&, std::wstring_view, IDispatch*) { return nullptr; }
-IDispatch* RunQueryCommand(EditorFrame&, std::wstring_view) { return nullptr; }
 void AddRecentFile(EditorFrame&, std::wstring_view) {}
 bool OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, Sheet* sheet, bool) {
     if (!sheet) sheet = frame.sheets.current;
@@ -127,12 +61,6 @@ void SetSheetInstancing(EditorFrame&, Sheet&, int) {}
 void RunPropertiesDialog(EditorFrame&) {}
 void GoToProcedure(EditorFrame&, std::wstring_view, bool) {}
 
-bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet) {
-    if (!sheet) sheet = frame.sheets.current;
-    if (frame.state.remote) return sheet && frame.remote.moduleLoaded;
-    return frame.link.unit && sheet && CU_IsMacroW(frame.link.unit, sheet->name.Text());
-}
-
 void NewSheetFromTemplate(EditorFrame&, Sheet& sheet) {
     if (sheet.name.IsEmpty()) SetSheetName(sheet, false, L"?A1", false);
 }
@@ -146,31 +74,50 @@ void ShowNextSheet(EditorFrame&, bool) {}
 bool ShowLoadedModule(EditorFrame&, std::wstring_view) { return false; }
 void MoveReferenceLines(EditorFrame&, Sheet&) {}
 
-WideString MapModuleName(EditorFrame&, std::wstring_view name, std::wstring_view) { return WideString(name); }
-bool IsHostKeptModule(EditorFrame&, std::wstring_view, std::wstring_view) { return true; }
-bool IsModuleFree(EditorFrame&, std::wstring_view) { return true; }
-bool OnDesignModeChanging(EditorFrame&, bool) { return false; }
-void ShowAboutBox(EditorFrame&) {}
-int FrameMessageBox(EditorFrame& frame, std::wstring_view text, UINT style) {
-    const std::wstring copy(text);
-    return MessageBoxW(frame.windows.frame, copy.c_str(), frame.settings.captionBase.Text(), style);
-}
 bool ShowModuleLine(EditorFrame&, std::wstring_view, std::wstring_view, int, int, long, std::wstring_view,
                     std::wstring_view, long) {
     return false;
 }
 bool OpenNamedModule(EditorFrame& frame, std::wstring_view name) { return FindSheet(frame, name) != 0; }
-WideString SheetHeaderText(EditorFrame&, Sheet& sheet) { return sheet.headerText; }
 void BringToFront(EditorFrame&) {}
 void OnModuleEnd(EditorFrame&, std::wstring_view) {}
 void DropMacroKeywords(EditorFrame&) {}
 void ShowHoverTip(EditorFrame&, std::wstring_view) {}
 void AnswerPopupQuery(EditorFrame&, const wchar_t*) {}
 void CompleteQueryResult(EditorFrame&, _Result&) {}
-WideString ErrorLine(EditorFrame& frame) {
-    return frame.link.unit ? WideString(Bstr::adopt(CU_ErrorLineW(frame.link.unit)).view()) : WideString();
+
+// Commands whose parts are not here yet are refused.
+bool NewModule(EditorFrame&, int) { return false; }
+bool InsertUsesLine(EditorFrame&) { return false; }
+bool CmdOpen(EditorFrame&) { return false; }
+bool CmdRecentFile(EditorFrame&, int) { return false; }
+bool CmdSave(EditorFrame&) { return false; }
+bool CmdSaveAs(EditorFrame&) { return false; }
+bool CmdSaveAll(EditorFrame&) { return false; }
+bool CloseCurrentSheet(EditorFrame&) { return false; }
+bool CheckSheetUses(EditorFrame&, Sheet&) { return false; }
+bool CmdPrint(EditorFrame&) { return false; }
+bool CmdPrintSetup(EditorFrame&) { return false; }
+bool FindCommand(EditorFrame&) { return false; }
+bool ReplaceCommand(EditorFrame&) { return false; }
+bool FindAgainCommand(EditorFrame&) { return false; }
+bool IndentLines(EditorFrame&, bool) { return false; }
+bool CmdBrowseObject(EditorFrame&) { return false; }
+bool RunUserDialogEditor(EditorFrame&) { return false; }
+WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet) {
+    if (sheet && sheet->moduleKind == ModuleKind::Module) return WideString(L"bas");
+    if (sheet && sheet->moduleKind == ModuleKind::ObjectModule) return frame.settings.objectModuleExtension;
+    if (sheet && sheet->moduleKind == ModuleKind::Class) return WideString(L"cls");
+    std::wstring_view pattern = frame.settings.modulePattern.View();
+    pattern = pattern.substr(0, pattern.find(L'|'));
+    pattern = pattern.substr(0, pattern.find(L';'));
+    return WideString(pattern.empty() ? std::wstring_view(L"ovb") : pattern);
 }
-void ClearErrorFields(EditorFrame&) {}
+// Until the module header is here, a header is kept whole.
+std::size_t ParseModuleHeader(Sheet& sheet, std::wstring_view text) {
+    sheet.headerText = WideString(text);
+    return text.size();
+}
 
 // Code insight's answers to the editor, as a bare editor gives them.
 const WordSet* EditorFrame::keywords(KeywordSetId) { return nullptr; }
@@ -178,15 +125,10 @@ bool EditorFrame::isKeyword(std::wstring_view) { return false; }
 void EditorFrame::resetSheetDirectives(Sheet&) {}
 void EditorFrame::rebuildSheetNameSet(Sheet&) {}
 void EditorFrame::resetSheetUses(Sheet&) {}
-IDispatch* EditorFrame::makeAutoFill() { return nullptr; }
-IDispatch* EditorFrame::makeParameterTip() { return nullptr; }
 
 void EditorFrame::refreshCombos() {}
 void FindReplaceDeleter::operator()(FindReplaceState*) const {}
 // The rest of the editor's requests.
-void EditorFrame::onInitMenuPopup(HMENU menu, WPARAM wParam, LPARAM lParam) {
-    OnInitMenuPopup(*this, menu, wParam, lParam);
-}
 void EditorFrame::bringToTop() {}
 void EditorFrame::showHelpTopic(Sheet&, long) {}
 void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }

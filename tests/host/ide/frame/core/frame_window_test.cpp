@@ -358,7 +358,9 @@ TEST_F(FrameWindowTest, KeysInTheEditorPostTheirCommandsOnce) {
     PumpKeys(frame_, commands);
     EXPECT_EQ(commands, std::vector<WPARAM>{361});
 
-    // Alt+Backspace is Undo, once: its system character is swallowed.
+    // Alt+Backspace is Undo, once: its system character is swallowed. Undo is enabled once there is a step to undo.
+    PressKey('X');
+    PumpKeys(frame_, commands);
     commands.clear();
     PressKey(VK_BACK, VK_MENU);
     PumpKeys(frame_, commands);

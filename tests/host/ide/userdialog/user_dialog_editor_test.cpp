@@ -1,0 +1,466 @@
+// The UserDialog editor opened on a code editor as the frame opens it, and driven by a script of steps that a timer
+// runs inside its modal loop; message boxes are answered from a list. Every wait has a limit.
+#include "host/dialogs/test_user.h"
+#include "host/ide/editor/textarea/editor_window.h"
+#include "host/support/test_host.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDialogArea = 150;
+constexpr int kPalette = 171;
+constexpr UINT kToolbarIsEnabled = 1025;
+constexpr UINT kOkButtonTool = 411;
+
+// What the editor dialog is given by its opener.
+struct EditorArgs {
+    void* frame;
+    HWND owner;
+    HWND codeEditor;
+};
+
+using Step = std::function<bool(HWND editor)>; // true when done
+
+struct Session {
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    std::deque<int> answers;            // buttons pressed in message boxes, in order
+    std::vector<std::wstring> messages; // the texts of the message boxes seen
+    DWORD deadline = 0;
+    bool timedOut = false;
+    HWND editor = nullptr;
+};
+Session* session = nullptr;
+
+std::vector<HWND> ThreadWindows() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM list) {
+            if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+bool IsMessageBox(HWND window) {
+    wchar_t className[32] = {};
+    GetClassNameW(window, className, 32);
+    return std::wstring(className) == L"#32770" && GetDlgItem(window, 0xFFFF) && !GetDlgItem(window, kDialogArea) &&
+           !GetDlgItem(window, 130) && !GetDlgItem(window, 160);
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (!session) return;
+    for (HWND window : ThreadWindows()) {
+        if (!IsMessageBox(window)) continue;
+        session->messages.push_back(TextOf(GetDlgItem(window, 0xFFFF)));
+        int answer = IDCANCEL;
+        if (!session->answers.empty()) {
+            answer = session->answers.front();
+            session->answers.pop_front();
+        }
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(window, answer)));
+        return;
+    }
+    HWND editor = nullptr;
+    for (HWND window : ThreadWindows())
+        if (GetDlgItem(window, kDialogArea)) editor = window;
+    if (!editor) return;
+    session->editor = editor;
+    if (GetTickCount() > session->deadline) {
+        session->timedOut = true;
+        EndDialog(editor, IDABORT);
+        return;
+    }
+    if (session->next < session->steps.size() && session->steps[session->next](editor)) ++session->next;
+}
+
+// Opens the editor on the code editor's caret and runs the steps; the last step should close it.
+INT_PTR RunEditor(EditorWindow& code, Session& script) {
+    using Proc = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
+    HMODULE module = GetModuleHandleW(L"ovb9_64.dll");
+    const auto procedure = reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(module, "DlgEditProc")));
+    EXPECT_NE(procedure, nullptr);
+    if (!procedure) return -1;
+    EditorArgs args{nullptr, code.host(), code.editor()};
+    script.deadline = GetTickCount() + 15000;
+    session = &script;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 60, Tick);
+    const INT_PTR result =
+        DialogBoxParamW(module, MAKEINTRESOURCEW(110), code.host(), procedure, reinterpret_cast<LPARAM>(&args));
+    KillTimer(nullptr, timer);
+    session = nullptr;
+    EXPECT_FALSE(script.timedOut) << "the script ran out of time at step " << script.next;
+    code.pump();
+    return result;
+}
+
+HWND DialogView(HWND editor) { return GetWindow(GetDlgItem(editor, kDialogArea), GW_CHILD); }
+
+// The item frames in item order.
+std::vector<HWND> ItemFrames(HWND editor) {
+    std::vector<HWND> frames;
+    for (HWND child = GetWindow(DialogView(editor), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child)) frames.push_back(child);
+    return frames;
+}
+
+void ToolbarCommand(HWND editor, int id) {
+    SendMessageW(editor, RegisterWindowMessageW(L"OrvalexToolbar.9"), static_cast<WPARAM>(id), -1);
+}
+
+// A press, an optional drag and a release at points of a window's client area.
+void Drag(HWND window, POINT from, POINT to) {
+    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    const POINT middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+}
+
+std::vector<std::wstring> SplitLines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(L"\r\n", start);
+        lines.push_back(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+        if (end == std::wstring::npos) break;
+        start = end + 2;
+    }
+    return lines;
+}
+
+// With OVB_HOLD_EDITOR set (milliseconds), a step that keeps the editor open so that it can be looked at.
+Step HoldForLooking() {
+    return [start = DWORD{0}](HWND) mutable {
+        const char* hold = getenv("OVB_HOLD_EDITOR");
+        if (!hold) return true;
+        if (!start) start = GetTickCount();
+        return GetTickCount() - start > static_cast<DWORD>(atoi(hold));
+    };
+}
+
+class IdeUserDialogEditorRun : public HostTest {};
+
+TEST_F(IdeUserDialogEditorRun, ANewDialogWithOneOkButtonIsSavedIntoTheCodeAndRuns) {
+    EditorWindow code;
+    code.setText(L"Sub Main\r\n\r\nEnd Sub");
+    const LRESULT line2 = code.send(EM_LINEINDEX, 1);
+    code.select(static_cast<DWORD>(line2), static_cast<DWORD>(line2));
+    Session script;
+    bool toolDisabled = false;
+    bool toolEnabledBefore = false;
+    script.steps = {
+        [&](HWND editor) {
+            toolEnabledBefore = SendMessageW(GetDlgItem(editor, kPalette), kToolbarIsEnabled, kOkButtonTool, 0) != 0;
+            ToolbarCommand(editor, kOkButtonTool);
+            const POINT at{46, 33};
+            Drag(DialogView(editor), at, at);
+            return true;
+        },
+        HoldForLooking(),
+        [&](HWND editor) {
+            toolDisabled = SendMessageW(GetDlgItem(editor, kPalette), kToolbarIsEnabled, kOkButtonTool, 0) == 0;
+            EXPECT_EQ(ItemFrames(editor).size(), 1u);
+            ToolbarCommand(editor, 461);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    EXPECT_TRUE(toolEnabledBefore);
+    EXPECT_TRUE(toolDisabled) << "the OKButton tool is disabled while the OK button exists";
+    EXPECT_TRUE(script.messages.empty());
+    const std::vector<std::wstring> lines = SplitLines(code.text());
+    ASSERT_GE(lines.size(), 8u) << testing::PrintToString(code.text());
+    EXPECT_EQ(lines[0], L"Sub Main");
+    EXPECT_EQ(lines[1], L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1");
+    std::wsmatch match;
+    ASSERT_TRUE(std::regex_match(lines[2], match, std::wregex(L"\t\tOKButton (\\d+),(\\d+),90,21"))) << lines[2];
+    EXPECT_EQ(std::stoi(match[1].str()) % 10, 0) << "x on the grid";
+    EXPECT_EQ(std::stoi(match[2].str()) % 7, 0) << "y on the grid";
+    EXPECT_GT(std::stoi(match[1].str()), 0);
+    EXPECT_EQ(lines[3], L"\tEnd Dialog");
+    EXPECT_EQ(lines[4], L"\tDim dlg As UserDialog");
+    EXPECT_EQ(lines[5], L"\tDialog dlg");
+    EXPECT_EQ(lines[6], L"");
+    EXPECT_EQ(lines[7], L"End Sub");
+
+    // The saved dialog compiles and shows; its OK button closes it.
+    std::wstring program = code.text();
+    program.insert(program.rfind(L"End Sub"), L"\tDebug.Print \"closed\"\r\n");
+    TestHost host;
+    static bool pressed;
+    pressed = false;
+    const UINT_PTR presser = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+        for (HWND window : ThreadWindows()) {
+            HWND inner = FindWindowExW(window, nullptr, L"#32770", nullptr);
+            HWND dialog = inner ? inner : window;
+            if (HWND ok = GetDlgItem(dialog, IDOK); ok && !pressed) {
+                pressed = true;
+                Notify(dialog, IDOK);
+            }
+        }
+    });
+    EXPECT_EQ(host.run(program), L"closed\n");
+    KillTimer(nullptr, presser);
+    EXPECT_TRUE(pressed) << "the dialog was shown";
+}
+
+const wchar_t kGroupedBlock[] = L"Sub Main\r\n"
+                                L"\tBegin Dialog UserDialog 400,203,\"Test\" ' %GRID:10,7,1,1\r\n"
+                                L"\t\tOptionGroup .choice\r\n"
+                                L"\t\t\tOptionButton 10,7,90,14,\"One\",.one\r\n"
+                                L"\t\t\tOptionButton 10,21,90,14,\"Two\",.two\r\n"
+                                L"\t\tTextBox 120,7,90,21,.pwd,-1\r\n"
+                                L"\t\t' a comment line\r\n"
+                                L"\t\tText x0,42,90,14,\"Computed\"\r\n"
+                                L"\t\tText 10,63,90,14,\"Label\",.lbl_\r\n"
+                                L"\t\tPushButton 200,140,90,21,\"Go\",.go\r\n"
+                                L"\tEnd Dialog\r\n"
+                                L"End Sub";
+
+TEST(IdeUserDialogEditor, DraggingOneItemChangesOnlyItsNumbers) {
+    const std::wstring original = kGroupedBlock;
+    EditorWindow code;
+    code.setText(original.c_str());
+    const LRESULT line3 = code.send(EM_LINEINDEX, 3);
+    code.select(static_cast<DWORD>(line3), static_cast<DWORD>(line3));
+    Session script;
+    script.answers = {IDYES}; // the skeleton
+    HWND pane = nullptr;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 5; }, // the block is read at the first paint
+        [&](HWND editor) {
+            HWND push = ItemFrames(editor)[4];
+            RECT r{};
+            GetClientRect(push, &r);
+            const POINT from{r.right / 2, r.bottom / 2};
+            Drag(push, from, {from.x - 40, from.y - 30});
+            return true;
+        },
+        HoldForLooking(),
+        [&](HWND editor) {
+            // The dialog's function is named in the property pane.
+            SendMessageW(editor, WM_COMMAND, 459, 0); // select next from the button: the dialog
+            PostMessageW(editor, WM_COMMAND, 450, 0);
+            return true;
+        },
+        [&](HWND) {
+            for (HWND window : ThreadWindows())
+                if (GetDlgItem(window, 138)) pane = window;
+            if (!pane) return false;
+            SetDlgItemTextW(pane, 138, L"MyFunc");
+            PostMessageW(pane, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [&](HWND editor) {
+            if (IsWindow(pane) && IsWindowVisible(pane)) return false;
+            ToolbarCommand(editor, 461);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0], L"Create the skeleton dialog function?");
+    const std::vector<std::wstring> before = SplitLines(original);
+    const std::vector<std::wstring> after = SplitLines(code.text());
+    ASSERT_GE(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (i == 1) {
+            EXPECT_EQ(after[i], L"\tBegin Dialog UserDialog 400,203,\"Test\",.MyFunc ' %GRID:10,7,1,1");
+        } else if (i == 9) {
+            std::wsmatch match;
+            ASSERT_TRUE(
+                std::regex_match(after[i], match, std::wregex(L"\t\tPushButton (\\d+),(\\d+),90,21,\"Go\",\\.go")))
+                << after[i];
+            EXPECT_LT(std::stoi(match[1].str()), 200);
+            EXPECT_LT(std::stoi(match[2].str()), 140);
+        } else {
+            EXPECT_EQ(after[i], before[i]) << "line " << i + 1;
+        }
+    }
+    const std::wstring text = code.text();
+    EXPECT_NE(text.find(L"Private Function MyFunc(DlgItem$, Action%, SuppValue?) As Boolean"), std::wstring::npos);
+    EXPECT_NE(text.find(L"End Select\r\nEnd Function"), std::wstring::npos);
+}
+
+// Keys as the dialog area gets them while it has the focus; Shift is held through the keyboard state.
+void PressKey(HWND editor, UINT key, bool shift = false) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(state);
+    SendMessageW(GetDlgItem(editor, kDialogArea), WM_KEYDOWN, key, 0);
+    state[VK_SHIFT] = 0;
+    SetKeyboardState(state);
+}
+
+std::wstring StatusText(HWND editor) {
+    wchar_t buffer[512] = {};
+    GetWindowTextW(GetDlgItem(editor, 107), buffer, 512);
+    return buffer;
+}
+
+TEST(IdeUserDialogEditor, KeysWalkTheItemsAndEscapeLeavesOnTheSelectedLine) {
+    EditorWindow code;
+    code.setText(kGroupedBlock);
+    const LRESULT line2 = code.send(EM_LINEINDEX, 1);
+    code.select(static_cast<DWORD>(line2), static_cast<DWORD>(line2));
+    Session script;
+    std::vector<std::wstring> seen;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 5; },
+        [&](HWND editor) {
+            const std::pair<UINT, bool> keys[] = {{VK_HOME, false}, {VK_RIGHT, false}, {VK_RIGHT, false},
+                                                  {VK_TAB, false},  {VK_TAB, true},    {VK_END, false}};
+            for (const auto& [key, shift] : keys) {
+                PressKey(editor, key, shift);
+                seen.push_back(StatusText(editor));
+            }
+            PressKey(editor, VK_ESCAPE);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    const std::vector<std::wstring> expected = {
+        L"2: OptionButton 10,7,90,14,\"One\",.one",    // Home: the first item; its OptionGroup line is control 1
+        L"3: OptionButton 10,21,90,14,\"Two\",.two",   // Right: the next button of the group
+        L"3: OptionButton 10,21,90,14,\"Two\",.two",   // Right: the group ends here
+        L"4: TextBox 120,7,90,21,.pwd,-1",             // Tab: the next control
+        L"2: OptionButton 10,7,90,14,\"One\",.one",    // Shift+Tab: the group's first button
+        L"6: [1] PushButton 200,140,90,21,\"Go\",.go", // End
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(script.messages.empty()) << "nothing changed, so nothing is asked";
+    EXPECT_EQ(code.send(EM_LINEFROMCHAR, static_cast<WPARAM>(-1)), 9) << "the caret is on the PushButton line";
+}
+
+TEST(IdeUserDialogEditor, ABlockWithoutEndDialogCannotBeOpened) {
+    const std::wstring original = L"Sub Main\r\n"
+                                  L"\tBegin Dialog UserDialog 400,203\r\n"
+                                  L"\t\tOKButton 10,7,90,21\r\n"
+                                  L"End Sub";
+    EditorWindow code;
+    code.setText(original.c_str());
+    const std::wstring stored = code.text();
+    const LRESULT line3 = code.send(EM_LINEINDEX, 2);
+    code.select(static_cast<DWORD>(line3), static_cast<DWORD>(line3));
+    Session script;
+    script.answers = {IDOK};
+    script.steps = {[](HWND) { return false; }}; // the editor must close by itself
+    EXPECT_EQ(RunEditor(code, script), IDCANCEL);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_NE(script.messages[0].find(L"no End Dialog line"), std::wstring::npos);
+    EXPECT_EQ(code.text(), stored) << "the module is unchanged";
+}
+
+TEST(IdeUserDialogEditor, CutKeepsTheItemWhenTheClipboardCannotBeWritten) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1\r\n"
+                 L"\t\t' about the button\r\n"
+                 L"\t\tPushButton 10,7,90,21,\"Go\",.go\r\n"
+                 L"\tEnd Dialog\r\n");
+    const LRESULT line3 = code.send(EM_LINEINDEX, 2);
+    code.select(static_cast<DWORD>(line3), static_cast<DWORD>(line3));
+    Session script;
+    script.answers = {IDYES}; // save
+    std::size_t afterBlockedCut = 0, afterCut = 0;
+    std::wstring clipboard;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 1; },
+        [&](HWND editor) {
+            // The selected item is the button on the caret line. Another window holds the clipboard open.
+            EXPECT_TRUE(OpenClipboard(code.host()));
+            SendMessageW(editor, WM_COMMAND, 453, 0);
+            CloseClipboard();
+            afterBlockedCut = ItemFrames(editor).size();
+            SendMessageW(editor, WM_COMMAND, 453, 0);
+            afterCut = ItemFrames(editor).size();
+            clipboard = ClipboardText();
+            PostMessageW(editor, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    };
+    RunEditor(code, script);
+    EXPECT_EQ(afterBlockedCut, 1u) << "a failed copy deletes nothing";
+    EXPECT_EQ(afterCut, 0u);
+    EXPECT_EQ(clipboard, L"PushButton 10,7,90,21,\"Go\",.go\r\n");
+    ASSERT_EQ(script.messages.size(), 1u) << "the cut made the dialog differ from the code";
+    EXPECT_EQ(script.messages[0], L"Save UserDialog changes?");
+    EXPECT_EQ(SplitLines(code.text()), (std::vector<std::wstring>{L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1",
+                                                                  L"\t\t' about the button", L"\tEnd Dialog", L""}))
+        << "the comment in front of the cut item stays";
+}
+
+TEST(IdeUserDialogEditor, APasteIsSavedAfterTheSelectedItem) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1\r\n"
+                 L"\t\tPushButton 10,7,90,21,\"Go\",.go\r\n"
+                 L"\tEnd Dialog\r\n");
+    code.select(60, 60);
+    Session script;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 1; },
+        [&](HWND editor) {
+            // The same button again, and a text split over two lines.
+            SetClipboard(L"PushButton 10,7,90,21,\"Go\",.go\r\nText 10,40, _\r\n90,14,\"Pasted\",.p\r\n");
+            SendMessageW(editor, WM_COMMAND, 455, 0);
+            EXPECT_EQ(ItemFrames(editor).size(), 3u);
+            ToolbarCommand(editor, 461);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    const std::vector<std::wstring> lines = SplitLines(code.text());
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[1], L"\t\tPushButton 10,7,90,21,\"Go\",.go");
+    EXPECT_EQ(lines[2], L"\t\tPushButton 20,14,90,21,\"Go\",.go2") << "moved off the original, and renamed";
+    EXPECT_EQ(lines[3], L"\t\tText 10,40,90,14,\"Pasted\",.p");
+    EXPECT_EQ(lines[4], L"\tEnd Dialog");
+}
+
+TEST(IdeUserDialogEditor, AChangedGridIsAChangeOfTheBlock) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1\r\n"
+                 L"\t\tPushButton 10,7,90,21,\"Go\",.go\r\n"
+                 L"\tEnd Dialog\r\n");
+    code.select(0, 0);
+    Session script;
+    HWND grid = nullptr;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 1; },
+        [&](HWND editor) {
+            PostMessageW(editor, WM_COMMAND, 460, 0);
+            return true;
+        },
+        [&](HWND) {
+            for (HWND window : ThreadWindows())
+                if (GetDlgItem(window, 162)) grid = window;
+            if (!grid) return false;
+            SetDlgItemTextW(grid, 162, L"20");
+            CheckDlgButton(grid, 160, BST_UNCHECKED);
+            PostMessageW(grid, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [&](HWND editor) {
+            if (IsWindow(grid)) return false;
+            ToolbarCommand(editor, 461);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    EXPECT_EQ(SplitLines(code.text())[0], L"\tBegin Dialog UserDialog 400,203 ' %GRID:20,7,0,1");
+}
+
+} // namespace
