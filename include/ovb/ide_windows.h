@@ -22,6 +22,7 @@ OVB_API LRESULT CALLBACK SheetTabsWindowProc(HWND window, UINT message, WPARAM w
  * debugger panes and of a host's own panes. */
 OVB_API LRESULT CALLBACK ExtraWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API INT_PTR CALLBACK OpenFileDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API INT_PTR CALLBACK BrowseDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK DebugWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK TextAreaWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -48,6 +49,13 @@ OVB_API LRESULT CALLBACK SubclassWndProc6(HWND window, UINT message, WPARAM wPar
 OVB_API LRESULT CALLBACK SubclassWndProc7(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK SubclassWndProc8(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK SubclassWndProc9(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+/* The hook of the Find and Replace dialogs; the printing progress dialog and the printer's abort procedure. */
+OVB_API UINT_PTR CALLBACK FindReplaceHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API INT_PTR CALLBACK AbortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API BOOL CALLBACK AbortFunc(HDC dc, int error);
+/* The Module Properties dialog (resource 140); the frame window comes as the creation parameter. */
+OVB_API INT_PTR CALLBACK PropertiesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 #ifdef __cplusplus
 }

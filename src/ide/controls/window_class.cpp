@@ -16,6 +16,10 @@ std::vector<const WindowClassSpec*>& RegisteredClasses() {
 } // namespace
 
 bool RegisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance) {
+    // A global class that another copy of the DLL registered stays that copy's.
+    WNDCLASSEXW found{};
+    found.cbSize = sizeof found;
+    if ((spec.style & CS_GLOBALCLASS) && GetClassInfoExW(instance, spec.name, &found)) return false;
     WNDCLASSW windowClass{};
     windowClass.style = spec.style;
     windowClass.lpfnWndProc = spec.procedure;

@@ -82,7 +82,6 @@ std::wstring ErrorReportText(std::wstring_view module, long line, std::wstring_v
                              std::wstring_view description);
 // A COM error's description, or the text that stands for its code.
 std::wstring ErrorRecordDescription(const EXCEPINFO& record);
-void ClearErrorState(EditorFrame& frame); // the error fields and every sheet's error line
 
 // The panes. ExecuteImmediateLine, RequestWatch, RefreshStackPane, RequestLoadedList and RequestDebuggerState (in
 // frame_parts.h) are the idle pass's steps: each runs when its deferred bits are set, and clears them.

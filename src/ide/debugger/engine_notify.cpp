@@ -125,7 +125,7 @@ void OnEngineNotify(EditorFrame& frame, int notification) {
         return;
     }
     if (notification == code::ShowForm) {
-        BringToFront(frame);
+        BringToFront(frame, true);
         return;
     }
     if (notification == code::DebugClear) ClearImmediatePane(frame);
@@ -145,9 +145,12 @@ bool ShowErrorReport(EditorFrame& frame, bool fromEngine) {
     const long line = ErrorLineNum(frame);
     const int offset = ErrorOffset(frame);
     const long number = ErrorNumber(frame);
-    if (ShowModuleLine(frame, module.View(), lineText.View(), static_cast<int>(line), offset, number,
-                       description.View(), {}, 0))
-        return true;
+    ModuleLine request;
+    request.module = module.View();
+    request.message = description.View();
+    request.line = static_cast<int>(line);
+    request.markError = true;
+    if (ShowModuleLine(frame, request)) return true;
     const std::wstring text = ErrorReportText(module.View(), line, lineText.View(), offset, number, description.View());
     MessageBeep(MB_ICONASTERISK);
     FrameMessageBox(frame, text, MB_OK | MB_ICONEXCLAMATION);
@@ -161,10 +164,13 @@ LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record) {
     }
     if (record->scode == E_ABORT) return 1;
     const std::wstring description = ErrorRecordDescription(*record);
-    const long number = record->scode ? record->scode : record->wCode;
     const std::wstring_view source(record->bstrSource ? record->bstrSource : L"");
-    ShowModuleLine(frame, source, {}, 0, 65535, number, description, record->bstrHelpFile ? record->bstrHelpFile : L"",
-                   static_cast<long>(record->dwHelpContext));
+    ModuleLine request;
+    request.module = source;
+    request.message = description;
+    request.markError = true;
+    request.messageBox = true;
+    if (!ShowModuleLine(frame, request)) FrameMessageBox(frame, description, MB_OK | MB_ICONEXCLAMATION);
     return 1;
 }
 

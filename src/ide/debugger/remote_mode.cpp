@@ -233,7 +233,7 @@ void ReplyRead(EditorFrame& frame, std::wstring_view arguments, std::wstring_vie
     std::wstring text = all.substr(data + 7);
     if (text.empty()) text.assign(1, kEmptyText);
     frame.remote.pendingRead = WideString(std::move(text));
-    OpenModuleInSheet(frame, name.View(), OpenSheetNamed(frame, name.View()), false);
+    OpenModuleInSheet(frame, name.View(), false, OpenSheetNamed(frame, name.View()));
     frame.remote.pendingRead = L"";
     const int line = frame.debugger.pendingExecutionLine;
     frame.debugger.pendingExecutionLine = 0;

@@ -65,7 +65,7 @@ void ReplyAttach(EditorFrame& frame, std::wstring_view, std::wstring_view fields
         ShowSheetNumber(frame, 1);
         if (Sheet* sheet = frame.sheets.current) {
             frame.remote.pendingRead = L"'reading from remote...";
-            OpenModuleInSheet(frame, sheet->name.View(), sheet, false);
+            OpenModuleInSheet(frame, sheet->name.View(), false, sheet);
             frame.remote.pendingRead = L"";
             FormatAction(frame, L"?read", sheet->name.Text(), OwnActionId(frame));
             FormatAction(frame, L"?breaks", sheet->name.Text(), OwnActionId(frame));
@@ -213,7 +213,7 @@ void ReplyPrototypeChange(EditorFrame& frame, std::wstring_view, std::wstring_vi
     MarkDeferredUpdate(frame, deferred::BothLists);
 }
 
-void ReplyShowForm(EditorFrame& frame, std::wstring_view, std::wstring_view) { BringToFront(frame); }
+void ReplyShowForm(EditorFrame& frame, std::wstring_view, std::wstring_view) { BringToFront(frame, true); }
 
 void ReplyStack(EditorFrame& frame, std::wstring_view, std::wstring_view fields) {
     frame.remote.stackText = WideString(std::wstring(kLineBreak) + std::wstring(fields));
@@ -297,11 +297,6 @@ ReplyHandler FindReplyHandler(std::wstring_view verb) {
     return nullptr;
 }
 
-void ClearErrorState(EditorFrame& frame) {
-    ClearErrorFields(frame);
-    for (Sheet* sheet : CodeSheets(frame)) ClearSheetErrorMark(*sheet);
-}
-
 void ReplyNotifyBegin(EditorFrame& frame, std::wstring_view arguments, std::wstring_view fields) {
     if (frame.sheets.current) ClearSheetFresh(*frame.sheets.current);
     frame.remote.stackText = L"";
@@ -351,7 +346,7 @@ void ReplyNotifyMacroBegin(EditorFrame& frame, std::wstring_view arguments, std:
 
 void ReplyNotifyMacroEnd(EditorFrame& frame, std::wstring_view arguments, std::wstring_view) {
     frame.remote.stackText = L"";
-    OnModuleEnd(frame, SplitQuotedArgument(arguments).View());
+    ModuleEnded(frame, SplitQuotedArgument(arguments).View());
     MarkDeferredUpdate(frame, deferred::LoadedList);
 }
 

@@ -32,9 +32,7 @@ inline bool TakeDeferred(EditorFrame& frame, std::uint32_t bits) {
 }
 
 // The open code sheet of a module, or null.
-inline Sheet* OpenSheetNamed(EditorFrame& frame, std::wstring_view name) {
-    return SheetByNumber(frame, FindSheet(frame, name));
-}
+inline Sheet* OpenSheetNamed(EditorFrame& frame, std::wstring_view name) { return FindSheet(frame, name); }
 
 // A module whose name begins and ends with "*" is kept out of the Stack and Loaded panes.
 inline bool IsHiddenModule(std::wstring_view name) {

@@ -13,6 +13,7 @@
 
 #include "ide/controls/toolbar.h"
 #include "ide/debugger/debugger_state.h"
+#include "ide/controls/tab_windows.h"
 #include "ide/editor/editor_services.h"
 #include "ide/frame/command_ids.h"
 #include "ide/text/wide_string.h"
@@ -94,7 +95,8 @@ struct FrameSheets {
     Sheet* current = nullptr;
     Sheet* first = nullptr; // the list of code sheets
     Sheet* last = nullptr;
-    Sheet* selected = nullptr;  // chosen by message 1348 for the next sheet message, used once
+    Sheet* selected = nullptr; // chosen by message 1348 for the next sheet message, used once
+    std::array<std::uint32_t, 4> untitled = {1, 1, 1, 1}; // the next number of the "?A" to "?D" names
     Sheet* paneFirst = nullptr; // the Immediate and Watch sheets, outside the list of code sheets
     Sheet* paneLast = nullptr;
 };
@@ -259,9 +261,10 @@ public:
     std::bitset<128> commandBits; // bit n for command 300 + n
     std::uint32_t deferredMask = 0;
     std::unique_ptr<FindReplaceState, FindReplaceDeleter> find;
-    ToolbarButtons toolbarButtons{}; // read by the toolbar for the frame's life
-    int windowProcDepth = 0;         // nesting of FrameWindowProc
-    bool destroyPending = false;     // freed when the outermost FrameWindowProc returns
+    ToolbarButtons toolbarButtons{};  // read by the toolbar for the frame's life
+    int windowProcDepth = 0;          // nesting of FrameWindowProc
+    bool destroyPending = false;      // freed when the outermost FrameWindowProc returns
+    std::shared_ptr<TabHost> tabHost; // what the pane tab bar and the sheet tabs ask of the frame
 
     // EditorServices.
     HWND frameWindow() const override { return windows.frame; }

@@ -100,8 +100,6 @@ IDispatch* FrameCreateHandlers(EditorFrame& frame, std::wstring_view prefix, IDi
     return reinterpret_cast<IDispatch*>(CU_CreateHandlersW(frame.link.unit, text.c_str(), source));
 }
 
-bool IsUntitledName(std::wstring_view name) { return !name.empty() && name.front() == L'?'; }
-
 bool IsFileModuleName(std::wstring_view name) {
     const bool host = !name.empty() && (name.front() == L'*' || name.find(L'>') != std::wstring_view::npos);
     return !name.empty() && !IsUntitledName(name) && !host;

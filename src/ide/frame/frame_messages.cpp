@@ -590,10 +590,6 @@ Sheet* SelectedSheet(EditorFrame& f) {
     f.sheets.selected = nullptr;
     return sheet;
 }
-bool SeveralSheets(const EditorFrame& f) {
-    return HasFeature(f, feature::SheetTabs) || HasFeature(f, feature::HostSheets);
-}
-bool IsUntitledName(std::wstring_view name) { return !name.empty() && name.front() == L'?'; }
 bool IsHostName(std::wstring_view name) { return !name.empty() && name.front() == L'*'; }
 bool IsFileName(std::wstring_view name) { return !name.empty() && !IsUntitledName(name) && !IsHostName(name); }
 WideString FullPath(std::wstring_view name) {
@@ -613,98 +609,11 @@ LRESULT SetSheetTextMessage(EditorFrame& f, WPARAM w, LPARAM l) {
     if (w == 1 && !IsModuleLoaded(f, sheet)) MarkSheetFresh(*sheet);
     return 0;
 }
-LRESULT OpenModule(EditorFrame& f, WPARAM, LPARAM l) {
-    WideString text = TextIn(f, l);
-    ParseModuleArgument(f, text, 1);
-    if (text.IsEmpty()) return 1;
-    Sheet* selected = f.sheets.selected;
-    f.sheets.selected = nullptr;
-    const bool files = HasFeature(f, feature::FileCommands) || HasFeature(f, feature::HostSheets);
-    if (!selected && !files && !f.state.remote) selected = f.sheets.current;
-    if (selected) {
-        for (Sheet* other = f.sheets.first; other; other = other->next)
-            if (other != selected && other->name.CompareNoCase(text.Text()) == 0) return 1;
-    }
-    const std::wstring_view name = text.View();
-    const bool remoteFile = f.state.remote && !(name.size() >= 2 && name.front() == L'*' && name.back() == L'*');
-    if (!files && !remoteFile) {
-        Sheet* sheet = selected ? selected : f.sheets.current;
-        if (sheet) SetSheetName(*sheet, true, name, false);
-        return 0;
-    }
-    if (FindSheet(f, name)) return 0;
-    return Done(OpenModuleInSheet(f, name, selected, false));
-}
-LRESULT SaveOpen(EditorFrame& f, WPARAM w, LPARAM l) {
-    const WideString path = TextIn(f, l);
-    if (w == 0) {
-        Sheet* sheet = SelectedSheet(f);
-        return Done(sheet && WriteSheetFile(f, *sheet, path.View(), false));
-    }
-    Sheet* selected = f.sheets.selected;
-    f.sheets.selected = nullptr;
-    return Done(OpenModuleInSheet(f, path.View(), selected, false));
-}
-LRESULT GetSheetCount(EditorFrame& f, WPARAM, LPARAM) { return SeveralSheets(f) ? SheetCount(f) : 0; }
-LRESULT SelectSheet(EditorFrame& f, WPARAM, LPARAM l) {
-    if (l == 0) {
-        f.sheets.selected = nullptr;
-        return 1;
-    }
-    Sheet* sheet = SeveralSheets(f) ? SheetByNumber(f, static_cast<int>(l)) : nullptr;
-    f.sheets.selected = sheet;
-    if (sheet) return 1;
-    return Flag(l == 1);
-}
-LRESULT GetSheetNumber(EditorFrame& f, WPARAM, LPARAM) { return SheetNumber(f, f.sheets.current); }
-LRESULT ShowSheet(EditorFrame& f, WPARAM, LPARAM l) { return Done(ShowSheetNumber(f, static_cast<int>(l))); }
-LRESULT FindSheetMessage(EditorFrame& f, WPARAM, LPARAM l) { return FindSheet(f, TextIn(f, l).View()); }
-LRESULT CloseSheetMessage(EditorFrame& f, WPARAM, LPARAM l) { return Done(CloseSheetNumber(f, static_cast<int>(l))); }
-LRESULT GetSheetName(EditorFrame& f, WPARAM w, LPARAM l) {
-    Sheet* sheet = SelectedSheet(f);
-    return TextOut(f, sheet ? sheet->name.View() : std::wstring_view(), w, l);
-}
-LRESULT GetSheetFullText(EditorFrame& f, WPARAM w, LPARAM l) {
-    Sheet* sheet = SelectedSheet(f);
-    if (!sheet) return 0;
-    return SheetTextToHost(f, reinterpret_cast<wchar_t*>(l), l ? w : 0, *sheet);
-}
-LRESULT GetSheetFirstLine(EditorFrame& f, WPARAM, LPARAM) {
-    Sheet* sheet = SelectedSheet(f);
-    return sheet ? SheetFirstLine(*sheet) : 0;
-}
-LRESULT GetModuleKind(EditorFrame& f, WPARAM, LPARAM) {
-    Sheet* sheet = SelectedSheet(f);
-    return sheet ? static_cast<LRESULT>(sheet->moduleKind) : 0;
-}
-LRESULT GetVbName(EditorFrame& f, WPARAM w, LPARAM l) {
-    Sheet* sheet = SelectedSheet(f);
-    return TextOut(f, sheet ? SheetVbName(*sheet).View() : std::wstring_view(), w, l);
-}
-LRESULT SetVbName(EditorFrame& f, WPARAM, LPARAM l) {
-    if (f.windows.editor && TextAreaIsReadOnly(f.windows.editor)) return 1;
-    Sheet* sheet = SelectedSheet(f);
-    const WideString name = TextIn(f, l);
-    if (sheet && !(SheetVbName(*sheet) == name)) SetSheetVbName(f, *sheet, name.View());
-    return 0;
-}
-LRESULT GetInstancing(EditorFrame& f, WPARAM, LPARAM) {
-    Sheet* sheet = SelectedSheet(f);
-    return sheet ? SheetInstancing(*sheet) : 0;
-}
-LRESULT SetInstancing(EditorFrame& f, WPARAM, LPARAM l) {
-    if (Sheet* sheet = SelectedSheet(f)) SetSheetInstancing(f, *sheet, static_cast<int>(l));
-    return 0;
-}
-LRESULT AddRecentFileMessage(EditorFrame& f, WPARAM, LPARAM l) {
-    AddRecentFile(f, TextIn(f, l).View());
-    return 0;
-}
 // A new module language through an extension gives an untouched sheet the new template.
 void RenewTemplateIfLanguageChanged(EditorFrame& f, LONGLONG before) {
     Sheet* sheet = f.sheets.current;
     if (FrameSpecial(f, 22, 0) != before && sheet && !sheet->modified && !IsModuleLoaded(f, sheet))
-        NewSheetFromTemplate(f, *sheet);
+        NewSheetFromTemplate(f, static_cast<int>(sheet->moduleKind), sheet);
 }
 LRESULT AddExtension(EditorFrame& f, WPARAM w, LPARAM l) {
     if (!f.link.unit || w > 1) return 1;
@@ -721,8 +630,7 @@ LRESULT RemoveExtension(EditorFrame& f, WPARAM, LPARAM) {
         module = ParseModuleArgument(f, text, 2);
     }
     if (!module.IsEmpty()) {
-        if (int number = FindSheet(f, module.View()))
-            if (Sheet* sheet = SheetByNumber(f, number)) f.resetSheetDirectives(*sheet);
+        if (Sheet* sheet = FindSheet(f, module.View())) f.resetSheetDirectives(*sheet);
     } else {
         if (text.IsEmpty() && f.link.unit && !CU_UnloadHiddenCode(f.link.unit)) return 1;
         ResetCodeInsight(f, text.IsEmpty());
@@ -741,8 +649,8 @@ LRESULT Project(EditorFrame& f, WPARAM w, LPARAM l) {
         const WideString from = f.settings.renameFrom;
         f.settings.renameFrom = L"";
         if (!CU_RenameW(f.link.unit, from.Text(), text.Text())) return 1;
-        if (int number = FindSheet(f, from.View())) {
-            if (Sheet* sheet = SheetByNumber(f, number)) {
+        {
+            if (Sheet* sheet = FindSheet(f, from.View())) {
                 const bool modified = sheet->modified;
                 SetSheetName(*sheet, true, text.View(), false);
                 SetSheetModified(*sheet, modified);
@@ -811,7 +719,7 @@ Sheet* BreakSheet(EditorFrame& f) {
     constexpr std::uint16_t kModuleBegins = 9;
     if (!f.sheets.selected && f.state.notificationCode == kModuleBegins && f.link.unit) {
         const WideString running = BstrText(CU_MacroNameW(f.link.unit));
-        if (int number = FindSheet(f, running.View())) return SheetByNumber(f, number);
+        if (Sheet* sheet = FindSheet(f, running.View())) return sheet;
     }
     return SelectedSheet(f);
 }
@@ -894,12 +802,6 @@ LRESULT GetModuleCaption(EditorFrame& f, WPARAM w, LPARAM l) {
 }
 LRESULT MessageBoxMessage(EditorFrame& f, WPARAM, LPARAM l) {
     ShowResourceMessage(f, static_cast<UINT>(l));
-    return 0;
-}
-LRESULT Properties(EditorFrame& f, WPARAM, LPARAM) {
-    ++f.state.modalDepth;
-    RunPropertiesDialog(f);
-    --f.state.modalDepth;
     return 0;
 }
 LRESULT Query(EditorFrame& f, WPARAM, LPARAM l) {
@@ -1124,9 +1026,7 @@ constexpr MessageRow kMessages[] = {
     {FRM_ISBUSY, IsBusy},
     {FRM_SETQUERYTEXT, SetText<&FrameSettings::queryText>},
     {FRM_QUERY, Query},
-    {FRM_ADDRECENTFILE, AddRecentFileMessage},
     {FRM_ADDEXTENSION, AddExtension},
-    {FRM_GETSHEETFULLTEXT, GetSheetFullText},
     {FRM_GETERRORMODULE, GetErrorModule},
     {FRM_GETERRORLINENUM, GetErrorLineNum},
     {FRM_GETERROROFFSET, GetErrorOffset},
@@ -1138,30 +1038,15 @@ constexpr MessageRow kMessages[] = {
     {1373, Nothing},
     {1374, Nothing},
     {1375, Nothing},
-    {FRM_GETSHEETNAME, GetSheetName},
     {FRM_EVALUATE, Evaluate},
     {FRM_SETEVALVALUE, SetEvalValue},
     {FRM_SETSHEETTEXT, SetSheetTextMessage},
-    {FRM_OPENMODULE, OpenModule},
-    {FRM_SAVEOPEN, SaveOpen},
     {FRM_CREATEHANDLER, CreateHandler},
     {FRM_CREATEHANDLERS, CreateHandlers},
     {FRM_PROJECT, Project},
     {FRM_EDITEVENT, EditEvent},
     {FRM_SHOWERROR, ShowError},
-    {FRM_GETSHEETCOUNT, GetSheetCount},
-    {FRM_SELECTSHEET, SelectSheet},
-    {FRM_GETSHEETNUMBER, GetSheetNumber},
-    {FRM_SHOWSHEET, ShowSheet},
-    {FRM_FINDSHEET, FindSheetMessage},
-    {FRM_CLOSESHEET, CloseSheetMessage},
     {FRM_REMOVEEXTENSION, RemoveExtension},
-    {FRM_GETSHEETFIRSTLINE, GetSheetFirstLine},
-    {FRM_GETMODULEKIND, GetModuleKind},
-    {FRM_GETVBNAME, GetVbName},
-    {FRM_SETVBNAME, SetVbName},
-    {FRM_GETINSTANCING, GetInstancing},
-    {FRM_SETINSTANCING, SetInstancing},
     {FRM_HOSTCOMMAND, HostCommand},
     {FRM_GETCOMMANDCAPTION, GetCommandCaption},
     {FRM_GETCOMMANDDESCRIPTION, GetCommandDescription},
@@ -1174,7 +1059,6 @@ constexpr MessageRow kMessages[] = {
     {FRM_GETMENUDESCRIPTION, GetMenuDescription},
     {FRM_GETMODULECAPTION, GetModuleCaption},
     {FRM_MESSAGEBOX, MessageBoxMessage},
-    {FRM_PROPERTIES, Properties},
     {FRM_SETSINK, SetSink},
     {1328, SetCallback<1328>},
     {1329, SetCallback<1329>},
@@ -1219,7 +1103,7 @@ bool HandleFrameMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
         result = handler(frame, wParam, lParam);
         return true;
     }
-    return false;
+    return HandleSheetMessage(frame, message, wParam, lParam, result);
 }
 
 bool HandleEditMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -4,6 +4,10 @@
 #pragma once
 
 #include "ide/frame/editor_frame.h"
+#include "ide/frame/files.h"
+#include "ide/frame/module_header.h"
+#include "ide/frame/sheet_manager.h"
+#include "ide/frame/templates.h"
 
 #include <cstddef>
 #include <string_view>
@@ -62,32 +66,17 @@ IDispatch* RunQueryCommand(EditorFrame& frame, std::wstring_view argument);
 bool IsModuleLoaded(EditorFrame& frame, Sheet* sheet);
 
 // Sheets and files.
-void NewSheetFromTemplate(EditorFrame& frame, Sheet& sheet);
 // True when a single code sheet that is not modified is left (command 377, offered to the host first).
 bool CloseAllSheets(EditorFrame& frame);
 // Style 0 asks Yes/No, above 0 Yes/No/Cancel; the host's close query is asked unless skipped. False when refused.
-bool CloseAllSheetsAsking(EditorFrame& frame, int style, bool skipHost);
-bool QuerySaveSheet(EditorFrame& frame, int style, bool skipHost, Sheet* sheet); // null: the current sheet
 bool OpenDroppedFile(EditorFrame& frame, std::wstring_view path);
 void ShowNextSheet(EditorFrame& frame, bool forward);
 bool ShowLoadedModule(EditorFrame& frame, std::wstring_view name);
 void MoveReferenceLines(EditorFrame& frame, Sheet& sheet); // '#Reference lines of the code into the header
-void AddRecentFile(EditorFrame& frame, std::wstring_view name);
 // Opens a module into the given sheet, or a new or reused one for null; `report` shows failures.
-bool OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, Sheet* sheet, bool report);
-bool WriteSheetFile(EditorFrame& frame, Sheet& sheet, std::wstring_view path, bool report);
-int SheetCount(EditorFrame& frame);
-int SheetNumber(EditorFrame& frame, const Sheet* sheet); // 1-based; 0 for none
-Sheet* SheetByNumber(EditorFrame& frame, int number);
-bool ShowSheetNumber(EditorFrame& frame, int number);
-int FindSheet(EditorFrame& frame, std::wstring_view name); // 0 for none
-bool CloseSheetNumber(EditorFrame& frame, int number);     // without a question; 0 is the current sheet
-void ResetCodeInsight(EditorFrame& frame, bool everySheet);
-bool ConnectExtension(EditorFrame& frame, std::wstring_view name, IDispatch* object, bool withEvents);
 int SheetFirstLine(Sheet& sheet); // the module lines before the editor's first line
 WideString SheetVbName(Sheet& sheet);
 void SetSheetVbName(EditorFrame& frame, Sheet& sheet, std::wstring_view name);
-int SheetInstancing(Sheet& sheet);
 void SetSheetInstancing(EditorFrame& frame, Sheet& sheet, int value);
 void RunPropertiesDialog(EditorFrame& frame);
 void GoToProcedure(EditorFrame& frame, std::wstring_view text, bool create);
@@ -129,13 +118,8 @@ bool OnDesignModeChanging(EditorFrame& frame, bool designMode); // true when all
 void ShowAboutBox(EditorFrame& frame);
 int FrameMessageBox(EditorFrame& frame, std::wstring_view text, UINT style);
 // Opens a module's sheet and marks its error line; false when it showed nothing and left the report to the caller.
-bool ShowModuleLine(EditorFrame& frame, std::wstring_view module, std::wstring_view lineText, int line, int offset,
-                    long number, std::wstring_view description, std::wstring_view helpFile, long helpContext);
-bool OpenNamedModule(EditorFrame& frame, std::wstring_view name); // shows the module's sheet, opening it if need be
 WideString SheetHeaderText(EditorFrame& frame, Sheet& sheet);
-void BringToFront(EditorFrame& frame);
-void OnModuleEnd(EditorFrame& frame, std::wstring_view name); // a module stopped running
-void DropMacroKeywords(EditorFrame& frame);                   // the keywords of running modules are read again
+void DropMacroKeywords(EditorFrame& frame); // the keywords of running modules are read again
 void ShowHoverTip(EditorFrame& frame, std::wstring_view text);
 void AnswerPopupQuery(EditorFrame& frame, const wchar_t* query); // a ">" text about the pop-ups, answered with "<"
 void CompleteQueryResult(EditorFrame& frame, _Result& result);   // an Immediate "$" query, for the editor's commands
@@ -144,15 +128,8 @@ void ClearErrorFields(EditorFrame& frame);
 
 // The handlers that the command table runs for the sheets, files and dialogs; each is true when it ran, false when
 // the command was refused.
-bool NewModule(EditorFrame& frame, int kind); // 0 macro, 1 code module, 2 object module, 3 class module
-bool InsertUsesLine(EditorFrame& frame);      // offers host number 32759 first
-bool CmdOpen(EditorFrame& frame);
-bool CmdRecentFile(EditorFrame& frame, int slot); // 0 to 8
-bool CmdSave(EditorFrame& frame);
-bool CmdSaveAs(EditorFrame& frame);
-bool CmdSaveAll(EditorFrame& frame);
-bool CloseCurrentSheet(EditorFrame& frame);
-bool CheckSheetUses(EditorFrame& frame, Sheet& sheet);
+
+// Printing, and Find and Replace.
 bool CmdPrint(EditorFrame& frame);
 bool CmdPrintSetup(EditorFrame& frame);
 bool FindCommand(EditorFrame& frame);
@@ -162,12 +139,9 @@ bool IndentLines(EditorFrame& frame, bool indent);
 bool CmdReferences(EditorFrame& frame);
 bool CmdBrowseObject(EditorFrame& frame);
 bool RunUserDialogEditor(EditorFrame& frame); // dialog 110 over the code editor
-WideString DefaultExtensionForSheet(EditorFrame& frame, const Sheet* sheet);
 // Takes a module header apart into the sheet's header fields; the start of the code in the text.
-std::size_t ParseModuleHeader(Sheet& sheet, std::wstring_view text);
 
 // Module names: untitled ("?" first), host names ("*" first or with ">"), and file paths.
-bool IsUntitledName(std::wstring_view name);
 bool IsFileModuleName(std::wstring_view name);
 WideString MapAlias(const EditorFrame& frame, std::wstring_view name);
 void RenameModule(EditorFrame& frame, std::wstring_view from, std::wstring_view to);
@@ -175,5 +149,31 @@ void SetLanguageView(EditorFrame& frame, int language);
 void ResetPrefixKeywords(EditorFrame& frame, bool force);
 void ClearErrorsAndCommit(EditorFrame& frame);
 WideString GetPropertyText(IDispatch* object, const wchar_t* name);
+LRESULT OnFindReplaceMessage(EditorFrame& frame, LPARAM lParam); // the registered "commdlg_FindReplace"
+
+// The frame's dialogs: their owner, and the frame's title.
+HWND DialogOwner(EditorFrame& frame);
+WideString FrameTitle(EditorFrame& frame);
+
+} // namespace ide
+
+namespace ide {
+
+// The language-dependent controls follow a sheet's language.
+void SetLanguageView(EditorFrame& frame, int language);
+// The Module Properties dialog over the frame, counted in its modal depth.
+void RunModuleProperties(EditorFrame& frame);
+
+// What the host answers about sheets and module texts. Each returns false when the host gave no answer.
+bool HostCloseQuery(EditorFrame& frame, int sheetNumber, int& answer);                    // sink DISPID 2 / callback
+void HostSheetEvent(EditorFrame& frame, int sheetNumber);                                 // sink DISPID 13
+bool HostChooseFile(EditorFrame& frame, bool open, WideString& path);                     // sink DISPID 8 / callback
+bool HostReadModule(EditorFrame& frame, std::wstring_view name, WideString& text);        // DISPID 17 / callback
+bool HostWriteModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text); // DISPID 21 / callback
+bool HostMacroProperties(EditorFrame& frame, std::wstring_view name, std::wstring_view text); // DISPID 16
+// The frame messages about sheets and module files; false for any other message.
+bool HandleSheetMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+// A module's text in remote mode, from the engine on the other side.
+bool ReadRemoteModuleText(EditorFrame& frame, std::wstring_view name, WideString& text);
 
 } // namespace ide

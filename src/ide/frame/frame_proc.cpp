@@ -307,7 +307,7 @@ LRESULT FrameWindowProc(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
         if (HandleEditMessage(frame, message, wParam, lParam, result)) return result;
     }
     if (message == ToolbarMessage() && ToolbarMessage()) return OnToolbarMessage(frame, wParam, lParam);
-    if (message == FindReplaceMessage() && FindReplaceMessage()) return 0;
+    if (message == FindReplaceMessage() && FindReplaceMessage()) return OnFindReplaceMessage(frame, lParam);
     {
         LRESULT result = 0;
         if (ForwardToCapture(frame, message, wParam, lParam, result)) return result;

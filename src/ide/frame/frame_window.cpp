@@ -164,14 +164,18 @@ bool NeedsCaptionBase(const EditorFrame& frame) {
 
 const WindowClassSpec kFrameClass{kFrameClassName, CS_GLOBALCLASS | CS_PARENTDC, kFrameExtraBytes, ExtraWindowProc};
 
+void InstallFrameTabHost(bool install);
+
 bool AttachFrameClass(HINSTANCE module) {
     RegisterWindowClass(kFrameClass, module);
+    InstallFrameTabHost(true);
     SetServicesLookup([](HWND parent) -> EditorServices* { return EditorFrame::Of(parent); });
     return true;
 }
 
 void DetachFrameClass() {
     SetServicesLookup(nullptr);
+    InstallFrameTabHost(false);
     UnregisterWindowClass(kFrameClass, ModuleInstance());
 }
 
@@ -290,7 +294,7 @@ bool OnCreate(EditorFrame& frame, const CREATESTRUCTW& create) {
     for (int id = 394; id <= 396; ++id) SetCommandEnabled(frame, id, false);
     if (NeedsCaptionBase(frame)) SetFrameCaption(frame, create.lpszName ? create.lpszName : L"");
 
-    NewSheetFromTemplate(frame, *frame.sheets.current);
+    NewSheetFromTemplate(frame, 0, frame.sheets.current);
     MarkDeferredUpdate(frame, deferred::AskState | deferred::AskStack);
     RunDeferredNow(frame, deferred::Layout);
     PostMessageW(frame.windows.frame, FRM_CHANGED, 0, 0);

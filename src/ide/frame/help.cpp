@@ -72,6 +72,8 @@ HWND HelpTextWindow(EditorFrame& frame) {
     return frame.windows.editor;
 }
 
+} // namespace
+
 // The window that owns the frame's dialogs: the host may name another.
 HWND DialogOwner(EditorFrame& frame) {
     HWND owner = Wnd(frame.windows.frame).GetUsableOwner();
@@ -81,8 +83,6 @@ HWND DialogOwner(EditorFrame& frame) {
 WideString FrameTitle(EditorFrame& frame) {
     return frame.settings.caption.IsEmpty() ? frame.settings.captionBase : frame.settings.caption;
 }
-
-} // namespace
 
 int FrameMessageBox(EditorFrame& frame, const wchar_t* text, UINT flags, const wchar_t* caption) {
     if (!text) return IDOK;

@@ -629,6 +629,8 @@ bool EditUserDialog(EditorFrame& frame) {
     return RunUserDialogEditor(&frame, frame.windows.frame, frame.windows.editor) > 0;
 }
 
+bool RunUserDialogEditor(EditorFrame& frame) { return EditUserDialog(frame); }
+
 INT_PTR EditorDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         const auto* args = reinterpret_cast<const UserDialogEditorArgs*>(lParam);

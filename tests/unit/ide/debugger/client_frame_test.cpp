@@ -117,7 +117,9 @@ TEST_F(ClientTest, ARemoteFrameSendsEveryTextToItsHost) {
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0], (std::pair<std::wstring, int>(L"run \"" + name + L"\"", -1)));
     EXPECT_EQ(sent[1], (std::pair<std::wstring, int>(L"pause", -1)));
-    EXPECT_EQ(sent[2], (std::pair<std::wstring, int>(L"to 1 \"" + name + L"\"", 1)));
+    // "to" names the caret line, counted from the editor's first line.
+    const std::wstring line = std::to_wstring(ui.sheet().document->caretLine);
+    EXPECT_EQ(sent[2], (std::pair<std::wstring, int>(L"to " + line + L" \"" + name + L"\"", 1)));
 }
 
 // The engine answers 1 for a mark set, -1 for one cleared and 0 for a line without a statement; for a module that

@@ -80,10 +80,13 @@ protected:
     std::wstring RunDialog(int button, bool checkProbe) {
         const DWORD thread = GetCurrentThreadId();
         std::atomic<bool> done = false;
+        std::atomic<bool> returned = false;
         std::wstring seen;
         std::thread answer([&] {
             HWND dialog = nullptr;
-            for (int tries = 0; tries < 4800 && !dialog; ++tries) { // filling the list loads every registered library
+            // Filling the list loads every registered library, which takes a while; a command that returns without a
+            // dialog ends the wait.
+            for (int tries = 0; tries < 1200 && !dialog && !returned; ++tries) {
                 Sleep(25);
                 dialog = FindDialog(thread);
             }
@@ -110,6 +113,7 @@ protected:
             done = true;
         });
         ide::DispatchCommand(*frame_, ide::kEditReferencesCommand, true);
+        returned = true;
         answer.join();
         EXPECT_TRUE(done.load()) << "the dialog did not open";
         return seen;

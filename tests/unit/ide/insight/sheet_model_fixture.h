@@ -4,6 +4,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_document.h"
 #include "ide/frame/editor_frame.h"
+#include "ide/frame/module_header.h"
 #include "ide/insight/code_model.h"
 #include "ide/insight/sheet_code_model.h"
 #include "ide/text/ident_chars.h"
@@ -47,8 +48,11 @@ protected:
                      int language = -1) {
         ide::ResetSheetSymbols(target);
         target.moduleKind = kind;
-        target.language = language;
         target.document->SetText(text);
+        // A given language stands as the directive scan's result: without a .NET runtime no '#Language line could
+        // give the sheet the .NET dialect.
+        if (language >= 0) ide::ScanSheetDirectives(target);
+        target.language = language;
         target.document->ForgetDeclarationsEnd();
         ide::BuildSheetSymbols(target);
         return target;

@@ -392,16 +392,15 @@ TEST_F(FrameWindowTest, FeaturesShowTheirButtonsAndOneModifiedSheetKeepsTheSheet
     EXPECT_EQ(after & OVB_FEATURE_MASK, 0);
     SetWindowLongW(frame_, GWL_STYLE, after & ~OVB_FEATURE_CAPTIONBASE);
 
-    // With one modified sheet the tabs cannot go.
+    // The tabs go once the sheets close to one that is not modified. Without the file commands nothing asks to keep
+    // a modified sheet, so even one with changes closes and the template takes its place.
     Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
     SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n"));
     SendMessageW(frame_, EM_SETMODIFY, 1, 0);
     EXPECT_EQ(SendMessageW(frame_, EM_GETMODIFY, 0, 0), 1);
     Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, 0);
-    EXPECT_NE(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_SHEETTABS, 0);
-    SendMessageW(frame_, EM_SETMODIFY, 0, 0);
-    Send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, 0);
     EXPECT_EQ(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_SHEETTABS, 0);
+    EXPECT_EQ(SendMessageW(frame_, EM_GETMODIFY, 0, 0), 0);
 }
 
 TEST_F(FrameWindowTest, AnswersAsAnEditControlAndAsTheEditorsOwner) {

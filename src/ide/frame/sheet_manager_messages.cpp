@@ -1,0 +1,162 @@
+// The frame messages about sheets, module files and their headers.
+#include "ide/controls/wnd.h"
+#include "ide/editor/sheet.h"
+#include "ide/frame/files.h"
+#include "ide/frame/frame_parts.h"
+#include "ide/frame/frame_window.h"
+#include "ide/frame/module_header.h"
+#include "ide/frame/sheet_manager.h"
+
+#include "ovb/ide.h"
+
+namespace ide {
+namespace sheet_messages {
+
+LRESULT PutText(EditorFrame& frame, std::wstring_view text, WPARAM size, LPARAM buffer) {
+    const std::wstring copy(text);
+    return Wnd(frame.windows.frame).TextToBuffer(copy.c_str(), size, reinterpret_cast<void*>(buffer));
+}
+WideString TakeText(const EditorFrame& frame, LPARAM lParam) {
+    return Wnd::TextFromBuffer(frame.state.unicode, reinterpret_cast<const void*>(lParam));
+}
+LRESULT Result(bool ok) { return ok ? 0 : 1; }
+
+// "name" or name up to a blank, then arguments.
+std::wstring ModuleArgument(std::wstring_view text) {
+    while (!text.empty() && (text.front() == L' ' || text.front() == L'\t')) text.remove_prefix(1);
+    if (!text.empty() && text.front() == L'"') {
+        const std::size_t close = text.find(L'"', 1);
+        return std::wstring(text.substr(1, close == std::wstring_view::npos ? std::wstring_view::npos : close - 1));
+    }
+    return std::wstring(text.substr(0, text.find_first_of(L" \t")));
+}
+
+LRESULT AddRecent(EditorFrame& f, WPARAM, LPARAM l) {
+    AddRecentFile(f, TakeText(f, l).View());
+    return 0;
+}
+LRESULT OpenModule(EditorFrame& f, WPARAM, LPARAM l) {
+    const std::wstring name = ModuleArgument(TakeText(f, l).View());
+    Sheet* selected = SelectedSheet(f, false);
+    const bool files = HasFeature(f, feature::FileCommands) || HasFeature(f, feature::HostSheets);
+    if (!selected && !files && !f.state.remote) selected = f.sheets.current;
+    if (name.empty()) return 1;
+    Sheet* open = FindSheet(f, name);
+    if (selected && open && open != selected) return 1;
+    const bool remoteHostName = f.state.remote && IsHostSheetName(name) && !IsHiddenModuleName(name);
+    if (!files && !remoteHostName) {
+        Sheet* target = selected ? selected : f.sheets.current;
+        if (target) SetSheetName(*target, true, name, true);
+        return 0;
+    }
+    if (open) return 0;
+    return Result(OpenModuleInSheet(f, name, false, selected) != nullptr);
+}
+LRESULT SaveOpen(EditorFrame& f, WPARAM w, LPARAM l) {
+    const WideString name = TakeText(f, l);
+    Sheet* selected = SelectedSheet(f, false);
+    if (w == 0) return Result(WriteSheetFile(f, name.View(), false, selected ? selected : f.sheets.current));
+    return Result(OpenModuleInSheet(f, name.View(), false, selected) != nullptr);
+}
+LRESULT GetSheetCount(EditorFrame& f, WPARAM, LPARAM) { return SheetCount(f); }
+LRESULT SelectSheet(EditorFrame& f, WPARAM, LPARAM l) {
+    const int n = static_cast<int>(l);
+    if (n == 0) {
+        f.sheets.selected = nullptr;
+        return 1;
+    }
+    Sheet* sheet = SeveralSheetsAllowed(f) ? SheetByNumber(f, n) : nullptr;
+    if (sheet) {
+        f.sheets.selected = sheet;
+        return 1;
+    }
+    f.sheets.selected = nullptr;
+    return n == 1 ? 1 : 0;
+}
+LRESULT GetSheetNumber(EditorFrame& f, WPARAM, LPARAM) { return SheetNumber(f, f.sheets.current); }
+LRESULT ShowSheet(EditorFrame& f, WPARAM, LPARAM l) { return Result(ShowSheetNumber(f, static_cast<int>(l))); }
+LRESULT FindSheetNumber(EditorFrame& f, WPARAM, LPARAM l) {
+    return SheetNumber(f, FindSheet(f, TakeText(f, l).View()));
+}
+LRESULT CloseSheetMessage(EditorFrame& f, WPARAM, LPARAM l) { return Result(CloseSheetNumber(f, static_cast<int>(l))); }
+LRESULT GetSheetName(EditorFrame& f, WPARAM w, LPARAM l) {
+    Sheet* sheet = SelectedSheet(f, true);
+    return PutText(f, sheet ? sheet->name.View() : std::wstring_view(), w, l);
+}
+LRESULT GetSheetFullText(EditorFrame& f, WPARAM w, LPARAM l) {
+    Sheet* sheet = SelectedSheet(f, true);
+    const WideString text = sheet ? SheetFullText(*sheet) : WideString();
+    return PutText(f, text.View(), w, l);
+}
+LRESULT GetSheetFirstLine(EditorFrame& f, WPARAM, LPARAM) {
+    Sheet* sheet = SelectedSheet(f, true);
+    return sheet ? HiddenLineCount(*sheet) : 0;
+}
+LRESULT GetModuleKind(EditorFrame& f, WPARAM, LPARAM) {
+    Sheet* sheet = SelectedSheet(f, true);
+    return sheet ? static_cast<LRESULT>(sheet->moduleKind) : 0;
+}
+LRESULT GetVbName(EditorFrame& f, WPARAM w, LPARAM l) {
+    Sheet* sheet = SelectedSheet(f, true);
+    const WideString name = sheet ? SheetModuleName(*sheet) : WideString();
+    return PutText(f, name.View(), w, l);
+}
+LRESULT SetVbName(EditorFrame& f, WPARAM, LPARAM l) {
+    if (f.state.readOnly) return 1;
+    Sheet* sheet = SelectedSheet(f, true);
+    const WideString name = TakeText(f, l);
+    if (sheet && SheetModuleName(*sheet).Compare(name) != 0) SheetModuleName(*sheet, name.View());
+    return 0;
+}
+LRESULT GetInstancing(EditorFrame& f, WPARAM, LPARAM) {
+    Sheet* sheet = SelectedSheet(f, true);
+    return sheet ? SheetInstancing(*sheet) : 0;
+}
+LRESULT SetInstancing(EditorFrame& f, WPARAM, LPARAM l) {
+    if (Sheet* sheet = SelectedSheet(f, true)) SheetInstancing(*sheet, static_cast<int>(l));
+    return 0;
+}
+
+LRESULT Properties(EditorFrame& f, WPARAM, LPARAM) {
+    RunModuleProperties(f);
+    return 0;
+}
+
+struct SheetMessageRow {
+    UINT id;
+    LRESULT (*handler)(EditorFrame&, WPARAM, LPARAM);
+};
+
+constexpr SheetMessageRow kSheetMessages[] = {
+    {FRM_ADDRECENTFILE, AddRecent},
+    {FRM_GETSHEETFULLTEXT, GetSheetFullText},
+    {FRM_GETSHEETNAME, GetSheetName},
+    {FRM_OPENMODULE, OpenModule},
+    {FRM_SAVEOPEN, SaveOpen},
+    {FRM_GETSHEETCOUNT, GetSheetCount},
+    {FRM_SELECTSHEET, SelectSheet},
+    {FRM_GETSHEETNUMBER, GetSheetNumber},
+    {FRM_SHOWSHEET, ShowSheet},
+    {FRM_FINDSHEET, FindSheetNumber},
+    {FRM_CLOSESHEET, CloseSheetMessage},
+    {FRM_GETSHEETFIRSTLINE, GetSheetFirstLine},
+    {FRM_GETMODULEKIND, GetModuleKind},
+    {FRM_GETVBNAME, GetVbName},
+    {FRM_SETVBNAME, SetVbName},
+    {FRM_GETINSTANCING, GetInstancing},
+    {FRM_SETINSTANCING, SetInstancing},
+    {FRM_PROPERTIES, Properties},
+};
+
+} // namespace sheet_messages
+
+bool HandleSheetMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    for (const sheet_messages::SheetMessageRow& row : sheet_messages::kSheetMessages) {
+        if (row.id != message) continue;
+        result = row.handler(frame, wParam, lParam);
+        return true;
+    }
+    return false;
+}
+
+} // namespace ide
