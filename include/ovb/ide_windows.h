@@ -27,6 +27,10 @@ OVB_API LRESULT CALLBACK DebugWindowProc(HWND window, UINT message, WPARAM wPara
 OVB_API LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 OVB_API LRESULT CALLBACK TextAreaWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+/* The References dialog, and the subclass of its two lists. */
+OVB_API INT_PTR CALLBACK ReferencesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+OVB_API LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 /* The UserDialog editor: the editor dialog, its property pane and grid settings, the item frames "OV_QE_Grab.9", the
  * dialog preview "OV_QE_DialogView.9", the selection overlay "OV_QE_Select.9", and the subclasses of the previews. */
 OVB_API INT_PTR CALLBACK DlgEditProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

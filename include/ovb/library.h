@@ -34,6 +34,11 @@ OVB_API unsigned OV_ReadNetDll(unsigned short resourceId, void* buffer);
  * BSTR. `project` is the engine's project, or null for the calling thread's current unit. */
 OVB_API void OV_AdjustTypeName(ITypeLib* library, BSTR* typeName, void* project);
 
+/* The registered type library of `guid` in that version and locale, or the nearest one installed, as a script's
+ * reference line finds it. `*library` gets one reference, or null on failure. */
+OVB_API HRESULT OV_LoadRegisteredTypeLib(const GUID* guid, unsigned short major, unsigned short minor,
+                                         unsigned long locale, ITypeLib** library);
+
 /* Raises "Declare is not implemented." in the calling thread's running script and gives 0. */
 OVB_API unsigned OV_CallProcError(void);
 

@@ -25,9 +25,6 @@ void ShowHoverTip(EditorFrame&, std::wstring_view) {}
 void AnswerPopupQuery(EditorFrame&, const wchar_t*) {}
 void CompleteQueryResult(EditorFrame&, _Result&) {}
 
-// Commands whose parts are not here yet are refused.
-bool CmdReferences(EditorFrame&) { return false; }
-
 // Code insight's answers to the editor, as a bare editor gives them.
 
 // The rest of the editor's requests.

@@ -1,6 +1,8 @@
 // Finding the type library that a reference text means.
 #include "interop/typelib/loader.h"
 
+#include "ovb/library.h"
+
 #include "base/registry_key.h"
 #include "base/type_desc.h"
 #include "base/type_library.h"
@@ -169,4 +171,15 @@ TypeLibReference OV_ParseTypeLibReference(IDispatch* object, std::wstring_view t
     TypeLibReference reference;
     if (SUCCEEDED(OV_LoadTypeLibrary(*guid, major, minor, locale, reference.library))) reference.name = NameField(text);
     return reference;
+}
+
+extern "C" HRESULT OV_LoadRegisteredTypeLib(const GUID* guid, unsigned short major, unsigned short minor,
+                                            unsigned long locale, ITypeLib** library) {
+    if (!library) return E_POINTER;
+    *library = nullptr;
+    if (!guid) return E_INVALIDARG;
+    ComPtr<ITypeLib> found;
+    const HRESULT result = OV_LoadTypeLibrary(*guid, major, minor, locale, found);
+    if (SUCCEEDED(result)) *library = found.detach();
+    return result;
 }
