@@ -12,6 +12,7 @@
 namespace {
 
 constexpr WPARAM kFeatureFileCommands = 0x0004;
+constexpr WPARAM kFeatureSplit = 0x0010;
 constexpr WPARAM kFeatureSheetTabs = 0x0020;
 constexpr WPARAM kFeatureQuitOnClose = 0x0400;
 
@@ -24,9 +25,15 @@ int wmain(int argc, wchar_t** argv) {
         OleUninitialize();
         return 1;
     }
-    const WPARAM features = kFeatureFileCommands | kFeatureSheetTabs | kFeatureQuitOnClose;
+    // The panes stay in view after a run, so that what the module printed can be read.
+    const WPARAM features = kFeatureFileCommands | kFeatureSplit | kFeatureSheetTabs | kFeatureQuitOnClose;
     SendMessageW(frame, FRM_SETFEATURES, features, features);
-    for (int i = 1; i < argc; ++i) SendMessageW(frame, FRM_SAVEOPEN, 1, reinterpret_cast<LPARAM>(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        wchar_t path[MAX_PATH];
+        const DWORD length = GetFullPathNameW(argv[i], MAX_PATH, path, nullptr);
+        const wchar_t* name = length > 0 && length < MAX_PATH ? path : argv[i];
+        SendMessageW(frame, FRM_SAVEOPEN, 1, reinterpret_cast<LPARAM>(name));
+    }
     ShowWindow(frame, SW_SHOWNORMAL);
     UpdateWindow(frame);
 
