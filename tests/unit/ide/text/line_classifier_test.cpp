@@ -134,7 +134,7 @@ TEST_F(IdeTextLineClassifier, ProceduresAndDeclarations) {
         {L"Event Changed()", 0x0CC2},
         {L"Public Event Changed(x As Long)", 0x2CC2},
         {L"Friend Event Changed()", 0x2CC2},
-        // The words in front keep the Part's order and only one of them counts.
+        // Static declares a variable whatever follows, and only one word in front of a statement counts.
         {L"Static Sub S()", 0xC000},
         {L"Private Static Sub S()", 0},
     });
