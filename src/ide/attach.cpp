@@ -30,7 +30,7 @@ UINT findReplaceMessage = 0;
 // Every IDE window class, in the order of registration: the frame, the combo box, the status bar, the tab windows,
 // the code editor, the toolbar, the code editor's pop-ups, the UserDialog editor's item frames, dialog preview and
 // selection overlay.
-constexpr std::initializer_list<const WindowClassSpec*> kWindowClasses = {
+constexpr std::initializer_list<const WindowClassRow*> kWindowClasses = {
     &kFancyComboClass, &kStatusBarClass, &kPaneTabBarClass, &kSheetTabsClass,  &kTextAreaWindowClass,
     &kToolbarClass,    &kCodePopupClass, &kGrabClass,       &kDialogViewClass, &kSelectClass,
 };
@@ -47,12 +47,12 @@ void DetachModule() {}
 
 // A class that fails to register is not reported: a window of that class cannot be created then.
 bool AttachWindowClasses(HINSTANCE module) {
-    for (const WindowClassSpec* spec : kWindowClasses) RegisterWindowClass(*spec, module);
+    for (const WindowClassRow* row : kWindowClasses) RegisterWindowClass(*row, module);
     return true;
 }
 void DetachWindowClasses() {
-    for (auto spec = std::rbegin(kWindowClasses); spec != std::rend(kWindowClasses); ++spec) {
-        UnregisterWindowClass(**spec, moduleInstance);
+    for (auto row = std::rbegin(kWindowClasses); row != std::rend(kWindowClasses); ++row) {
+        UnregisterWindowClass(**row, moduleInstance);
     }
 }
 

@@ -228,7 +228,7 @@ LRESULT FancyCombo::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
-const WindowClassSpec kFancyComboClass{L"OrvalexFancyCombobox.9", 0, 8, FancyComboboxWindowProc};
+const WindowClassRow kFancyComboClass{L"OrvalexFancyCombobox.9", 0, 8, FancyComboboxWindowProc};
 
 } // namespace ide
 

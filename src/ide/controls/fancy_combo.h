@@ -18,6 +18,6 @@ enum class FancyComboMessage : UINT {
     GetLabelWidth = 1027,  // -> the label's width in the list's font plus two average character widths
 };
 
-extern const WindowClassSpec kFancyComboClass;
+extern const WindowClassRow kFancyComboClass;
 
 } // namespace ide

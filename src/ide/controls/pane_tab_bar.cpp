@@ -159,7 +159,7 @@ LRESULT PaneTabBar::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
-const WindowClassSpec kPaneTabBarClass{L"OrvalexTabbar.9", 0, 8, TabBarWindowProc};
+const WindowClassRow kPaneTabBarClass{L"OrvalexTabbar.9", 0, 8, TabBarWindowProc};
 
 } // namespace ide
 

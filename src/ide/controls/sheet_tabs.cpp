@@ -180,7 +180,7 @@ LRESULT SheetTabs::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
-const WindowClassSpec kSheetTabsClass{L"OrvalexSheetTabs.9", CS_DBLCLKS, 8, SheetTabsWindowProc};
+const WindowClassRow kSheetTabsClass{L"OrvalexSheetTabs.9", CS_DBLCLKS, 8, SheetTabsWindowProc};
 
 } // namespace ide
 

@@ -165,7 +165,7 @@ LRESULT StatusBarData::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-const WindowClassSpec kStatusBarClass{L"OrvalexStatusbar.9", CS_HREDRAW, 8, StatusBarWindowProc};
+const WindowClassRow kStatusBarClass{L"OrvalexStatusbar.9", CS_HREDRAW, 8, StatusBarWindowProc};
 
 } // namespace ide
 

@@ -12,6 +12,6 @@ enum class StatusBarMessage : UINT {
     SetRightText = 1025, // lParam: the right field's text, null for none
 };
 
-extern const WindowClassSpec kStatusBarClass;
+extern const WindowClassRow kStatusBarClass;
 
 } // namespace ide

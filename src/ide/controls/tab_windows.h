@@ -57,7 +57,7 @@ inline constexpr int kShowPaneCommandBase = 239;
 inline constexpr int kShowSheetCommandBase = 377;
 inline constexpr int kCloseCommand = 305;
 
-extern const WindowClassSpec kPaneTabBarClass;
-extern const WindowClassSpec kSheetTabsClass;
+extern const WindowClassRow kPaneTabBarClass;
+extern const WindowClassRow kSheetTabsClass;
 
 } // namespace ide

@@ -217,7 +217,7 @@ LRESULT ToolbarHandler::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
-const WindowClassSpec kToolbarClass{L"OrvalexToolbar.9", 0, kToolbarExtraBytes, ToolBarWindowProc};
+const WindowClassRow kToolbarClass{L"OrvalexToolbar.9", 0, kToolbarExtraBytes, ToolBarWindowProc};
 
 } // namespace ide
 

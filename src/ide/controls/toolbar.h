@@ -52,6 +52,6 @@ enum ToolbarStyle : DWORD {
     kToolbarFixedTips = 0x8000,     // tooltips are the buttons' resource strings after their first line break
 };
 
-extern const WindowClassSpec kToolbarClass;
+extern const WindowClassRow kToolbarClass;
 
 } // namespace ide

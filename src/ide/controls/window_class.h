@@ -7,7 +7,7 @@
 
 namespace ide {
 
-struct WindowClassSpec {
+struct WindowClassRow {
     const wchar_t* name;
     UINT style;
     int extraBytes;
@@ -16,7 +16,7 @@ struct WindowClassSpec {
     int cursor = 32512;
 };
 
-bool RegisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance);
-void UnregisterWindowClass(const WindowClassSpec& spec, HINSTANCE instance);
+bool RegisterWindowClass(const WindowClassRow& row, HINSTANCE instance);
+void UnregisterWindowClass(const WindowClassRow& row, HINSTANCE instance);
 
 } // namespace ide

@@ -1,6 +1,6 @@
 // What a caller hands TAM_PAINTTO: where to paint, with which font, and, while printing, how far the text has got.
 // The printer's loop sends the same record page after page; each call prints what fits and leaves the record at
-// the first character not yet printed.
+// the first character still to print.
 #pragma once
 
 #include "base/platform.h"

@@ -181,7 +181,7 @@ public:
     Selection lastHoverRange;
     RECT hoverRectangle = {};
 
-    // A refresh is posted and not yet handled, so a burst of edits queues one; the first scroll mode asked for since.
+    // A refresh is posted and waiting in the queue, so a burst of edits queues one; the first scroll mode asked for since.
     bool refreshPosted = false;
     ScrollMode pendingRefreshMode = ScrollMode::None;
     // Lines a wheel notch scrolls, read at creation and at every focus gain.

@@ -5,6 +5,6 @@
 
 namespace ide {
 
-extern const WindowClassSpec kTextAreaWindowClass;
+extern const WindowClassRow kTextAreaWindowClass;
 
 } // namespace ide

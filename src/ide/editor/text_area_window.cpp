@@ -302,7 +302,7 @@ WindowAnswer AnswerWindowMessage(TextArea& area, UINT message, WPARAM wParam, LP
 } // namespace
 
 // No class cursor: the window sets its own as the pointer moves.
-extern const WindowClassSpec kTextAreaWindowClass = {L"OrvalexTextArea.9", CS_DBLCLKS, 8, TextAreaWindowProc, 0};
+extern const WindowClassRow kTextAreaWindowClass = {L"OrvalexTextArea.9", CS_DBLCLKS, 8, TextAreaWindowProc, 0};
 
 bool RegisterTextArea(HINSTANCE module) {
     RegisterWindowMessageW(L"OrvalexToolbar.9");

@@ -3,6 +3,7 @@
 // but a few (kept as hosts rely on them) answer 1 for success or 0 for true.
 
 #include "ide/frame/frame_messages.h"
+#include "ide/frame/frame_message_support.h"
 
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
@@ -32,39 +33,9 @@
 namespace ide {
 namespace {
 
-using Handler = LRESULT (*)(EditorFrame&, WPARAM, LPARAM);
+using namespace frame_message;
 
-struct MessageRow {
-    UINT id;
-    Handler handler;
-};
-
-constexpr int kRecentMax = 9;
-constexpr int kTabAsSpacesCommand = 331;
-
-LRESULT TextOut(EditorFrame& frame, std::wstring_view text, WPARAM size, LPARAM buffer) {
-    const std::wstring copy(text);
-    return Wnd(frame.windows.frame).TextToBuffer(copy.c_str(), size, reinterpret_cast<void*>(buffer));
-}
-
-WideString TextIn(const EditorFrame& frame, LPARAM lParam) {
-    return Wnd::TextFromBuffer(frame.state.unicode, reinterpret_cast<const void*>(lParam));
-}
-
-WideString BstrText(BSTR text) {
-    const Bstr owned = Bstr::adopt(text);
-    return WideString(owned.get() ? owned.get() : L"");
-}
-
-bool Local(const EditorFrame& frame) { return !frame.state.remote && frame.link.unit; }
-LRESULT Done(bool ok) { return ok ? 0 : 1; }
-LRESULT Flag(bool value) { return value ? 1 : 0; }
-
-WideString ModuleArgument(const EditorFrame& frame, LPARAM lParam) {
-    WideString name = TextIn(frame, lParam);
-    if (name.IsEmpty() && frame.sheets.current) name = frame.sheets.current->name;
-    return name;
-}
+// The helpers every message handler shares are in frame_message_support.h.
 
 // Engine state and modes.
 LRESULT GetDesignMode(EditorFrame& f, WPARAM, LPARAM) { return Flag(IsDesignMode(f)); }
@@ -247,209 +218,6 @@ LRESULT GetModule(EditorFrame& f, WPARAM w, LPARAM l) {
 }
 LRESULT GetModuleName(EditorFrame& f, WPARAM w, LPARAM l) {
     return TextOut(f, f.link.unit ? BstrText(CU_MacroNameW(f.link.unit)).View() : std::wstring_view(), w, l);
-}
-
-// Texts and settings.
-LRESULT GetRecentCount(EditorFrame& f, WPARAM, LPARAM) { return f.settings.recentCount; }
-LRESULT SetRecentCount(EditorFrame& f, WPARAM, LPARAM l) {
-    f.settings.recentCount = static_cast<int>(std::clamp<LPARAM>(l, 0, kRecentMax));
-    MarkDeferredUpdate(f, deferred::RecentFiles);
-    return 0;
-}
-template <int Index> LRESULT GetRecentFile(EditorFrame& f, WPARAM w, LPARAM l) {
-    return TextOut(f, f.settings.recentFiles[Index].View(), w, l);
-}
-
-template <WideString FrameSettings::* Field> LRESULT GetText(EditorFrame& f, WPARAM w, LPARAM l) {
-    return TextOut(f, (f.settings.*Field).View(), w, l);
-}
-template <WideString FrameSettings::* Field> LRESULT SetText(EditorFrame& f, WPARAM, LPARAM l) {
-    f.settings.*Field = TextIn(f, l);
-    return 0;
-}
-LRESULT SetDefaultPattern(EditorFrame& f, WPARAM, LPARAM l) {
-    f.settings.modulePattern = TextIn(f, l);
-    if (f.settings.modulePattern.IsEmpty()) f.settings.modulePattern = L"ovb";
-    return 0;
-}
-LRESULT SetCaptionMessage(EditorFrame& f, WPARAM, LPARAM l) {
-    f.settings.captionBase = TextIn(f, l);
-    SetFrameCaption(f, f.settings.captionBase.View());
-    return 0;
-}
-LRESULT SetBlockedKeywords(EditorFrame& f, WPARAM, LPARAM l) {
-    f.settings.blockedKeywords = TextIn(f, l);
-    if (Local(f)) {
-        const std::wstring_view text = f.settings.blockedKeywords.View();
-        const std::wstring refused(text.substr(0, text.find(L'|')));
-        MarkDeferredUpdate(f, deferred::KeywordSets);
-        CU_BlockedKeywordsPutW(f.link.unit, refused.c_str());
-    }
-    return 0;
-}
-LRESULT SetMacroWord(EditorFrame& f, WPARAM, LPARAM l) {
-    f.settings.macroWord = TextIn(f, l);
-    RefreshCaption(f);
-    return 0;
-}
-LRESULT GetObjectSpec(EditorFrame& f, WPARAM w, LPARAM l) {
-    const std::wstring spec = f.settings.objectModuleWord.Str() + L"." + f.settings.objectModuleExtension.Str() + L"|" +
-                              f.settings.objectModuleDescription.Str();
-    return TextOut(f, spec, w, l);
-}
-LRESULT SetObjectSpec(EditorFrame& f, WPARAM, LPARAM l) {
-    const WideString spec = TextIn(f, l);
-    std::wstring_view text = spec.View();
-    const std::size_t bar = text.find(L'|');
-    f.settings.objectModuleDescription = bar == std::wstring_view::npos ? L"Object" : WideString(text.substr(bar + 1));
-    if (bar != std::wstring_view::npos) text = text.substr(0, bar);
-    const std::size_t dot = text.find(L'.');
-    f.settings.objectModuleWord = WideString(text.substr(0, dot));
-    f.settings.objectModuleExtension = dot == std::wstring_view::npos ? WideString() : WideString(text.substr(dot + 1));
-    RefreshCaption(f);
-    return 0;
-}
-LRESULT GetOpenFolder(EditorFrame& f, WPARAM w, LPARAM l) {
-    return TextOut(f, (f.state.remote ? f.remote.openFolder : f.settings.openFolder).View(), w, l);
-}
-LRESULT SetOpenFolder(EditorFrame& f, WPARAM, LPARAM l) {
-    (f.state.remote ? f.remote.openFolder : f.settings.openFolder) = TextIn(f, l);
-    return 0;
-}
-
-LRESULT GetColour(EditorFrame& f, WPARAM w, LPARAM) {
-    return w < kColourSlots ? static_cast<LRESULT>(f.look.colours[w]) : 0;
-}
-LRESULT SetColour(EditorFrame& f, WPARAM w, LPARAM l) {
-    if (w >= kColourSlots) return 1;
-    const auto colour = static_cast<COLORREF>(l);
-    COLORREF& slot = f.look.colours[w];
-    if (slot == colour) return 0;
-    const bool wasOff = w <= 6 && slot == 0xFFFFFF;
-    slot = colour;
-    if ((w <= 2 && colour == 0xFFFFFF) || wasOff)
-        MarkDeferredUpdate(f, deferred::KeywordSets | deferred::Repaint);
-    else
-        MarkDeferredUpdate(f, deferred::Repaint);
-    return 0;
-}
-LRESULT GetListMode(EditorFrame& f, WPARAM, LPARAM) { return f.settings.comboMode; }
-LRESULT SetListMode(EditorFrame& f, WPARAM, LPARAM l) {
-    if (l < 0 || l > 2) return 0;
-    f.settings.comboMode = static_cast<int>(l);
-    if (IsTopLevel(f)) ReloadMenuBar(f);
-    if (HWND toolbar = Child(f, child::Toolbar))
-        SendMessageW(toolbar, static_cast<UINT>(ToolbarMessageId::Show),
-                     static_cast<WPARAM>(Command::EditModuleProperties), l == 2);
-    if (l >= 1) {
-        const RECT band = SplitterBand(f);
-        InvalidateRect(f.windows.frame, &band, TRUE);
-    }
-    MarkDeferredUpdate(f, deferred::Layout);
-    return 0;
-}
-void ApplyTabs(EditorFrame& f) {
-    if (f.windows.editor) TextAreaSetTabs(f.windows.editor, f.settings.tabsAsSpaces, f.settings.tabWidth);
-    MarkDeferredUpdate(f, deferred::CommandStates);
-}
-LRESULT GetTabsAsSpaces(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.settings.tabsAsSpaces); }
-LRESULT SetTabsAsSpaces(EditorFrame& f, WPARAM, LPARAM l) {
-    if (f.settings.tabsAsSpaces != (l != 0)) DispatchCommand(f, kTabAsSpacesCommand, false);
-    f.settings.tabsAsSpaces = l != 0;
-    ApplyTabs(f);
-    return 0;
-}
-LRESULT GetTabWidth(EditorFrame& f, WPARAM, LPARAM) { return f.settings.tabWidth; }
-LRESULT SetTabWidth(EditorFrame& f, WPARAM, LPARAM l) {
-    if (l < 1 || l > 8) return 1;
-    f.settings.tabWidth = static_cast<int>(l);
-    ApplyTabs(f);
-    return 0;
-}
-LRESULT GetHideSel(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.state.hideSelection); }
-LRESULT SetHideSel(EditorFrame& f, WPARAM, LPARAM l) {
-    const bool hide = l != 0;
-    if (hide != f.state.hideSelection && f.windows.editor) SendMessageW(f.windows.editor, tam::SetHideSel, hide, 0);
-    f.state.hideSelection = hide;
-    return 0;
-}
-LRESULT GetSmartEdit(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.settings.smartEditing); }
-LRESULT SetSmartEdit(EditorFrame& f, WPARAM, LPARAM l) {
-    f.settings.smartEditing = l != 0;
-    return 0;
-}
-LRESULT GetSplit(EditorFrame& f, WPARAM, LPARAM) { return f.layout.splitPosition; }
-LRESULT SetSplit(EditorFrame& f, WPARAM, LPARAM l) {
-    f.layout.splitPosition = l < 0 ? 0 : static_cast<int>(l);
-    MarkDeferredUpdate(f, deferred::Layout);
-    return 0;
-}
-LRESULT GetMargin(EditorFrame& f, WPARAM, LPARAM) { return f.layout.leftMargin; }
-LRESULT SetMargin(EditorFrame& f, WPARAM, LPARAM l) {
-    if (!HasFeature(f, feature::HostSheets)) return 0;
-    f.layout.leftMargin = l < 0 ? 0 : static_cast<int>(l);
-    MarkDeferredUpdate(f, deferred::Layout);
-    return 0;
-}
-LRESULT GetToolbarHeight(EditorFrame& f, WPARAM, LPARAM) {
-    HWND toolbar = Child(f, child::Toolbar);
-    return toolbar ? SendMessageW(toolbar, static_cast<UINT>(ToolbarMessageId::GetHeight), 0, 0) : 0;
-}
-LRESULT GetStatusHeight(EditorFrame& f, WPARAM, LPARAM) {
-    HWND status = Child(f, child::StatusBar);
-    return status ? SendMessageW(status, 1024, 0, 0) - (kNewShell ? 2 : 0) : 0;
-}
-LRESULT SetFeatures(EditorFrame& f, WPARAM w, LPARAM l) {
-    SetFeatureFlags(f, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(l));
-    return 0;
-}
-LRESULT SetFrameKind(EditorFrame& f, WPARAM, LPARAM l) {
-    if (l >= 0 && l <= 2) f.state.kind = static_cast<FrameKind>(l);
-    return 0;
-}
-LRESULT GetHelpFile(EditorFrame& f, WPARAM w, LPARAM l) {
-    if (!f.link.unit) return 0;
-    return TextOut(f, BstrText(CU_HelpFileW(f.link.unit)).View(), w, l);
-}
-LRESULT SetHelpFile(EditorFrame& f, WPARAM, LPARAM l) {
-    if (f.link.unit) CU_HelpFilePutW(f.link.unit, TextIn(f, l).Text());
-    return 0;
-}
-
-// Icons: a host's icon is copied; null goes back to the thread's (or the DLL's) own.
-struct IconSlot {
-    HICON FrameLook::* icon;
-    bool FrameLook::* hostSet;
-    HICON (*fallback)();
-    int size;
-    WPARAM setIcon; // WM_SETICON's kind, or -1 for none
-    long special;
-};
-constexpr IconSlot kSecondSmallIcon{&FrameLook::secondSmallIcon, &FrameLook::hostSecondSmallIcon,
-                                    LibInfoSecondSmallIcon,      16,
-                                    static_cast<WPARAM>(-1),     4};
-constexpr IconSlot kLargeIcon{&FrameLook::largeIcon, &FrameLook::hostLargeIcon, LibInfoLargeIcon, 0, ICON_BIG, 8};
-constexpr IconSlot kSmallIcon{&FrameLook::smallIcon, &FrameLook::hostSmallIcon, LibInfoSmallIcon, 16, ICON_SMALL, 10};
-
-template <const IconSlot& Slot> LRESULT GetIcon(EditorFrame& f, WPARAM, LPARAM) {
-    return f.look.*Slot.hostSet ? reinterpret_cast<LRESULT>(f.look.*Slot.icon) : 0;
-}
-template <const IconSlot& Slot> LRESULT SetIcon(EditorFrame& f, WPARAM, LPARAM l) {
-    auto given = reinterpret_cast<HICON>(l);
-    HICON source = given ? given : Slot.fallback();
-    HICON copy = source ? static_cast<HICON>(CopyImage(source, IMAGE_ICON, Slot.size, Slot.size, 0)) : nullptr;
-    if (Slot.setIcon != static_cast<WPARAM>(-1))
-        SendMessageW(f.windows.frame, WM_SETICON, Slot.setIcon, reinterpret_cast<LPARAM>(copy));
-    if (HICON old = f.look.*Slot.icon) DestroyIcon(old);
-    f.look.*Slot.icon = copy;
-    f.look.*Slot.hostSet = given != nullptr;
-    FrameSpecial(f, Slot.special, reinterpret_cast<LONGLONG>(copy));
-    return 0;
-}
-LRESULT GetToolbarBitmap(EditorFrame& f, WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(f.look.toolbarGlyphs); }
-LRESULT SetEditorFontMessage(EditorFrame& f, WPARAM w, LPARAM) {
-    SetEditorFont(f, reinterpret_cast<HFONT>(w), true, false);
-    return 0;
 }
 
 // Commands and status.
@@ -909,39 +677,15 @@ constexpr MessageRow kMessages[] = {
     {FRM_SETDESIGNMODE, SetDesignModeMessage},
     {FRM_GETDESIGNMODEVISIBLE, GetDesignModeVisible},
     {FRM_SETDESIGNMODEVISIBLE, SetDesignModeVisible},
-    {FRM_GETRECENTCOUNT, GetRecentCount},
-    {FRM_SETRECENTCOUNT, SetRecentCount},
-    {FRM_GETRECENTFILE + 0, GetRecentFile<0>},
-    {FRM_GETRECENTFILE + 1, GetRecentFile<1>},
-    {FRM_GETRECENTFILE + 2, GetRecentFile<2>},
-    {FRM_GETRECENTFILE + 3, GetRecentFile<3>},
-    {FRM_GETRECENTFILE + 4, GetRecentFile<4>},
-    {FRM_GETRECENTFILE + 5, GetRecentFile<5>},
-    {FRM_GETRECENTFILE + 6, GetRecentFile<6>},
-    {FRM_GETRECENTFILE + 7, GetRecentFile<7>},
-    {FRM_GETRECENTFILE + 8, GetRecentFile<8>},
-    {FRM_GETEVALNAME, GetText<&FrameSettings::evaluationName>},
-    {FRM_GETEXTNAME, GetText<&FrameSettings::extensionName>},
-    {FRM_GETFILEFILTER, GetText<&FrameSettings::filterHead>},
-    {FRM_GETDEFAULTPATTERN, GetText<&FrameSettings::modulePattern>},
     {FRM_GETHIDDENCODE, GetHiddenCode},
     {FRM_ISPAUSED, GetPaused},
     {FRM_ISRUNNING, GetRunning},
     {FRM_RUNFILE, RunFile},
     {FRM_RUNTHIS, RunThis},
-    {FRM_SETEVALNAME, SetText<&FrameSettings::evaluationName>},
-    {FRM_SETEXTNAME, SetText<&FrameSettings::extensionName>},
-    {FRM_SETFILEFILTER, SetText<&FrameSettings::filterHead>},
-    {FRM_SETDEFAULTPATTERN, SetDefaultPattern},
     {FRM_SETHIDDENCODE, SetHiddenCode},
     {FRM_SETPAUSED, SetPaused},
     {FRM_SETRUNNING, SetRunning},
-    {FRM_SETFEATURES, SetFeatures},
     {FRM_SYNTAXCHECK, SyntaxCheck},
-    {FRM_GETCAPTION, GetText<&FrameSettings::captionBase>},
-    {FRM_SETCAPTION, SetCaptionMessage},
-    {FRM_GETCOLOR, GetColour},
-    {FRM_SETCOLOR, SetColour},
     {FRM_GETEVENTMODE, GetEventMode},
     {FRM_SETEVENTMODE, SetEventMode},
     {FRM_FIRE, Fire},
@@ -962,69 +706,31 @@ constexpr MessageRow kMessages[] = {
     {FRM_HASNOUNIT, HasNoUnit},
     {FRM_SPECIAL0, Special0},
     {FRM_GETVERSIONTEXT, GetVersionText},
-    {FRM_GETBLOCKEDKEYWORDS, GetText<&FrameSettings::blockedKeywords>},
-    {FRM_SETBLOCKEDKEYWORDS, SetBlockedKeywords},
-    {FRM_GETMACROWORD, GetText<&FrameSettings::macroWord>},
-    {FRM_SETMACROWORD, SetMacroWord},
-    {FRM_GETOBJECTSPEC, GetObjectSpec},
-    {FRM_SETOBJECTSPEC, SetObjectSpec},
-    {FRM_GETLISTMODE, GetListMode},
-    {FRM_SETLISTMODE, SetListMode},
     {FRM_GETMODULENAME, GetModuleName},
-    {FRM_GETHOSTTEXT, GetText<&FrameSettings::hostText>},
-    {FRM_SETHOSTTEXT, SetText<&FrameSettings::hostText>},
-    {FRM_GETSPLIT, GetSplit},
-    {FRM_SETSPLIT, SetSplit},
-    {FRM_GETMARGIN, GetMargin},
-    {FRM_SETMARGIN, SetMargin},
-    {FRM_GETTOOLBARHEIGHT, GetToolbarHeight},
-    {FRM_GETSTATUSHEIGHT, GetStatusHeight},
     {FRM_LINEINDEX, LineIndex},
     {FRM_LINEOFCHAR, LineOfChar},
-    {FRM_GETTABSASSPACES, GetTabsAsSpaces},
-    {FRM_SETTABSASSPACES, SetTabsAsSpaces},
-    {FRM_GETTABWIDTH, GetTabWidth},
-    {FRM_SETTABWIDTH, SetTabWidth},
     {FRM_GETEDITORTEXT, GetEditorText},
     {FRM_SETEDITORTEXT, SetEditorText},
     {FRM_QUERYCLOSE, QueryClose},
     {FRM_STATUSTEXT, StatusText},
     {FRM_ISACCELERATOR, IsAccelerator},
-    {FRM_SETFRAMEKIND, SetFrameKind},
     {FRM_GETVERSION, GetVersion},
     {FRM_RUNCOMMAND, RunCommand},
-    {FRM_GETTOOLBARBITMAP, GetToolbarBitmap},
     {FRM_CLICKAT, ClickAt},
     {FRM_GETCODEUNIT, GetCodeUnit},
-    {FRM_SETEDITORFONT, SetEditorFontMessage},
     {FRM_SETCODEUNIT, SetCodeUnit},
     {FRM_SWAPCALLBACKS, SwapCallBacks},
     {FRM_IDLE, Idle},
     {FRM_CLOSELATER, CloseLater},
     {FRM_CHANGED, Changed},
     {FRM_BEGINSPLITDRAG, BeginSplitDragMessage},
-    {FRM_GETICONSMALL2, GetIcon<kSecondSmallIcon>},
-    {FRM_SETICONSMALL2, SetIcon<kSecondSmallIcon>},
     {FRM_GETUNITSETTING, GetUnitSetting},
     {FRM_SETUNITSETTING, SetUnitSetting},
-    {FRM_GETICONLARGE, GetIcon<kLargeIcon>},
-    {FRM_SETICONLARGE, SetIcon<kLargeIcon>},
-    {FRM_GETICONSMALL, GetIcon<kSmallIcon>},
-    {FRM_SETICONSMALL, SetIcon<kSmallIcon>},
-    {FRM_GETOPENFOLDER, GetOpenFolder},
-    {FRM_SETOPENFOLDER, SetOpenFolder},
-    {FRM_GETHIDESEL, GetHideSel},
-    {FRM_SETHIDESEL, SetHideSel},
     {FRM_GETERRORLIMIT, GetErrorLimit},
     {FRM_SETERRORLIMIT, SetErrorLimit},
-    {FRM_GETSMARTEDIT, GetSmartEdit},
-    {FRM_SETSMARTEDIT, SetSmartEdit},
     {FRM_SPECIAL11, Special11},
-    {FRM_GETHELPFILE, GetHelpFile},
-    {FRM_SETHELPFILE, SetHelpFile},
     {FRM_ISDEBUGGERATTACHED, IsDebuggerAttached},
     {FRM_ISBUSY, IsBusy},
-    {FRM_SETQUERYTEXT, SetText<&FrameSettings::queryText>},
     {FRM_QUERY, Query},
     {FRM_ADDEXTENSION, AddExtension},
     {FRM_GETERRORMODULE, GetErrorModule},
@@ -1103,6 +809,7 @@ bool HandleFrameMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
         result = handler(frame, wParam, lParam);
         return true;
     }
+    if (HandleSettingsMessage(frame, message, wParam, lParam, result)) return true;
     return HandleSheetMessage(frame, message, wParam, lParam, result);
 }
 

@@ -61,22 +61,22 @@ constexpr std::uint16_t kToolbarIds[] = {
 
 const wchar_t kFrameClassName[] = L"OrvalexBasicEditor.9";
 
-struct ChildSpec {
+struct ChildRow {
     int id;
     const wchar_t* className;
     DWORD style;
     bool clientEdge; // a TextArea or EDIT pane: the client edge in place of the border
 };
 
-HWND CreateChild(EditorFrame& frame, const ChildSpec& spec, const wchar_t* text, HINSTANCE instance, int height) {
-    DWORD style = spec.style;
+HWND CreateChild(EditorFrame& frame, const ChildRow& row, const wchar_t* text, HINSTANCE instance, int height) {
+    DWORD style = row.style;
     DWORD exStyle = 0;
-    if (spec.clientEdge && kNewShell) {
+    if (row.clientEdge && kNewShell) {
         style &= ~kBorder;
         exStyle = WS_EX_CLIENTEDGE;
     }
-    return CreateWindowExW(exStyle, spec.className, text, style, 0, 0, 0, height, frame.windows.frame,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+    return CreateWindowExW(exStyle, row.className, text, style, 0, 0, 0, height, frame.windows.frame,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
 }
 
 HICON CopyIconSized(HICON icon, int size) {
@@ -162,7 +162,7 @@ bool NeedsCaptionBase(const EditorFrame& frame) {
 
 } // namespace
 
-const WindowClassSpec kFrameClass{kFrameClassName, CS_GLOBALCLASS | CS_PARENTDC, kFrameExtraBytes, ExtraWindowProc};
+const WindowClassRow kFrameClass{kFrameClassName, CS_GLOBALCLASS | CS_PARENTDC, kFrameExtraBytes, ExtraWindowProc};
 
 void InstallFrameTabHost(bool install);
 

@@ -11,7 +11,7 @@ namespace ide {
 
 inline constexpr int kFrameSlot = 8; // the window long that holds the EditorFrame
 inline constexpr int kFrameExtraBytes = 16;
-extern const WindowClassSpec kFrameClass;
+extern const WindowClassRow kFrameClass;
 
 bool AttachFrameClass(HINSTANCE module);
 void DetachFrameClass();

@@ -52,10 +52,10 @@ WideString ModuleKindName(const Sheet& sheet);
 // The header line of the handler object_event (event alone without object) for the current sheet; empty when the
 // engine has no prototype for it.
 WideString HandlerStubText(EditorFrame& frame, std::wstring_view object, std::wstring_view event);
-// Splits "object_event" at its last underscore when the frame can build a stub for the two parts; otherwise the
+// Splits "object_event" at its last underscore when the frame can write an event procedure for the two parts; otherwise the
 // object comes back empty and the name stays.
 void SplitEventName(EditorFrame& frame, WideString& object, WideString& name);
-// Puts the caret into the handler, or inserts a stub for it when create is set and the engine knows its header.
+// Puts the caret into the handler, or inserts its empty procedure when create is set and the engine knows its header.
 void GoToOrInsertHandler(EditorFrame& frame, std::wstring_view object, std::wstring_view event, bool create);
 
 // The object and procedure lists.

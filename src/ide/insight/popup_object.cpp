@@ -33,8 +33,8 @@ private:
 
 } // namespace
 
-extern const WindowClassSpec kCodePopupClass = {L"OrvalexCodePopup.9", CS_SAVEBITS, sizeof(void*),
-                                                StatefulWindowProc<PopupWindowState>};
+extern const WindowClassRow kCodePopupClass = {L"OrvalexCodePopup.9", CS_SAVEBITS, sizeof(void*),
+                                               StatefulWindowProc<PopupWindowState>};
 
 HWND CreatePopupWindow(PopupOwner& owner, HWND parent, DWORD style, DWORD exStyle) {
     return CreateWindowExW(exStyle, kCodePopupClass.name, L"", style, 0, 0, 100, 100, parent, nullptr, ThisModule(),

@@ -32,7 +32,7 @@ protected:
     ~PopupOwner() = default;
 };
 
-extern const WindowClassSpec kCodePopupClass;
+extern const WindowClassRow kCodePopupClass;
 
 // Creates a pop-up window of the shared class for `owner`, with the given styles, the rectangle (0, 0, 100, 100) and
 // `parent` as the owning window. Null when it cannot be made.

@@ -719,9 +719,9 @@ LRESULT CALLBACK SelectProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 } // namespace
 
-const WindowClassSpec kGrabClass{L"OV_QE_Grab.9", CS_DBLCLKS, 8, GrabWindowProc};
-const WindowClassSpec kDialogViewClass{L"OV_QE_DialogView.9", 0, 0, DialogWindowProc};
-const WindowClassSpec kSelectClass{L"OV_QE_Select.9", 0, 0, SelectWindowProc};
+const WindowClassRow kGrabClass{L"OV_QE_Grab.9", CS_DBLCLKS, 8, GrabWindowProc};
+const WindowClassRow kDialogViewClass{L"OV_QE_DialogView.9", 0, 0, DialogWindowProc};
+const WindowClassRow kSelectClass{L"OV_QE_Select.9", 0, 0, SelectWindowProc};
 
 } // namespace ide
 

@@ -81,9 +81,9 @@ inline constexpr int BottomRight = 17;
 inline constexpr int Draw = 18;
 } // namespace hit
 
-extern const WindowClassSpec kGrabClass;
-extern const WindowClassSpec kDialogViewClass;
-extern const WindowClassSpec kSelectClass;
+extern const WindowClassRow kGrabClass;
+extern const WindowClassRow kDialogViewClass;
+extern const WindowClassRow kSelectClass;
 
 // Runs the editor on the caret of a code editor; the block is written back there on Save and Exit.
 INT_PTR RunUserDialogEditor(EditorFrame* frame, HWND owner, HWND codeEditor);
