@@ -22,8 +22,6 @@ void ShowStatusMessage(EditorFrame&, std::wstring_view, bool) {}
 
 void DropMacroKeywords(EditorFrame&) {}
 void ShowHoverTip(EditorFrame&, std::wstring_view) {}
-void AnswerPopupQuery(EditorFrame&, const wchar_t*) {}
-void CompleteQueryResult(EditorFrame&, _Result&) {}
 
 // Code insight's answers to the editor, as a bare editor gives them.
 

@@ -77,6 +77,30 @@ WideString ExitTargets(EditorFrame& frame, TextDocument& document);
 // The innermost With expression at the caret, outer With expressions put in front while it begins with ".".
 WideString WithExpressionAtCaret(EditorFrame& frame, TextDocument& document);
 
+// The frame's three library lists: the globals of the current sheet's project, the types the host's hidden code
+// references, and the types of running modules that are extensions (filled with the macro keywords).
+enum class FrameLibrary : std::size_t { Globals = 0, HiddenCode = 1, Running = 2 };
+// Brings the code model up to date before a lookup or a list: the hidden code, the macro keywords, the frame's lists
+// for the current sheet and the sheet's own model. Costs nothing while nothing changed.
+void RefreshCodeInsight(EditorFrame& frame);
+// Empties the globals and hidden-code lists (and the running modules' one), so that the next use rebuilds them.
+void ClearFrameLibraries(EditorFrame& frame, bool running);
+void FreeFrameLibraries(EditorFrame& frame);
+// The keyword set of the running modules, read again when it was dropped.
+void LoadMacroKeywords(EditorFrame& frame);
+
+// What a name stands for in a sheet (the context item's, else the current one): `out` is where it was found (the
+// module or type whose member it is), `declaration` its declaration text and `yielded` the type it yields, from
+// which the next part of a dotted path is taken.
+CodeItem& LookupSymbolItem(EditorFrame& frame, CodeItem& out, const CodeItem* context, TextRef name,
+                           WideString& declaration, CodeItem& yielded, Sheet* sheet);
+// A dotted expression ("." in front for the innermost With) to its last member: `out` the item that member belongs
+// to (or the type the expression names), `declaration` the member's text, `yielded` its type.
+bool ResolveMemberPath(EditorFrame& frame, CodeItem& out, WideString& declaration, CodeItem& yielded,
+                       TextRef expression);
+// Lets the host name a more specific type for an object that the declaration gives as Object or as a type.
+void MapObjectTypeThroughHost(EditorFrame& frame, const CodeItem& item, WideString& declaration, CodeItem& yielded);
+
 // Library lookups across the current sheet and the frame's three library caches.
 // The library entry whose record has this default interface.
 LibraryEntry* LibraryByGuid(EditorFrame& frame, const GUID& guid);

@@ -7,6 +7,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/frame/editor_frame.h"
 #include "ide/insight/code_model.h"
+#include "ide/insight/frame_insight.h"
 #include "ide/insight/sheet_code_model.h"
 
 #include "ovb/code_unit.h"
@@ -17,17 +18,8 @@ namespace ide {
 
 [[gnu::weak]] void ScanSheetDirectives(Sheet&) {}
 
-[[gnu::weak]] void ResolveSheetUses(Sheet& sheet) {
-    if (sheet.usedSheetCount < 0) sheet.usedSheetCount = static_cast<int>(sheet.usedSheets.size());
-}
-
-[[gnu::weak]] bool SheetNameMatches(Sheet& sheet, TextRef name) {
-    if (sheet.name.CompareNoCase(name) == 0) return true;
-    for (const Sheet* used : sheet.usedSheets) {
-        if (used && used->name.CompareNoCase(name) == 0) return true;
-    }
-    return false;
-}
+// Without the running modules' keywords the set stays as it is.
+[[gnu::weak]] void LoadMacroKeywords(EditorFrame&) {}
 
 [[gnu::weak]] WideString SheetModuleName(Sheet& sheet, const wchar_t*) {
     if (sheet.moduleKind == ModuleKind::Macro) return WideString();

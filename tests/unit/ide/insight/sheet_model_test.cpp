@@ -208,11 +208,9 @@ TEST_F(SheetModelTest, MembersResolveToPrototypesAndTypes) {
 TEST_F(SheetModelTest, LookupsGoOneUsedSheetDeep) {
     ide::Sheet& used = NewSheet(L"C:\\used.bas");
     ide::Sheet& distant = NewSheet(L"C:\\far.bas");
-    Load(used, L"Public Type Near\r\n  A As Long\r\nEnd Type\r\n");
+    Load(used, L"'#Uses \"C:\\far.bas\"\r\nPublic Type Near\r\n  A As Long\r\nEnd Type\r\n");
     Load(distant, L"Public Type Remote\r\n  B As Long\r\nEnd Type\r\n");
-    Load(L"Dim x As Long\r\n");
-    sheet->usedSheets = {&used};
-    used.usedSheets = {&distant};
+    Load(L"'#Uses \"C:\\used.bas\"\r\nDim x As Long\r\n");
 
     ide::CodeItem item(frame);
     ide::LookupSheetName(*sheet, item, nullptr, L"near", false);
@@ -227,8 +225,6 @@ TEST_F(SheetModelTest, LookupsGoOneUsedSheetDeep) {
     ide::AppendSheetCompletion(*sheet, completion, false, false);
     EXPECT_NE(completion.View().find(L"Near J\r\n"), std::wstring_view::npos) << completion.Text();
     EXPECT_EQ(completion.View().find(L"Remote"), std::wstring_view::npos) << completion.Text();
-    sheet->usedSheets.clear();
-    used.usedSheets.clear();
 }
 
 TEST_F(SheetModelTest, TheModelIsBuiltOnceUntilReset) {

@@ -16,10 +16,9 @@ protected:
 };
 
 TEST_F(SheetObjectsTest, ObjectsOfASourceClassGetNewHandlersAtEveryCheck) {
-    ide::Sheet& widget = WidgetSheet();
-    Load(L"Dim WithEvents w As Widget, v As Widget\r\nPrivate WithEvents u As Widget\r\nDim plain As Widget\r\n"
-         L"Sub Main()\r\nEnd Sub\r\n");
-    sheet->usedSheets = {&widget};
+    WidgetSheet();
+    Load(L"'#Uses \"C:\\widget.cls\"\r\nDim WithEvents w As Widget, v As Widget\r\nPrivate WithEvents u As Widget\r\n"
+         L"Dim plain As Widget\r\nSub Main()\r\nEnd Sub\r\n");
     sheet->document->DeclarationsEnd();
     ide::CheckSheetObjects(*sheet);
     ASSERT_EQ(sheet->objects.size(), 3u);
@@ -40,7 +39,6 @@ TEST_F(SheetObjectsTest, ObjectsOfASourceClassGetNewHandlersAtEveryCheck) {
 
     ide::ClearSheetObjects(*sheet);
     EXPECT_TRUE(sheet->objects.empty());
-    sheet->usedSheets.clear();
 }
 
 TEST_F(SheetObjectsTest, ANameOrTypeIsNeededAndChecksWaitWhileSuspended) {
