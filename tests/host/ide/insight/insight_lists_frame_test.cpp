@@ -126,25 +126,25 @@ protected:
         input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
         inputs.push_back(input);
     }
-    // Real keystrokes to the focused code editor, one character after the other.
+    // Real keystrokes to the focused code editor, one character after the other: Tab as its key, every other
+    // character as the keyboard's character input.
     void Type(std::wstring_view text) const {
         SetForegroundWindow(frame_);
         SetFocus(editor_);
         for (wchar_t c : text) {
             std::vector<INPUT> inputs;
-            WORD key = 0;
-            bool shift = false;
             if (c == L'\t') {
-                key = VK_TAB;
+                Press(inputs, VK_TAB, false);
+                Press(inputs, VK_TAB, true);
             } else {
-                const SHORT scan = VkKeyScanW(c);
-                key = LOBYTE(scan);
-                shift = (HIBYTE(scan) & 1) != 0;
+                for (const DWORD flags : {DWORD{KEYEVENTF_UNICODE}, DWORD{KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}}) {
+                    INPUT input{};
+                    input.type = INPUT_KEYBOARD;
+                    input.ki.wScan = c;
+                    input.ki.dwFlags = flags;
+                    inputs.push_back(input);
+                }
             }
-            if (shift) Press(inputs, VK_SHIFT, false);
-            Press(inputs, key, false);
-            Press(inputs, key, true);
-            if (shift) Press(inputs, VK_SHIFT, true);
             SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
             Settle();
         }
@@ -248,6 +248,42 @@ TEST_F(InsightListsFrameTest, DotListsTheMembersOfTheTypeSortedOnceAndPublicOnly
         if (line != kTypingLine) StartLine(line, L"");
         StartLine(kTypingLine, L"\t\t");
     }
+}
+
+TEST_F(InsightListsFrameTest, OpeningParenthesisShowsThePrototypeAndCommaMovesToTheNextArgument) {
+    ASSERT_TRUE(opened_);
+    StartLine(kTypingLine, L"\t\t");
+    Type(L"x = Foo(");
+    EXPECT_EQ(Query(L"ParameterInfo"), Parameters(0, L"Foo(a As String, [b]) As Integer"));
+    Type(L"\"z\",");
+    EXPECT_EQ(Query(L"ParameterInfo"), Parameters(1, L"Foo(a As String, [b]) As Integer"));
+    Type(L")");
+    EXPECT_EQ(Query(L"ParameterInfo"), L"<ParameterInfo\r\n") << "the closing parenthesis ends the tip";
+}
+
+TEST_F(InsightListsFrameTest, AnEnumerationArgumentOffersItsConstants) {
+    ASSERT_TRUE(opened_);
+    StartLine(kTypingLine, L"\t\t");
+    Type(L"x = Paint(");
+    EXPECT_EQ(Query(L"ParameterInfo"), Parameters(0, L"Paint(c As Colour) As Long"));
+    EXPECT_EQ(Query(L"AutoCompletion"), Completion(-1, {L"Blue E", L"Green E", L"Red E"}));
+    Type(L"gr\t");
+    EXPECT_EQ(Line(kTypingLine), L"\t\tx = Paint(Green");
+}
+
+TEST_F(InsightListsFrameTest, ExitOffersTheBlocksAroundTheCaret) {
+    ASSERT_TRUE(opened_);
+    StartLine(kTypingLine, L"\t\t");
+    Type(L"Exit ");
+    EXPECT_EQ(Query(L"AutoCompletion"), Completion(-1, {L"All G", L"For G", L"Sub G"}));
+}
+
+TEST_F(InsightListsFrameTest, CtrlSpaceWithOneMatchCompletesTheNameInPlace) {
+    ASSERT_TRUE(opened_);
+    StartLine(kTypingLine, L"\t\tobj.Na");
+    CtrlSpace();
+    EXPECT_EQ(Line(kTypingLine), L"\t\tobj.Name");
+    EXPECT_EQ(Query(L"AutoCompletion"), L"<AutoCompletion\r\n") << "one name is inserted without a list";
 }
 
 } // namespace
