@@ -177,6 +177,22 @@ protected:
         return std::wstring(buffer, static_cast<std::size_t>(copied));
     }
 
+    // The code editor's pop-up windows that are shown.
+    static std::vector<HWND> ShownPopups() {
+        std::vector<HWND> found;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM result) {
+                wchar_t name[64] = {};
+                GetClassNameW(window, name, 64);
+                if (std::wstring_view(name) == L"OrvalexCodePopup.9" && IsWindowVisible(window))
+                    reinterpret_cast<std::vector<HWND>*>(result)->push_back(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+
     // What the frame answers to an internal query about the pop-ups.
     std::wstring Query(const wchar_t* name) const {
         debuggerTexts.clear();
@@ -267,6 +283,14 @@ TEST_F(InsightListsFrameTest, AnEnumerationArgumentOffersItsConstants) {
     Type(L"x = Paint(");
     EXPECT_EQ(Query(L"ParameterInfo"), Parameters(0, L"Paint(c As Colour) As Long"));
     EXPECT_EQ(Query(L"AutoCompletion"), Completion(-1, {L"Blue E", L"Green E", L"Red E"}));
+    // The list opens below the line; the tip makes way above it.
+    const std::vector<HWND> shown = ShownPopups();
+    ASSERT_EQ(shown.size(), 2u);
+    const bool firstIsList = FindWindowExW(shown[0], nullptr, L"ListBox", nullptr) != nullptr;
+    RECT list{}, tip{};
+    GetWindowRect(shown[firstIsList ? 0 : 1], &list);
+    GetWindowRect(shown[firstIsList ? 1 : 0], &tip);
+    EXPECT_LE(tip.bottom, list.top);
     Type(L"gr\t");
     EXPECT_EQ(Line(kTypingLine), L"\t\tx = Paint(Green");
 }
