@@ -281,6 +281,14 @@ TEST_F(InsightListsFrameTest, OpeningParenthesisShowsThePrototypeAndCommaMovesTo
     EXPECT_EQ(Query(L"ParameterInfo"), L"<ParameterInfo\r\n") << "the closing parenthesis ends the tip";
 }
 
+TEST_F(InsightListsFrameTest, ABuiltInRoutineShowsItsPrototypeFromTheLanguagesTypeInformation) {
+    ASSERT_TRUE(opened_);
+    StartLine(kTypingLine, L"\t\t");
+    Type(L"MsgBox(");
+    const std::wstring answer = Query(L"ParameterInfo");
+    EXPECT_TRUE(answer.starts_with(L"<ParameterInfo\r\nIndex=0\r\nData=\"MsgBox(")) << answer;
+}
+
 TEST_F(InsightListsFrameTest, AnEnumerationArgumentOffersItsConstants) {
     ASSERT_TRUE(opened_);
     StartLine(kTypingLine, L"\t\t");
