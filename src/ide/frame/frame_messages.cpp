@@ -14,6 +14,7 @@
 #include "ide/frame/frame_state.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/lib_info.h"
+#include "ide/frame/sheet_manager.h"
 
 #include "ovb/automation/about.h"
 #include "ovb/automation/language.h"
@@ -169,9 +170,13 @@ LRESULT SwapCallBacks(EditorFrame& f, WPARAM, LPARAM l) {
 }
 
 // Running and modules.
+// The engine gets the file's full name in quotes, a blank and the arguments.
 LRESULT RunFile(EditorFrame& f, WPARAM, LPARAM l) {
     if (!Local(f)) return 1;
-    return Done(CU_RunFileW(f.link.unit, TextIn(f, l).Text()) != 0);
+    WideString name = TextIn(f, l);
+    const WideString arguments = ParseModuleArgument(f, name, 1);
+    const std::wstring command = L"\"" + name.Str() + L"\" " + arguments.Str();
+    return Done(CU_RunFileW(f.link.unit, command.c_str()) != 0);
 }
 LRESULT RunThis(EditorFrame& f, WPARAM, LPARAM l) {
     if (!Local(f)) return 1;
@@ -195,8 +200,8 @@ LRESULT GetHiddenCode(EditorFrame& f, WPARAM w, LPARAM l) {
 }
 LRESULT SyntaxCheck(EditorFrame& f, WPARAM, LPARAM) {
     ShowStatusMessage(f, L"", false);
+    ClearErrorState(f);
     if (!Local(f) || !f.sheets.current) return 0;
-    for (Sheet* sheet = f.sheets.first; sheet; sheet = sheet->next) ClearSheetErrorMark(*sheet);
     return Flag(CU_SyntaxCheckW(f.link.unit, f.sheets.current->name.Text()) != 0);
 }
 LRESULT LoadModule(EditorFrame& f, WPARAM, LPARAM l) {
@@ -590,8 +595,7 @@ template <UINT Message> LRESULT SetCallback(EditorFrame& f, WPARAM w, LPARAM l) 
     return 0;
 }
 LRESULT SetExtension(EditorFrame& f, WPARAM, LPARAM l) {
-    SetHostExtension(f, reinterpret_cast<IDispatch*>(l));
-    return 0;
+    return SetHostExtension(f, reinterpret_cast<IDispatch*>(l)) ? 0 : 1;
 }
 LRESULT Evaluate(EditorFrame& f, WPARAM w, LPARAM l) {
     if (l == -1) {

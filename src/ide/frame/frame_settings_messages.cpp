@@ -12,6 +12,7 @@
 #include "ide/frame/frame_state.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/lib_info.h"
+#include "ide/frame/templates.h"
 
 #include "ovb/code_unit.h"
 #include "ovb/ide.h"
@@ -56,7 +57,7 @@ LRESULT SetBlockedKeywords(EditorFrame& f, WPARAM, LPARAM l) {
     if (Local(f)) {
         const std::wstring_view text = f.settings.blockedKeywords.View();
         const std::wstring refused(text.substr(0, text.find(L'|')));
-        MarkDeferredUpdate(f, deferred::KeywordSets);
+        ResetCodeInsight(f, true);
         CU_BlockedKeywordsPutW(f.link.unit, refused.c_str());
     }
     return 0;
@@ -102,7 +103,7 @@ LRESULT SetColour(EditorFrame& f, WPARAM w, LPARAM l) {
     const bool wasOff = w <= 6 && slot == 0xFFFFFF;
     slot = colour;
     if ((w <= 2 && colour == 0xFFFFFF) || wasOff)
-        MarkDeferredUpdate(f, deferred::KeywordSets | deferred::Repaint);
+        ResetCodeInsight(f, w == 1);
     else
         MarkDeferredUpdate(f, deferred::Repaint);
     return 0;
