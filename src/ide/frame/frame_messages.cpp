@@ -633,8 +633,12 @@ LRESULT GetModify(EditorFrame& f, WPARAM, LPARAM) {
     Sheet* sheet = Selected(f);
     return Flag(sheet && sheet->modified);
 }
+// A sheet the host marks as changed asks the host for its object-module header at the next read of it.
 LRESULT SetModify(EditorFrame& f, WPARAM w, LPARAM) {
-    if (Sheet* sheet = Selected(f)) SetSheetModified(*sheet, w != 0);
+    Sheet* sheet = Selected(f);
+    if (!sheet) return 0;
+    SetSheetModified(*sheet, w != 0);
+    if (w) sheet->headerRefreshRequested = true;
     return 0;
 }
 LRESULT SetHandle(EditorFrame& f, WPARAM w, LPARAM) {

@@ -86,8 +86,8 @@ LRESULT GetSheetName(EditorFrame& f, WPARAM w, LPARAM l) {
 }
 LRESULT GetSheetFullText(EditorFrame& f, WPARAM w, LPARAM l) {
     Sheet* sheet = SelectedSheet(f, true);
-    const WideString text = sheet ? SheetFullText(*sheet) : WideString();
-    return PutText(f, text.View(), w, l);
+    if (!sheet) return PutText(f, std::wstring_view(), w, l);
+    return SheetTextToHost(f, reinterpret_cast<wchar_t*>(l), w, *sheet);
 }
 LRESULT GetSheetFirstLine(EditorFrame& f, WPARAM, LPARAM) {
     Sheet* sheet = SelectedSheet(f, true);
