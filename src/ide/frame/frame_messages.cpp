@@ -5,6 +5,7 @@
 #include "ide/frame/frame_messages.h"
 #include "ide/frame/frame_message_support.h"
 
+#include "ide/debugger/reply_table.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
@@ -155,6 +156,8 @@ LRESULT SetCodeUnit(EditorFrame& f, WPARAM, LPARAM l) {
         }
     }
     AfterUnitChange(f);
+    // The new unit may have another event mode: the design-mode button and menu follow it.
+    ReplyNotifyEventModeChanged(f, {}, {});
     return 0;
 }
 LRESULT SwapCallBacks(EditorFrame& f, WPARAM, LPARAM l) {
