@@ -3,6 +3,7 @@
 
 #include "ide/frame/frame_message_support.h"
 
+#include "ide/controls/status_bar.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
 #include "ide/frame/deferred_update.h"
@@ -172,7 +173,8 @@ LRESULT GetToolbarHeight(EditorFrame& f, WPARAM, LPARAM) {
 }
 LRESULT GetStatusHeight(EditorFrame& f, WPARAM, LPARAM) {
     HWND status = Child(f, child::StatusBar);
-    return status ? SendMessageW(status, 1024, 0, 0) - (kNewShell ? 2 : 0) : 0;
+    return status ? SendMessageW(status, static_cast<UINT>(StatusBarMessage::GetHeight), 0, 0) - (kNewShell ? 2 : 0)
+                  : 0;
 }
 LRESULT SetFeatures(EditorFrame& f, WPARAM w, LPARAM l) {
     SetFeatureFlags(f, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(l));
