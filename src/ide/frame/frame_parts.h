@@ -47,6 +47,17 @@ WideString MenuDescriptionText(EditorFrame& frame);
 WideString EvaluationText(EditorFrame& frame, bool evaluate);
 void ShowResourceMessage(EditorFrame& frame, UINT id);
 
+// An error record from the host while the frame shows it: it stands in for the engine's error properties.
+struct ShownErrorRecord {
+    WideString module;
+    WideString description;
+    WideString source;
+    WideString helpFile;
+    int line = 0;
+    long helpContext = 0;
+    long number = 0;
+};
+
 // The engine's errors as the frame shows them (the record the frame shows, the remote reply or the engine's).
 WideString ErrorMacroName(EditorFrame& frame);
 int ErrorLineNum(EditorFrame& frame);
