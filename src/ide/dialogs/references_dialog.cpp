@@ -6,7 +6,11 @@
 #include "ide/editor/sheet.h"
 #include "ide/frame/editor_frame.h"
 #include "ide/frame/frame_keys.h"
+#include "ide/frame/commands.h"
+#include "ide/frame/editor_queries.h"
+#include "ide/frame/files.h"
 #include "ide/frame/frame_parts.h"
+#include "ide/frame/templates.h"
 #include "ide/insight/code_model.h"
 #include "ide/string_ids.h"
 
@@ -543,16 +547,47 @@ bool ReferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     return false;
 }
 
+namespace {
+
+// A sheet of a project's module ("project>module") edits the references of the project itself; a name that begins
+// with "*" has no project.
+std::wstring ProjectModuleOf(std::wstring_view sheetName) {
+    if (sheetName.empty() || sheetName.front() == L'*') return {};
+    const std::size_t mark = sheetName.find(L'>');
+    return mark == std::wstring_view::npos ? std::wstring() : std::wstring(sheetName.substr(0, mark + 1));
+}
+
+// The '#Reference lines among a module's leading comment lines, each ended by CR LF.
+std::wstring LeadingReferenceLines(std::wstring_view text) {
+    std::wstring lines;
+    for (const std::wstring& line : SplitLines(text.substr(0, LeadingCommentLength(text)))) {
+        std::wstring_view body;
+        if (SplitReferenceLine(line, body)) lines += line + L"\r\n";
+    }
+    return lines;
+}
+
+} // namespace
+
 bool CmdReferences(EditorFrame& frame) {
     Sheet* sheet = frame.sheets.current;
     if (!sheet || OA_IgnoreDialogsGet()) return true;
     // The engine's view of what the host supplies is brought up to date first.
     if (!frame.state.remote && frame.link.unit) CU_LoadHiddenCode(frame.link.unit);
+    if (sheet->referencesList && !sheet->referencesList->HasEntries()) sheet->referencesList->Build(false);
     ReferencesDlgState state;
     state.frame = &frame;
-    state.original = sheet->referenceText.View();
+    const std::wstring project = ProjectModuleOf(sheet->name.View());
+    if (project.empty()) {
+        state.original = sheet->referenceText.View();
+        state.caption = ModuleCaption(frame, sheet->name.View()).View();
+    } else {
+        WideString text;
+        ReadLocalModuleText(frame, project, true, text);
+        state.original = LeadingReferenceLines(text.View());
+        state.caption = ModuleCaption(frame, project).View();
+    }
     state.lines = SplitLines(state.original);
-    state.caption = ModuleCaption(frame, sheet->name.View()).View();
     state.netModule = sheet->language == 2;
     const HDC dc = GetDC(nullptr);
     const HGDIOBJ old =
@@ -563,18 +598,14 @@ bool CmdReferences(EditorFrame& frame) {
     ReleaseDC(nullptr, dc);
     state.itemHeight = std::max<int>(metrics.tmHeight, 12);
     const HWND owner = Wnd(frame.windows.frame).GetUsableOwner();
-    ++frame.state.modalDepth;
+    BeginModal(frame);
     DialogBoxParamW(ModuleInstance(), MAKEINTRESOURCEW(kReferencesDialog), owner, ReferencesDlgProc,
                     reinterpret_cast<LPARAM>(&state));
-    --frame.state.modalDepth;
-    if (state.wrote && state.result != state.original) SetSheetReferenceText(frame, *sheet, state.result);
+    EndModal(frame);
+    // The new lines go through the module's header, so that the engine and code insight take them at once.
+    if (state.wrote && state.result != state.original)
+        SetModuleHeaderText(frame, project.empty() ? nullptr : project.c_str(), state.result);
     return true;
-}
-
-void SetSheetReferenceText(EditorFrame&, Sheet& sheet, std::wstring_view text) {
-    sheet.referenceText = WideString(text);
-    sheet.referenceLineCount = static_cast<int>(SplitLines(text).size());
-    SetSheetModified(sheet, true);
 }
 
 } // namespace ide
