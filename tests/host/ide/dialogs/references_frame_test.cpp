@@ -115,8 +115,8 @@ protected:
         std::wstring seen;
         std::thread person([&] {
             HWND dialog = nullptr;
-            // Filling the list loads every registered library, which takes a while.
-            for (int tries = 0; tries < 1200 && !dialog && !returned; ++tries) {
+            // Filling the list loads every registered library, which takes a while on a busy machine.
+            for (int tries = 0; tries < 4800 && !dialog && !returned; ++tries) {
                 Sleep(25);
                 dialog = VisibleDialogOf(thread);
             }
@@ -166,7 +166,11 @@ protected:
 };
 
 const std::wstring kCode = L"Sub Main\r\n\tDebug.Print CStr(Shade_Dark + Light)\r\nEnd Sub\r\n";
+// A project reference and a library that is not there: lines the dialog cannot show.
+const std::wstring kUnshown = L"'#Reference *Other>C:\\proj.obm\r\n"
+                              L"'#Reference {99999999-0000-0000-0000-000000000001}#1.0#0#C:\\gone.tlb#Gone\r\n";
 
+// Each opening of the dialog loads every registered library, so a test opens it once.
 TEST_F(ReferencesFrameTest, CheckingTheTestLibraryReferencesItForTheModuleAndTheEngine) {
     SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCode.c_str()));
     Pump();
@@ -177,31 +181,30 @@ TEST_F(ReferencesFrameTest, CheckingTheTestLibraryReferencesItForTheModuleAndThe
     EXPECT_EQ(FullText(), ProbeLine() + kCode);
     EXPECT_EQ(EditorText(), kCode) << "the reference line is not part of the editor's text";
     EXPECT_EQ(Run().substr(0, 1), L"3") << "the library's constants are known to the script";
+}
 
-    // Opened again, the line stands first, checked; Cancel leaves everything as it is.
-    const std::wstring again = RunDialog(IDCANCEL, true);
-    EXPECT_EQ(again.substr(0, again.find(L'\n')), path_ + L" (1.0)");
-    EXPECT_EQ(FullText(), ProbeLine() + kCode);
+TEST_F(ReferencesFrameTest, CancelChangesNothing) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>((kUnshown + kCode).c_str()));
+    Pump();
+    ASSERT_EQ(FullText(), kUnshown + kCode);
+    RunDialog(IDCANCEL, true);
+    EXPECT_EQ(FullText(), kUnshown + kCode);
 }
 
 TEST_F(ReferencesFrameTest, LinesTheDialogCannotShowSurviveInTheirOrder) {
-    // A project reference, a library that is not there, and a registered library, in that order.
-    const std::wstring project = L"'#Reference *Other>C:\\proj.obm\r\n";
-    const std::wstring gone = L"'#Reference {99999999-0000-0000-0000-000000000001}#1.0#0#C:\\gone.tlb#Gone\r\n";
-    const std::wstring before = project + gone;
-    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>((before + kCode).c_str()));
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>((kUnshown + kCode).c_str()));
     Pump();
-    ASSERT_EQ(FullText(), before + kCode);
-
-    RunDialog(IDCANCEL, true);
-    EXPECT_EQ(FullText(), before + kCode) << "Cancel changes nothing";
-
-    RunDialog(IDOK, false);
-    EXPECT_EQ(FullText(), before + kCode) << "OK with nothing changed writes the same lines";
-
     RunDialog(IDOK, true);
-    EXPECT_EQ(FullText(), before + ProbeLine() + kCode);
+    EXPECT_EQ(FullText(), kUnshown + ProbeLine() + kCode);
     EXPECT_EQ(EditorText(), kCode);
+}
+
+TEST_F(ReferencesFrameTest, OkWithNothingChangedWritesTheSameLines) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>((kUnshown + ProbeLine() + kCode).c_str()));
+    Pump();
+    const std::wstring listed = RunDialog(IDOK, false);
+    EXPECT_EQ(listed.substr(0, listed.find(L'\n')), path_ + L" (1.0)") << "the module's own line stands first";
+    EXPECT_EQ(FullText(), kUnshown + ProbeLine() + kCode);
 }
 
 } // namespace
