@@ -112,7 +112,7 @@ TEST_F(SheetModelTest, EnumsTypesAndDelegatesBecomeRecords) {
 }
 
 TEST_F(SheetModelTest, ClassModulesListPublicNamesTwiceAndPrivateMembersAtHome) {
-    sheet->headerText = L"Attribute VB_Name = \"Widget\"\r\n";
+    ide::SplitModuleHeader(*sheet, L"Attribute VB_Name = \"Widget\"\r\n");
     Load(L"Public Function Width() As Long\r\nEnd Function\r\nPrivate Sub Tidy()\r\nEnd Sub\r\n"
          L"Public Event Moved(ByVal x As Long)\r\nPublic Count As Long\r\nPrivate Enum Mode\r\n  Off\r\nEnd Enum\r\n",
          ModuleKind::Class);
@@ -147,6 +147,10 @@ TEST_F(SheetModelTest, ClassModulesListPublicNamesTwiceAndPrivateMembersAtHome) 
     ide::FindDeclaration(*sheet, me, L"Me", declaration, nullptr);
     EXPECT_EQ(me.record, module);
     EXPECT_EQ(Text(declaration), L"Me As Widget");
+
+    // The module's name is the header's, read as the header writer writes it.
+    ide::SplitModuleHeader(*sheet, L"Attribute VB_Name = \"Wid\"\"get\"\r\n");
+    EXPECT_EQ(Text(ide::SheetModuleName(*sheet, nullptr)), L"Wid\"get");
 
     // From another sheet the class's private members stay out of the list.
     ide::Sheet& other = NewSheet(L"C:\\other.bas");

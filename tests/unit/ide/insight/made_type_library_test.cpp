@@ -1,5 +1,5 @@
-// Member resolution over a type library made in memory: a dispatch interface whose default property yields the
-// interface itself, and a named member that yields it.
+// The code model over a type library made in memory: member resolution through a dispatch interface whose default
+// property yields the interface itself, and the help topics of the library and its members.
 #include "ide/frame/editor_frame.h"
 #include "ide/insight/code_model.h"
 #include "ide/text/ident_chars.h"
@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr GUID kLoopLibrary = {0x6C1B2F10, 0x4D5E, 0x4A21, {0x9E, 0x33, 0x51, 0x0A, 0x7C, 0x22, 0x90, 0x01}};
@@ -23,6 +27,8 @@ ComPtr<ITypeLib> LoopLibrary() {
     if (FAILED(CreateTypeLib2(SYS_WIN64, L"loop.tlb", maker.put()))) return nullptr;
     maker->SetName(const_cast<wchar_t*>(L"LoopLib"));
     maker->SetGuid(kLoopLibrary);
+    maker->SetHelpFileName(const_cast<wchar_t*>(L"loop.chm"));
+    maker->SetHelpContext(42);
     ComPtr<ICreateTypeInfo> loop;
     if (FAILED(maker->CreateTypeInfo(const_cast<wchar_t*>(L"Loop"), TKIND_DISPATCH, loop.put()))) return nullptr;
     loop->SetGuid(kLoopInterface);
@@ -50,13 +56,14 @@ ComPtr<ITypeLib> LoopLibrary() {
         LPOLESTR name = const_cast<wchar_t*>(names[i]);
         if (FAILED(loop->AddFuncDesc(i, &function)) || FAILED(loop->SetFuncAndParamNames(i, &name, 1))) return nullptr;
     }
+    loop->SetFuncHelpContext(1, 77);
     if (FAILED(loop->LayOut())) return nullptr;
     ComPtr<ITypeLib> library;
     maker->QueryInterface(IID_ITypeLib, reinterpret_cast<void**>(library.put()));
     return library;
 }
 
-class MemberResolutionTest : public testing::Test {
+class MadeTypeLibrary : public testing::Test {
 protected:
     void SetUp() override {
         EnsureIdeAttached();
@@ -72,6 +79,7 @@ protected:
             new (list_->Allocate(sizeof(ide::LibraryEntry))) ide::LibraryEntry(*list_, L"LoopLib", library_.get());
         ComPtr<ITypeInfo> type;
         ASSERT_HRESULT_SUCCEEDED(library_->GetTypeInfoOfGuid(kLoopInterface, type.put()));
+        entry_ = entry;
         record_ = entry->AddRecord(L"Loop", nullptr, type.get(), 1, 0, nullptr);
         ASSERT_NE(record_, nullptr);
         // The frame finds the type by name in the list of its referenced libraries.
@@ -89,10 +97,18 @@ protected:
     ComPtr<ITypeLib> library_;
     std::unique_ptr<ide::LibraryList> list_;
     ide::LibraryList* saved_ = nullptr;
+    ide::LibraryEntry* entry_ = nullptr;
     ide::SymbolRecord* record_ = nullptr;
 };
 
-TEST_F(MemberResolutionTest, ADefaultPropertyYieldingItsOwnTypeIsNotIndexedForever) {
+// What the host's type-library help callback was asked.
+std::vector<std::pair<std::wstring, long>> helpRequests;
+BOOL CALLBACK RecordHelpRequest(HWND, const wchar_t* text, long number) {
+    helpRequests.emplace_back(text ? text : L"", number);
+    return TRUE;
+}
+
+TEST_F(MadeTypeLibrary, ADefaultPropertyYieldingItsOwnTypeIsNotIndexedForever) {
     ide::CodeItem item(frame_);
     item.SetRecord(record_);
     ide::CodeItem yielded(frame_);
@@ -109,6 +125,21 @@ TEST_F(MemberResolutionTest, ADefaultPropertyYieldingItsOwnTypeIsNotIndexedForev
     EXPECT_TRUE(yielded.IsEmpty());
     EXPECT_FALSE(ide::ResolveCodeItem(item, L"*", yielded, &prototype, true, 0));
     EXPECT_TRUE(yielded.IsEmpty());
+}
+
+TEST_F(MadeTypeLibrary, HelpOnTheLibraryAndOnAMemberGoesToTheFrame) {
+    helpRequests.clear();
+    constexpr WPARAM kTypeLibraryHelpCallback = 5;
+    SendMessageW(window_, FRM_SETWINDOWCALLBACK, kTypeLibraryHelpCallback,
+                 reinterpret_cast<LPARAM>(&RecordHelpRequest));
+    EXPECT_TRUE(entry_->ShowHelp());
+    EXPECT_TRUE(record_->ShowHelp(L"Next"));
+    EXPECT_FALSE(record_->ShowHelp(L"NoSuchMember"));
+    SendMessageW(window_, FRM_SETWINDOWCALLBACK, kTypeLibraryHelpCallback, 0);
+    const std::wstring library = L"{6C1B2F10-4D5E-4A21-9E33-510A7C229001}";
+    ASSERT_EQ(helpRequests.size(), 2u);
+    EXPECT_EQ(helpRequests[0], std::make_pair(library, 42L));
+    EXPECT_EQ(helpRequests[1], std::make_pair(library, 77L));
 }
 
 } // namespace
