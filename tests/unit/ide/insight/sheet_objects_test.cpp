@@ -8,7 +8,7 @@ class SheetObjectsTest : public SheetModelTest {
 protected:
     ide::Sheet& WidgetSheet() {
         ide::Sheet& widget = NewSheet(L"C:\\widget.cls");
-        widget.headerText = L"Attribute VB_Name = \"Widget\"\r\n";
+        ide::SplitModuleHeader(widget, L"Attribute VB_Name = \"Widget\"\r\n");
         Load(widget, L"Public Event Moved(ByVal x As Long)\r\nPublic Sub Move()\r\nEnd Sub\r\n",
              ide::ModuleKind::Class);
         return widget;
