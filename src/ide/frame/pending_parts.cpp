@@ -20,8 +20,6 @@ namespace ide {
 
 void ShowStatusMessage(EditorFrame&, std::wstring_view, bool) {}
 
-void DropMacroKeywords(EditorFrame&) {}
-void ShowHoverTip(EditorFrame&, std::wstring_view) {}
 void AnswerPopupQuery(EditorFrame&, const wchar_t*) {}
 void CompleteQueryResult(EditorFrame&, _Result&) {}
 
