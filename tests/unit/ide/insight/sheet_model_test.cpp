@@ -219,14 +219,29 @@ TEST_F(SheetModelTest, MembersResolveToPrototypesAndTypes) {
     EXPECT_TRUE(declaration.IsEmpty());
 }
 
+// Only the first sheet names the second in a '#Uses line; resolving either sheet's uses links both.
+TEST_F(SheetModelTest, UsesAreResolvedBothWays) {
+    ide::Sheet& named = NewSheet(L"C:\\named.bas");
+    ide::Sheet& naming = NewSheet(L"C:\\naming.bas");
+    Load(named, L"Public Sub Helper()\r\nEnd Sub\r\n");
+    Load(naming, L"'#Uses \"named.bas\"\r\nSub Main()\r\nEnd Sub\r\n");
+    Load(L"Sub Other()\r\nEnd Sub\r\n");
+    ForgetUses();
+    ide::ResolveSheetUses(named);
+    EXPECT_EQ(named.usedSheets, std::vector<ide::Sheet*>{&naming}) << "the sheet that uses it";
+    ide::ResolveSheetUses(naming);
+    EXPECT_EQ(naming.usedSheets, std::vector<ide::Sheet*>{&named}) << "the sheet its line names";
+    ide::ResolveSheetUses(*sheet);
+    EXPECT_TRUE(sheet->usedSheets.empty());
+}
+
 TEST_F(SheetModelTest, LookupsGoOneUsedSheetDeep) {
     ide::Sheet& used = NewSheet(L"C:\\used.bas");
     ide::Sheet& distant = NewSheet(L"C:\\far.bas");
-    Load(used, L"Public Type Near\r\n  A As Long\r\nEnd Type\r\n");
+    Load(used, L"'#Uses \"C:\\far.bas\"\r\nPublic Type Near\r\n  A As Long\r\nEnd Type\r\n");
     Load(distant, L"Public Type Remote\r\n  B As Long\r\nEnd Type\r\n");
-    Load(L"Dim x As Long\r\n");
-    sheet->usedSheets = {&used};
-    used.usedSheets = {&distant};
+    Load(L"'#Uses \"C:\\used.bas\"\r\nDim x As Long\r\n");
+    ForgetUses();
 
     ide::CodeItem item(frame);
     ide::LookupSheetName(*sheet, item, nullptr, L"near", false);

@@ -16,10 +16,11 @@ protected:
 };
 
 TEST_F(SheetObjectsTest, ObjectsOfASourceClassGetNewHandlersAtEveryCheck) {
-    ide::Sheet& widget = WidgetSheet();
-    Load(L"Dim WithEvents w As Widget, v As Widget\r\nPrivate WithEvents u As Widget\r\nDim plain As Widget\r\n"
+    WidgetSheet();
+    Load(L"'#Uses \"C:\\widget.cls\"\r\nDim WithEvents w As Widget, v As Widget\r\nPrivate WithEvents u As "
+         L"Widget\r\nDim plain As Widget\r\n"
          L"Sub Main()\r\nEnd Sub\r\n");
-    sheet->usedSheets = {&widget};
+    ForgetUses();
     sheet->document->DeclarationsEnd();
     ide::CheckSheetObjects(*sheet);
     ASSERT_EQ(sheet->objects.size(), 3u);
