@@ -134,6 +134,10 @@ TEST_F(SheetModelTest, ClassModulesListPublicNamesTwiceAndPrivateMembersAtHome) 
     sheet->moduleList->AppendNameWords(words);
     EXPECT_EQ(words.View(), L"Moved D\r\n");
     EXPECT_EQ(Text(sheet->moduleList->FindNameLine(L"moved")), L"Moved(ByVal x As Long)");
+    // After RaiseEvent the list offers the event's name, which accepting it inserts.
+    ide::StringBuilder raised;
+    ide::AppendSheetWords(*sheet, raised);
+    EXPECT_EQ(raised.View(), L"Moved D\r\n");
 
     ide::StringBuilder home;
     module->MemberListText(home, 0);
