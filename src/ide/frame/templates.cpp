@@ -220,7 +220,7 @@ void SetModuleHeaderText(EditorFrame& frame, const wchar_t* moduleName, std::wst
     const std::wstring rewritten = ReplaceReferenceLines(text.View(), header);
     WriteHostModule(frame, moduleName, rewritten, true);
     ApplyModuleExtensions(frame, nullptr, moduleName, true);
-    ClearFrameLibraries(frame, false);
+    ClearFrameLibraries(frame);
     if (Sheet* current = frame.sheets.current) frame.setSheetLibraryWords(*current, nullptr);
 }
 
@@ -255,7 +255,7 @@ void ResetCodeInsight(EditorFrame& frame, bool allSheets) {
         delete *set;
         *set = nullptr;
     }
-    ClearFrameLibraries(frame, false);
+    ClearFrameLibraries(frame);
     if (allSheets)
         for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) frame.setSheetLibraryWords(*sheet, nullptr);
     MarkDeferredUpdate(frame, deferred::Repaint);

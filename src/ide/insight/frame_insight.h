@@ -19,6 +19,13 @@ class Sheet;
 class SymbolRecord;
 class TextDocument;
 
+// The names of the built-in types, in the order the lists show them.
+inline constexpr const wchar_t* kTypeKeywords[] = {
+    L"Boolean", L"Byte",    L"Char",   L"Currency", L"Date",    L"Decimal", L"Double",
+    L"Huge_",   L"Integer", L"Long",   L"Object",   L"PortInt", L"SByte",   L"Single",
+    L"Short",   L"String",  L"UHuge_", L"UInteger", L"ULong",   L"UShort",  L"Variant",
+};
+
 // 0, 1 or 2: the language of the current sheet, else the code unit's default.
 int CurrentLanguage(EditorFrame& frame);
 
@@ -76,18 +83,25 @@ void RebuildSheetNameSet(EditorFrame& frame, Sheet& sheet, bool skipCaretLine);
 WideString ExitTargets(EditorFrame& frame, TextDocument& document);
 // The innermost With expression at the caret, outer With expressions put in front while it begins with ".".
 WideString WithExpressionAtCaret(EditorFrame& frame, TextDocument& document);
+// An expression beginning with "." continued from the With at the current sheet's caret ("." alone becomes the With
+// expression); empty when no With holds the caret. Any other expression stays as it is.
+WideString ContinueWithExpression(EditorFrame& frame, std::wstring_view expression);
+
+// The words and types of running modules: the frame's macro keyword set and its third library list, built when
+// the set is missing (after DropMacroKeywords, frame_parts.h).
+inline constexpr std::size_t kExtensionLibraryList = 2;
+void LoadMacroKeywords(EditorFrame& frame);
+// Destroys the frame's three library lists.
+void FreeLibraryCaches(EditorFrame& frame);
 
 // The frame's three library lists: the globals of the current sheet's project, the types the host's hidden code
 // references, and the types of running modules that are extensions (filled with the macro keywords).
-enum class FrameLibrary : std::size_t { Globals = 0, HiddenCode = 1, Running = 2 };
+enum class FrameLibrary : std::size_t { Globals = 0, HiddenCode = 1, Running = kExtensionLibraryList };
 // Brings the code model up to date before a lookup or a list: the hidden code, the macro keywords, the frame's lists
 // for the current sheet and the sheet's own model. Costs nothing while nothing changed.
 void RefreshCodeInsight(EditorFrame& frame);
-// Empties the globals and hidden-code lists (and the running modules' one), so that the next use rebuilds them.
-void ClearFrameLibraries(EditorFrame& frame, bool running);
-void FreeFrameLibraries(EditorFrame& frame);
-// The keyword set of the running modules, read again when it was dropped.
-void LoadMacroKeywords(EditorFrame& frame);
+// Empties the globals and hidden-code lists, so that the next use builds them again.
+void ClearFrameLibraries(EditorFrame& frame);
 
 // What a name stands for in a sheet (the context item's, else the current one): `out` is where it was found (the
 // module or type whose member it is), `declaration` its declaration text and `yielded` the type it yields, from

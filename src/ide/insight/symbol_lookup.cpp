@@ -118,18 +118,9 @@ void RefreshCodeInsight(EditorFrame& frame) {
     if (current) BuildSheetSymbols(*current);
 }
 
-void ClearFrameLibraries(EditorFrame& frame, bool running) {
-    for (FrameLibrary which : {FrameLibrary::Globals, FrameLibrary::HiddenCode, FrameLibrary::Running}) {
-        if (which == FrameLibrary::Running && !running) continue;
+void ClearFrameLibraries(EditorFrame& frame) {
+    for (FrameLibrary which : {FrameLibrary::Globals, FrameLibrary::HiddenCode})
         if (LibraryList* list = FrameList(frame, which)) list->Clear();
-    }
-}
-
-void FreeFrameLibraries(EditorFrame& frame) {
-    for (LibraryList*& list : frame.insight.libraries) {
-        delete list;
-        list = nullptr;
-    }
 }
 
 CodeItem& LookupSymbolItem(EditorFrame& frame, CodeItem& out, const CodeItem* context, TextRef name,
@@ -207,14 +198,9 @@ bool ResolveMemberPath(EditorFrame& frame, CodeItem& out, WideString& declaratio
     if (expressionText.empty()) return false;
     RefreshCodeInsight(frame);
 
-    std::wstring expression(expressionText.view());
-    if (expression.front() == L'.') {
-        Sheet* current = frame.sheets.current;
-        const WideString with =
-            current && current->document ? WithExpressionAtCaret(frame, *current->document) : WideString();
-        if (with.IsEmpty()) return false;
-        expression = expression == L"." ? with.Str() : with.Str() + expression;
-    }
+    // A leading "." continues the With expression at the caret.
+    const std::wstring expression = ContinueWithExpression(frame, expressionText.view()).Str();
+    if (expression.empty()) return false;
     const std::vector<std::wstring_view> parts = SplitParts(expression);
     std::size_t next = 1;
     bool namespacePath = false;
