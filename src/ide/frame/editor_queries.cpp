@@ -3,6 +3,7 @@
 
 #include "ide/frame/editor_queries.h"
 
+#include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_document.h"
@@ -229,14 +230,14 @@ WideString EditorCommandNames() {
     return WideString(std::move(names));
 }
 
-// The code editor's pop-ups are code insight's; until a pop-up is shown an internal query has no fields.
+// The code editor's pop-ups are code insight's: it reads what they show.
 bool AnswerInternalQuery(EditorFrame& frame, std::wstring_view text, int id) {
     if (text.empty() || text.front() != L'>') return false;
     std::wstring_view name = text.substr(1);
     const std::size_t end = name.find_first_of(L" \r\n");
     if (end != std::wstring_view::npos) name = name.substr(0, end);
-    const std::wstring answer = L"<" + std::wstring(name) + L"\r\n";
-    frame.sendAction(answer, L"", id, 0, 0);
+    const std::wstring answer = PopupQueryAnswer(frame, name);
+    SendAction(frame, answer.c_str(), id);
     return true;
 }
 

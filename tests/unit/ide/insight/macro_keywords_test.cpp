@@ -33,7 +33,7 @@ protected:
         SheetModelTest::TearDown();
     }
     const ide::SymbolRecord* Record(std::wstring_view name) const {
-        const ide::LibraryList* list = frame->insight.libraries[ide::kExtensionLibraryList];
+        const ide::LibraryList* list = frame->insight.libraries[static_cast<std::size_t>(ide::FrameLibrary::Running)];
         if (!list || !list->first) return nullptr;
         for (const ide::SymbolRecord* record = list->first->first; record; record = record->next)
             if (record->name.View() == name) return record;

@@ -41,7 +41,6 @@ TEST_F(SheetObjectsTest, ObjectsOfASourceClassGetNewHandlersAtEveryCheck) {
 
     ide::ClearSheetObjects(*sheet);
     EXPECT_TRUE(sheet->objects.empty());
-    sheet->usedSheets.clear();
 }
 
 TEST_F(SheetObjectsTest, ANameOrTypeIsNeededAndChecksWaitWhileSuspended) {
