@@ -207,14 +207,9 @@ bool ResolveMemberPath(EditorFrame& frame, CodeItem& out, WideString& declaratio
     if (expressionText.empty()) return false;
     RefreshCodeInsight(frame);
 
-    std::wstring expression(expressionText.view());
-    if (expression.front() == L'.') {
-        Sheet* current = frame.sheets.current;
-        const WideString with =
-            current && current->document ? WithExpressionAtCaret(frame, *current->document) : WideString();
-        if (with.IsEmpty()) return false;
-        expression = expression == L"." ? with.Str() : with.Str() + expression;
-    }
+    // A leading "." continues the With at the caret.
+    const std::wstring expression = ContinueWithExpression(frame, expressionText.view()).Str();
+    if (expression.empty()) return false;
     const std::vector<std::wstring_view> parts = SplitParts(expression);
     std::size_t next = 1;
     bool namespacePath = false;
