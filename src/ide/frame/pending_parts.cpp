@@ -18,12 +18,8 @@
 
 namespace ide {
 
-void ShowStatusMessage(EditorFrame&, std::wstring_view, bool) {}
-
 // Code insight's answers to the editor, as a bare editor gives them.
 
 // The rest of the editor's requests.
-void EditorFrame::showHelpTopic(Sheet&, long) {}
-void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }
 
 } // namespace ide

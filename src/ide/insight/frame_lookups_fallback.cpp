@@ -14,18 +14,6 @@
 
 namespace ide {
 
-[[gnu::weak]] bool ShowTypeLibHelp(EditorFrame&, ITypeLib*, TextRef, DWORD) { return false; }
-
 [[gnu::weak]] void ScanSheetDirectives(Sheet&) {}
-
-[[gnu::weak]] WideString SheetModuleName(Sheet& sheet, const wchar_t*) {
-    if (sheet.moduleKind == ModuleKind::Macro) return WideString();
-    if (sheet.moduleNameCached) return sheet.moduleName;
-    const std::size_t at = sheet.headerText.Find(L"VB_Name");
-    if (at == kNoIndex) return WideString();
-    const std::size_t open = sheet.headerText.FindChar(L'"', at);
-    const std::size_t close = open == kNoIndex ? kNoIndex : sheet.headerText.FindChar(L'"', open + 1);
-    return close == kNoIndex ? WideString() : sheet.headerText.Mid(open + 1, close - open - 1);
-}
 
 } // namespace ide
