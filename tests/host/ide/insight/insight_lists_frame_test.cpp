@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ constexpr WPARAM kFileCommandsAndTabs = 0x4 | 0x20;
 constexpr WPARAM kDebuggerTextCallback = 6;
 constexpr WPARAM kInternalQueryId = static_cast<WPARAM>(-3);
 
-// A class module with a public variable, a Sub, a property with Get and Let, and private members.
+// A class module with a public variable, a Sub, a Function of a type only the host knows, a property with Get and
+// Let, and private members.
 constexpr char kShapeClass[] = "VERSION 1.0 CLASS\r\n"
                                "BEGIN\r\n"
                                "  MultiUse = -1 'True\r\n"
@@ -30,6 +32,8 @@ constexpr char kShapeClass[] = "VERSION 1.0 CLASS\r\n"
                                "Private secret As Long\r\n"
                                "Public Sub Draw()\r\n"
                                "End Sub\r\n"
+                               "Public Function Child() As Object\r\n"
+                               "End Function\r\n"
                                "Private Sub Hidden()\r\n"
                                "End Sub\r\n"
                                "Public Property Get Size() As Long\r\n"
@@ -177,6 +181,22 @@ protected:
         return std::wstring(buffer, static_cast<std::size_t>(copied));
     }
 
+    // The code editor's pop-up windows that are shown.
+    static std::vector<HWND> ShownPopups() {
+        std::vector<HWND> found;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM result) {
+                wchar_t name[64] = {};
+                GetClassNameW(window, name, 64);
+                if (std::wstring_view(name) == L"OrvalexCodePopup.9" && IsWindowVisible(window))
+                    reinterpret_cast<std::vector<HWND>*>(result)->push_back(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+
     // What the frame answers to an internal query about the pop-ups.
     std::wstring Query(const wchar_t* name) const {
         debuggerTexts.clear();
@@ -223,7 +243,7 @@ TEST_F(InsightListsFrameTest, DotListsTheMembersOfTheTypeSortedOnceAndPublicOnly
     } cases[] = {
         {L"\t\t", L"p.", Completion(-1, {L"X B", L"Y B"}), L"y", 1, L"\t\tp.Y"},
         // A class of a sheet that this one uses: Get and Let of Size once, no Private member.
-        {L"\t\t", L"s.", Completion(-1, {L"Draw A", L"Name B", L"Size B"}), L"na", 1, L"\t\ts.Name"},
+        {L"\t\t", L"s.", Completion(-1, {L"Child A", L"Draw A", L"Name B", L"Size B"}), L"na", 2, L"\t\ts.Name"},
         // A class of a referenced type library; the property with member id 0 has its own letter.
         {L"\t\t", L"f.",
          Completion(-1, {L"Bold B", L"Charset B", L"Italic B", L"Name C", L"Size B", L"Strikethrough B", L"Underline B",
@@ -261,12 +281,28 @@ TEST_F(InsightListsFrameTest, OpeningParenthesisShowsThePrototypeAndCommaMovesTo
     EXPECT_EQ(Query(L"ParameterInfo"), L"<ParameterInfo\r\n") << "the closing parenthesis ends the tip";
 }
 
+TEST_F(InsightListsFrameTest, ABuiltInRoutineShowsItsPrototypeFromTheLanguagesTypeInformation) {
+    ASSERT_TRUE(opened_);
+    StartLine(kTypingLine, L"\t\t");
+    Type(L"MsgBox(");
+    const std::wstring answer = Query(L"ParameterInfo");
+    EXPECT_TRUE(answer.starts_with(L"<ParameterInfo\r\nIndex=0\r\nData=\"MsgBox(")) << answer;
+}
+
 TEST_F(InsightListsFrameTest, AnEnumerationArgumentOffersItsConstants) {
     ASSERT_TRUE(opened_);
     StartLine(kTypingLine, L"\t\t");
     Type(L"x = Paint(");
     EXPECT_EQ(Query(L"ParameterInfo"), Parameters(0, L"Paint(c As Colour) As Long"));
     EXPECT_EQ(Query(L"AutoCompletion"), Completion(-1, {L"Blue E", L"Green E", L"Red E"}));
+    // The list opens below the line; the tip makes way above it.
+    const std::vector<HWND> shown = ShownPopups();
+    ASSERT_EQ(shown.size(), 2u);
+    const bool firstIsList = FindWindowExW(shown[0], nullptr, L"ListBox", nullptr) != nullptr;
+    RECT list{}, tip{};
+    GetWindowRect(shown[firstIsList ? 0 : 1], &list);
+    GetWindowRect(shown[firstIsList ? 1 : 0], &tip);
+    EXPECT_LE(tip.bottom, list.top);
     Type(L"gr\t");
     EXPECT_EQ(Line(kTypingLine), L"\t\tx = Paint(Green");
 }
@@ -284,6 +320,73 @@ TEST_F(InsightListsFrameTest, CtrlSpaceWithOneMatchCompletesTheNameInPlace) {
     CtrlSpace();
     EXPECT_EQ(Line(kTypingLine), L"\t\tobj.Name");
     EXPECT_EQ(Query(L"AutoCompletion"), L"<AutoCompletion\r\n") << "one name is inserted without a list";
+}
+
+// Lines of a ">AutoCompletion" answer, without their index and quotes.
+std::vector<std::wstring> Entries(const std::wstring& answer) {
+    std::vector<std::wstring> entries;
+    for (std::size_t at = answer.find(L"=\""); at != std::wstring::npos; at = answer.find(L"=\"", at + 1)) {
+        const std::size_t end = answer.find(L"\"\r\n", at + 2);
+        if (end == std::wstring::npos) break;
+        entries.push_back(answer.substr(at + 2, end - at - 2));
+        at = end;
+    }
+    return entries;
+}
+
+bool Holds(const std::vector<std::wstring>& entries, const wchar_t* entry) {
+    return std::find(entries.begin(), entries.end(), entry) != entries.end();
+}
+
+TEST_F(InsightListsFrameTest, AStatementStartOffersEveryNameTheModuleSeesAndTheProceduresLocals) {
+    ASSERT_TRUE(opened_);
+    StartLine(kTypingLine, L"\t\t");
+    CtrlSpace();
+    const std::vector<std::wstring> entries = Entries(Query(L"AutoCompletion"));
+    // Built-in routines, the sheet's procedures and types, the used class, an enumeration's constants, the locals.
+    for (const wchar_t* entry : {L"MsgBox A", L"Foo A", L"Main A", L"Point J", L"Person J", L"Shape H", L"Red E",
+                                 L"p B", L"s B", L"obj B", L"Debug H", L"True E"})
+        EXPECT_TRUE(Holds(entries, entry)) << entry;
+    EXPECT_FALSE(Holds(entries, L"LSet A"));
+    EXPECT_FALSE(Holds(entries, L"RSet A"));
+    EXPECT_FALSE(Holds(entries, L"X B")) << "a Type's members are no names of their own";
+}
+
+TEST_F(InsightListsFrameTest, ALibraryNameAfterAsListsItsTypes) {
+    ASSERT_TRUE(opened_);
+    StartLine(kTypingLine, L"\t\tDim z As stdole");
+    Type(L".");
+    const std::vector<std::wstring> entries = Entries(Query(L"AutoCompletion"));
+    for (const wchar_t* entry : {L"Font H", L"StdFont H", L"OLE_TRISTATE F", L"OLE_COLOR G", L"GUID J"})
+        EXPECT_TRUE(Holds(entries, entry)) << entry;
+    EXPECT_FALSE(Holds(entries, L"IUnknown H")) << "restricted types are not offered";
+}
+
+struct MemberTypeCall {
+    std::wstring item, declaration, type;
+};
+std::vector<MemberTypeCall> memberTypeCalls;
+void CALLBACK MapMemberType(HWND, const wchar_t* item, const wchar_t* declaration, wchar_t* type, int size) {
+    memberTypeCalls.push_back({item, declaration, type});
+    if (std::wstring_view(declaration) == L"Child() As Object")
+        wcsncpy(type, L"stdole.Font", static_cast<size_t>(size));
+}
+
+TEST_F(InsightListsFrameTest, TheHostMayNameTheTypeOfAMemberThatGivesAnObject) {
+    ASSERT_TRUE(opened_);
+    constexpr WPARAM kMemberTypeCallback = 4;
+    memberTypeCalls.clear();
+    SendMessageW(frame_, FRM_SETWINDOWCALLBACK, kMemberTypeCallback, reinterpret_cast<LPARAM>(&MapMemberType));
+    StartLine(kTypingLine, L"\t\t");
+    Type(L"s.Child.");
+    const std::vector<std::wstring> entries = Entries(Query(L"AutoCompletion"));
+    EXPECT_TRUE(Holds(entries, L"Bold B"));
+    EXPECT_TRUE(Holds(entries, L"Name C"));
+    ASSERT_FALSE(memberTypeCalls.empty());
+    EXPECT_EQ(memberTypeCalls.back().item, L"Shape");
+    EXPECT_EQ(memberTypeCalls.back().declaration, L"Child() As Object");
+    EXPECT_EQ(memberTypeCalls.back().type, L"Object");
+    SendMessageW(frame_, FRM_SETWINDOWCALLBACK, kMemberTypeCallback, 0);
 }
 
 } // namespace
