@@ -106,7 +106,8 @@ void BoxAnswerer::watch() {
                 const std::lock_guard<std::mutex> hold(lock_);
                 texts_.emplace_back(text);
             }
-            SendMessageTimeoutW(found, WM_COMMAND, static_cast<WPARAM>(button_), 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+            // Posted, as a click would be: a box ended by a sent message may drop the next message it takes.
+            PostMessageW(found, WM_COMMAND, static_cast<WPARAM>(button_), 0);
             while (!stop_ && IsWindow(found) && IsWindowVisible(found)) Sleep(10);
         }
         Sleep(20);

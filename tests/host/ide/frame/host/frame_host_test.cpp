@@ -254,9 +254,9 @@ TEST_F(FrameHostTest, StatusTextsStandInTheStatusBarAndAreShownInABoxOnlyWhenThe
 
 TEST_F(FrameHostTest, AnErrorRecordOfTheHostIsShownAsTheEnginesErrorsAre) {
     BoxAnswerer& answerer = boxes_;
-    std::wstring descriptionWhileShown;
-    long numberWhileShown = 0;
-    answerer.onBox = [&] {
+    static std::wstring descriptionWhileShown;
+    static long numberWhileShown = 0;
+    answerer.onBox = [this] {
         wchar_t text[256] = {};
         SendMessageTimeoutW(frame_, FRM_GETERRORDESC, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
                             nullptr);
@@ -297,6 +297,24 @@ TEST_F(FrameHostTest, AnErrorRecordOfTheHostIsShownAsTheEnginesErrorsAre) {
     EXPECT_TRUE(answerer.texts().empty());
     EXPECT_EQ(CaretLine(), 3);
     EXPECT_EQ(Status(), L"The object went away");
+}
+
+// The nearest statement that can be shown stands for an error that names no module.
+TEST_F(FrameHostTest, AnErrorRecordThatNamesNoModuleIsAboutTheStatementOfThePausedModule) {
+    BoxAnswerer& answerer = boxes_;
+    SetWindowTextW(frame_, L"Sub Main\r\n\tx = 1\r\n\tx = 2\r\nEnd Sub\r\n");
+    ASSERT_TRUE(RunToLine(2)) << Title();
+    SendMessageW(Editor(), EM_SETSEL, 0, 0);
+    Bstr lost(L"The connection was lost");
+    EXCEPINFO unlocated{};
+    unlocated.bstrDescription = lost.get();
+    EXPECT_EQ(Send(FRM_SHOWERROR, 0, reinterpret_cast<LPARAM>(&unlocated)), 1);
+    Pump();
+    EXPECT_TRUE(answerer.texts().empty());
+    EXPECT_EQ(CaretLine(), 2);
+    EXPECT_EQ(Status(), L"The connection was lost");
+    Send(FRM_RUNCOMMAND, 0, kEnd);
+    EXPECT_TRUE(PumpUntil([&] { return Title().ends_with(L"[design]"); })) << Title();
 }
 
 TEST_F(FrameHostTest, ARunTimeErrorInAUsedModuleThatIsNotOpenOpensItAndMarksTheLine) {
