@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,14 @@ using debugger_host::PumpUntil;
 using debugger_host::TestDispatch;
 using debugger_host::WindowText;
 
+constexpr int kPaneTabs = 101;
 constexpr int kImmediate = 102;
 constexpr int kEditor = 106;
 constexpr int kStatusBar = 107;
 constexpr int kSave = 306;
 constexpr int kEnd = 363;
 constexpr WPARAM kStatusBarFeature = 0x2;
+constexpr WPARAM kSplitFeature = 0x10;
 constexpr WPARAM kFileCommandsAndTabs = 0x4 | 0x20;
 
 void PressKey(WORD key, BYTE modifier = 0) {
@@ -136,6 +139,40 @@ protected:
         PressKey(VK_F5);
         return PumpUntil([&] { return Title().ends_with(L"[break]"); });
     }
+    // How many columns of the pane tab bar, as it stands on the screen, hold more than its background; `fresh`
+    // has the bar paint itself anew first.
+    int TabColumns(bool fresh) const {
+        HWND tabs = GetDlgItem(frame_, kPaneTabs);
+        if (fresh)
+            RedrawWindow(tabs, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        else
+            UpdateWindow(tabs);
+        RECT client{};
+        GetClientRect(tabs, &client);
+        HDC screen = GetDC(tabs);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+        // The bar's own colour is the commonest one of its middle row: the tabs take its left part only.
+        std::map<COLORREF, int> counts;
+        for (int x = 0; x < client.right; ++x) ++counts[GetPixel(memory, x, client.bottom / 2)];
+        COLORREF background = 0;
+        for (const auto& [colour, count] : counts)
+            if (count > counts[background]) background = colour;
+        int columns = 0;
+        for (int x = 0; x < client.right - 4; ++x)
+            for (int y = 2; y < client.bottom - 2; ++y)
+                if (GetPixel(memory, x, y) != background) {
+                    ++columns;
+                    break;
+                }
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(tabs, screen);
+        return columns;
+    }
     std::vector<std::wstring> SinkTexts(DISPID member) const {
         for (const auto& call : sink_->calls)
             if (call.member == member) return call.texts;
@@ -166,6 +203,26 @@ TEST_F(FrameHostTest, AHostThatTakesEndKeepsThePausedModuleUntilItLetsTheFrameEn
     Send(FRM_RUNCOMMAND, 0, kEnd);
     EXPECT_TRUE(PumpUntil([&] { return Title().ends_with(L"[design]"); })) << Title();
     EXPECT_EQ(WindowText(GetDlgItem(frame_, kImmediate)).find(L"after"), std::wstring::npos);
+}
+
+// At a break point the Watch and Stack panes are there, and the pane tab bar shows their tabs beside Immediate's
+// without being asked to paint again; after the run they go.
+TEST_F(FrameHostTest, AtABreakPointTheTabsOfTheWatchAndStackPanesAppear) {
+    Send(FRM_SETFEATURES, kSplitFeature, kSplitFeature); // the Immediate pane stays in view between runs
+    SetWindowTextW(frame_, L"Sub Main\r\n\tx = 1\r\n\tx = 2\r\nEnd Sub\r\n");
+    Pump();
+    const int designColumns = TabColumns(true);
+    ASSERT_GT(designColumns, 0);
+    ASSERT_TRUE(RunToLine(2));
+    Pump();
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(frame_, 103)) && IsWindowVisible(GetDlgItem(frame_, 104)));
+    const int pausedColumns = TabColumns(false);
+    EXPECT_EQ(pausedColumns, TabColumns(true));
+    EXPECT_GT(pausedColumns, 2 * designColumns) << designColumns;
+    Send(FRM_RUNCOMMAND, 0, kEnd);
+    ASSERT_TRUE(PumpUntil([&] { return Title().ends_with(L"[design]"); }));
+    Pump();
+    EXPECT_EQ(TabColumns(false), designColumns);
 }
 
 TEST_F(FrameHostTest, AModuleOfTheHostIsReadFromItsSinkAndSavedThroughIt) {
