@@ -193,7 +193,5 @@ struct ReferencesDlgState {
 };
 
 bool ReferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// Replaces a sheet's '#Reference lines (each ended by CR LF) and marks it changed.
-void SetSheetReferenceText(EditorFrame& frame, Sheet& sheet, std::wstring_view text);
 
 } // namespace ide

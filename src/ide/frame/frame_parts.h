@@ -108,7 +108,8 @@ void HandleFrameNotification(EditorFrame& frame, int code);
 // The host's sink, callbacks and extension object (messages 1508, 1328-1343 and 1366, 1408).
 void SetHostSink(EditorFrame& frame, IDispatch* sink);
 void SetHostCallback(EditorFrame& frame, UINT message, WPARAM wParam, void* function);
-void SetHostExtension(EditorFrame& frame, IDispatch* extension);
+// False (refused) in a child frame.
+bool SetHostExtension(EditorFrame& frame, IDispatch* extension);
 LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record);
 LRESULT ShowExcepInfo(EditorFrame& frame, IDispatch* error);
 WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);

@@ -121,7 +121,7 @@ void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, con
 }
 
 void EndModal(EditorFrame& frame) {
-    HandleFrameNotification(frame, frame.state.kind == FrameKind::Child ? kModalEndChild : kModalEndTopLevel);
+    HandleFrameNotification(frame, IsTopLevel(frame) ? kModalEndTopLevel : kModalEndChild);
     if (frame.state.modalDepth > 0) --frame.state.modalDepth;
 }
 

@@ -18,8 +18,6 @@
 
 namespace ide {
 
-void DropMacroKeywords(EditorFrame&) {}
-void ShowHoverTip(EditorFrame&, std::wstring_view) {}
 void AnswerPopupQuery(EditorFrame&, const wchar_t*) {}
 void CompleteQueryResult(EditorFrame&, _Result&) {}
 

@@ -464,6 +464,7 @@ void ModuleEnded(EditorFrame& frame, std::wstring_view quotedName) {
     if (at != std::wstring::npos) {
         running.erase(at, entry.size());
         frame.insight.runningModules = WideString(running);
+        DropMacroKeywords(frame); // the words and types it lent go with it
     }
     MarkDeferredUpdate(frame, deferred::CommandStates | deferred::LoadedList);
 }
