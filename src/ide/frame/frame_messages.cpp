@@ -450,16 +450,12 @@ LRESULT CreateHandler(EditorFrame& f, WPARAM, LPARAM l) {
     WideString text = TextIn(f, l);
     return reinterpret_cast<LRESULT>(FrameCreateHandler(f, text.View()));
 }
-struct HandlersRecord {
-    const wchar_t* prefix;
-    IDispatch* source;
-};
 LRESULT CreateHandlers(EditorFrame& f, WPARAM w, LPARAM l) {
     if (!Local(f)) return 0;
     WideString prefix;
     IDispatch* source = reinterpret_cast<IDispatch*>(w);
     if (w == 0 && l) {
-        const auto* record = reinterpret_cast<const HandlersRecord*>(l);
+        const auto* record = reinterpret_cast<const OvbHandlersRecord*>(l);
         prefix = WideString(record->prefix);
         source = record->source;
     } else {
