@@ -446,8 +446,14 @@ LRESULT ShowError(EditorFrame& f, WPARAM w, LPARAM l) {
     if (w == 1) return ShowExcepInfo(f, reinterpret_cast<IDispatch*>(l));
     return 0;
 }
+// A module name and a bar may stand in front of a handler's prototype or prefix: an empty one is the current sheet,
+// a file is known by its full name.
+WideString HandlerText(EditorFrame& f, WideString text) {
+    if (text.FindChar(L'|') != std::wstring::npos) ParseModuleArgument(f, text, 2);
+    return text;
+}
 LRESULT CreateHandler(EditorFrame& f, WPARAM, LPARAM l) {
-    WideString text = TextIn(f, l);
+    const WideString text = HandlerText(f, TextIn(f, l));
     return reinterpret_cast<LRESULT>(FrameCreateHandler(f, text.View()));
 }
 LRESULT CreateHandlers(EditorFrame& f, WPARAM w, LPARAM l) {
@@ -461,6 +467,7 @@ LRESULT CreateHandlers(EditorFrame& f, WPARAM w, LPARAM l) {
     } else {
         prefix = TextIn(f, l);
     }
+    prefix = HandlerText(f, prefix);
     return reinterpret_cast<LRESULT>(FrameCreateHandlers(f, prefix.View(), source));
 }
 
