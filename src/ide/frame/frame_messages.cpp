@@ -361,11 +361,7 @@ LRESULT Idle(EditorFrame& f, WPARAM, LPARAM) {
 }
 
 // Sheets and modules, through the sheet chosen for the next sheet message.
-Sheet* SelectedSheet(EditorFrame& f) {
-    Sheet* sheet = f.sheets.selected ? f.sheets.selected : f.sheets.current;
-    f.sheets.selected = nullptr;
-    return sheet;
-}
+Sheet* SelectedSheet(EditorFrame& f) { return ide::SelectedSheet(f, true); }
 bool IsHostName(std::wstring_view name) { return !name.empty() && name.front() == L'*'; }
 bool IsFileName(std::wstring_view name) { return !name.empty() && !IsUntitledName(name) && !IsHostName(name); }
 WideString FullPath(std::wstring_view name) {
@@ -630,18 +626,13 @@ LRESULT RemoteAttach(EditorFrame& f, WPARAM w, LPARAM l) { return OnRemoteAttach
 LRESULT DebuggerText(EditorFrame& f, WPARAM w, LPARAM l) { return OnDebuggerText(f, w, l); }
 
 // Answers for hosts that treat the frame as an edit control.
-Sheet* Selected(EditorFrame& f) {
-    Sheet* sheet = f.sheets.selected ? f.sheets.selected : f.sheets.current;
-    f.sheets.selected = nullptr;
-    return sheet;
-}
 LRESULT GetModify(EditorFrame& f, WPARAM, LPARAM) {
-    Sheet* sheet = Selected(f);
+    Sheet* sheet = SelectedSheet(f);
     return Flag(sheet && sheet->modified);
 }
 // A sheet the host marks as changed asks the host for its object-module header at the next read of it.
 LRESULT SetModify(EditorFrame& f, WPARAM w, LPARAM) {
-    Sheet* sheet = Selected(f);
+    Sheet* sheet = SelectedSheet(f);
     if (!sheet) return 0;
     SetSheetModified(*sheet, w != 0);
     if (w) sheet->headerRefreshRequested = true;
