@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kComList = 130;
+constexpr int kUpButton = 131;
+constexpr int kDownButton = 132;
 constexpr int kEditReferences = 338;
 constexpr int kStartResume = 361;
 constexpr const wchar_t* kProbeGuidText = L"{5D0C7A10-61B4-4E0B-9C57-2F1A8E6B3C00}";
@@ -121,6 +123,9 @@ protected:
                 dialog = VisibleDialogOf(thread);
             }
             if (!dialog) return;
+            arrows_ = true;
+            for (const int button : {kUpButton, kDownButton})
+                arrows_ = arrows_ && SendMessageW(GetDlgItem(dialog, button), BM_GETIMAGE, IMAGE_BITMAP, 0) != 0;
             const HWND list = GetDlgItem(dialog, kComList);
             const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
             int probe = -1;
@@ -163,6 +168,7 @@ protected:
     HWND frame_ = nullptr;
     std::wstring path_;
     bool registered_ = false;
+    bool arrows_ = false; // the Up and Down buttons showed pictures
 };
 
 const std::wstring kCode = L"Sub Main\r\n\tDebug.Print CStr(Shade_Dark + Light)\r\nEnd Sub\r\n";
@@ -189,6 +195,7 @@ TEST_F(ReferencesFrameTest, CancelChangesNothing) {
     ASSERT_EQ(FullText(), kUnshown + kCode);
     RunDialog(IDCANCEL, true);
     EXPECT_EQ(FullText(), kUnshown + kCode);
+    EXPECT_TRUE(arrows_) << "the priority buttons show arrows";
 }
 
 TEST_F(ReferencesFrameTest, LinesTheDialogCannotShowSurviveInTheirOrder) {
