@@ -5,6 +5,7 @@
 #include "ide/attach.h"
 #include "ide/controls/drawing.h"
 #include "ide/editor/sheet.h"
+#include "ide/insight/frame_insight.h"
 #include "ide/frame/frame_window.h"
 #include "ide/string_ids.h"
 #include "ide/text/string_map.h"
@@ -67,6 +68,7 @@ EditorFrame::~EditorFrame() {
     for (WordSet* set : {insight.category1, insight.category2, insight.prefixWords, insight.category3,
                          insight.moduleWords, insight.extensionNames, insight.localNames})
         delete set;
+    FreeLibraryCaches(*this);
     delete remote.captions;
     delete remote.texts;
     if (windows.handleText) LocalFree(windows.handleText);

@@ -32,6 +32,7 @@ namespace ide {
 
 class CallBack;
 class FindReplaceState;
+struct ShownErrorRecord;
 class LibraryList;
 class Sheet;
 class StringMap;
@@ -237,6 +238,8 @@ struct HostLink {
     ComPtr<IDispatch> extension; // message 1408
     // The frame's `CallBack` object, held as the engine sees it; its frame pointer is cleared when we go.
     ComPtr<IDispatch> callBack;
+    // The host's error record while the frame shows it; the error properties then read it.
+    const ShownErrorRecord* shownError = nullptr;
 };
 
 class EditorFrame final : public EditorServices {

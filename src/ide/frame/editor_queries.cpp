@@ -9,6 +9,8 @@
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
+#include "ide/insight/code_item.h"
+#include "ide/insight/symbol_info.h"
 
 #include "ovb/interfaces.h"
 
@@ -130,15 +132,23 @@ void GetEditorInfo(EditorFrame& frame, _Result& result, std::span<VARIANT> args)
     PutResultNumber(result, L"UndoCount", CountUndoSteps(*sheet, true));
 }
 
-// Symbol information belongs to the code model; a frame without one answers nothing.
-void GetSymbolInfo(EditorFrame&, _Result&, std::span<VARIANT>) {}
+// [SymbolName]: the name asked about, else the one at the caret.
+void SymbolInfo(EditorFrame& frame, _Result& result, std::span<VARIANT> args) {
+    if (!args.empty() && IsText(args[0]) && !TextOf(args[0]).empty()) {
+        CodeItem item(&frame);
+        item.name = WideString(TextOf(args[0]));
+        GetSymbolInfo(frame, result, false, &item);
+        return;
+    }
+    GetSymbolInfo(frame, result, false, nullptr);
+}
 
 constexpr EditorCommand kEditorCommands[] = {
     {L"?", L"", L"List all commands", nullptr},
     {L"Feature", nullptr, nullptr, Feature},
     {L"Features", nullptr, nullptr, Features},
     {L"GetEditorInfo", L"", L"Get editor information", GetEditorInfo},
-    {L"GetSymbolInfo", L"[SymbolName]", L"Get symbol information", GetSymbolInfo},
+    {L"GetSymbolInfo", L"[SymbolName]", L"Get symbol information", SymbolInfo},
 };
 
 short ItemCount(_Result& result) {

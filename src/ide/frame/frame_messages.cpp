@@ -5,6 +5,7 @@
 #include "ide/frame/frame_messages.h"
 #include "ide/frame/frame_message_support.h"
 
+#include "ide/debugger/reply_table.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
@@ -14,6 +15,7 @@
 #include "ide/frame/frame_state.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/lib_info.h"
+#include "ide/frame/sheet_manager.h"
 
 #include "ovb/automation/about.h"
 #include "ovb/automation/language.h"
@@ -154,6 +156,8 @@ LRESULT SetCodeUnit(EditorFrame& f, WPARAM, LPARAM l) {
         }
     }
     AfterUnitChange(f);
+    // The new unit may have another event mode: the design-mode button and menu follow it.
+    ReplyNotifyEventModeChanged(f, {}, {});
     return 0;
 }
 LRESULT SwapCallBacks(EditorFrame& f, WPARAM, LPARAM l) {
@@ -169,9 +173,13 @@ LRESULT SwapCallBacks(EditorFrame& f, WPARAM, LPARAM l) {
 }
 
 // Running and modules.
+// The engine gets the file's full name in quotes, a blank and the arguments.
 LRESULT RunFile(EditorFrame& f, WPARAM, LPARAM l) {
     if (!Local(f)) return 1;
-    return Done(CU_RunFileW(f.link.unit, TextIn(f, l).Text()) != 0);
+    WideString name = TextIn(f, l);
+    const WideString arguments = ParseModuleArgument(f, name, 1);
+    const std::wstring command = L"\"" + name.Str() + L"\" " + arguments.Str();
+    return Done(CU_RunFileW(f.link.unit, command.c_str()) != 0);
 }
 LRESULT RunThis(EditorFrame& f, WPARAM, LPARAM l) {
     if (!Local(f)) return 1;
@@ -195,8 +203,8 @@ LRESULT GetHiddenCode(EditorFrame& f, WPARAM w, LPARAM l) {
 }
 LRESULT SyntaxCheck(EditorFrame& f, WPARAM, LPARAM) {
     ShowStatusMessage(f, L"", false);
+    ClearErrorState(f);
     if (!Local(f) || !f.sheets.current) return 0;
-    for (Sheet* sheet = f.sheets.first; sheet; sheet = sheet->next) ClearSheetErrorMark(*sheet);
     return Flag(CU_SyntaxCheckW(f.link.unit, f.sheets.current->name.Text()) != 0);
 }
 LRESULT LoadModule(EditorFrame& f, WPARAM, LPARAM l) {
@@ -590,8 +598,7 @@ template <UINT Message> LRESULT SetCallback(EditorFrame& f, WPARAM w, LPARAM l) 
     return 0;
 }
 LRESULT SetExtension(EditorFrame& f, WPARAM, LPARAM l) {
-    SetHostExtension(f, reinterpret_cast<IDispatch*>(l));
-    return 0;
+    return SetHostExtension(f, reinterpret_cast<IDispatch*>(l)) ? 0 : 1;
 }
 LRESULT Evaluate(EditorFrame& f, WPARAM w, LPARAM l) {
     if (l == -1) {
@@ -629,8 +636,12 @@ LRESULT GetModify(EditorFrame& f, WPARAM, LPARAM) {
     Sheet* sheet = Selected(f);
     return Flag(sheet && sheet->modified);
 }
+// A sheet the host marks as changed asks the host for its object-module header at the next read of it.
 LRESULT SetModify(EditorFrame& f, WPARAM w, LPARAM) {
-    if (Sheet* sheet = Selected(f)) SetSheetModified(*sheet, w != 0);
+    Sheet* sheet = Selected(f);
+    if (!sheet) return 0;
+    SetSheetModified(*sheet, w != 0);
+    if (w) sheet->headerRefreshRequested = true;
     return 0;
 }
 LRESULT SetHandle(EditorFrame& f, WPARAM w, LPARAM) {

@@ -1,6 +1,7 @@
 // The frame messages about sheets, module files and their headers.
 #include "ide/controls/wnd.h"
 #include "ide/editor/sheet.h"
+#include "ide/editor/text_area_client.h"
 #include "ide/frame/files.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
@@ -85,8 +86,8 @@ LRESULT GetSheetName(EditorFrame& f, WPARAM w, LPARAM l) {
 }
 LRESULT GetSheetFullText(EditorFrame& f, WPARAM w, LPARAM l) {
     Sheet* sheet = SelectedSheet(f, true);
-    const WideString text = sheet ? SheetFullText(*sheet) : WideString();
-    return PutText(f, text.View(), w, l);
+    if (!sheet) return PutText(f, std::wstring_view(), w, l);
+    return SheetTextToHost(f, reinterpret_cast<wchar_t*>(l), w, *sheet);
 }
 LRESULT GetSheetFirstLine(EditorFrame& f, WPARAM, LPARAM) {
     Sheet* sheet = SelectedSheet(f, true);
@@ -102,7 +103,7 @@ LRESULT GetVbName(EditorFrame& f, WPARAM w, LPARAM l) {
     return PutText(f, name.View(), w, l);
 }
 LRESULT SetVbName(EditorFrame& f, WPARAM, LPARAM l) {
-    if (f.state.readOnly) return 1;
+    if (f.windows.editor && TextAreaIsReadOnly(f.windows.editor)) return 1;
     Sheet* sheet = SelectedSheet(f, true);
     const WideString name = TakeText(f, l);
     if (sheet && SheetModuleName(*sheet).Compare(name) != 0) SheetModuleName(*sheet, name.View());

@@ -19,6 +19,13 @@ class Sheet;
 class SymbolRecord;
 class TextDocument;
 
+// The names of the built-in types, in the order the lists show them.
+inline constexpr const wchar_t* kTypeKeywords[] = {
+    L"Boolean", L"Byte",    L"Char",   L"Currency", L"Date",    L"Decimal", L"Double",
+    L"Huge_",   L"Integer", L"Long",   L"Object",   L"PortInt", L"SByte",   L"Single",
+    L"Short",   L"String",  L"UHuge_", L"UInteger", L"ULong",   L"UShort",  L"Variant",
+};
+
 // 0, 1 or 2: the language of the current sheet, else the code unit's default.
 int CurrentLanguage(EditorFrame& frame);
 
@@ -76,6 +83,16 @@ void RebuildSheetNameSet(EditorFrame& frame, Sheet& sheet, bool skipCaretLine);
 WideString ExitTargets(EditorFrame& frame, TextDocument& document);
 // The innermost With expression at the caret, outer With expressions put in front while it begins with ".".
 WideString WithExpressionAtCaret(EditorFrame& frame, TextDocument& document);
+// An expression beginning with "." continued from the With at the current sheet's caret ("." alone becomes the With
+// expression); empty when no With holds the caret. Any other expression stays as it is.
+WideString ContinueWithExpression(EditorFrame& frame, std::wstring_view expression);
+
+// The words and types of running modules: the frame's macro keyword set and its third library list, built when
+// the set is missing (after DropMacroKeywords, frame_parts.h).
+inline constexpr std::size_t kExtensionLibraryList = 2;
+void LoadMacroKeywords(EditorFrame& frame);
+// Destroys the frame's three library lists.
+void FreeLibraryCaches(EditorFrame& frame);
 
 // Library lookups across the current sheet and the frame's three library caches.
 // The library entry whose record has this default interface.

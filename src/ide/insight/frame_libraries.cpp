@@ -72,6 +72,15 @@ WideString WithExpressionAtCaret(EditorFrame&, TextDocument& document) {
     return WideString(scan.chain);
 }
 
+WideString ContinueWithExpression(EditorFrame& frame, std::wstring_view expression) {
+    if (expression.empty() || expression.front() != L'.') return WideString(expression);
+    Sheet* sheet = frame.sheets.current;
+    const WideString with = sheet && sheet->document ? WithExpressionAtCaret(frame, *sheet->document) : WideString();
+    if (with.IsEmpty()) return WideString();
+    if (expression.size() == 1) return with;
+    return WideString(std::wstring(with.View()) + std::wstring(expression));
+}
+
 LibraryEntry* LibraryByGuid(EditorFrame& frame, const GUID& guid) {
     if (Sheet* sheet = frame.sheets.current)
         if (LibraryEntry* entry = FindSheetLibraryByGuid(*sheet, guid, false)) return entry;

@@ -13,7 +13,49 @@
 
 namespace ide {
 
-[[gnu::weak]] bool ShowTypeLibHelp(EditorFrame&, ITypeLib*, TextRef, DWORD) { return false; }
+// A name in the sheet alone: its declarations at the caret, its used sheets, then its members.
+[[gnu::weak]] CodeItem& LookupSymbolItem(EditorFrame& frame, CodeItem& out, const CodeItem* context, TextRef name,
+                                         WideString& declaration, CodeItem& yielded, Sheet* sheet) {
+    out = CodeItem(&frame);
+    yielded = CodeItem(&frame);
+    declaration = WideString();
+    if (!sheet) sheet = frame.sheets.current;
+    if (!sheet || name.empty()) return out;
+    if (sheet == frame.sheets.current) {
+        FindDeclaration(*sheet, yielded, name, declaration, context);
+        if (!declaration.IsEmpty()) {
+            if (SymbolRecord* module = SheetModuleRecord(*sheet)) out.SetRecord(module);
+            return out;
+        }
+        LookupInUsedSheets(*sheet, out, context, name, declaration, yielded);
+        if (!declaration.IsEmpty()) return out;
+    }
+    return LookupSheetMember(*sheet, out, context, name, declaration, yielded, false);
+}
+
+// The first part looked up, each further part a member of what the one before yields.
+[[gnu::weak]] bool ResolveMemberPath(EditorFrame& frame, CodeItem& out, WideString& declaration, CodeItem& yielded,
+                                     TextRef expression) {
+    out = CodeItem(&frame);
+    yielded = CodeItem(&frame);
+    declaration = WideString();
+    std::wstring_view rest = expression.view();
+    if (rest.empty() || rest.front() == L'.') return false;
+    const std::size_t dot = rest.find(L'.');
+    LookupSymbolItem(frame, out, nullptr, WideString(rest.substr(0, dot)), declaration, yielded, nullptr);
+    if (declaration.IsEmpty()) return false;
+    while (dot != std::wstring_view::npos && !rest.empty()) {
+        rest = rest.substr(rest.find(L'.') + 1);
+        const std::size_t next = rest.find(L'.');
+        const WideString part(rest.substr(0, next));
+        if (yielded.IsEmpty() ||
+            !ResolveCodeItem(yielded, part, out, &declaration, next == std::wstring_view::npos, -1))
+            return false;
+        yielded = out;
+        if (next == std::wstring_view::npos) break;
+    }
+    return true;
+}
 
 [[gnu::weak]] void ScanSheetDirectives(Sheet&) {}
 
@@ -27,16 +69,6 @@ namespace ide {
         if (used && used->name.CompareNoCase(name) == 0) return true;
     }
     return false;
-}
-
-[[gnu::weak]] WideString SheetModuleName(Sheet& sheet, const wchar_t*) {
-    if (sheet.moduleKind == ModuleKind::Macro) return WideString();
-    if (sheet.moduleNameCached) return sheet.moduleName;
-    const std::size_t at = sheet.headerText.Find(L"VB_Name");
-    if (at == kNoIndex) return WideString();
-    const std::size_t open = sheet.headerText.FindChar(L'"', at);
-    const std::size_t close = open == kNoIndex ? kNoIndex : sheet.headerText.FindChar(L'"', open + 1);
-    return close == kNoIndex ? WideString() : sheet.headerText.Mid(open + 1, close - open - 1);
 }
 
 } // namespace ide

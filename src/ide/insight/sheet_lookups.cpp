@@ -286,6 +286,9 @@ CodeItem& LookupSheetMember(Sheet& sheet, CodeItem& out, const CodeItem* scope, 
         }
     });
     if (found || nested) return out;
+    for (Sheet* used : UsedSheets(sheet)) {
+        if (used && !LookupSheetMember(*used, out, scope, name, text, yielded, true).IsEmpty()) return out;
+    }
     return out;
 }
 

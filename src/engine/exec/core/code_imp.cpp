@@ -13,14 +13,17 @@
 #include "engine/types/type_table.h"
 #include "engine/values/eval/direct_eval.h"
 
-OV_CodeImp::OV_CodeImp(CodeUnitHost& host)
-    : host_(host), thread_(OV_GetThreadInfo()), name_(L"Orvalex Basic"), types_(std::make_unique<TypeTable>()) {
+OV_CodeImp::OV_CodeImp(CodeUnitHost& host) : ExecContext(OV_GetThreadInfo()), host_(host), name_(L"Orvalex Basic") {
     ownparser_ = std::make_unique<OV_Parse>(*this);
     parser_ = ownparser_.get();
     auto project = std::make_unique<OV_Project>(*this);
     thread_.addcodeimp(*this);
     defaultproject_ = project.release();
 }
+
+ExecContext& OV_Context(OV_CodeImp& unit) { return unit; }
+
+const ExecContext& OV_Context(const OV_CodeImp& unit) { return unit; }
 
 OV_CodeImp::~OV_CodeImp() {
     if (executiontrace_) {

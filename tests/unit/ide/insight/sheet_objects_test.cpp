@@ -8,7 +8,7 @@ class SheetObjectsTest : public SheetModelTest {
 protected:
     ide::Sheet& WidgetSheet() {
         ide::Sheet& widget = NewSheet(L"C:\\widget.cls");
-        widget.headerText = L"Attribute VB_Name = \"Widget\"\r\n";
+        ide::SplitModuleHeader(widget, L"Attribute VB_Name = \"Widget\"\r\n");
         Load(widget, L"Public Event Moved(ByVal x As Long)\r\nPublic Sub Move()\r\nEnd Sub\r\n",
              ide::ModuleKind::Class);
         return widget;
@@ -16,10 +16,11 @@ protected:
 };
 
 TEST_F(SheetObjectsTest, ObjectsOfASourceClassGetNewHandlersAtEveryCheck) {
-    ide::Sheet& widget = WidgetSheet();
-    Load(L"Dim WithEvents w As Widget, v As Widget\r\nPrivate WithEvents u As Widget\r\nDim plain As Widget\r\n"
+    WidgetSheet();
+    Load(L"'#Uses \"C:\\widget.cls\"\r\nDim WithEvents w As Widget, v As Widget\r\nPrivate WithEvents u As "
+         L"Widget\r\nDim plain As Widget\r\n"
          L"Sub Main()\r\nEnd Sub\r\n");
-    sheet->usedSheets = {&widget};
+    ForgetUses();
     sheet->document->DeclarationsEnd();
     ide::CheckSheetObjects(*sheet);
     ASSERT_EQ(sheet->objects.size(), 3u);
