@@ -214,6 +214,13 @@ TEST_F(ReferencesFrameTest, OkWithNothingChangedWritesTheSameLines) {
     EXPECT_EQ(FullText(), kUnshown + ProbeLine() + kCode);
 }
 
+TEST_F(ReferencesFrameTest, UncheckingTheModulesOwnLineRemovesIt) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>((kUnshown + ProbeLine() + kCode).c_str()));
+    Pump();
+    RunDialog(IDOK, true);
+    EXPECT_EQ(FullText(), kUnshown + kCode);
+}
+
 // The host keeps a project's module "P>"; the frame reads and writes it through the host's callbacks.
 std::wstring projectText;
 std::vector<std::pair<std::wstring, std::wstring>> written;

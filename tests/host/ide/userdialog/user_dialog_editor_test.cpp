@@ -696,4 +696,20 @@ TEST(IdeUserDialogEditor, TheMouseMovesAnItemFromThreePixelsOnAndADoubleClickOpe
         << "No leaves the code as it was";
 }
 
+TEST(IdeUserDialogEditor, ItsWindowClassesAndProceduresAreThere) {
+    const HMODULE module = GetModuleHandleW(L"ovb9_64.dll");
+    ASSERT_NE(module, nullptr);
+    for (const char* name :
+         {"FindReplaceHook",  "AbortFunc",        "AbortDlgProc",        "ReferencesDlgProc", "ListWindowProc",
+          "DlgEditProc",      "PropDlgProc",      "GridSettingsDlgProc", "GrabWindowProc",    "DialogWindowProc",
+          "SelectWindowProc", "SubclassWndProc0", "SubclassWndProc1",    "SubclassWndProc2",  "SubclassWndProc3",
+          "SubclassWndProc4", "SubclassWndProc5", "SubclassWndProc6",    "SubclassWndProc7",  "SubclassWndProc8",
+          "SubclassWndProc9"})
+        EXPECT_NE(GetProcAddress(module, name), nullptr) << name;
+    for (const wchar_t* name : {L"OV_QE_Grab.9", L"OV_QE_DialogView.9", L"OV_QE_Select.9"}) {
+        WNDCLASSEXW info{sizeof(info)};
+        EXPECT_TRUE(GetClassInfoExW(module, name, &info)) << testing::PrintToString(std::wstring(name));
+    }
+}
+
 } // namespace
