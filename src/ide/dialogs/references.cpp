@@ -396,11 +396,12 @@ std::size_t ReferenceList::AddLine(EditorFrame* frame, std::wstring_view line, c
     if (taken != kNoIndex) {
         entry = std::move(items_[taken]);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(taken));
+        // An entry the module checks already stays the module's to change, even when the engine supplies it too.
         if (!entry->checked) {
             entry->CopyExtraFrom(*made);
             entry->checked = true;
+            if (fixed) entry->fixed = true;
         }
-        if (fixed) entry->fixed = true;
         if (made->sourceIndex != kNoSourceLine) {
             entry->sourceIndex = made->sourceIndex;
             entry->sourceLine = std::move(made->sourceLine);

@@ -214,11 +214,15 @@ TEST_F(ReferencesFrameTest, OkWithNothingChangedWritesTheSameLines) {
     EXPECT_EQ(FullText(), kUnshown + ProbeLine() + kCode);
 }
 
-TEST_F(ReferencesFrameTest, UncheckingTheModulesOwnLineRemovesIt) {
-    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>((kUnshown + ProbeLine() + kCode).c_str()));
+// The engine supplies the module's own library too, once the module's lines took effect; the entry stays the
+// module's to change.
+TEST_F(ReferencesFrameTest, UncheckingTheModulesOwnLineRemovesItForTheEngineToo) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>((ProbeLine() + kCode).c_str()));
     Pump();
+    EXPECT_EQ(Run().substr(0, 1), L"3");
     RunDialog(IDOK, true);
-    EXPECT_EQ(FullText(), kUnshown + kCode);
+    EXPECT_EQ(FullText(), kCode);
+    EXPECT_EQ(Run().substr(0, 1), L"0");
 }
 
 // The host keeps a project's module "P>"; the frame reads and writes it through the host's callbacks.
