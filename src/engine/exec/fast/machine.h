@@ -1,6 +1,8 @@
 // Runs fast code. One machine serves a step of the step machine, and follows direct calls and their returns without
-// going back to it. The frames that it makes are ordinary call frames on the exec stack, so it can stop at any
-// statement and leave the rest, errors and the debugger included, to the step machine.
+// going back to it. The frames that it makes are ordinary call frames. They are put on the exec stack only when
+// something else may look at it: before a general statement runs, before an operation that may run a terminator, and
+// when the machine hands over to the step machine. So it can stop at any statement and leave the rest, errors and the
+// debugger included, to the step machine, while a call that needs nothing unusual never touches the exec stack.
 #pragma once
 
 #include "engine/exec/fast/program.h"
@@ -29,8 +31,13 @@ public:
     OV_CodeImp& unit() const { return unit_; }
     OV_UserBlockHelp& current() const { return *unit_.currentframe(); }
     bool pollmarked() const { return unit_.pollmark() != PollMark::None; }
-    // Before an operation that may raise an error or run a terminator: makes its line the frame's current one.
-    void locate(const Op& op) const { locate(current(), op.fallback->as<Fallback>().line); }
+    // Before an operation that may raise an error or run a terminator: makes its line the frame's current one, and
+    // puts the frames on the exec stack.
+    void locate(const Op& op) {
+        locate(current(), op.fallback->as<Fallback>().line);
+        if (unstacked_ != 0) [[unlikely]]
+            stackframes();
+    }
 
 private:
     Machine(OV_CodeImp& unit, OV_UserBlockHelp& entry) : unit_(unit), entry_(entry) {}
@@ -42,9 +49,13 @@ private:
     static bool fallback(OV_CodeImp& unit, OV_UserBlockHelp& call, const Fallback& rest);
     OV_UserBlockHelp* enter(const Op& op, Frame frame);
     const Op* leave();
+    // Puts the frames that direct calls have made, and that the exec stack does not show yet, on it.
+    void stackframes();
 
     OV_CodeImp& unit_;
     OV_UserBlockHelp& entry_;
+    // How many of the innermost frames are not on the exec stack. They were all made by this machine.
+    std::uint32_t unstacked_ = 0;
 };
 
 // An operation that either does its work, or declines and changes nothing.
