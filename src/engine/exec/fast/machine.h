@@ -24,9 +24,9 @@ public:
     static void abandon(OV_UserBlockHelp& call);
 
     // The handlers that move between statements and frames.
-    static bool general(const Op* op, Frame frame, Machine& machine);
-    static bool call(const Op* op, Frame frame, Machine& machine);
-    static bool end(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool general(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool call(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool end(const Op* op, Frame frame, Machine& machine);
 
     OV_CodeImp& unit() const { return unit_; }
     OV_UserBlockHelp& current() const { return *unit_.currentframe(); }
@@ -61,14 +61,14 @@ private:
 // An operation that either does its work, or declines and changes nothing.
 using Step = bool (*)(const Op& op, Frame frame, Machine& machine);
 
-inline bool FallBack(const Op* op, Frame frame, Machine& machine) {
+[[clang::preserve_none]] inline bool FallBack(const Op* op, Frame frame, Machine& machine) {
     [[clang::musttail]] return op->fallback->run(op->fallback, frame, machine);
 }
 
 // The handler of a step. What the step declines goes to a handler of its own, so that the ordinary case calls nothing
 // and saves no register.
 template <Step kStep, Handler kOtherwise = FallBack>
-[[gnu::noinline]] bool Run(const Op* op, Frame frame, Machine& machine) {
+[[gnu::noinline, clang::preserve_none]] bool Run(const Op* op, Frame frame, Machine& machine) {
     if (!kStep(*op, frame, machine)) [[unlikely]] {
         [[clang::musttail]] return kOtherwise(op, frame, machine);
     }
@@ -76,7 +76,7 @@ template <Step kStep, Handler kOtherwise = FallBack>
 }
 
 // The same for a step that may leave an error or a command pending.
-template <Step kStep> bool RunAndCheck(const Op* op, Frame frame, Machine& machine) {
+template <Step kStep> [[clang::preserve_none]] bool RunAndCheck(const Op* op, Frame frame, Machine& machine) {
     if (!kStep(*op, frame, machine)) [[unlikely]] {
         [[clang::musttail]] return FallBack(op, frame, machine);
     }
@@ -91,7 +91,7 @@ using Test = Verdict (*)(const Op& op, Frame frame, Machine& machine);
 
 // Jumps to the operation's target when the test answers `kWhen`.
 template <Test kTest, bool kWhen, Handler kOtherwise = FallBack>
-[[gnu::noinline]] bool Branch(const Op* op, Frame frame, Machine& machine) {
+[[gnu::noinline, clang::preserve_none]] bool Branch(const Op* op, Frame frame, Machine& machine) {
     const Verdict verdict = kTest(*op, frame, machine);
     if (verdict == Verdict::Declined) [[unlikely]] {
         [[clang::musttail]] return kOtherwise(op, frame, machine);
