@@ -77,6 +77,18 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
     }
 }
 
+// A number straight into its parameter's value object.
+[[gnu::always_inline]] inline void BindNumber(const Binding& binding, std::byte* storage, Frame caller) {
+    std::byte* datum = storage + binding.parameter + kDatumOffset;
+    const std::byte* from = &caller.at<std::byte>(binding.from.at);
+    switch (binding.kind) {
+    case Binding::Kind::Number1: return Copy<std::int8_t>(datum, from);
+    case Binding::Kind::Number2: return Copy<std::int16_t>(datum, from);
+    case Binding::Kind::Number4: return Copy<std::int32_t>(datum, from);
+    default: return Copy<std::int64_t>(datum, from);
+    }
+}
+
 [[gnu::always_inline]] inline bool OwnsNothing(const Program& program, Frame frame) {
     for (const Address variant : program.variants) {
         if (!IsPlain(frame.at<VARIANT>(variant).vt)) return false;
@@ -241,7 +253,11 @@ bool Machine::general(const Op* op, Frame frame, Machine& machine) {
         layout.prepare({unit_, instance, callee->storage()}, callee->storage());
     }
     callee->hasstorage_ = true;
-    for (const Binding& binding : site.bindings) Bind(binding, callee->storage(), frame);
+    if (site.numbersOnly) [[likely]] {
+        for (const Binding& binding : site.bindings) BindNumber(binding, callee->storage(), frame);
+    } else {
+        for (const Binding& binding : site.bindings) Bind(binding, callee->storage(), frame);
+    }
     if (!constructions) layout.construct({unit_, instance, callee->storage()});
     return callee;
 }
