@@ -362,8 +362,7 @@ LRESULT Idle(EditorFrame& f, WPARAM, LPARAM) {
 
 // Sheets and modules, through the sheet chosen for the next sheet message.
 Sheet* SelectedSheet(EditorFrame& f) { return ide::SelectedSheet(f, true); }
-bool IsHostName(std::wstring_view name) { return !name.empty() && name.front() == L'*'; }
-bool IsFileName(std::wstring_view name) { return !name.empty() && !IsUntitledName(name) && !IsHostName(name); }
+bool IsFileName(std::wstring_view name) { return !name.empty() && !IsUntitledName(name) && !IsHostSheetName(name); }
 WideString FullPath(std::wstring_view name) {
     const std::wstring text(name);
     wchar_t buffer[MAX_PATH * 4];
