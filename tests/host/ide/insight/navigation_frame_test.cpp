@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kCodeEditor = 106;
+constexpr int kStatusBar = 107;
 constexpr int kObjectList = 109;
 constexpr int kProcedureList = 110;
 constexpr int kStartResume = 361;
@@ -146,10 +147,11 @@ TEST_F(NavigationFrameTest, AClassModulesInitializeHandlerIsInsertedOnceAndOnlyW
     int lines = 0;
     for (std::size_t at = before.find(L"\r\n"); at != std::wstring::npos; at = before.find(L"\r\n", at + 2)) ++lines;
 
-    // Without the create flag nothing goes in.
+    // Without the create flag nothing goes in, and the status says why.
     Send(FRM_EDITEVENT, 0, reinterpret_cast<LPARAM>(L"Class_Initialize"));
     Pump();
     EXPECT_EQ(EditorText(), before);
+    EXPECT_EQ(WindowText(GetDlgItem(frame_, kStatusBar)), L"Procedure is not defined.");
 
     Send(FRM_EDITEVENT, 1, reinterpret_cast<LPARAM>(L"Class_Initialize"));
     Pump();
