@@ -254,6 +254,11 @@ bool CmdTopicSearch(EditorFrame& frame) {
     return true;
 }
 
+// A procedure's help topic, from the help file its sheet names.
+void EditorFrame::showHelpTopic(Sheet& sheet, long helpId) {
+    ShowHelpTopic(*this, windows.frame, sheet.helpFile.View(), kHelpContext, static_cast<ULONG_PTR>(helpId));
+}
+
 bool CmdHelpContext(EditorFrame& frame, ULONG_PTR context) {
     ShowCodeUnitHelp(frame, kHelpContext, context);
     return true;

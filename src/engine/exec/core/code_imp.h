@@ -13,16 +13,17 @@
 #include "engine/core/language.h"
 #include "engine/core/type_id.h"
 #include "engine/exec/core/commands.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/project_registry.h"
 #include "engine/exec/core/error_state.h"
 #include "engine/exec/core/exec_stack.h"
 #include "engine/exec/core/exec_state.h"
 #include "engine/exec/core/help_pool.h"
 #include "engine/exec/core/notification.h"
-#include "engine/exec/core/options.h"
+#include "engine/core/options.h"
 #include "engine/exec/core/unit_records.h"
-#include "engine/exec/core/value_stack.h"
 #include "engine/parser/keywords.h"
-#include "engine/values/value_arena.h"
+#include "engine/types/type_registry.h"
 
 #include <atomic>
 #include <memory>
@@ -86,7 +87,7 @@ struct SplitName {
 // A name in double quotes, or else up to the first blank, and what follows the blanks after it.
 SplitName OV_SplitName(std::wstring_view text);
 
-class OV_CodeImp {
+class OV_CodeImp : public ExecContext, public TypeRegistry, public ProjectRegistry {
 public:
     // ---- Life and small services: code_imp.cpp
     explicit OV_CodeImp(CodeUnitHost& host);
@@ -98,16 +99,6 @@ public:
     void close();
 
     CodeUnitHost& host() const { return host_; }
-    ThreadInfo& thread() const { return thread_; }
-    OV_Parse& parser() const { return *parser_; }
-    // Installs another parser and answers the one before it.
-    OV_Parse* swapparser(OV_Parse* parser) { return std::exchange(parser_, parser); }
-    // Set only while a module is being compiled.
-    CodeArena* compilearena() const { return compilearena_; }
-    void setcompilearena(CodeArena* arena) { compilearena_ = arena; }
-    // The dialect of the code that is being parsed or run.
-    Language language() const { return language_; }
-    bool isnet() const { return language_ == Language::Net; }
     void setlanguage(Language language) {
         if (language != language_) changelanguage(language);
     }
@@ -119,21 +110,9 @@ public:
     void updatetray();
 
     // ---- What every node touches
-    bool failed() const { return pending_ & kPendingAnyError; }
     // While frames are popped for an end that was asked for again, the host's calls into the script are refused.
     bool endrepeated() const { return endrepeated_; }
-    ValueStack& valuestack() { return valuestack_; }
-    ValueArena& valuearena() { return valuearena_; }
     HelpPool& helps() { return helps_; }
-    OV_UserBlockHelp* currentframe() const { return currentframe_; }
-    void setcurrentframe(OV_UserBlockHelp* frame) { currentframe_ = frame; }
-    // The current module instance, or null.
-    OV_Macroobject* macroobject() const { return macroobject_; }
-    void pushmacroobject(OV_Macroobject* instance) {
-        outermacroobjects_.push(macroobject_);
-        macroobject_ = instance;
-    }
-    void popmacroobject() { macroobject_ = outermacroobjects_.pop(); }
     // Whose storage holds the module's variables: the current instance, or the default one of a standard module.
     OV_Macroobject* instancefor(const OV_Macro& module) const;
 
@@ -168,9 +147,6 @@ public:
     void resetpolling() { state.polling = settings.doevents ? Polling::On : Polling::Off; }
 
     // ---- Errors: error_handling.cpp, error_report.cpp
-    PendingBits pending() const { return pending_; }
-    void setpending(PendingBits bits) { pending_ |= bits; }
-    void clearpending(PendingBits bits) { pending_ &= static_cast<PendingBits>(~bits | kPendingOutOfMemory); }
     Errorstate& errorstate() const { return *errorstate_; }
     const Errorreport& errorreport() const { return errorreport_; }
     void raiseerrorinfo(Error code, std::wstring_view source, std::wstring_view text, std::wstring_view helpFile,
@@ -291,26 +267,13 @@ public:
     std::wstring blockedkeywords() const { return keywords_.text(); }
     std::wstring keywordstext();
 
-    // ---- Types: unit_types.cpp
-    TypeTable& types() const { return *types_; }
-    // Every type enters the table when it is made and leaves when it goes; its index is its type id's detail.
-    void addtype(OV_Type& type);
-    void removetype(OV_Type& type);
-    // False when no further type can be added.
-    bool growtypemap() const;
-    OV_Type* typefromid(TypeId id);
-    OV_Type* findtypebyguid(const GUID& guid) const;
+    // ---- Types: unit_types.cpp. The declared types themselves are the type registry's (engine/types/type_registry.h).
     // The type that a member of `base` yields. The member is given by name or, with an empty name, by id.
     TypeId constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
                          std::span<OV_Expr* const> arguments);
 
-    // ---- Projects and modules: projects.cpp. Names are looked up in the thread's selected project.
-    OV_Project* defaultproject() const { return defaultproject_; }
-    OV_Project* selectedproject() const;
-    // The named ones.
-    const std::vector<OV_Project*>& projects() const { return projects_; }
-    void addproject(OV_Project& project) { projects_.push_back(&project); }
-    void removeproject(OV_Project& project) { std::erase(projects_, &project); }
+    // ---- Projects and modules: projects.cpp. Names are looked up in the thread's selected project. The projects
+    // themselves are the project registry's (engine/core/project_registry.h).
     OV_Project* findproject(std::wstring_view name) const;
     OV_Project* createproject(std::wstring_view name);
     bool destroyproject(OV_Project& project);
@@ -323,7 +286,6 @@ public:
     // A module that is loaded in event mode counts as an active host invocation.
     void addinvocation(OV_Macro& module);
     void removeinvocation(OV_Macro& module);
-    bool running() const { return !invocations_.empty(); }
     // True when none remains.
     bool endinvocations();
 
@@ -449,34 +411,22 @@ private:
     Notification flushdeferred(Notification code);
     bool preparenotification(Notification code);
 
-    // What every statement reads comes first, to share a cache line.
-    PendingBits pending_ = 0;
-    std::atomic<PollMark> pollpending_ = PollMark::WatchClock;
-    bool stopflag_ = false;
-    Language language_ = Language::Classic;
-    OV_UserBlockHelp* currentframe_ = nullptr;
-    OV_Macroobject* macroobject_ = nullptr;
-    ValueStack valuestack_;
+    // Next to the execution context, which holds what every statement reads first, and the value stack.
     HelpPool helps_;
     ExecStack execstack_;
     ExecStack pendingstack_;
-    PodStack<OV_Macroobject*> outermacroobjects_; // what was current before each push
 
 public:
     // State that the other layers read and write directly.
     Execstate state;
-    int stackdepth = 0;                 // of call frames
     int initializeorterminatedepth = 0; // of initialisers and terminators that run synchronously
     int execblockedcount = 0;           // of other units' dialogs that keep this one from getting slices
     SyntaxCheck syntaxcheck = SyntaxCheck::Off;
-    EvalScope* evalscope = nullptr;        // the innermost evaluation
     OV_UserBlockHelp* mainframe = nullptr; // of the innermost host invocation
     const OV_Extcall* extcall = nullptr;   // the innermost call into native code
     ComPtr<IDispatch> callback;            // the host's, or the code unit's default one
     std::vector<int> heldwiths;            // for each With value of the call frames, its With line
     fast::Replay* replay = nullptr;        // while a statement that fell back from fast code starts again
-    TraceState trace;
-    UnitOptions options;
     HostSettings settings;
     PostedWork posted;
     ExtensionState extensions;
@@ -484,12 +434,8 @@ public:
     DumpState dumping;
 
 private:
-    ValueArena valuearena_;
     CodeUnitHost& host_;
-    ThreadInfo& thread_;
     std::unique_ptr<OV_Parse> ownparser_;
-    OV_Parse* parser_ = nullptr;
-    CodeArena* compilearena_ = nullptr;
     NetState netstate_ = NetState::Untried;
 
     Errorstate* errorstate_ = nullptr;
@@ -518,9 +464,5 @@ private:
     std::wstring macrorunthiscode_;
     KeywordSettings keywords_;
 
-    std::unique_ptr<TypeTable> types_;
     StreamList streams_;
-    std::vector<OV_Macro*> invocations_;
-    std::vector<OV_Project*> projects_;
-    OV_Project* defaultproject_ = nullptr;
 };

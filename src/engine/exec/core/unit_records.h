@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/handle.h"
+#include "engine/core/exec_context.h"
 #include "engine/exec/core/commands.h"
 
 #include <atomic>
@@ -14,7 +15,6 @@ class OV_DefLib;
 class OV_Macro;
 class OV_Macroobject;
 class OV_Project;
-class OV_TraceScope;
 class OV_WStrBuf;
 
 // What could not be done when it was asked for.
@@ -25,30 +25,6 @@ struct PostedWork {
     int pendingcommandarg = 0;
     OV_Macro* pendingmacro = nullptr; // starts at the next step boundary
     std::wstring pendingmacroarg;
-};
-
-// The timer thread marks every unit ten times a second, so that steps test a byte instead of the clock.
-enum class PollMark : std::uint8_t {
-    None = 0,
-    Marked = 1,
-    WatchClock = 0xFF, // the mark was consumed, or there is no timer
-};
-
-// The numbers are those that the host's DebugTrace callback receives.
-enum class TraceLine : short { ScopeBegin = 0, ScopeEnd = 1, Detail = 2, Result = 3, Event = 4, ParseError = 6 };
-
-struct TraceState {
-    static constexpr std::uint32_t kHostScopes = 0x40;
-    static constexpr std::uint32_t kHostExecution = 0x80;
-    static constexpr std::uint32_t kBuffer = 0x8000; // lines are kept for the next dump
-
-    std::uint32_t flags = 0;
-    int depth = 0;
-    std::wstring buffer;
-    OV_TraceScope* scope = nullptr; // the innermost enabled scope
-
-    bool scopes() const { return flags & (kBuffer | kHostScopes); }
-    bool execution() const { return flags & (kBuffer | kHostExecution); }
 };
 
 // Set only while a dump of the unit is being written.

@@ -5,25 +5,9 @@
 #include "engine/links/net_link.h"
 #include "engine/types/type_table.h"
 
-namespace {
+TypeRegistry& OV_Types(OV_CodeImp& unit) { return unit; }
 
-// The kinds with this bit are the managed helper's, and their detail is its number for the type.
-constexpr unsigned kManagedKindBit = 0x80;
-
-} // namespace
-
-bool OV_CodeImp::growtypemap() const { return types_->hasroom(); }
-
-void OV_CodeImp::addtype(OV_Type& type) { types_->add(type); }
-
-void OV_CodeImp::removetype(OV_Type& type) { types_->remove(type); }
-
-OV_Type* OV_CodeImp::typefromid(TypeId id) {
-    const bool managed = static_cast<unsigned>(id.kind()) & kManagedKindBit;
-    return managed ? OV_NetTypeFromId(*this, id) : types_->at(id.detail());
-}
-
-OV_Type* OV_CodeImp::findtypebyguid(const GUID& guid) const { return types_->findbyguid(guid); }
+const TypeRegistry& OV_Types(const OV_CodeImp& unit) { return unit; }
 
 TypeId OV_CodeImp::constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
                                  std::span<OV_Expr* const> arguments) {
