@@ -134,6 +134,10 @@ TEST_F(SheetModelTest, ClassModulesListPublicNamesTwiceAndPrivateMembersAtHome) 
     sheet->moduleList->AppendNameWords(words);
     EXPECT_EQ(words.View(), L"Moved D\r\n");
     EXPECT_EQ(Text(sheet->moduleList->FindNameLine(L"moved")), L"Moved(ByVal x As Long)");
+    // After RaiseEvent the list offers the event's name, which accepting it inserts.
+    ide::StringBuilder raised;
+    ide::AppendSheetWords(*sheet, raised);
+    EXPECT_EQ(raised.View(), L"Moved D\r\n");
 
     ide::StringBuilder home;
     module->MemberListText(home, 0);
@@ -268,8 +272,6 @@ TEST_F(SheetModelTest, LookupsGoOneUsedSheetDeep) {
     ide::AppendSheetCompletion(*sheet, completion, false, false);
     EXPECT_NE(completion.View().find(L"Near J\r\n"), std::wstring_view::npos) << completion.Text();
     EXPECT_EQ(completion.View().find(L"Remote"), std::wstring_view::npos) << completion.Text();
-    sheet->usedSheets.clear();
-    used.usedSheets.clear();
 }
 
 TEST_F(SheetModelTest, TheModelIsBuiltOnceUntilReset) {
