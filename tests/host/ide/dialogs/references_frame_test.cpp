@@ -269,17 +269,18 @@ TEST_F(ReferencesFrameTest, BrowseAddsALibraryFileAndRefusesAFileThatIsNone) {
     EXPECT_EQ(FullText(), ProbeLine() + kCode);
 }
 
-// The host keeps a project's module "P>"; the frame reads and writes it through the host's callbacks.
+// The host keeps a project's module "C:\P.obm>"; the frame reads and writes it through the host's callbacks.
+constexpr std::wstring_view kProject = L"C:\\P.obm>";
 std::wstring projectText;
 std::vector<std::pair<std::wstring, std::wstring>> written;
 long CALLBACK ReadProject(HWND, const wchar_t* name, wchar_t* buffer) {
-    if (std::wstring_view(name) != L"P>") return 0;
+    if (std::wstring_view(name) != kProject) return 0;
     if (buffer) wcscpy(buffer, projectText.c_str());
     return static_cast<long>(projectText.size());
 }
 BOOL CALLBACK WriteProject(HWND, const wchar_t* name, const wchar_t* text) {
     written.emplace_back(name, text);
-    if (std::wstring_view(name) == L"P>") projectText = text;
+    if (std::wstring_view(name) == kProject) projectText = text;
     return TRUE;
 }
 
@@ -290,12 +291,12 @@ TEST_F(ReferencesFrameTest, AModuleOfAProjectEditsTheProjectsReferences) {
     SendMessageW(frame_, FRM_SETREADMODULECALLBACK, 0, reinterpret_cast<LPARAM>(&ReadProject));
     SendMessageW(frame_, FRM_SETWRITEMODULECALLBACK, 0, reinterpret_cast<LPARAM>(&WriteProject));
     SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCode.c_str()));
-    ASSERT_EQ(SendMessageW(frame_, FRM_OPENMODULE, 0, reinterpret_cast<LPARAM>(L"P>Mod")), 0);
+    ASSERT_EQ(SendMessageW(frame_, FRM_OPENMODULE, 0, reinterpret_cast<LPARAM>(L"C:\\P.obm>Mod")), 0);
     Pump();
 
     RunDialog(IDOK, true);
     ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0].first, L"P>");
+    EXPECT_EQ(written[0].first, kProject);
     EXPECT_EQ(written[0].second,
               L"' the project's own comment\r\n" + gone + ProbeLine() + L"Sub Helper\r\nEnd Sub\r\n");
     EXPECT_EQ(FullText(), kCode) << "the sheet's own lines stay as they were";
