@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kComList = 130;
+constexpr int kUpButton = 131;
+constexpr int kDownButton = 132;
 constexpr int kEditReferences = 338;
 constexpr int kStartResume = 361;
 constexpr const wchar_t* kProbeGuidText = L"{5D0C7A10-61B4-4E0B-9C57-2F1A8E6B3C00}";
@@ -121,6 +123,9 @@ protected:
                 dialog = VisibleDialogOf(thread);
             }
             if (!dialog) return;
+            arrows_ = true;
+            for (const int button : {kUpButton, kDownButton})
+                arrows_ = arrows_ && SendMessageW(GetDlgItem(dialog, button), BM_GETIMAGE, IMAGE_BITMAP, 0) != 0;
             const HWND list = GetDlgItem(dialog, kComList);
             const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
             int probe = -1;
@@ -163,6 +168,7 @@ protected:
     HWND frame_ = nullptr;
     std::wstring path_;
     bool registered_ = false;
+    bool arrows_ = false; // the Up and Down buttons showed pictures
 };
 
 const std::wstring kCode = L"Sub Main\r\n\tDebug.Print CStr(Shade_Dark + Light)\r\nEnd Sub\r\n";
@@ -189,6 +195,7 @@ TEST_F(ReferencesFrameTest, CancelChangesNothing) {
     ASSERT_EQ(FullText(), kUnshown + kCode);
     RunDialog(IDCANCEL, true);
     EXPECT_EQ(FullText(), kUnshown + kCode);
+    EXPECT_TRUE(arrows_) << "the priority buttons show arrows";
 }
 
 TEST_F(ReferencesFrameTest, LinesTheDialogCannotShowSurviveInTheirOrder) {
@@ -205,6 +212,49 @@ TEST_F(ReferencesFrameTest, OkWithNothingChangedWritesTheSameLines) {
     const std::wstring listed = RunDialog(IDOK, false);
     EXPECT_EQ(listed.substr(0, listed.find(L'\n')), path_ + L" (1.0)") << "the module's own line stands first";
     EXPECT_EQ(FullText(), kUnshown + ProbeLine() + kCode);
+}
+
+// The engine supplies the module's own library too, once the module's lines took effect; the entry stays the
+// module's to change.
+TEST_F(ReferencesFrameTest, UncheckingTheModulesOwnLineRemovesItForTheEngineToo) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>((ProbeLine() + kCode).c_str()));
+    Pump();
+    EXPECT_EQ(Run().substr(0, 1), L"3");
+    RunDialog(IDOK, true);
+    EXPECT_EQ(FullText(), kCode);
+    EXPECT_EQ(Run().substr(0, 1), L"0");
+}
+
+// The host keeps a project's module "P>"; the frame reads and writes it through the host's callbacks.
+std::wstring projectText;
+std::vector<std::pair<std::wstring, std::wstring>> written;
+long CALLBACK ReadProject(HWND, const wchar_t* name, wchar_t* buffer) {
+    if (std::wstring_view(name) != L"P>") return 0;
+    if (buffer) wcscpy(buffer, projectText.c_str());
+    return static_cast<long>(projectText.size());
+}
+BOOL CALLBACK WriteProject(HWND, const wchar_t* name, const wchar_t* text) {
+    written.emplace_back(name, text);
+    if (std::wstring_view(name) == L"P>") projectText = text;
+    return TRUE;
+}
+
+TEST_F(ReferencesFrameTest, AModuleOfAProjectEditsTheProjectsReferences) {
+    const std::wstring gone = kUnshown.substr(kUnshown.find(L"\r\n") + 2);
+    projectText = L"' the project's own comment\r\n" + gone + L"Sub Helper\r\nEnd Sub\r\n";
+    written.clear();
+    SendMessageW(frame_, FRM_SETREADMODULECALLBACK, 0, reinterpret_cast<LPARAM>(&ReadProject));
+    SendMessageW(frame_, FRM_SETWRITEMODULECALLBACK, 0, reinterpret_cast<LPARAM>(&WriteProject));
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCode.c_str()));
+    ASSERT_EQ(SendMessageW(frame_, FRM_OPENMODULE, 0, reinterpret_cast<LPARAM>(L"P>Mod")), 0);
+    Pump();
+
+    RunDialog(IDOK, true);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].first, L"P>");
+    EXPECT_EQ(written[0].second,
+              L"' the project's own comment\r\n" + gone + ProbeLine() + L"Sub Helper\r\nEnd Sub\r\n");
+    EXPECT_EQ(FullText(), kCode) << "the sheet's own lines stay as they were";
 }
 
 } // namespace
