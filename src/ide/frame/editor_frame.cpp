@@ -66,10 +66,10 @@ EditorFrame::~EditorFrame() {
     sheets.current = nullptr;
     delete sheets.immediate;
     delete sheets.watch;
+    FreeFrameLibraries(*this);
     for (WordSet* set : {insight.category1, insight.category2, insight.prefixWords, insight.category3,
                          insight.moduleWords, insight.extensionNames, insight.localNames})
         delete set;
-    FreeLibraryCaches(*this);
     delete remote.captions;
     delete remote.texts;
     if (windows.handleText) LocalFree(windows.handleText);

@@ -138,10 +138,10 @@ void SymbolInfo(EditorFrame& frame, _Result& result, std::span<VARIANT> args) {
     if (!args.empty() && IsText(args[0]) && !TextOf(args[0]).empty()) {
         CodeItem item(&frame);
         item.name = WideString(TextOf(args[0]));
-        GetSymbolInfo(frame, result, false, &item);
+        GetSymbolInfo(frame, result, &item);
         return;
     }
-    GetSymbolInfo(frame, result, false, nullptr);
+    GetSymbolInfo(frame, result, nullptr);
 }
 
 constexpr EditorCommand kEditorCommands[] = {

@@ -118,9 +118,18 @@ void RefreshCodeInsight(EditorFrame& frame) {
     if (current) BuildSheetSymbols(*current);
 }
 
-void ClearFrameLibraries(EditorFrame& frame) {
-    for (FrameLibrary which : {FrameLibrary::Globals, FrameLibrary::HiddenCode})
+void ClearFrameLibraries(EditorFrame& frame, bool running) {
+    for (FrameLibrary which : {FrameLibrary::Globals, FrameLibrary::HiddenCode, FrameLibrary::Running}) {
+        if (which == FrameLibrary::Running && !running) continue;
         if (LibraryList* list = FrameList(frame, which)) list->Clear();
+    }
+}
+
+void FreeFrameLibraries(EditorFrame& frame) {
+    for (LibraryList*& list : frame.insight.libraries) {
+        delete list;
+        list = nullptr;
+    }
 }
 
 CodeItem& LookupSymbolItem(EditorFrame& frame, CodeItem& out, const CodeItem* context, TextRef name,
@@ -198,7 +207,7 @@ bool ResolveMemberPath(EditorFrame& frame, CodeItem& out, WideString& declaratio
     if (expressionText.empty()) return false;
     RefreshCodeInsight(frame);
 
-    // A leading "." continues the With expression at the caret.
+    // A leading "." continues the With at the caret.
     const std::wstring expression = ContinueWithExpression(frame, expressionText.view()).Str();
     if (expression.empty()) return false;
     const std::vector<std::wstring_view> parts = SplitParts(expression);

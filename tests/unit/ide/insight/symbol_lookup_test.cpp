@@ -142,7 +142,7 @@ TEST_F(SymbolLookupTest, TheFrameListsAreBuiltOnceAndAgainAfterTheyWereEmptied) 
     const ide::LibraryEntry* first = globals.first;
     ide::RefreshCodeInsight(*frame);
     EXPECT_EQ(globals.first, first) << "nothing changed, nothing rebuilt";
-    ide::ClearFrameLibraries(*frame);
+    ide::ClearFrameLibraries(*frame, false);
     EXPECT_FALSE(globals.HasEntries());
     ide::RefreshCodeInsight(*frame);
     EXPECT_TRUE(globals.HasEntries());
