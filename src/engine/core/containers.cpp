@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 
 namespace {
 
@@ -49,4 +49,4 @@ void OV_AppendSeparator(OV_WStrBuf& out, std::wstring_view separator) {
     out.append(separator.starts_with(L'\n') ? L"\r\n" : separator);
 }
 
-bool OV_NoErrorPending(const OV_CodeImp& unit) { return !unit.failed(); }
+bool OV_NoErrorPending(const OV_CodeImp& unit) { return !OV_Context(unit).failed(); }

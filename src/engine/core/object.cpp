@@ -3,7 +3,7 @@
 #include "base/seh_guard.h"
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/links/com_link.h"
 #include "engine/parser/keywords.h"
 #include "engine/values/stack_helpers.h"
@@ -17,7 +17,7 @@ void OV_::getdefault(OV_CodeImp& unit, IDispatch* object, bool, VARIANT& result)
 }
 
 void OV_::letdefault(OV_CodeImp& unit, IDispatch** slot, bool, const VARIANT& value) {
-    if (unit.isnet()) return OV_RaiseError(Error::TypeMismatch);
+    if (OV_Context(unit).isnet()) return OV_RaiseError(Error::TypeMismatch);
     OV_PushVariant(unit, value);
     OV_LetDefaultValue(unit, slot, nullptr);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/types/vars/const_var.h"
 #include "engine/values/expr/expr.h"
 
@@ -21,7 +21,7 @@ bool StandsInFor(TypeId declared, TypeId given) {
 
 bool CurrentDialectIsNet() {
     const OV_CodeImp* unit = OV_CurrentCodeImp();
-    return unit && unit->isnet();
+    return unit && OV_Context(*unit).isnet();
 }
 
 } // namespace

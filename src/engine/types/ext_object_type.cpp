@@ -3,7 +3,8 @@
 #include "base/excep_info.h"
 #include "base/type_desc.h"
 #include "engine/core/dump_writer.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/type_registry.h"
 #include "engine/exec/modules/macrosite.h"
 #include "engine/links/typelib_link.h"
 #include "engine/types/enum_type.h"
@@ -53,7 +54,7 @@ private:
 
 OV_Type* NewExtType(OV_CodeImp& unit, std::wstring_view name, OV_Macrosite* site, ITypeInfo* info, ExtTypeFlags flags,
                     ExtTypeKind kind) {
-    if (!unit.growtypemap()) return nullptr;
+    if (!OV_Types(unit).growtypemap()) return nullptr;
     if (kind == ExtTypeKind::Record) return new OV_ExtRecDefType(unit, name, site, info);
     return new OV_ExtObjectType(unit, name, site, info, flags, kind);
 }
@@ -66,13 +67,13 @@ OV_ExtObjectType::OV_ExtObjectType(OV_CodeImp& unit, std::wstring_view name, OV_
         readtypeinfo(unit);
     else if (resolved_)
         setguids(IID_IDispatch, IID_IDispatch);
-    unit.types().librarytypes().append(this);
+    OV_Types(unit).types().librarytypes().append(this);
 }
 
 OV_ExtObjectType::~OV_ExtObjectType() {
     if (coclasstype_) coclasstype_->defaulttype_ = nullptr;
     if (defaulttype_) defaulttype_->coclasstype_ = nullptr;
-    if (codeimp()) codeimp()->types().librarytypes().remove(this);
+    if (codeimp()) OV_Types(*codeimp()).types().librarytypes().remove(this);
 }
 
 void OV_ExtObjectType::readtypeinfo(OV_CodeImp& unit) {
@@ -85,12 +86,12 @@ void OV_ExtObjectType::readtypeinfo(OV_CodeImp& unit) {
     }
 
     defaulttypeinfo_ = OV_AliasDispatchType(info_.get());
-    if (defaulttypeinfo_ && unit.options.earlybinding != EarlyBinding::Off)
+    if (defaulttypeinfo_ && OV_Context(unit).options.earlybinding != EarlyBinding::Off)
         dualtypeinfo_ = OV_DualInterfacePart(defaulttypeinfo_.get());
     memberspending_ = static_cast<bool>(dualtypeinfo_);
 
     const GUID declared = OV_TypeInfoGuid(defaulttypeinfo_ ? defaulttypeinfo_.get() : info_.get());
-    link(unit.findtypebyguid(declared), declared == actual);
+    link(OV_Types(unit).findtypebyguid(declared), declared == actual);
     // An alias of an interface that no type stands for yet is imported without knowing its target; it is an object
     // type all the same, not an enum.
     if (kind_ == ExtTypeKind::Enum) {

@@ -1,7 +1,7 @@
 // Records that a type library describes.
 
 #include "base/type_desc.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/type_registry.h"
 #include "engine/exec/modules/macrosite.h"
 #include "engine/links/typelib_link.h"
 #include "engine/parser/parser.h"
@@ -12,11 +12,11 @@ OV_ExtRecDefType::OV_ExtRecDefType(OV_CodeImp& unit, std::wstring_view name, OV_
     : OV_RecDefType(unit, OV_TypeInfoGuid(info), {std::wstring(name)}), site_(site), info_(info),
       resolved_(info ? OV_ResolveAlias(info) : nullptr) {
     if (resolved_) setguids(OV_TypeInfoGuid(resolved_.get()), typeguidactual());
-    unit.types().librarytypes().append(this);
+    OV_Types(unit).types().librarytypes().append(this);
 }
 
 OV_ExtRecDefType::~OV_ExtRecDefType() {
-    if (codeimp()) codeimp()->types().librarytypes().remove(this);
+    if (codeimp()) OV_Types(*codeimp()).types().librarytypes().remove(this);
 }
 
 bool OV_ExtRecDefType::load(RecordLayout& layout) {

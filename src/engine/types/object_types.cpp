@@ -1,7 +1,7 @@
 #include "engine/types/object_types.h"
 
 #include "engine/core/dump_writer.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/type_registry.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/exec/modules/project.h"
 #include "engine/links/net_link.h"
@@ -10,7 +10,7 @@
 // Class modules
 
 OV_MacroObjectType* NewMacroObjectType(OV_Macro& module) {
-    return module.codeimp().growtypemap() ? new OV_MacroObjectType(module) : nullptr;
+    return OV_Types(module.codeimp()).growtypemap() ? new OV_MacroObjectType(module) : nullptr;
 }
 
 OV_MacroObjectType::OV_MacroObjectType(OV_Macro& module) : OV_ObjectType(module.codeimp()), macro_(&module) {
@@ -38,7 +38,7 @@ TypeId OV_MacroObjectType::classtype() const { return macro_ ? macro_->defaultme
 // .NET types
 
 OV_NetObjectType* NewNetObjectType(OV_CodeImp& unit, _NetType& managed, TypeId id) {
-    return unit.growtypemap() ? new OV_NetObjectType(unit, managed, id) : nullptr;
+    return OV_Types(unit).growtypemap() ? new OV_NetObjectType(unit, managed, id) : nullptr;
 }
 
 OV_NetObjectType::OV_NetObjectType(OV_CodeImp& unit, _NetType& managed, TypeId id)

@@ -1,7 +1,7 @@
 // Type and Structure blocks.
 
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/type_registry.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/record_type.h"
@@ -84,7 +84,7 @@ OV_Type* ParseRecordType(OV_Parse& parser, AccessLevel access, Token keyword) {
 
     RecordParser fields(parser, keyword, exposed);
     TypeDeclaration declaration = ParseTypeBlock(parser, access, keyword, [&] { fields.parseline(); });
-    if (!parser.unit().growtypemap()) {
+    if (!OV_Types(parser.unit()).growtypemap()) {
         OV_RaiseError(Error::OutOfMemory);
         return nullptr;
     }

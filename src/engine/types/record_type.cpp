@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/stack_guard.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/links/stream_link.h"
 #include "engine/links/com_link.h"
 #include "engine/types/record_info.h"
@@ -120,10 +120,10 @@ bool OV_RecDefType::transfer(OV_Stream& stream, bool put, void* data) {
     const RecordScope scope(&stream);
     const OV_CodeImp& unit = *codeimp();
     for (const OV_RecElem* field : fields()) {
-        if (unit.failed()) break;
+        if (OV_Context(unit).failed()) break;
         field->transfer(stream, put, Bytes(data) + field->offset());
     }
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 ComPtr<ITypeInfo> OV_UserRecDefType::typeinfo() {

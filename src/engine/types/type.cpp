@@ -2,7 +2,7 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/type_registry.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/types/type_table.h"
 #include "engine/links/typelib_link.h"
@@ -10,19 +10,19 @@
 OV_Type::OV_Type(OV_CodeImp& unit) : OV_Type(unit, OV_NewGuid()) {}
 
 OV_Type::OV_Type(OV_CodeImp& unit, const GUID& guid) : unit_(&unit), typeguid_(guid), typeguidactual_(guid) {
-    unit.addtype(*this);
+    OV_Types(unit).addtype(*this);
 }
 
 OV_Type::~OV_Type() {
     if (typeinfo_) typeinfo_->detach();
-    if (unit_) unit_->removetype(*this);
+    if (unit_) OV_Types(*unit_).removetype(*this);
 }
 
 void OV_Type::setguids(const GUID& declared, const GUID& actual) {
-    if (unit_) unit_->types().removeguids(*this);
+    if (unit_) OV_Types(*unit_).types().removeguids(*this);
     typeguid_ = declared;
     typeguidactual_ = actual;
-    if (unit_) unit_->types().addguids(*this);
+    if (unit_) OV_Types(*unit_).types().addguids(*this);
 }
 
 TypeId OV_Type::membertype(DISPID, std::wstring_view, Access, std::span<OV_Expr* const>) {

@@ -1,7 +1,7 @@
 // Defaults that can be set without code, in an INI file beside the engine or beside the host program.
 #pragma once
 
-#include "engine/exec/core/options.h"
+#include "engine/core/options.h"
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "engine/exec/modules/macroobject.h"
 #include "engine/exec/modules/project.h"
 #include "engine/links/host_link.h"
+#include "engine/links/net_link.h"
 #include "engine/links/stream_link.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
@@ -14,13 +15,33 @@
 #include "engine/values/eval/direct_eval.h"
 
 OV_CodeImp::OV_CodeImp(CodeUnitHost& host)
-    : host_(host), thread_(OV_GetThreadInfo()), name_(L"Orvalex Basic"), types_(std::make_unique<TypeTable>()) {
+    : ExecContext(OV_GetThreadInfo()), HostBridge(host, L"Orvalex Basic"), TypeRegistry(*this) {
     ownparser_ = std::make_unique<OV_Parse>(*this);
     parser_ = ownparser_.get();
     auto project = std::make_unique<OV_Project>(*this);
     thread_.addcodeimp(*this);
     defaultproject_ = project.release();
 }
+
+ExecContext& OV_Context(OV_CodeImp& unit) { return unit; }
+
+const ExecContext& OV_Context(const OV_CodeImp& unit) { return unit; }
+
+RunControl& OV_RunControl(OV_CodeImp& unit) { return unit; }
+
+const RunControl& OV_RunControl(const OV_CodeImp& unit) { return unit; }
+
+HostBridge& OV_HostBridge(OV_CodeImp& unit) { return unit; }
+
+const HostBridge& OV_HostBridge(const OV_CodeImp& unit) { return unit; }
+
+KeywordControl& OV_Keywords(OV_CodeImp& unit) { return unit; }
+
+const KeywordControl& OV_Keywords(const OV_CodeImp& unit) { return unit; }
+
+TypeRegistry& OV_Types(OV_CodeImp& unit) { return unit; }
+
+const TypeRegistry& OV_Types(const OV_CodeImp& unit) { return unit; }
 
 OV_CodeImp::~OV_CodeImp() {
     if (executiontrace_) {
@@ -65,17 +86,14 @@ void OV_CodeImp::close() {
     errorstate_->clear();
 }
 
-void OV_CodeImp::changelanguage(Language language) {
-    language_ = language;
-    parser_->setlanguage(language);
-}
-
 bool OV_CodeImp::comparestext() const {
     const OV_Macro* module = currentframe_ ? &currentframe_->block().module() : nullptr;
     if (!module && evalscope) module = evalscope->macro();
     if (!module) module = parser_->macro();
     return module && module->optioncompare == OptionCompare::Text;
 }
+
+bool OV_NetAvailable(OV_CodeImp& unit) { return unit.netavailable(); }
 
 bool OV_CodeImp::netavailable() {
     if (isblocked(Token::OvbNet)) return false;

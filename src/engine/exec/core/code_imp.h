@@ -13,16 +13,19 @@
 #include "engine/core/language.h"
 #include "engine/core/type_id.h"
 #include "engine/exec/core/commands.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/host_bridge.h"
+#include "engine/core/project_registry.h"
+#include "engine/core/run_control.h"
 #include "engine/exec/core/error_state.h"
 #include "engine/exec/core/exec_stack.h"
 #include "engine/exec/core/exec_state.h"
 #include "engine/exec/core/help_pool.h"
 #include "engine/exec/core/notification.h"
-#include "engine/exec/core/options.h"
+#include "engine/core/options.h"
 #include "engine/exec/core/unit_records.h"
-#include "engine/exec/core/value_stack.h"
-#include "engine/parser/keywords.h"
-#include "engine/values/value_arena.h"
+#include "engine/parser/keyword_control.h"
+#include "engine/core/type_registry.h"
 
 #include <atomic>
 #include <memory>
@@ -86,7 +89,12 @@ struct SplitName {
 // A name in double quotes, or else up to the first blank, and what follows the blanks after it.
 SplitName OV_SplitName(std::wstring_view text);
 
-class OV_CodeImp {
+class OV_CodeImp : public ExecContext,
+                   public RunControl,
+                   public HostBridge,
+                   public TypeRegistry,
+                   public ProjectRegistry,
+                   public KeywordControl {
 public:
     // ---- Life and small services: code_imp.cpp
     explicit OV_CodeImp(CodeUnitHost& host);
@@ -97,43 +105,16 @@ public:
     void initialize(bool withNet);
     void close();
 
-    CodeUnitHost& host() const { return host_; }
-    ThreadInfo& thread() const { return thread_; }
-    OV_Parse& parser() const { return *parser_; }
-    // Installs another parser and answers the one before it.
-    OV_Parse* swapparser(OV_Parse* parser) { return std::exchange(parser_, parser); }
-    // Set only while a module is being compiled.
-    CodeArena* compilearena() const { return compilearena_; }
-    void setcompilearena(CodeArena* arena) { compilearena_ = arena; }
-    // The dialect of the code that is being parsed or run.
-    Language language() const { return language_; }
-    bool isnet() const { return language_ == Language::Net; }
-    void setlanguage(Language language) {
-        if (language != language_) changelanguage(language);
-    }
     // Whether the running module (or else the evaluation's) has Option Compare Text.
     bool comparestext() const;
     bool netavailable();
-    const std::wstring& name() const { return name_; }
     void setcaption(std::wstring_view caption);
     void updatetray();
 
     // ---- What every node touches
-    bool failed() const { return pending_ & kPendingAnyError; }
     // While frames are popped for an end that was asked for again, the host's calls into the script are refused.
     bool endrepeated() const { return endrepeated_; }
-    ValueStack& valuestack() { return valuestack_; }
-    ValueArena& valuearena() { return valuearena_; }
     HelpPool& helps() { return helps_; }
-    OV_UserBlockHelp* currentframe() const { return currentframe_; }
-    void setcurrentframe(OV_UserBlockHelp* frame) { currentframe_ = frame; }
-    // The current module instance, or null.
-    OV_Macroobject* macroobject() const { return macroobject_; }
-    void pushmacroobject(OV_Macroobject* instance) {
-        outermacroobjects_.push(macroobject_);
-        macroobject_ = instance;
-    }
-    void popmacroobject() { macroobject_ = outermacroobjects_.pop(); }
     // Whose storage holds the module's variables: the current instance, or the default one of a standard module.
     OV_Macroobject* instancefor(const OV_Macro& module) const;
 
@@ -168,9 +149,6 @@ public:
     void resetpolling() { state.polling = settings.doevents ? Polling::On : Polling::Off; }
 
     // ---- Errors: error_handling.cpp, error_report.cpp
-    PendingBits pending() const { return pending_; }
-    void setpending(PendingBits bits) { pending_ |= bits; }
-    void clearpending(PendingBits bits) { pending_ &= static_cast<PendingBits>(~bits | kPendingOutOfMemory); }
     Errorstate& errorstate() const { return *errorstate_; }
     const Errorreport& errorreport() const { return errorreport_; }
     void raiseerrorinfo(Error code, std::wstring_view source, std::wstring_view text, std::wstring_view helpFile,
@@ -193,9 +171,6 @@ public:
     void closeerroroutput();
 
     // ---- Run control: run_control.cpp, breakpoints.cpp
-    RunStatus status() const {
-        return state.isidle() ? RunStatus::Idle : state.paused ? RunStatus::Paused : RunStatus::Running;
-    }
     RunStatus command(Command command, int argument = 0);
     // After a host handler call. False when a deferred command had to run.
     bool enddeferred();
@@ -285,32 +260,10 @@ public:
     // ---- Options and keywords: options.cpp
     // With `keep`, an option that the option file can preset changes only while it is not set.
     std::int64_t option(Option index, int value, bool keep = false);
-    const KeywordSettings& keywords() const { return keywords_; }
-    bool isblocked(Token token) const { return keywords_.isblocked(token); }
-    void setblockedkeywords(std::wstring_view text) { keywords_.assign(text); }
-    std::wstring blockedkeywords() const { return keywords_.text(); }
     std::wstring keywordstext();
 
-    // ---- Types: unit_types.cpp
-    TypeTable& types() const { return *types_; }
-    // Every type enters the table when it is made and leaves when it goes; its index is its type id's detail.
-    void addtype(OV_Type& type);
-    void removetype(OV_Type& type);
-    // False when no further type can be added.
-    bool growtypemap() const;
-    OV_Type* typefromid(TypeId id);
-    OV_Type* findtypebyguid(const GUID& guid) const;
-    // The type that a member of `base` yields. The member is given by name or, with an empty name, by id.
-    TypeId constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
-                         std::span<OV_Expr* const> arguments);
-
-    // ---- Projects and modules: projects.cpp. Names are looked up in the thread's selected project.
-    OV_Project* defaultproject() const { return defaultproject_; }
-    OV_Project* selectedproject() const;
-    // The named ones.
-    const std::vector<OV_Project*>& projects() const { return projects_; }
-    void addproject(OV_Project& project) { projects_.push_back(&project); }
-    void removeproject(OV_Project& project) { std::erase(projects_, &project); }
+    // ---- Projects and modules: projects.cpp. Names are looked up in the thread's selected project. The projects
+    // themselves are the project registry's (engine/core/project_registry.h).
     OV_Project* findproject(std::wstring_view name) const;
     OV_Project* createproject(std::wstring_view name);
     bool destroyproject(OV_Project& project);
@@ -323,7 +276,6 @@ public:
     // A module that is loaded in event mode counts as an active host invocation.
     void addinvocation(OV_Macro& module);
     void removeinvocation(OV_Macro& module);
-    bool running() const { return !invocations_.empty(); }
     // True when none remains.
     bool endinvocations();
 
@@ -378,7 +330,6 @@ private:
         int line = 0;        // 0: there is no target
     };
 
-    void changelanguage(Language language);
     void installnet();
     std::vector<ComPtr<OV_Project>> heldprojects() const;
     StreamList* streamlist(int number);
@@ -449,47 +400,23 @@ private:
     Notification flushdeferred(Notification code);
     bool preparenotification(Notification code);
 
-    // What every statement reads comes first, to share a cache line.
-    PendingBits pending_ = 0;
-    std::atomic<PollMark> pollpending_ = PollMark::WatchClock;
-    bool stopflag_ = false;
-    Language language_ = Language::Classic;
-    OV_UserBlockHelp* currentframe_ = nullptr;
-    OV_Macroobject* macroobject_ = nullptr;
-    ValueStack valuestack_;
+    // Next to the execution context, which holds what every statement reads first, and the value stack.
     HelpPool helps_;
     ExecStack execstack_;
     ExecStack pendingstack_;
-    PodStack<OV_Macroobject*> outermacroobjects_; // what was current before each push
 
 public:
     // State that the other layers read and write directly.
-    Execstate state;
-    int stackdepth = 0;                 // of call frames
-    int initializeorterminatedepth = 0; // of initialisers and terminators that run synchronously
-    int execblockedcount = 0;           // of other units' dialogs that keep this one from getting slices
-    SyntaxCheck syntaxcheck = SyntaxCheck::Off;
-    EvalScope* evalscope = nullptr;        // the innermost evaluation
     OV_UserBlockHelp* mainframe = nullptr; // of the innermost host invocation
     const OV_Extcall* extcall = nullptr;   // the innermost call into native code
-    ComPtr<IDispatch> callback;            // the host's, or the code unit's default one
     std::vector<int> heldwiths;            // for each With value of the call frames, its With line
     fast::Replay* replay = nullptr;        // while a statement that fell back from fast code starts again
-    TraceState trace;
-    UnitOptions options;
-    HostSettings settings;
     PostedWork posted;
     ExtensionState extensions;
-    TrayState tray;
     DumpState dumping;
 
 private:
-    ValueArena valuearena_;
-    CodeUnitHost& host_;
-    ThreadInfo& thread_;
     std::unique_ptr<OV_Parse> ownparser_;
-    OV_Parse* parser_ = nullptr;
-    CodeArena* compilearena_ = nullptr;
     NetState netstate_ = NetState::Untried;
 
     Errorstate* errorstate_ = nullptr;
@@ -511,16 +438,10 @@ private:
     OV_CodeImp* nextcodeimp_ = this;
     std::unique_ptr<OV_TraceScope> executiontrace_;
 
-    std::wstring name_;
     std::wstring helpfile_;
     RunToLine stepto_;
     std::uint32_t macrorunthisnumber_ = 0;
     std::wstring macrorunthiscode_;
-    KeywordSettings keywords_;
 
-    std::unique_ptr<TypeTable> types_;
     StreamList streams_;
-    std::vector<OV_Macro*> invocations_;
-    std::vector<OV_Project*> projects_;
-    OV_Project* defaultproject_ = nullptr;
 };

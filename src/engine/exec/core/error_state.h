@@ -3,6 +3,7 @@
 
 #include "base/com_ptr.h"
 #include "engine/core/error_codes.h"
+#include "engine/core/error_channel.h"
 
 #include <cstdint>
 #include <string>
@@ -65,11 +66,3 @@ struct Errorreport {
 
     void dump(OV_DumpWriter& parent) const;
 };
-
-// The bits of a unit's pending word.
-using PendingBits = std::uint8_t;
-inline constexpr PendingBits kPendingError = 1;
-inline constexpr PendingBits kPendingCommand = 2;
-inline constexpr PendingBits kPendingOutOfMemory = 4; // never cleared
-inline constexpr PendingBits kPendingEvalError = 8;
-inline constexpr PendingBits kPendingAnyError = kPendingError | kPendingEvalError;

@@ -1,4 +1,4 @@
-#include "engine/exec/core/options.h"
+#include "engine/core/options.h"
 
 #include "engine/core/strings.h"
 #include "engine/exec/core/code_imp.h"

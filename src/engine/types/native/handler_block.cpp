@@ -1,7 +1,7 @@
 #include "engine/types/native/handler_block.h"
 
 #include "engine/core/dump_writer.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/links/com_link.h"
 
@@ -51,5 +51,5 @@ void OV_DelegateHandlerBlock::headertext(OV_WStrBuf& out) const {
 }
 
 void OV_DelegateHandlerBlock::dumpfields(OV_DumpWriter& writer) const {
-    writer.field(L"this").appendpointer(getmacro()->codeimp().macroobject());
+    writer.field(L"this").appendpointer(OV_Context(getmacro()->codeimp()).macroobject());
 }

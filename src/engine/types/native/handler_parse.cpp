@@ -1,7 +1,7 @@
 // The Declare, Event and Delegate lines of a module.
 
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/type_registry.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/native/handler_block.h"
@@ -175,7 +175,7 @@ OV_Block* ParseDelegate(OV_Parse& parser, const BlockHeader& header, PassState& 
     line.setname(OV_NameOf(parser.declaretypename(true, Error::ExpectingProcedureName)));
 
     auto* block = line.finish<OV_DelegateHandlerBlock>();
-    if (!parser.unit().growtypemap()) {
+    if (!OV_Types(parser.unit()).growtypemap()) {
         OV_RaiseError(Error::OutOfMemory);
         return nullptr;
     }

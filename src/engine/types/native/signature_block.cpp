@@ -1,11 +1,11 @@
 #include "engine/types/native/signature_block.h"
 
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/types/vars/const_var.h"
 
 void OV_Arg::text(OV_WStrBuf& out) const {
-    const bool net = OV_CurrentCodeImp() && OV_CurrentCodeImp()->isnet();
+    const bool net = OV_CurrentCodeImp() && OV_Context(*OV_CurrentCodeImp()).isnet();
     if (mode == ArgMode::ParamArray) {
         out.append(net ? L"ByVal ParamArray " : L"ParamArray ");
     } else {

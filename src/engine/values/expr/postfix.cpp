@@ -1,7 +1,7 @@
 #include "engine/values/expr/postfix.h"
 
 #include "engine/core/stack_guard.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/parser/parser.h"
 #include "engine/values/expr/operator_nodes.h"
 
@@ -24,7 +24,7 @@ bool OV_OpsVtExpr::execute(OV_CodeImp& unit, ExecFrame& frame) {
         const std::int32_t position = frame.stage++;
         if (!jumps_.empty() && jumps_[position]) {
             jumps_[position]->shortcircuit(unit, frame.stage);
-            if (unit.failed()) return false;
+            if (OV_Context(unit).failed()) return false;
         } else if (!nodes_[position]->start(unit)) {
             return false;
         }

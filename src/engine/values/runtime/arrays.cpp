@@ -3,7 +3,7 @@
 #include "engine/values/runtime/arrays.h"
 
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/links/net_link.h"
 #include "engine/values/runtime/variants.h"
 
@@ -171,7 +171,7 @@ bool RedimManaged(const ArrayDesc& array, const ArrayShape& shape) {
 
 bool CheckDeclaredBounds(std::span<const ArrayBound> bounds) {
     for (const ArrayBound& bound : bounds) {
-        if (bound.lower != 0 && OV_CurrentCodeImp()->isnet()) return OV_Refuse(Error::LowBoundMustBeZero);
+        if (bound.lower != 0 && OV_Context(*OV_CurrentCodeImp()).isnet()) return OV_Refuse(Error::LowBoundMustBeZero);
         if (bound.lower > bound.upper) return OV_Refuse(Error::ArrayBoundsReversed);
     }
     return true;

@@ -1,7 +1,7 @@
 #include "engine/values/runtime/coercions.h"
 
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "ovb/automation.h"
 
 namespace {
@@ -45,7 +45,7 @@ Error OV_VariantChangeTypeLocale(VARIANT& value, VARTYPE target) {
 
 VARIANT_BOOL OV_NormaliseOddBool(VARIANT_BOOL word) {
     const OV_CodeImp* unit = OV_CurrentCodeImp();
-    return unit && !unit->options.fixboolean ? word : VARIANT_TRUE;
+    return unit && !OV_Context(*unit).options.fixboolean ? word : VARIANT_TRUE;
 }
 
 VARIANT OV_VariantCoerce(const VARIANT& source, VARTYPE target) {
@@ -64,7 +64,8 @@ Error OV_VariantParseNumber(const OV_CodeImp& unit, VARIANT& value, VARTYPE targ
         invariant ? kInvariantLocale : ConversionLocale{OA_NlsGetThreadLocale(), VARIANT_NOUSEROVERRIDE};
     if (target != VT_EMPTY) return ChangeScalarType(value, target, rules);
 
-    Checked<VARIANT> number = ParseAutomaticNumber(value.bstrVal, rules, unit.language(), invariant || !unit.isnet());
+    Checked<VARIANT> number =
+        ParseAutomaticNumber(value.bstrVal, rules, OV_Context(unit).language(), invariant || !OV_Context(unit).isnet());
     if (number.ok()) OV_VariantReplace(value, Variant::adopt(number.value));
     return number.error;
 }
@@ -86,7 +87,7 @@ bool OV_VariantNumericOperand(const OV_CodeImp& unit, VARIANT& value, Error notN
     if (IsNumberType(value.vt)) return true;
     const bool empty = value.vt == VT_EMPTY;
     if (!empty) OV_RaiseError(Error::InvalidUseOfNull);
-    value = ZeroVariant(unit.isnet() ? VT_I4 : VT_I2);
+    value = ZeroVariant(OV_Context(unit).isnet() ? VT_I4 : VT_I2);
     return empty;
 }
 

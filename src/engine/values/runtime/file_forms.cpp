@@ -1,7 +1,7 @@
 #include "engine/values/runtime/file_forms.h"
 
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/links/stream_link.h"
 #include "engine/values/runtime/arrays.h"
 #include "engine/values/runtime/bstrs.h"
@@ -14,7 +14,7 @@ namespace {
 // Each Variant and each array is one level.
 constexpr int kMaxNesting = 200;
 
-bool Failed() { return OV_CurrentCodeImp()->failed(); }
+bool Failed() { return OV_Context(*OV_CurrentCodeImp()).failed(); }
 
 // To be asked before the value's own record scope is opened.
 bool SizeIsInFile(const OV_Stream& stream) { return stream.israndom() || stream.depth() > 0; }

@@ -1,6 +1,6 @@
 #include "engine/values/runtime/monadic.h"
 
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/links/net_link.h"
 #include "engine/parser/parser.h"
 #include "engine/values/operator_table.h"
@@ -31,7 +31,7 @@ Bstr TakeText(VARIANT& operand) {
 wchar_t FirstCharacter(VARIANT& operand) { return TakeText(operand).c_str()[0]; }
 
 Variant CharacterCode(const OV_CodeImp& unit, std::uint16_t code) {
-    return Variant(unit.isnet() ? int{code} : int{static_cast<std::int16_t>(code)});
+    return Variant(OV_Context(unit).isnet() ? int{code} : int{static_cast<std::int16_t>(code)});
 }
 
 std::uint16_t AnsiCode(wchar_t character) {
@@ -78,7 +78,8 @@ Variant Blanks(VARIANT& operand) {
 
 // A blank stands where a number's minus sign would, and ".5" has no zero.
 Variant SignedText(const OV_CodeImp& unit, const VARIANT& operand) {
-    OV_WStr text = OV_VariantToText(operand, unit.options.strlocalized == 1 ? StrMode::Lenient : StrMode::Invariant);
+    OV_WStr text =
+        OV_VariantToText(operand, OV_Context(unit).options.strlocalized == 1 ? StrMode::Lenient : StrMode::Invariant);
     if (text.starts_with(L"0.")) text.dropleft(1);
     if (!text.starts_with(L'-') && OV_VariantIsNumeric(operand)) text.insert(0, 1, L' ');
     return Text(text);
@@ -95,10 +96,10 @@ Variant Arithmetic(const OV_CodeImp& unit, VARIANT& operand, UnaryOp op, Operand
     const bool variant = mode == OperandMode::Variant;
     if (variant) OV_VariantNumericOperand(unit, operand, Error::OperandMismatch);
     if (op == UnaryOp::Not && !IsNumberType(operand.vt))
-        OV_VariantChangeTypeOrRaise(operand, LongType(unit.language()));
+        OV_VariantChangeTypeOrRaise(operand, LongType(OV_Context(unit).language()));
     if (IsNumberType(operand.vt)) {
         const OnOverflow overflow = variant ? OnOverflow::Widen : OnOverflow::Fail;
-        operand = OV_ValueOrRaise(ComputeUnary(unit.language(), op, operand, overflow));
+        operand = OV_ValueOrRaise(ComputeUnary(OV_Context(unit).language(), op, operand, overflow));
     }
     return Variant::adopt(operand);
 }
@@ -124,10 +125,10 @@ Variant Convert(const OV_CodeImp& unit, VARIANT& operand, const MonAdicOpDesc& r
     case UnaryOp::CObj: break;
     case UnaryOp::CChar: return Character(FirstCharacter(operand));
     case UnaryOp::CStr:
-        if (operand.vt == VT_NULL && unit.language() == Language::Classic) return Text({});
+        if (operand.vt == VT_NULL && OV_Context(unit).language() == Language::Classic) return Text({});
         return Variant(TakeText(operand));
     case UnaryOp::CVDate: OV_VariantChangeTypeOrRaise(operand, VT_DATE); break;
-    default: OV_VariantChangeTypeOrRaise(operand, row.result.resolvealias(unit.language()).vartype());
+    default: OV_VariantChangeTypeOrRaise(operand, row.result.resolvealias(OV_Context(unit).language()).vartype());
     }
     return Variant::adopt(operand);
 }
@@ -236,10 +237,11 @@ std::int16_t OV_VariantSgn(const VARIANT& value) {
 
 VARTYPE OV_VariantVarType(OV_CodeImp& unit, const VARIANT& value) {
     const VARTYPE type = OV_VariantBaseType(value);
-    if (unit.isnet()) return (type & VT_TYPEMASK) == VT_VARIANT ? (type & ~VT_TYPEMASK) | VT_DISPATCH : type;
+    if (OV_Context(unit).isnet())
+        return (type & VT_TYPEMASK) == VT_VARIANT ? (type & ~VT_TYPEMASK) | VT_DISPATCH : type;
     if (type != VT_DISPATCH) return type;
     Variant defaultValue = OV_VariantCopyInd(value);
-    const IgnoreErrorsScope attempt(unit.parser());
+    const IgnoreErrorsScope attempt(OV_Context(unit).parser());
     OV_VariantDefaultValue(defaultValue);
     return attempt.failed() ? type : defaultValue.vt;
 }
@@ -257,7 +259,8 @@ double ValParse(OV_CodeImp& unit, const VARIANT& value) {
     if (number.text.empty()) return 0;
     // A type character rounds the number to its type, provided that it fits.
     if (const TypeId suffix = TypeId::fromsuffix(number.stop); suffix.isnumber()) {
-        const Checked<VARIANT> typed = ParsePlainNumber(number.text, suffix.resolvealias(unit.language()).vartype());
+        const Checked<VARIANT> typed =
+            ParsePlainNumber(number.text, suffix.resolvealias(OV_Context(unit).language()).vartype());
         if (typed.ok()) return OV_VariantToDbl(typed.value);
     }
     return OV_ValueOrRaise(ParsePlainNumber(number.text, VT_R8)).dblVal;

@@ -2,7 +2,7 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/links/com_link.h"
 #include "engine/values/pure/number_text.h"
 #include "engine/values/runtime/array_desc.h"
@@ -72,7 +72,8 @@ std::uint64_t HexBits(const VARIANT& content) {
 Bstr VariantToString(const VARIANT& value, StrMode mode) {
     if (const BSTR* text = OV_VariantStringSlot(value)) return OV_DupBstr(*text);
     Variant copy = OV_VariantCopyInd(value);
-    if (copy.vt == VT_NULL && mode != StrMode::Plain && !OV_CurrentCodeImp()->isnet()) return OV_NewBstr({});
+    if (copy.vt == VT_NULL && mode != StrMode::Plain && !OV_Context(*OV_CurrentCodeImp()).isnet())
+        return OV_NewBstr({});
     if (mode != StrMode::Invariant) {
         OV_VariantChangeTypeOrRaise(copy, VT_BSTR);
     } else if (!OV_VariantDefaultValue(copy) || ChangeScalarType(copy, VT_BSTR, kInvariantLocale) != Error::None) {

@@ -3,7 +3,8 @@
 #include "base/safe_array.h"
 #include "engine/core/stack_guard.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/type_registry.h"
 #include "engine/links/com_link.h"
 #include "engine/links/net_link.h"
 #include "engine/parser/parser.h"
@@ -120,10 +121,10 @@ bool OV_ObjectDefaultValue(VARIANT& object) {
     const Variant owner = Variant::adopt(object);
     OV_GetDefaultValue(unit, owner.pdispVal, object);
     OV_VariantUnref(object);
-    if (object.vt != VT_DISPATCH) return !unit.failed();
+    if (object.vt != VT_DISPATCH) return !OV_Context(unit).failed();
 
-    const bool netNothing = unit.isnet() && !object.pdispVal;
-    if (!netNothing && unit.parser().ignoringerrors()) return true;
+    const bool netNothing = OV_Context(unit).isnet() && !object.pdispVal;
+    if (!netNothing && OV_Context(unit).parser().ignoringerrors()) return true;
     OV_VariantClear(object);
     if (!netNothing) OV_RaiseError(Error::TypeMismatch);
     return netNothing;
@@ -171,11 +172,11 @@ bool OV_VariantIsNothing(const VARIANT& value) {
 }
 
 bool OV_VariantIsNull(const OV_CodeImp& unit, const VARIANT& value) {
-    return OV_VariantBaseType(value) == VT_NULL && !unit.isnet();
+    return OV_VariantBaseType(value) == VT_NULL && !OV_Context(unit).isnet();
 }
 
 bool OV_VariantIsError(const OV_CodeImp& unit, const VARIANT& value) {
-    return OV_VariantBaseType(value) == VT_ERROR && !unit.isnet();
+    return OV_VariantBaseType(value) == VT_ERROR && !OV_Context(unit).isnet();
 }
 
 bool OV_VariantIsOfType(const VARIANT& value, TypeId type) {
@@ -212,7 +213,7 @@ TypeId OV_VariantTypeId(const VARIANT& value) {
     GUID iid;
     if (array && (array->fFeatures & FADF_HAVEIID) && SUCCEEDED(SafeArrayGetIID(array, &iid)) && iid != IID_IDispatch &&
         iid != IID_IUnknown) {
-        if (OV_Type* declared = OV_CurrentCodeImp()->findtypebyguid(iid))
+        if (OV_Type* declared = OV_Types(*OV_CurrentCodeImp()).findtypebyguid(iid))
             return declared->gettype().withrank(type.rank());
     }
     return type;

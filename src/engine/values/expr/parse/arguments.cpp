@@ -1,7 +1,7 @@
 // The arguments of calls.
 
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/parser/block.h"
 #include "engine/types/vars/var.h"
 #include "engine/values/expr/argument_nodes.h"
@@ -15,8 +15,8 @@ bool HoldsAnything(TypeId type) { return type == TypeId::Variant || type == Type
 // With the option EnforceByRefTypeMatch, a variable that could only go as a copy is refused.
 bool BreaksByRefMatch(const OV_Parse& parser, const OV_Expr& argument, TypeId parameter) {
     const OV_Var* variable = argument.getvar(Parens::Opaque);
-    return parser.unit().options.enforcebyreftypematch && variable && !variable->isconstant() && parameter &&
-           !HoldsAnything(parameter) && !TypeId::compatible(variable->gettype(), parameter);
+    return OV_Context(parser.unit()).options.enforcebyreftypematch && variable && !variable->isconstant() &&
+           parameter && !HoldsAnything(parameter) && !TypeId::compatible(variable->gettype(), parameter);
 }
 
 bool NeedsWrapper(const OV_Expr& argument, TypeId parameter, bool byReference) {

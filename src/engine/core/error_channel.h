@@ -1,0 +1,31 @@
+// How an error travels from where it is raised to the step machine. Nothing unwinds: whatever fails sets a bit of the
+// unit's pending word and returns, each caller looks at the word after a step that can fail and returns too, and the
+// step machine offers the error to the call frames at the step's end. What the error was is kept in the unit's error
+// state; the word only says that there is one.
+#pragma once
+
+#include <cstdint>
+
+// The bits of a unit's pending word.
+using PendingBits = std::uint8_t;
+inline constexpr PendingBits kPendingError = 1;
+inline constexpr PendingBits kPendingCommand = 2;
+inline constexpr PendingBits kPendingOutOfMemory = 4; // never cleared
+inline constexpr PendingBits kPendingEvalError = 8;
+inline constexpr PendingBits kPendingAnyError = kPendingError | kPendingEvalError;
+
+class ErrorChannel {
+public:
+    bool failed() const { return pending_ & kPendingAnyError; }
+    PendingBits pending() const { return pending_; }
+    void setpending(PendingBits bits) { pending_ |= bits; }
+    void clearpending(PendingBits bits) { pending_ &= static_cast<PendingBits>(~bits | kPendingOutOfMemory); }
+
+protected:
+    ErrorChannel() = default;
+    ErrorChannel(const ErrorChannel&) = delete;
+    ErrorChannel& operator=(const ErrorChannel&) = delete;
+    ~ErrorChannel() = default;
+
+    PendingBits pending_ = 0;
+};
