@@ -56,6 +56,10 @@ public:
     // The dialect of the code that is being parsed or run.
     Language language() const { return language_; }
     bool isnet() const { return language_ == Language::Net; }
+    // The parser switches with it.
+    void setlanguage(Language language) {
+        if (language != language_) changelanguage(language);
+    }
 
     OV_Parse& parser() const { return *parser_; }
     // Installs another parser and answers the one before it.
@@ -85,6 +89,8 @@ public:
 protected:
     explicit ExecContext(ThreadInfo& thread) : thread_(thread) {}
     ~ExecContext() = default;
+    // Implemented with the parser.
+    void changelanguage(Language language);
 
     // What every statement reads comes first, to share a cache line with the pending word.
     std::atomic<PollMark> pollpending_ = PollMark::WatchClock;
