@@ -1,4 +1,4 @@
-local size <const> = 64
+local size = 64
 local a, b, c, total = {}, {}, {}, 0.0
 for i = 1, size do
   a[i], b[i], c[i] = {}, {}, {}
@@ -17,4 +17,4 @@ for pass = 1, arg[1] * 1 do
   end
   total = total + c[pass % size + 1][3]
 end
-print(math.tointeger(total))
+print(string.format("%d", total))

@@ -1,5 +1,5 @@
 local function sort(a, low, high)
-  local i, j, pivot = low, high, a[(low + high) // 2]
+  local i, j, pivot = low, high, a[math.floor((low + high) / 2)]
   while i <= j do
     while a[i] < pivot do i = i + 1 end
     while a[j] > pivot do j = j - 1 end

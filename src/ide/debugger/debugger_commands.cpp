@@ -20,12 +20,12 @@ int CaretLine(const EditorFrame& frame) { return frame.windows.editor ? TextArea
 
 bool EventModuleLoaded(EditorFrame& frame) { return IsEventModeLoaded(frame); }
 
-struct CommandRow {
+struct DebuggerCommandRow {
     Command id;
     void (*handler)(EditorFrame& frame);
 };
 
-constexpr CommandRow kCommands[] = {
+constexpr DebuggerCommandRow kCommands[] = {
     {Command::StartResume, CmdStartResume},
     {Command::Pause, CmdPause},
     {Command::End, CmdEnd},
@@ -95,7 +95,7 @@ void RequestBreakAtLine(EditorFrame& frame, const WideString& sheetName, int lin
 }
 
 bool RunDebuggerCommand(EditorFrame& frame, int id) {
-    for (const CommandRow& row : kCommands) {
+    for (const DebuggerCommandRow& row : kCommands) {
         if (static_cast<int>(row.id) != id) continue;
         row.handler(frame);
         return true;

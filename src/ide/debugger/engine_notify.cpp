@@ -164,12 +164,11 @@ LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record) {
     }
     if (record->scode == E_ABORT) return 1;
     const std::wstring description = ErrorRecordDescription(*record);
-    const std::wstring_view source(record->bstrSource ? record->bstrSource : L"");
     ModuleLine request;
-    request.module = source;
     request.message = description;
     request.markError = true;
     request.messageBox = true;
+    request.record = record;
     if (!ShowModuleLine(frame, request)) FrameMessageBox(frame, description, MB_OK | MB_ICONEXCLAMATION);
     return 1;
 }

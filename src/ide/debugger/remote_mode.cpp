@@ -6,7 +6,9 @@
 #include "ide/debugger/sheet_walk.h"
 #include "ide/attach.h"
 #include "ide/controls/wnd.h"
+#include "ide/frame/commands.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/frame/editor_queries.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_state.h"
 #include "ide/frame/frame_window.h"
@@ -221,10 +223,7 @@ void ReplyRead(EditorFrame& frame, std::wstring_view arguments, std::wstring_vie
     const std::wstring all = std::wstring(kLineBreak) + std::wstring(fields);
     const std::size_t data = all.find(L"\r\nData=");
     if (data == std::wstring::npos) {
-        std::wstring message = ResourceText(IdeString::CannotOpenModule).Str();
-        if (const std::size_t at = message.find(L"<macro>"); at != std::wstring::npos)
-            message.replace(at, 7, frame.settings.macroWord.Str());
-        FrameMessageBox(frame, message, MB_OK | MB_ICONEXCLAMATION);
+        ShowResourceMessage(frame, static_cast<UINT>(IdeString::CannotOpenModule));
         if (SheetCount(frame) > 1) CloseSheetNumber(frame, 0);
         return;
     }
@@ -250,10 +249,10 @@ void ReplyOpenDialog(EditorFrame& frame, std::wstring_view arguments, std::wstri
     record.folder = record.shown.substr(0, record.shown.find(L'|'));
     frame.remote.openFolder = WideString(record.folder);
     const HWND owner = Wnd(frame.windows.frame).GetUsableOwner();
-    ++frame.state.modalDepth;
+    BeginModal(frame);
     const INT_PTR code = DialogBoxParamW(ModuleInstance(), MAKEINTRESOURCEW(kOpenDialog), owner, OpenFileDlgProc,
                                          reinterpret_cast<LPARAM>(&record));
-    --frame.state.modalDepth;
+    EndModal(frame);
     frame.debugger.dialogNames.clear();
     if (code != IDOK) {
         frame.remote.openFolder = WideString(record.folder);

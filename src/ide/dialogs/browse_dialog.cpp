@@ -13,6 +13,7 @@
 #include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_state.h"
+#include "ide/insight/frame_insight.h"
 #include "ide/insight/frame_lookups.h"
 #include "ide/insight/members_browser.h"
 #include "ide/insight/sheet_code_model.h"
@@ -598,7 +599,9 @@ bool CmdBrowseObject(EditorFrame& frame) {
             expression = WordAt(std::wstring_view(text).substr(start, end - start), at - start);
         }
     }
-    if (!IsModuleActive(frame) && expression == L".") expression.clear();
+    // Outside a run a leading "." continues the With that holds the caret; while the module runs the engine knows
+    // the With object itself.
+    if (!IsModuleActive(frame)) expression = ContinueWithExpression(frame, expression).Str();
     const bool blankLine = Trim(line).empty();
     const std::wstring pasteText = blankLine ? L"\r\n" + line : std::wstring();
     const bool pasteAllowed =

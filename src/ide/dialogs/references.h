@@ -6,6 +6,7 @@
 
 #include "ide/text/wide_string.h"
 
+#include "base/handle.h"
 #include "base/platform.h"
 
 #include <cstddef>
@@ -190,10 +191,9 @@ struct ReferencesDlgState {
     bool updatingName = false;
     ReferenceList com;
     ReferenceList net;
+    GdiObject<HBITMAP> priorityGlyphs[2]; // the pictures of the Up and Down buttons
 };
 
 bool ReferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// Replaces a sheet's '#Reference lines (each ended by CR LF) and marks it changed.
-void SetSheetReferenceText(EditorFrame& frame, Sheet& sheet, std::wstring_view text);
 
 } // namespace ide

@@ -6,15 +6,24 @@
 #include "ide/editor/sheet.h"
 #include "ide/frame/editor_frame.h"
 #include "ide/frame/frame_keys.h"
+#include "ide/frame/commands.h"
+#include "ide/frame/editor_queries.h"
+#include "ide/frame/files.h"
 #include "ide/frame/frame_parts.h"
+#include "ide/frame/templates.h"
+#include "ide/image_ids.h"
 #include "ide/insight/code_model.h"
+#include "ide/insight/frame_lookups.h"
+#include "ide/text/string_builder.h"
 #include "ide/string_ids.h"
 
 #include "ovb/automation/language.h"
 #include "ovb/code_unit.h"
 #include "ovb/ide_windows.h"
 
+#include "base/bstr.h"
 #include "base/com_ptr.h"
+#include "base/this_module.h"
 
 #include <commdlg.h>
 
@@ -44,6 +53,7 @@ enum ReferencesControl : int {
 };
 
 constexpr int kHelpCommand = 392;
+constexpr long kAssemblyNames = 7; // the engine's name list of a module's assemblies
 constexpr int kHelpToolbarId = 389;
 constexpr std::size_t kMaxGuidKey = 128;
 constexpr std::size_t kMaxVersionKey = 32;
@@ -238,7 +248,15 @@ void ShowDetails(HWND dialog, ReferencesDlgState& state) {
 void FillFromModule(ReferencesDlgState& state) {
     ReferenceList& model = ShownList(state);
     for (std::size_t i = 0; i < state.lines.size(); ++i) model.AddLine(state.frame, state.lines[i], nullptr, false, i);
-    if (model.IsCom()) {
+    if (!model.IsCom()) {
+        // The assemblies the engine has for the module now: a name-list line is the name, a blank and a kind letter.
+        StringBuilder names;
+        GetMacroNetNames(*state.frame, names, kAssemblyNames, L"", false, nullptr);
+        for (std::wstring line : SplitLines(names.View())) {
+            if (line.size() > 2 && line[line.size() - 2] == L' ') line.resize(line.size() - 2);
+            if (!line.empty()) model.AddLine(state.frame, line, nullptr, true);
+        }
+    } else {
         const Sheet* sheet = state.frame->sheets.current;
         const LibraryList* sources[] = {sheet ? sheet->referencesList : nullptr, state.frame->insight.libraries[1],
                                         state.frame->insight.libraries[0]};
@@ -259,7 +277,9 @@ void ShowList(HWND dialog, ReferencesDlgState& state, int which) {
     const bool com = which == 0;
     ShowWindow(GetDlgItem(dialog, kComList), com ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(dialog, kNetList), com ? SW_HIDE : SW_SHOW);
-    for (const int id : {kPriorityLabel, kUpButton, kDownButton}) ShowWindow(GetDlgItem(dialog, id), SW_SHOW);
+    // Priorities and names belong to the COM list only.
+    for (const int id : {kPriorityLabel, kUpButton, kDownButton})
+        ShowWindow(GetDlgItem(dialog, id), com ? SW_SHOW : SW_HIDE);
     if (!com)
         for (const int id : {kNameLabel, kNameEdit}) ShowWindow(GetDlgItem(dialog, id), SW_HIDE);
     bool& filled = com ? state.comFilled : state.netFilled;
@@ -393,9 +413,9 @@ void Browse(HWND dialog, ReferencesDlgState& state) {
     open.lpstrTitle = title;
     open.lpstrInitialDir = folder.c_str();
     open.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-    ++state.frame->state.modalDepth;
+    BeginModal(*state.frame);
     const BOOL chosen = GetOpenFileNameW(&open);
-    --state.frame->state.modalDepth;
+    EndModal(*state.frame);
     if (!chosen) return;
     const std::wstring path(file.c_str());
     state.lastFolder = FolderOf(path);
@@ -416,12 +436,11 @@ void Browse(HWND dialog, ReferencesDlgState& state) {
     ComPtr<ITypeLib> library;
     HRESULT result = LoadTypeLib(path.c_str(), library.put());
     if (SUCCEEDED(result)) result = RegisterTypeLib(library.get(), const_cast<wchar_t*>(path.c_str()), nullptr);
-    BSTR name = nullptr;
-    if (SUCCEEDED(result)) result = library->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
+    Bstr name;
+    if (SUCCEEDED(result)) result = library->GetDocumentation(MEMBERID_NIL, name.put(), nullptr, nullptr, nullptr);
     TLIBATTR* attributes = nullptr;
     if (SUCCEEDED(result)) result = library->GetLibAttr(&attributes);
     if (FAILED(result)) {
-        SysFreeString(name);
         BadReferenceMessage(state, result);
         return;
     }
@@ -431,11 +450,10 @@ void Browse(HWND dialog, ReferencesDlgState& state) {
     swprintf(version, 32, L"%x.%x", attributes->wMajorVerNum, attributes->wMinorVerNum);
     wchar_t lcid[16];
     swprintf(lcid, 16, L"%x", static_cast<unsigned>(attributes->lcid));
-    auto entry = std::make_unique<ComReference>(name ? name : L"", guid, version, lcid, path, L"",
+    auto entry = std::make_unique<ComReference>(std::wstring(name.view()), guid, version, lcid, path, L"",
                                                 attributes->wMajorVerNum, attributes->wMinorVerNum);
     entry->checked = true;
     library->ReleaseTLibAttr(attributes);
-    SysFreeString(name);
     const std::size_t at = state.com.Add(std::move(entry), true);
     Repopulate(dialog, state, at);
     ShowDetails(dialog, state);
@@ -457,6 +475,21 @@ void Close(HWND dialog, ReferencesDlgState& state, int button) {
     EndDialog(dialog, button);
 }
 
+// The Up and Down buttons show arrows.
+void SetPriorityGlyphs(HWND dialog, ReferencesDlgState& state) {
+    const std::pair<int, IdeImage> glyphs[] = {{kUpButton, IdeImage::PriorityUpGlyph},
+                                               {kDownButton, IdeImage::PriorityDownGlyph}};
+    for (std::size_t i = 0; i < std::size(glyphs); ++i) {
+        state.priorityGlyphs[i].reset(
+            static_cast<HBITMAP>(LoadImageW(ThisModule(), MAKEINTRESOURCEW(static_cast<int>(glyphs[i].second)),
+                                            IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS)));
+        const HWND button = GetDlgItem(dialog, glyphs[i].first);
+        if (!state.priorityGlyphs[i].get() || !button) continue;
+        SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | BS_BITMAP);
+        SendMessageW(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(state.priorityGlyphs[i].get()));
+    }
+}
+
 void InitDialog(HWND dialog, ReferencesDlgState& state) {
     PostMessageW(dialog, static_cast<UINT>(ReferencesMessage::Activated), 0, 0);
     SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
@@ -465,6 +498,7 @@ void InitDialog(HWND dialog, ReferencesDlgState& state) {
             SetWindowLongPtrW(GetDlgItem(dialog, id), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListWindowProc)));
         if (old && old != &ListWindowProc) g_listProc = old;
     }
+    SetPriorityGlyphs(dialog, state);
     const std::wstring caption = Resource(IdeString::References, L"References") + L" - " + state.caption;
     SetWindowTextW(dialog, caption.c_str());
     const bool net = state.netModule;
@@ -492,6 +526,11 @@ bool ReferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         return true;
     }
     case WM_DRAWITEM: DrawItem(dialog, *state, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return true;
+    case WM_DESTROY:
+        for (const int id : {kUpButton, kDownButton})
+            SendMessageW(GetDlgItem(dialog, id), BM_SETIMAGE, IMAGE_BITMAP, 0);
+        for (auto& glyph : state->priorityGlyphs) glyph.reset();
+        return false;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) InstallKeyboardHook(*state->frame, true);
         return false;
@@ -543,16 +582,47 @@ bool ReferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     return false;
 }
 
+namespace {
+
+// A sheet of a project's module ("project>module") edits the references of the project itself; a name that begins
+// with "*" has no project.
+std::wstring ProjectModuleOf(std::wstring_view sheetName) {
+    if (sheetName.empty() || sheetName.front() == L'*') return {};
+    const std::size_t mark = sheetName.find(L'>');
+    return mark == std::wstring_view::npos ? std::wstring() : std::wstring(sheetName.substr(0, mark + 1));
+}
+
+// The '#Reference lines among a module's leading comment lines, each ended by CR LF.
+std::wstring LeadingReferenceLines(std::wstring_view text) {
+    std::wstring lines;
+    for (const std::wstring& line : SplitLines(text.substr(0, LeadingCommentLength(text)))) {
+        std::wstring_view body;
+        if (SplitReferenceLine(line, body)) lines += line + L"\r\n";
+    }
+    return lines;
+}
+
+} // namespace
+
 bool CmdReferences(EditorFrame& frame) {
     Sheet* sheet = frame.sheets.current;
     if (!sheet || OA_IgnoreDialogsGet()) return true;
     // The engine's view of what the host supplies is brought up to date first.
     if (!frame.state.remote && frame.link.unit) CU_LoadHiddenCode(frame.link.unit);
+    if (sheet->referencesList && !sheet->referencesList->HasEntries()) sheet->referencesList->Build(false);
     ReferencesDlgState state;
     state.frame = &frame;
-    state.original = sheet->referenceText.View();
+    const std::wstring project = ProjectModuleOf(sheet->name.View());
+    if (project.empty()) {
+        state.original = sheet->referenceText.View();
+        state.caption = ModuleCaption(frame, sheet->name.View()).View();
+    } else {
+        WideString text;
+        ReadLocalModuleText(frame, project, true, text);
+        state.original = LeadingReferenceLines(text.View());
+        state.caption = ModuleCaption(frame, project).View();
+    }
     state.lines = SplitLines(state.original);
-    state.caption = ModuleCaption(frame, sheet->name.View()).View();
     state.netModule = sheet->language == 2;
     const HDC dc = GetDC(nullptr);
     const HGDIOBJ old =
@@ -563,18 +633,14 @@ bool CmdReferences(EditorFrame& frame) {
     ReleaseDC(nullptr, dc);
     state.itemHeight = std::max<int>(metrics.tmHeight, 12);
     const HWND owner = Wnd(frame.windows.frame).GetUsableOwner();
-    ++frame.state.modalDepth;
+    BeginModal(frame);
     DialogBoxParamW(ModuleInstance(), MAKEINTRESOURCEW(kReferencesDialog), owner, ReferencesDlgProc,
                     reinterpret_cast<LPARAM>(&state));
-    --frame.state.modalDepth;
-    if (state.wrote && state.result != state.original) SetSheetReferenceText(frame, *sheet, state.result);
+    EndModal(frame);
+    // The new lines go through the module's header, so that the engine and code insight take them at once.
+    if (state.wrote && state.result != state.original)
+        SetModuleHeaderText(frame, project.empty() ? nullptr : project.c_str(), state.result);
     return true;
-}
-
-void SetSheetReferenceText(EditorFrame&, Sheet& sheet, std::wstring_view text) {
-    sheet.referenceText = WideString(text);
-    sheet.referenceLineCount = static_cast<int>(SplitLines(text).size());
-    SetSheetModified(sheet, true);
 }
 
 } // namespace ide

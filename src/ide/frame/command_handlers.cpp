@@ -105,10 +105,10 @@ bool CutLine(EditorFrame& frame) {
 }
 
 bool Exit(EditorFrame& frame) {
-    if (frame.state.kind == FrameKind::Child)
-        PostMessageW(frame.windows.frame, kChildFrameClose, 1, 0);
-    else
+    if (IsTopLevel(frame))
         PostMessageW(frame.windows.frame, kTopLevelClose, 0, 0);
+    else
+        PostMessageW(frame.windows.frame, kChildFrameClose, 1, 0);
     return true;
 }
 

@@ -40,10 +40,10 @@ RunRules ComputeRunRules(EditorFrame& frame, bool loaded) {
         rules.start = idle || stopped;
         rules.pause = active || !IsDesignMode(frame);
         rules.end = !idle;
+        const bool notMacro = sheet && sheet->moduleKind != ModuleKind::Macro;
+        if (idle && !frame.settings.runModules && notMacro) rules.start = false;
     }
     rules.step = rules.start;
-    const bool notMacro = sheet && sheet->moduleKind != ModuleKind::Macro;
-    if (!IsEventMode(frame) && idle && !frame.settings.runModules && notMacro) rules.start = rules.step = false;
     return rules;
 }
 

@@ -217,26 +217,41 @@ WideString GetPropertyText(IDispatch* object, const wchar_t* name) {
     return Adopted(OA_InvokeBSTRW(object, member, nullptr, nullptr));
 }
 
-// The error properties: the engine's, or in remote mode those of the last error reply.
-WideString ErrorText(EditorFrame& frame, const wchar_t* field, BSTR (*engine)(_CodeUnit*)) {
+// The error properties: those of the host's record while the frame shows one, else in remote mode those of the
+// last error reply, else the engine's.
+WideString ErrorText(EditorFrame& frame, WideString ShownErrorRecord::* shown, const wchar_t* field,
+                     BSTR (*engine)(_CodeUnit*)) {
+    if (const ShownErrorRecord* record = frame.link.shownError) return shown ? record->*shown : WideString();
     if (frame.state.remote) return GetReplyField(frame.remote.errorFields.View(), field);
     return frame.link.unit ? Adopted(engine(frame.link.unit)) : WideString();
 }
-long ErrorNumberField(EditorFrame& frame, const wchar_t* field, long (*engine)(_CodeUnit*)) {
+template <class Number>
+long ErrorNumberField(EditorFrame& frame, Number ShownErrorRecord::* shown, const wchar_t* field,
+                      long (*engine)(_CodeUnit*)) {
+    if (const ShownErrorRecord* record = frame.link.shownError) return static_cast<long>(record->*shown);
     if (frame.state.remote) return GetReplyField(frame.remote.errorFields.View(), field).ToInt();
     return frame.link.unit ? engine(frame.link.unit) : 0;
 }
 
-WideString ErrorMacroName(EditorFrame& f) { return ErrorText(f, L"MacroName", CU_ErrorMacroNameW); }
-WideString ErrorHelpFile(EditorFrame& f) { return ErrorText(f, L"HelpFile", CU_ErrorHelpFileW); }
-WideString ErrorSource(EditorFrame& f) { return ErrorText(f, L"Source", CU_ErrorSourceW); }
-WideString ErrorDesc(EditorFrame& f) { return ErrorText(f, L"Desc", CU_ErrorDescW); }
-WideString ErrorLine(EditorFrame& f) { return ErrorText(f, L"Line", CU_ErrorLineW); }
+WideString ErrorMacroName(EditorFrame& f) {
+    return ErrorText(f, &ShownErrorRecord::module, L"MacroName", CU_ErrorMacroNameW);
+}
+WideString ErrorHelpFile(EditorFrame& f) {
+    return ErrorText(f, &ShownErrorRecord::helpFile, L"HelpFile", CU_ErrorHelpFileW);
+}
+WideString ErrorSource(EditorFrame& f) { return ErrorText(f, &ShownErrorRecord::source, L"Source", CU_ErrorSourceW); }
+WideString ErrorDesc(EditorFrame& f) { return ErrorText(f, &ShownErrorRecord::description, L"Desc", CU_ErrorDescW); }
+WideString ErrorLine(EditorFrame& f) { return ErrorText(f, nullptr, L"Line", CU_ErrorLineW); }
 void ClearErrorFields(EditorFrame& f) { f.remote.errorFields = WideString(); }
-long ErrorHelpContext(EditorFrame& f) { return ErrorNumberField(f, L"HelpContext", CU_ErrorHelpContext); }
-int ErrorLineNum(EditorFrame& f) { return static_cast<int>(ErrorNumberField(f, L"LineNum", CU_ErrorLineNum)); }
-long ErrorNumber(EditorFrame& f) { return ErrorNumberField(f, L"Number", CU_ErrorNumber); }
+long ErrorHelpContext(EditorFrame& f) {
+    return ErrorNumberField(f, &ShownErrorRecord::helpContext, L"HelpContext", CU_ErrorHelpContext);
+}
+int ErrorLineNum(EditorFrame& f) {
+    return static_cast<int>(ErrorNumberField(f, &ShownErrorRecord::line, L"LineNum", CU_ErrorLineNum));
+}
+long ErrorNumber(EditorFrame& f) { return ErrorNumberField(f, &ShownErrorRecord::number, L"Number", CU_ErrorNumber); }
 int ErrorOffset(EditorFrame& f) {
+    if (f.link.shownError) return kNoOffset;
     if (f.state.remote) {
         const WideString offset = GetReplyField(f.remote.errorFields.View(), L"Offset");
         return offset.IsEmpty() ? kNoOffset : offset.ToInt();

@@ -1,6 +1,7 @@
 // Reading and writing module files, and loading module text into sheets.
 #include "ide/frame/files.h"
 
+#include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/commands.h"
@@ -411,6 +412,10 @@ bool LoadModuleInEngine(EditorFrame& frame, std::wstring_view name) {
 }
 
 bool CmdOpen(EditorFrame& frame) {
+    if (frame.state.remote) {
+        CmdOpenRemote(frame); // the modules of the engine on the other side, in the frame's own dialog
+        return true;
+    }
     const WideString name = ChooseModuleFile(frame, nullptr);
     return !name.IsEmpty() && OpenModuleByName(frame, name.View(), -1);
 }

@@ -5,15 +5,18 @@
 #include "ide/frame/frame_messages.h"
 #include "ide/frame/frame_message_support.h"
 
+#include "ide/debugger/reply_table.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/frame/files.h"
 #include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_state.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/lib_info.h"
+#include "ide/frame/sheet_manager.h"
 
 #include "ovb/automation/about.h"
 #include "ovb/automation/language.h"
@@ -154,6 +157,8 @@ LRESULT SetCodeUnit(EditorFrame& f, WPARAM, LPARAM l) {
         }
     }
     AfterUnitChange(f);
+    // The new unit may have another event mode: the design-mode button and menu follow it.
+    ReplyNotifyEventModeChanged(f, {}, {});
     return 0;
 }
 LRESULT SwapCallBacks(EditorFrame& f, WPARAM, LPARAM l) {
@@ -169,9 +174,13 @@ LRESULT SwapCallBacks(EditorFrame& f, WPARAM, LPARAM l) {
 }
 
 // Running and modules.
+// The engine gets the file's full name in quotes, a blank and the arguments.
 LRESULT RunFile(EditorFrame& f, WPARAM, LPARAM l) {
     if (!Local(f)) return 1;
-    return Done(CU_RunFileW(f.link.unit, TextIn(f, l).Text()) != 0);
+    WideString name = TextIn(f, l);
+    const WideString arguments = ParseModuleArgument(f, name, 1);
+    const std::wstring command = L"\"" + name.Str() + L"\" " + arguments.Str();
+    return Done(CU_RunFileW(f.link.unit, command.c_str()) != 0);
 }
 LRESULT RunThis(EditorFrame& f, WPARAM, LPARAM l) {
     if (!Local(f)) return 1;
@@ -195,8 +204,8 @@ LRESULT GetHiddenCode(EditorFrame& f, WPARAM w, LPARAM l) {
 }
 LRESULT SyntaxCheck(EditorFrame& f, WPARAM, LPARAM) {
     ShowStatusMessage(f, L"", false);
+    ClearErrorState(f);
     if (!Local(f) || !f.sheets.current) return 0;
-    for (Sheet* sheet = f.sheets.first; sheet; sheet = sheet->next) ClearSheetErrorMark(*sheet);
     return Flag(CU_SyntaxCheckW(f.link.unit, f.sheets.current->name.Text()) != 0);
 }
 LRESULT LoadModule(EditorFrame& f, WPARAM, LPARAM l) {
@@ -353,13 +362,9 @@ LRESULT Idle(EditorFrame& f, WPARAM, LPARAM) {
 }
 
 // Sheets and modules, through the sheet chosen for the next sheet message.
-Sheet* SelectedSheet(EditorFrame& f) {
-    Sheet* sheet = f.sheets.selected ? f.sheets.selected : f.sheets.current;
-    f.sheets.selected = nullptr;
-    return sheet;
-}
-bool IsHostName(std::wstring_view name) { return !name.empty() && name.front() == L'*'; }
-bool IsFileName(std::wstring_view name) { return !name.empty() && !IsUntitledName(name) && !IsHostName(name); }
+Sheet* SelectedSheet(EditorFrame& f) { return ide::SelectedSheet(f, true); }
+// Neither untitled nor a host's ("*..." or a scoped "project>module").
+bool IsFileName(std::wstring_view name) { return !name.empty() && !IsUntitledName(name) && !IsHostSheetName(name); }
 WideString FullPath(std::wstring_view name) {
     const std::wstring text(name);
     wchar_t buffer[MAX_PATH * 4];
@@ -438,25 +443,28 @@ LRESULT ShowError(EditorFrame& f, WPARAM w, LPARAM l) {
     if (w == 1) return ShowExcepInfo(f, reinterpret_cast<IDispatch*>(l));
     return 0;
 }
+// A module name and a bar may stand in front of a handler's prototype or prefix: an empty one is the current sheet,
+// a file is known by its full name.
+WideString HandlerText(EditorFrame& f, WideString text) {
+    if (text.FindChar(L'|') != std::wstring::npos) ParseModuleArgument(f, text, 2);
+    return text;
+}
 LRESULT CreateHandler(EditorFrame& f, WPARAM, LPARAM l) {
-    WideString text = TextIn(f, l);
+    const WideString text = HandlerText(f, TextIn(f, l));
     return reinterpret_cast<LRESULT>(FrameCreateHandler(f, text.View()));
 }
-struct HandlersRecord {
-    const wchar_t* prefix;
-    IDispatch* source;
-};
 LRESULT CreateHandlers(EditorFrame& f, WPARAM w, LPARAM l) {
     if (!Local(f)) return 0;
     WideString prefix;
     IDispatch* source = reinterpret_cast<IDispatch*>(w);
     if (w == 0 && l) {
-        const auto* record = reinterpret_cast<const HandlersRecord*>(l);
+        const auto* record = reinterpret_cast<const OvbHandlersRecord*>(l);
         prefix = WideString(record->prefix);
         source = record->source;
     } else {
         prefix = TextIn(f, l);
     }
+    prefix = HandlerText(f, prefix);
     return reinterpret_cast<LRESULT>(FrameCreateHandlers(f, prefix.View(), source));
 }
 
@@ -590,8 +598,7 @@ template <UINT Message> LRESULT SetCallback(EditorFrame& f, WPARAM w, LPARAM l) 
     return 0;
 }
 LRESULT SetExtension(EditorFrame& f, WPARAM, LPARAM l) {
-    SetHostExtension(f, reinterpret_cast<IDispatch*>(l));
-    return 0;
+    return SetHostExtension(f, reinterpret_cast<IDispatch*>(l)) ? 0 : 1;
 }
 LRESULT Evaluate(EditorFrame& f, WPARAM w, LPARAM l) {
     if (l == -1) {
@@ -620,17 +627,16 @@ LRESULT RemoteAttach(EditorFrame& f, WPARAM w, LPARAM l) { return OnRemoteAttach
 LRESULT DebuggerText(EditorFrame& f, WPARAM w, LPARAM l) { return OnDebuggerText(f, w, l); }
 
 // Answers for hosts that treat the frame as an edit control.
-Sheet* Selected(EditorFrame& f) {
-    Sheet* sheet = f.sheets.selected ? f.sheets.selected : f.sheets.current;
-    f.sheets.selected = nullptr;
-    return sheet;
-}
 LRESULT GetModify(EditorFrame& f, WPARAM, LPARAM) {
-    Sheet* sheet = Selected(f);
+    Sheet* sheet = SelectedSheet(f);
     return Flag(sheet && sheet->modified);
 }
+// A sheet the host marks as changed asks the host for its object-module header at the next read of it.
 LRESULT SetModify(EditorFrame& f, WPARAM w, LPARAM) {
-    if (Sheet* sheet = Selected(f)) SetSheetModified(*sheet, w != 0);
+    Sheet* sheet = SelectedSheet(f);
+    if (!sheet) return 0;
+    SetSheetModified(*sheet, w != 0);
+    if (w) sheet->headerRefreshRequested = true;
     return 0;
 }
 LRESULT SetHandle(EditorFrame& f, WPARAM w, LPARAM) {

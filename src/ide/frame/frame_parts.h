@@ -47,6 +47,17 @@ WideString MenuDescriptionText(EditorFrame& frame);
 WideString EvaluationText(EditorFrame& frame, bool evaluate);
 void ShowResourceMessage(EditorFrame& frame, UINT id);
 
+// An error record from the host while the frame shows it: it stands in for the engine's error properties.
+struct ShownErrorRecord {
+    WideString module;
+    WideString description;
+    WideString source;
+    WideString helpFile;
+    int line = 0;
+    long helpContext = 0;
+    long number = 0;
+};
+
 // The engine's errors as the frame shows them (the record the frame shows, the remote reply or the engine's).
 WideString ErrorMacroName(EditorFrame& frame);
 int ErrorLineNum(EditorFrame& frame);
@@ -97,7 +108,8 @@ void HandleFrameNotification(EditorFrame& frame, int code);
 // The host's sink, callbacks and extension object (messages 1508, 1328-1343 and 1366, 1408).
 void SetHostSink(EditorFrame& frame, IDispatch* sink);
 void SetHostCallback(EditorFrame& frame, UINT message, WPARAM wParam, void* function);
-void SetHostExtension(EditorFrame& frame, IDispatch* extension);
+// False (refused) in a child frame.
+bool SetHostExtension(EditorFrame& frame, IDispatch* extension);
 LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record);
 LRESULT ShowExcepInfo(EditorFrame& frame, IDispatch* error);
 WideString ModuleCaption(EditorFrame& frame, std::wstring_view name);
@@ -122,7 +134,9 @@ WideString SheetHeaderText(EditorFrame& frame, Sheet& sheet);
 void DropMacroKeywords(EditorFrame& frame); // the keywords of running modules are read again
 void ShowHoverTip(EditorFrame& frame, std::wstring_view text);
 void AnswerPopupQuery(EditorFrame& frame, const wchar_t* query); // a ">" text about the pop-ups, answered with "<"
-void CompleteQueryResult(EditorFrame& frame, _Result& result);   // an Immediate "$" query, for the editor's commands
+// "<", the name, CR LF and what the code editor's pop-up of that name shows ("AutoCompletion", "ParameterInfo").
+std::wstring PopupQueryAnswer(EditorFrame& frame, std::wstring_view name);
+void CompleteQueryResult(EditorFrame& frame, _Result& result); // an Immediate "$" query, for the editor's commands
 WideString ErrorLine(EditorFrame& frame);
 void ClearErrorFields(EditorFrame& frame);
 

@@ -4,6 +4,7 @@
 #include "ide/frame/frame_window.h"
 
 #include "ide/attach.h"
+#include "ide/controls/tab_windows.h"
 #include "ide/controls/ui_palette.h"
 #include "ide/controls/drawing.h"
 #include "ide/controls/window_layer.h"
@@ -120,7 +121,8 @@ void CreateTooltips(EditorFrame& frame) {
         SendMessageW(toolbar, static_cast<UINT>(ToolbarMessageId::SetTooltips),
                      reinterpret_cast<WPARAM>(frame.windows.toolbarTips), 0);
     if (HWND tabs = Child(frame, child::SheetTabs))
-        SendMessageW(tabs, 1026, reinterpret_cast<WPARAM>(frame.windows.toolbarTips), 0);
+        SendMessageW(tabs, static_cast<UINT>(SheetTabMessage::SetTooltips),
+                     reinterpret_cast<WPARAM>(frame.windows.toolbarTips), 0);
     if (frame.windows.editor)
         SendMessageW(frame.windows.editor, tam::SetTipWindow, reinterpret_cast<WPARAM>(frame.windows.editorTips), 0);
 }

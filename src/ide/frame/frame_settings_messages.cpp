@@ -3,6 +3,7 @@
 
 #include "ide/frame/frame_message_support.h"
 
+#include "ide/controls/status_bar.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
 #include "ide/frame/deferred_update.h"
@@ -12,6 +13,7 @@
 #include "ide/frame/frame_state.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/lib_info.h"
+#include "ide/frame/templates.h"
 
 #include "ovb/code_unit.h"
 #include "ovb/ide.h"
@@ -56,7 +58,7 @@ LRESULT SetBlockedKeywords(EditorFrame& f, WPARAM, LPARAM l) {
     if (Local(f)) {
         const std::wstring_view text = f.settings.blockedKeywords.View();
         const std::wstring refused(text.substr(0, text.find(L'|')));
-        MarkDeferredUpdate(f, deferred::KeywordSets);
+        ResetCodeInsight(f, true);
         CU_BlockedKeywordsPutW(f.link.unit, refused.c_str());
     }
     return 0;
@@ -102,7 +104,7 @@ LRESULT SetColour(EditorFrame& f, WPARAM w, LPARAM l) {
     const bool wasOff = w <= 6 && slot == 0xFFFFFF;
     slot = colour;
     if ((w <= 2 && colour == 0xFFFFFF) || wasOff)
-        MarkDeferredUpdate(f, deferred::KeywordSets | deferred::Repaint);
+        ResetCodeInsight(f, w == 1);
     else
         MarkDeferredUpdate(f, deferred::Repaint);
     return 0;
@@ -122,22 +124,19 @@ LRESULT SetListMode(EditorFrame& f, WPARAM, LPARAM l) {
     MarkDeferredUpdate(f, deferred::Layout);
     return 0;
 }
-void ApplyTabs(EditorFrame& f) {
-    if (f.windows.editor) TextAreaSetTabs(f.windows.editor, f.settings.tabsAsSpaces, f.settings.tabWidth);
-    MarkDeferredUpdate(f, deferred::CommandStates);
-}
+// Tabs are set as the commands Tab as Spaces and Tab Width 1 to 8 set them: through the code editor, and then for
+// every code sheet.
 LRESULT GetTabsAsSpaces(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.settings.tabsAsSpaces); }
 LRESULT SetTabsAsSpaces(EditorFrame& f, WPARAM, LPARAM l) {
     if (f.settings.tabsAsSpaces != (l != 0)) DispatchCommand(f, kTabAsSpacesCommand, false);
-    f.settings.tabsAsSpaces = l != 0;
-    ApplyTabs(f);
+    MarkDeferredUpdate(f, deferred::CommandStates);
     return 0;
 }
 LRESULT GetTabWidth(EditorFrame& f, WPARAM, LPARAM) { return f.settings.tabWidth; }
 LRESULT SetTabWidth(EditorFrame& f, WPARAM, LPARAM l) {
     if (l < 1 || l > 8) return 1;
-    f.settings.tabWidth = static_cast<int>(l);
-    ApplyTabs(f);
+    DispatchCommand(f, kTabWidthCommandBase + static_cast<int>(l), false);
+    MarkDeferredUpdate(f, deferred::CommandStates);
     return 0;
 }
 LRESULT GetHideSel(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.state.hideSelection); }
@@ -171,7 +170,8 @@ LRESULT GetToolbarHeight(EditorFrame& f, WPARAM, LPARAM) {
 }
 LRESULT GetStatusHeight(EditorFrame& f, WPARAM, LPARAM) {
     HWND status = Child(f, child::StatusBar);
-    return status ? SendMessageW(status, 1024, 0, 0) - (kNewShell ? 2 : 0) : 0;
+    return status ? SendMessageW(status, static_cast<UINT>(StatusBarMessage::GetHeight), 0, 0) - (kNewShell ? 2 : 0)
+                  : 0;
 }
 LRESULT SetFeatures(EditorFrame& f, WPARAM w, LPARAM l) {
     SetFeatureFlags(f, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(l));

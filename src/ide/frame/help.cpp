@@ -121,7 +121,7 @@ void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, con
 }
 
 void EndModal(EditorFrame& frame) {
-    HandleFrameNotification(frame, frame.state.kind == FrameKind::Child ? kModalEndChild : kModalEndTopLevel);
+    HandleFrameNotification(frame, IsTopLevel(frame) ? kModalEndTopLevel : kModalEndChild);
     if (frame.state.modalDepth > 0) --frame.state.modalDepth;
 }
 
@@ -252,6 +252,11 @@ bool CmdTopicSearch(EditorFrame& frame) {
     const WideString full = LanguageKey(key.View(), language, classicIsCom);
     ShowCodeUnitHelp(frame, kHelpPartialKey, reinterpret_cast<ULONG_PTR>(full.Text()));
     return true;
+}
+
+// A procedure's help topic, from the help file its sheet names.
+void EditorFrame::showHelpTopic(Sheet& sheet, long helpId) {
+    ShowHelpTopic(*this, windows.frame, sheet.helpFile.View(), kHelpContext, static_cast<ULONG_PTR>(helpId));
 }
 
 bool CmdHelpContext(EditorFrame& frame, ULONG_PTR context) {

@@ -90,6 +90,7 @@ constexpr SetterRow kSetters[] = {
     {FRM_SETOBJECTTEXTCALLBACK, HostPurpose::ObjectModuleText},
     {FRM_SETTRACECALLBACK, HostPurpose::Trace},
 };
+// In the order of OvbMoreCallback.
 constexpr HostPurpose kMoreCallbacks[] = {
     HostPurpose::Window,     HostPurpose::ModalOwner,      HostPurpose::DesignModeChanging, HostPurpose::MapModuleName,
     HostPurpose::MemberType, HostPurpose::TypeLibraryHelp, HostPurpose::DebuggerText,
@@ -431,9 +432,9 @@ void SetHostCallback(EditorFrame& frame, UINT message, WPARAM wParam, void* func
 
 // The extension takes the place of the sink and of every pointer. The code unit holds it for scripts; the frame
 // keeps a reference of its own for the five exports, which may be called after the unit has let go of it.
-void SetHostExtension(EditorFrame& frame, IDispatch* object) {
-    if (FrameStyle(frame) & WS_CHILD) return;
-    if (!object || !frame.link.unit || frame.link.extension) return;
+bool SetHostExtension(EditorFrame& frame, IDispatch* object) {
+    if (FrameStyle(frame) & WS_CHILD) return false;
+    if (!object || !frame.link.unit || frame.link.extension) return true;
     object->AddRef();
     frame.link.extension = ComPtr<IDispatch>::adopt(object);
     CU_AddExtensionW(frame.link.unit, L"", object);
@@ -441,6 +442,7 @@ void SetHostExtension(EditorFrame& frame, IDispatch* object) {
     frame.host.sink.reset();
     frame.host.callbacks = {};
     for (const auto& [purpose, pointer] : kExtensionCallbacks) SetCallback(frame, purpose, pointer);
+    return true;
 }
 
 } // namespace ide

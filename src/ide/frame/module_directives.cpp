@@ -49,7 +49,9 @@ int OnDirectiveStatement(FindLinesRecord* record) {
     return 1;
 }
 
-EditorFrame* FrameOfSheet(const Sheet& sheet) { return EditorFrame::Of(sheet.frame->frameWindow()); }
+EditorFrame* FrameOfSheet(const Sheet& sheet) {
+    return sheet.frame ? EditorFrame::Of(sheet.frame->frameWindow()) : nullptr;
+}
 
 } // namespace
 
@@ -111,12 +113,18 @@ void ResolveSheetUses(EditorFrame& frame, Sheet& sheet) {
             if (Sheet* other = FindSheet(frame, UsesModulePath(use.module.View(), sheet.name.View())))
                 AddUsedSheet(sheet, *other);
     }
-    for (Sheet* other = frame.sheets.first; other; other = other->next)
-        if (other != &sheet && other->usedSheetCount != -2 && SheetUses(frame, *other, sheet))
-            AddUsedSheet(sheet, *other);
+    LinkUsingSheets(frame, sheet);
     sheet.usedSheetCount = static_cast<int>(sheet.usedSheets.size());
     sheet.wordSets.assign(static_cast<std::size_t>(sheet.usedSheetCount + 2), nullptr);
     frame.buildSheetSymbols(sheet);
+}
+
+// The sheets that use this one are used by it too, whether or not its name is scoped. A sheet whose own uses are
+// being resolved further up is left out: it adds this one itself.
+void LinkUsingSheets(EditorFrame& frame, Sheet& sheet) {
+    for (Sheet* other = frame.sheets.first; other; other = other->next)
+        if (other != &sheet && other->usedSheetCount != -2 && SheetUses(frame, *other, sheet))
+            AddUsedSheet(sheet, *other);
 }
 
 bool SheetUses(EditorFrame& frame, Sheet& sheet, Sheet& other) {

@@ -45,6 +45,8 @@ void AddSheetUse(Sheet& sheet, int line, std::wstring_view name);
 
 // Which open sheets a sheet uses through '#Uses, made symmetric.
 void ResolveSheetUses(EditorFrame& frame, Sheet& sheet);
+// Adds to the sheet every code sheet that uses it, in list order.
+void LinkUsingSheets(EditorFrame& frame, Sheet& sheet);
 void ResetSheetUses(Sheet& sheet);
 void AddUsedSheet(Sheet& sheet, Sheet& other);
 bool SheetUses(EditorFrame& frame, Sheet& sheet, Sheet& other);

@@ -18,17 +18,8 @@
 
 namespace ide {
 
-void ShowStatusMessage(EditorFrame&, std::wstring_view, bool) {}
-
-void DropMacroKeywords(EditorFrame&) {}
-void ShowHoverTip(EditorFrame&, std::wstring_view) {}
-void AnswerPopupQuery(EditorFrame&, const wchar_t*) {}
-void CompleteQueryResult(EditorFrame&, _Result&) {}
-
 // Code insight's answers to the editor, as a bare editor gives them.
 
 // The rest of the editor's requests.
-void EditorFrame::showHelpTopic(Sheet&, long) {}
-void EditorFrame::activateSheet(Sheet& sheet) { sheets.current = &sheet; }
 
 } // namespace ide

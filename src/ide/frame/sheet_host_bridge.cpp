@@ -35,8 +35,9 @@ bool HostMacroProperties(EditorFrame& frame, std::wstring_view name, std::wstrin
     return HostModuleProperties(frame, name, text).value_or(true);
 }
 
-// True when a single code sheet that is not modified is left.
-bool CloseAllSheets(EditorFrame& frame) { return CloseAllSheets(frame, false); }
+// Runs Close All Sheets as the user would, offered to the host first; true when a single code sheet that is not
+// modified is left.
+bool CloseAllSheets(EditorFrame& frame) { return CloseAllSheets(frame, true); }
 
 int SheetFirstLine(Sheet& sheet) { return HiddenLineCount(sheet); }
 

@@ -5,8 +5,10 @@
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
+#include "ide/debugger/debugger_client.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/files.h"
+#include "ide/frame/frame_state.h"
 #include "ide/frame/commands.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
@@ -324,6 +326,38 @@ bool OpenNamedModule(EditorFrame& frame, std::wstring_view name) {
     return true;
 }
 
+namespace {
+
+// Where a line of an untitled or unnamed module was reached from: the innermost call level whose module is not
+// hidden. Nothing changes without a call stack.
+void NearestShownCaller(EditorFrame& frame, std::wstring& module, int& line, int& column) {
+    const int depth = StackDepth(frame);
+    for (int level = 0; level < depth; ++level) {
+        WideString caller;
+        int callerLine = 0;
+        if (CallersLine(frame, level, caller, callerLine).IsEmpty()) return;
+        if (caller.IsEmpty() || IsHiddenModuleName(caller.View())) continue;
+        module = caller.Str();
+        line = callerLine;
+        column = 0;
+        return;
+    }
+}
+
+ShownErrorRecord ShownRecord(const EXCEPINFO& record, std::wstring_view module, std::wstring_view message, int line) {
+    ShownErrorRecord shown;
+    shown.module = WideString(module);
+    shown.description = WideString(message);
+    shown.source = WideString(record.bstrSource ? record.bstrSource : L"");
+    shown.helpFile = WideString(record.bstrHelpFile ? record.bstrHelpFile : L"");
+    shown.line = line;
+    shown.helpContext = static_cast<long>(record.dwHelpContext);
+    shown.number = record.scode != 0 ? static_cast<long>(record.scode) : static_cast<long>(record.wCode);
+    return shown;
+}
+
+} // namespace
+
 bool ShowModuleLine(EditorFrame& frame, const ModuleLine& request) {
     std::wstring module(request.module);
     std::wstring message(request.message);
@@ -346,6 +380,15 @@ bool ShowModuleLine(EditorFrame& frame, const ModuleLine& request) {
             while (text < message.size() && (message[text] == L' ' || message[text] == L'\t')) ++text;
             message = message.substr(text);
         }
+    }
+    if (module.empty() || IsUntitledName(module)) NearestShownCaller(frame, module, line, column);
+    if (request.record && !frame.link.shownError) {
+        // The host's error goes the way the engine's do, and so reaches the host's own error report first.
+        const ShownErrorRecord shown = ShownRecord(*request.record, module, message, line);
+        frame.link.shownError = &shown;
+        const bool handled = ShowErrorReport(frame, false);
+        frame.link.shownError = nullptr;
+        if (handled) return true;
     }
     BringToFront(frame, true);
     if (!OpenNamedModule(frame, module)) return false;
@@ -403,6 +446,7 @@ void BringToFront(EditorFrame& frame, bool) {
 }
 
 void EditorFrame::bringToTop() { BringToFront(*this, false); }
+void EditorFrame::activateSheet(Sheet& sheet) { SwitchSheet(*this, &sheet); }
 
 void ModuleEnded(EditorFrame& frame, std::wstring_view quotedName) {
     std::wstring_view name = quotedName;
@@ -420,6 +464,7 @@ void ModuleEnded(EditorFrame& frame, std::wstring_view quotedName) {
     if (at != std::wstring::npos) {
         running.erase(at, entry.size());
         frame.insight.runningModules = WideString(running);
+        DropMacroKeywords(frame); // the words and types it lent go with it
     }
     MarkDeferredUpdate(frame, deferred::CommandStates | deferred::LoadedList);
 }

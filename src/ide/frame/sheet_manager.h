@@ -48,6 +48,7 @@ struct ModuleLine {
     int column = 0;
     bool markError = false;
     bool messageBox = false;
+    const EXCEPINFO* record = nullptr; // an error the host hands over, shown as the frame shows the engine's
 };
 // Shows a module line (an absolute module line number) for the debugger or an error.
 bool ShowModuleLine(EditorFrame& frame, const ModuleLine& request);

@@ -9,6 +9,7 @@
 #include "ide/frame/frame_window.h"
 #include "ide/frame/module_header.h"
 #include "ide/frame/sheet_manager.h"
+#include "ide/insight/frame_insight.h"
 #include "ide/string_ids.h"
 #include "ide/text/word_set.h"
 
@@ -219,7 +220,7 @@ void SetModuleHeaderText(EditorFrame& frame, const wchar_t* moduleName, std::wst
     const std::wstring rewritten = ReplaceReferenceLines(text.View(), header);
     WriteHostModule(frame, moduleName, rewritten, true);
     ApplyModuleExtensions(frame, nullptr, moduleName, true);
-    for (LibraryList*& list : frame.insight.libraries) list = nullptr;
+    ClearFrameLibraries(frame, false);
     if (Sheet* current = frame.sheets.current) frame.setSheetLibraryWords(*current, nullptr);
 }
 
@@ -254,6 +255,7 @@ void ResetCodeInsight(EditorFrame& frame, bool allSheets) {
         delete *set;
         *set = nullptr;
     }
+    ClearFrameLibraries(frame, false);
     if (allSheets)
         for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) frame.setSheetLibraryWords(*sheet, nullptr);
     MarkDeferredUpdate(frame, deferred::Repaint);

@@ -19,6 +19,13 @@ class Sheet;
 class SymbolRecord;
 class TextDocument;
 
+// The names of the built-in types, in the order the lists show them.
+inline constexpr const wchar_t* kTypeKeywords[] = {
+    L"Boolean", L"Byte",    L"Char",   L"Currency", L"Date",    L"Decimal", L"Double",
+    L"Huge_",   L"Integer", L"Long",   L"Object",   L"PortInt", L"SByte",   L"Single",
+    L"Short",   L"String",  L"UHuge_", L"UInteger", L"ULong",   L"UShort",  L"Variant",
+};
+
 // 0, 1 or 2: the language of the current sheet, else the code unit's default.
 int CurrentLanguage(EditorFrame& frame);
 
@@ -76,6 +83,34 @@ void RebuildSheetNameSet(EditorFrame& frame, Sheet& sheet, bool skipCaretLine);
 WideString ExitTargets(EditorFrame& frame, TextDocument& document);
 // The innermost With expression at the caret, outer With expressions put in front while it begins with ".".
 WideString WithExpressionAtCaret(EditorFrame& frame, TextDocument& document);
+// An expression beginning with "." continued from the With at the current sheet's caret ("." alone becomes the With
+// expression); empty when no With holds the caret. Any other expression stays as it is.
+WideString ContinueWithExpression(EditorFrame& frame, std::wstring_view expression);
+
+// The frame's three library lists: the globals of the current sheet's project, the types the host's hidden code
+// references, and the types of running modules that are extensions (filled with the macro keywords).
+enum class FrameLibrary : std::size_t { Globals = 0, HiddenCode = 1, Running = 2 };
+// Brings the code model up to date before a lookup or a list: the hidden code, the macro keywords, the frame's lists
+// for the current sheet and the sheet's own model. Costs nothing while nothing changed.
+void RefreshCodeInsight(EditorFrame& frame);
+// Empties the globals and hidden-code lists (and the running modules' one), so that the next use rebuilds them.
+void ClearFrameLibraries(EditorFrame& frame, bool running);
+void FreeFrameLibraries(EditorFrame& frame);
+// The keyword set of the running modules and the types they lend (the Running list), read again when the set was
+// dropped (DropMacroKeywords, frame_parts.h).
+void LoadMacroKeywords(EditorFrame& frame);
+
+// What a name stands for in a sheet (the context item's, else the current one): `out` is where it was found (the
+// module or type whose member it is), `declaration` its declaration text and `yielded` the type it yields, from
+// which the next part of a dotted path is taken.
+CodeItem& LookupSymbolItem(EditorFrame& frame, CodeItem& out, const CodeItem* context, TextRef name,
+                           WideString& declaration, CodeItem& yielded, Sheet* sheet);
+// A dotted expression ("." in front for the innermost With) to its last member: `out` the item that member belongs
+// to (or the type the expression names), `declaration` the member's text, `yielded` its type.
+bool ResolveMemberPath(EditorFrame& frame, CodeItem& out, WideString& declaration, CodeItem& yielded,
+                       TextRef expression);
+// Lets the host name a more specific type for an object that the declaration gives as Object or as a type.
+void MapObjectTypeThroughHost(EditorFrame& frame, const CodeItem& item, WideString& declaration, CodeItem& yielded);
 
 // Library lookups across the current sheet and the frame's three library caches.
 // The library entry whose record has this default interface.

@@ -12,6 +12,7 @@
 
 #include "ovb/code_unit.h"
 
+#include <cwchar>
 #include <cwctype>
 
 namespace ide {
@@ -141,13 +142,12 @@ bool IsKeyword(EditorFrame& frame, std::wstring_view word) {
     } else if (KeywordEquals(word, L"LSet") || KeywordEquals(word, L"RSet")) {
         return false;
     }
-    std::wstring upper(word);
-    for (wchar_t& unit : upper) unit = static_cast<wchar_t>(std::towupper(unit));
-    std::size_t length = 0;
-    const std::size_t hash = WordSet::HashWord(upper.c_str(), &length);
-    if (length == 0 || length != upper.size()) return false;
-    for (const WordSet* set : {frame.insight.category1, frame.insight.category2, frame.insight.category3})
-        if (set && set->Lookup(hash, upper.c_str(), length)) return true;
+    // The whole word must be one of the set's words: "OVB-COM" is, "OVB" alone is not.
+    const std::wstring text(word);
+    for (const WordSet* set : {frame.insight.category1, frame.insight.category2, frame.insight.category3}) {
+        const wchar_t* found = set ? set->Find(text.c_str()) : nullptr;
+        if (found && std::wcslen(found) == text.size()) return true;
+    }
     return false;
 }
 

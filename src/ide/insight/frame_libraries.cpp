@@ -72,6 +72,15 @@ WideString WithExpressionAtCaret(EditorFrame&, TextDocument& document) {
     return WideString(scan.chain);
 }
 
+WideString ContinueWithExpression(EditorFrame& frame, std::wstring_view expression) {
+    if (expression.empty() || expression.front() != L'.') return WideString(expression);
+    Sheet* sheet = frame.sheets.current;
+    const WideString with = sheet && sheet->document ? WithExpressionAtCaret(frame, *sheet->document) : WideString();
+    if (with.IsEmpty()) return WideString();
+    if (expression.size() == 1) return with;
+    return WideString(std::wstring(with.View()) + std::wstring(expression));
+}
+
 LibraryEntry* LibraryByGuid(EditorFrame& frame, const GUID& guid) {
     if (Sheet* sheet = frame.sheets.current)
         if (LibraryEntry* entry = FindSheetLibraryByGuid(*sheet, guid, false)) return entry;
@@ -82,6 +91,7 @@ LibraryEntry* LibraryByGuid(EditorFrame& frame, const GUID& guid) {
 }
 
 LibraryEntry* FindLibraryByGuid(EditorFrame& frame, const GUID& libraryGuid) {
+    RefreshCodeInsight(frame);
     if (Sheet* sheet = frame.sheets.current)
         if (LibraryEntry* entry = FindSheetLibraryByKey(*sheet, libraryGuid, false)) return entry;
     for (int i = 2; i >= 0; --i)
@@ -92,6 +102,7 @@ LibraryEntry* FindLibraryByGuid(EditorFrame& frame, const GUID& libraryGuid) {
 
 LibraryEntry* FindLibraryEntry(EditorFrame& frame, const CodeItem* item, TextRef name, LibraryList* references) {
     if (name.empty()) return nullptr;
+    RefreshCodeInsight(frame);
     const bool netFirst = FrameSpecial(frame, OVB_SPECIAL_GET_RESOLVE_GLOBALS_FIRST, 0) != 0;
     if (netFirst && Cache(frame, 0))
         if (LibraryEntry* entry = Cache(frame, 0)->FindEntry(nullptr, name)) return entry;
@@ -101,7 +112,7 @@ LibraryEntry* FindLibraryEntry(EditorFrame& frame, const CodeItem* item, TextRef
         if (!owner) owner = frame.sheets.current;
         references = owner ? owner->referencesList : nullptr;
     }
-    if (!context && !item && frame.sheets.current && frame.sheets.current->moduleList)
+    if (!context && (!item || item->name.IsEmpty()) && frame.sheets.current && frame.sheets.current->moduleList)
         context = frame.sheets.current->moduleList->DefaultLastRecord();
     for (const LibraryList* list :
          {static_cast<const LibraryList*>(references), static_cast<const LibraryList*>(Cache(frame, 2)),

@@ -79,6 +79,9 @@ bool SymbolRecord::ResolveMember(TextRef memberText, CodeItem& out, WideString* 
         member.Erase(0, prefix);
     }
 
+    // Only a named member is indexed through the default member of what it yields: a default member reached that
+    // way is not indexed again, or two types whose default properties yield each other would never end.
+    const bool memberGiven = !member.IsEmpty();
     WideString declaration;
     bool constant = false;
     if (!IsDefinedInSource()) {
@@ -164,7 +167,7 @@ bool SymbolRecord::ResolveMember(TextRef memberText, CodeItem& out, WideString* 
                 if (resolve) ResolveInContext(*this, out, ResultTypeName(declaration));
             }
             if (index) {
-                if (member.IsEmpty() || out.IsEmpty()) return fail();
+                if (!memberGiven || out.IsEmpty()) return fail();
                 return ResolveCodeItem(out, L"*", out, prototype, true, 0);
             }
         }

@@ -274,6 +274,8 @@ CodeItem& LookupSheetMember(Sheet& sheet, CodeItem& out, const CodeItem* scope, 
             if (!entry->IsVisibleIn(context)) continue;
             for (SymbolRecord* record = entry->first; record && !found; record = record->next) {
                 if (!record->HasGlobalMembers() || !record->IsVisibleIn(context)) continue;
+                // The members of a Type are reached through a variable only.
+                if (record->IsDefinedInSource() && record->Kind() == SymbolKind::Record) continue;
                 if (nested && !record->isPublic) continue;
                 CodeItem type(frame);
                 WideString prototype;
@@ -286,6 +288,9 @@ CodeItem& LookupSheetMember(Sheet& sheet, CodeItem& out, const CodeItem* scope, 
         }
     });
     if (found || nested) return out;
+    for (Sheet* used : UsedSheets(sheet)) {
+        if (used && !LookupSheetMember(*used, out, scope, name, text, yielded, true).IsEmpty()) return out;
+    }
     return out;
 }
 
@@ -426,6 +431,8 @@ void FillSheetLibraryTree(Sheet& sheet, StringBuilder& builder, const CodeItem* 
     }
 }
 
+// The events the module declares, for RaiseEvent: a line holds an event's declaration, of which the list offers
+// the name, since accepting an item inserts it.
 void AppendSheetWords(Sheet& sheet, StringBuilder& builder) {
     const SymbolRecord* module = SheetModuleRecord(sheet);
     if (!module) return;
@@ -433,8 +440,12 @@ void AppendSheetWords(Sheet& sheet, StringBuilder& builder) {
     while (!events.empty()) {
         const std::size_t end = events.find(L"\r\n");
         if (end == std::wstring_view::npos) break;
-        builder.Append(events.substr(0, end));
-        builder.Append(L" D\r\n");
+        const std::wstring_view line = events.substr(0, end);
+        const std::wstring_view name = line.substr(0, line.find_first_of(L" ("));
+        if (!name.empty()) {
+            builder.Append(name);
+            builder.Append(L" D\r\n");
+        }
         events.remove_prefix(end + 2);
     }
 }

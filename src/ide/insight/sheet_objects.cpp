@@ -5,6 +5,7 @@
 #include "ide/controls/wnd.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_document.h"
+#include "ide/frame/deferred_update.h"
 #include "ide/frame/editor_frame.h"
 #include "ide/insight/code_model.h"
 #include "ide/insight/frame_lookups.h"
@@ -118,9 +119,13 @@ void ClearSheetObjects(Sheet& sheet) {
 }
 
 void CheckSheetObjects(Sheet& sheet) {
-    if (!sheet.document || sheet.document->declarationsScan == -1 || sheet.document->declarationsScan == -2 ||
-        sheet.objectCheckSuspension > 0)
+    if (!sheet.document || sheet.document->declarationsScan == -1 || sheet.objectCheckSuspension > 0) return;
+    // The document asks as it finishes computing its declarations end, which may be while it paints: the objects
+    // are examined in the next idle pass, where a message about them can be shown.
+    if (sheet.document->declarationsScan == -2) {
+        if (IsCurrentSheet(sheet)) sheet.frame->markDeferredUpdate(deferred::WithEventsObjects);
         return;
+    }
     for (SheetObject* object : sheet.objects) {
         if (IsRebuiltEachCheck(*object))
             object->remove = 1;

@@ -117,11 +117,13 @@ private:
         mask_ = nullptr;
     }
 
-    void AddName(bool isPublic, const WideString& name) {
+    // A public member of a class or object module is also reached as ".name"; the names of types, events and
+    // of the module itself are not members.
+    void AddName(bool isPublic, const WideString& name, bool member = true) {
         StringBuilder& names = isPublic ? publicNames_ : privateNames_;
         names.Append(name);
         names.AppendChar(L' ');
-        if (isPublic && classLike_) {
+        if (isPublic && classLike_ && member) {
             names.AppendChar(L'.');
             names.Append(name);
             names.AppendChar(L' ');
@@ -216,7 +218,7 @@ void SymbolPass::OnBlockStatement(const FindLinesRecord& record) {
         WideString name = WordAt(statement, at);
         if (name.FirstChar() == L'[') return;
         if (name.IsEmpty()) name = L"?";
-        AddName(true, name);
+        AddName(true, name, false);
         auto symbols = std::make_unique<SymbolTextRecord>();
         symbols->line = static_cast<std::uint32_t>(record.firstLine);
         symbols->isPublic = isPublic ? 1 : 0;
@@ -227,8 +229,8 @@ void SymbolPass::OnBlockStatement(const FindLinesRecord& record) {
             block_ = std::move(symbols);
             return;
         }
-        std::size_t rest = statement.SkipName(nameStart);
-        if (rest != kNoIndex && statement.CharAt(rest) != L'(' && statement.CharAt(rest) != L' ') ++rest; // suffix
+        // The rest keeps a type suffix of the name, which gives a Function delegate its result type.
+        const std::size_t rest = statement.SkipName(nameStart);
         WideString text;
         text.AssignConcat(L"Invoke", rest == kNoIndex ? WideString() : statement.Mid(rest));
         text = NormalizeDeclaration(text, sheet_);
@@ -323,12 +325,11 @@ void SymbolPass::OnProcedure(const FindLinesRecord& record) {
     Tokenizer tokens;
     tokens.Init(statement, kNoIndex, TokenizerMode::Blanks);
     if (isEvent) {
-        bool isPublic = !tokens.Accept(L"Private");
         tokens.Accept(L"Public");
         if (!tokens.Accept(L"Event")) return;
         const WideString name = tokens.Token();
         if (name.IsEmpty()) return;
-        AddName(isPublic, name);
+        AddName(true, name, false);
         WideString rest = statement.Mid(tokens.TokenStart());
         rest.TrimLeft();
         AppendEventLine(module_, NormalizeDeclaration(rest, sheet_));
@@ -395,7 +396,7 @@ void SymbolPass::Run() {
         module_.kind = moduleKind == ModuleKind::ObjectModule ? 4 : 3;
         module_.name = SheetModuleName(sheet_, nullptr);
         if (module_.name.IsEmpty()) module_.name = L"?";
-        AddName(true, module_.name);
+        AddName(true, module_.name, false);
     } else {
         module_.kind = 5;
         module_.name = L" ";

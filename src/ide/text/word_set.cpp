@@ -111,16 +111,44 @@ const wchar_t* WordSet::Lookup(std::size_t hash, const wchar_t* text, std::size_
     return nullptr;
 }
 
-const wchar_t* WordSet::Find(const wchar_t* text) const {
-    if (!text || slotLengths_.empty()) return nullptr;
-    // Only the name at the start is hashed, so only that much is upper-cased.
+namespace {
+
+// The units of the name at the start of a text.
+std::size_t NameLength(const wchar_t* text) {
     std::size_t length = 0;
     if (text[0] == L'.' || IsIdentPart(text[0])) {
         do ++length;
         while (IsIdentPart(text[length]));
     }
-    WideString upper(std::wstring_view(text, length));
+    return length;
+}
+
+// The name at the start and every further name joined to it by one '-' or '.', as in "OVB-COM" or "OVB.NET".
+std::size_t CompoundLength(const wchar_t* text, std::size_t nameLength) {
+    std::size_t length = nameLength;
+    while (length && (text[length] == L'-' || text[length] == L'.') && IsIdentPart(text[length + 1])) {
+        ++length;
+        while (IsIdentPart(text[length])) ++length;
+    }
+    return length;
+}
+
+} // namespace
+
+// The list may hold words that join names with '-' or '.' (the language names among the built-in names); such a
+// word is looked for first, so that it can be found at all, then the name alone.
+const wchar_t* WordSet::Find(const wchar_t* text) const {
+    if (!text || slotLengths_.empty()) return nullptr;
+    const std::size_t nameLength = NameLength(text);
+    const std::size_t compoundLength = CompoundLength(text, nameLength);
+    WideString upper(std::wstring_view(text, compoundLength));
     upper.MakeUpper();
+    if (compoundLength > nameLength) {
+        std::size_t hash = 0;
+        for (std::size_t i = 0; i < compoundLength; ++i) hash += UnitWeight(upper.Text()[i], i);
+        if (const wchar_t* word = Lookup(hash, upper.Text(), compoundLength)) return word;
+    }
+    std::size_t length = 0;
     const std::size_t hash = HashWord(upper.Text(), &length);
     return Lookup(hash, upper.Text(), length);
 }

@@ -31,7 +31,8 @@ public:
     static std::size_t HashWord(const wchar_t* text, std::size_t* length);
     // The word as the list writes it (valid while the set lives), or null.
     const wchar_t* Lookup(std::size_t hash, const wchar_t* text, std::size_t length) const;
-    // Upper-cases a copy of the text and looks up the name at its start; null for a null text or no such word.
+    // Upper-cases a copy of the text and looks up the name at its start, a word that joins names with '-' or '.'
+    // first; null for a null text or no such word.
     const wchar_t* Find(const wchar_t* text) const;
     // Every word in list order, duplicates included, as the list writes it, each followed by the suffix.
     void AppendWords(StringBuilder& builder, TextRef suffix) const;

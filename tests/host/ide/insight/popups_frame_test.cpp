@@ -73,8 +73,9 @@ TEST_F(PopupsFrameTest, DirectiveWordsOpenBesideTheCaretAndEscapeClosesThem) {
     ASSERT_NE(popup, nullptr);
     const HWND list = FindWindowExW(popup, nullptr, L"ListBox", nullptr);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
-    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 1) << "the row of what was typed";
+    // HelpFile, Language "OVB-COM" (new modules are not in the classic setting) and Uses, sorted.
+    EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 2) << "the row of what was typed";
     EXPECT_EQ(GetFocus(), editor_) << "the list never takes the focus";
 
     // Under the caret line, its text under the caret.

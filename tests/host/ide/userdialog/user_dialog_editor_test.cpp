@@ -1,8 +1,11 @@
-// The UserDialog editor opened on a code editor as the frame opens it, and driven by a script of steps that a timer
-// runs inside its modal loop; message boxes are answered from a list. Every wait has a limit.
+// The UserDialog editor opened on a code editor as the frame opens it, and from a frame's Edit UserDialog command,
+// driven by a script of steps that a timer runs inside its modal loop; message boxes are answered from a list. Every
+// wait has a limit.
 #include "host/dialogs/test_user.h"
 #include "host/ide/editor/textarea/editor_window.h"
 #include "host/support/test_host.h"
+
+#include "ovb/ide.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,72 @@ INT_PTR RunEditor(EditorWindow& code, Session& script) {
     return result;
 }
 
+// A frame whose code editor holds the block; the editor is opened by the frame's Edit UserDialog command.
+class FrameCode {
+public:
+    FrameCode() {
+        frame_ = QE_CreateOverlappedWindow(20, 20, 700, 500);
+        if (!frame_) return;
+        ShowWindow(frame_, SW_SHOWNORMAL);
+        editor_ = GetDlgItem(frame_, EditorWindow::kEditorId);
+        pump();
+    }
+    ~FrameCode() {
+        if (IsWindow(frame_)) DestroyWindow(frame_);
+        pump();
+    }
+    FrameCode(const FrameCode&) = delete;
+    FrameCode& operator=(const FrameCode&) = delete;
+
+    HWND frame() const { return frame_; }
+    HWND editor() const { return editor_; }
+    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessageW(editor_, message, wParam, lParam);
+    }
+    void setText(const wchar_t* text) const {
+        SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+        pump();
+    }
+    std::wstring text() const {
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(editor_)) + 1, L'\0');
+        GetWindowTextW(editor_, text.data(), static_cast<int>(text.size()));
+        text.resize(wcslen(text.c_str()));
+        return text;
+    }
+    void select(DWORD anchor, DWORD caret) const { send(EM_SETSEL, anchor, caret); }
+    static void pump() {
+        const ULONGLONG end = GetTickCount64() + 2000;
+        MSG message;
+        while (GetTickCount64() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+private:
+    HWND frame_ = nullptr;
+    HWND editor_ = nullptr;
+};
+
+// Runs the frame's command 337 with the focus in its code editor, as the toolbar button would. The dialog's result
+// does not come back through the frame: gives -2.
+INT_PTR RunEditor(FrameCode& code, Session& script) {
+    EXPECT_NE(code.editor(), nullptr);
+    if (!code.editor()) return -1;
+    SetForegroundWindow(code.frame());
+    SetFocus(code.editor());
+    code.pump();
+    script.deadline = GetTickCount() + 15000;
+    session = &script;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 60, Tick);
+    SendMessageW(code.frame(), RegisterWindowMessageW(L"OrvalexToolbar.9"), 337, -1);
+    KillTimer(nullptr, timer);
+    session = nullptr;
+    EXPECT_FALSE(script.timedOut) << "the script ran out of time at step " << script.next;
+    code.pump();
+    return -2;
+}
+
 HWND DialogView(HWND editor) { return GetWindow(GetDlgItem(editor, kDialogArea), GW_CHILD); }
 
 // The item frames in item order.
@@ -153,8 +222,9 @@ Step HoldForLooking() {
 
 class IdeUserDialogEditorRun : public HostTest {};
 
-TEST_F(IdeUserDialogEditorRun, ANewDialogWithOneOkButtonIsSavedIntoTheCodeAndRuns) {
-    EditorWindow code;
+// One click with the OKButton tool outside any block, then Save and Exit; gives the program with a line that says
+// the dialog closed.
+template <class Code> std::wstring DrawOneOkButton(Code& code, bool bare) {
     code.setText(L"Sub Main\r\n\r\nEnd Sub");
     const LRESULT line2 = code.send(EM_LINEINDEX, 1);
     code.select(static_cast<DWORD>(line2), static_cast<DWORD>(line2));
@@ -177,44 +247,87 @@ TEST_F(IdeUserDialogEditorRun, ANewDialogWithOneOkButtonIsSavedIntoTheCodeAndRun
             return true;
         },
     };
-    EXPECT_EQ(RunEditor(code, script), IDOK);
+    const INT_PTR result = RunEditor(code, script);
+    if (bare) EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(toolEnabledBefore);
     EXPECT_TRUE(toolDisabled) << "the OKButton tool is disabled while the OK button exists";
     EXPECT_TRUE(script.messages.empty());
     const std::vector<std::wstring> lines = SplitLines(code.text());
-    ASSERT_GE(lines.size(), 8u) << testing::PrintToString(code.text());
+    EXPECT_GE(lines.size(), 8u) << testing::PrintToString(code.text());
+    if (lines.size() < 8) return {};
     EXPECT_EQ(lines[0], L"Sub Main");
     EXPECT_EQ(lines[1], L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1");
     std::wsmatch match;
-    ASSERT_TRUE(std::regex_match(lines[2], match, std::wregex(L"\t\tOKButton (\\d+),(\\d+),90,21"))) << lines[2];
-    EXPECT_EQ(std::stoi(match[1].str()) % 10, 0) << "x on the grid";
-    EXPECT_EQ(std::stoi(match[2].str()) % 7, 0) << "y on the grid";
-    EXPECT_GT(std::stoi(match[1].str()), 0);
+    EXPECT_TRUE(std::regex_match(lines[2], match, std::wregex(L"\t\tOKButton (\\d+),(\\d+),90,21"))) << lines[2];
+    if (match.size() == 3) {
+        EXPECT_EQ(std::stoi(match[1].str()) % 10, 0) << "x on the grid";
+        EXPECT_EQ(std::stoi(match[2].str()) % 7, 0) << "y on the grid";
+        EXPECT_GT(std::stoi(match[1].str()), 0);
+    }
     EXPECT_EQ(lines[3], L"\tEnd Dialog");
     EXPECT_EQ(lines[4], L"\tDim dlg As UserDialog");
     EXPECT_EQ(lines[5], L"\tDialog dlg");
     EXPECT_EQ(lines[6], L"");
     EXPECT_EQ(lines[7], L"End Sub");
 
-    // The saved dialog compiles and shows; its OK button closes it.
     std::wstring program = code.text();
     program.insert(program.rfind(L"End Sub"), L"\tDebug.Print \"closed\"\r\n");
-    TestHost host;
-    static bool pressed;
-    pressed = false;
-    const UINT_PTR presser = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
-        for (HWND window : ThreadWindows()) {
-            HWND inner = FindWindowExW(window, nullptr, L"#32770", nullptr);
-            HWND dialog = inner ? inner : window;
-            if (HWND ok = GetDlgItem(dialog, IDOK); ok && !pressed) {
-                pressed = true;
-                Notify(dialog, IDOK);
+    return program;
+}
+
+// Presses the OK button of the dialog a script shows, while it lives.
+class OkPresser {
+public:
+    OkPresser() {
+        pressed = false;
+        timer_ = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+            for (HWND window : ThreadWindows()) {
+                HWND inner = FindWindowExW(window, nullptr, L"#32770", nullptr);
+                HWND dialog = inner ? inner : window;
+                if (HWND ok = GetDlgItem(dialog, IDOK); ok && !pressed) {
+                    pressed = true;
+                    Notify(dialog, IDOK);
+                }
             }
-        }
-    });
+        });
+    }
+    ~OkPresser() { KillTimer(nullptr, timer_); }
+    OkPresser(const OkPresser&) = delete;
+    OkPresser& operator=(const OkPresser&) = delete;
+    static inline bool pressed = false;
+
+private:
+    UINT_PTR timer_;
+};
+
+TEST_F(IdeUserDialogEditorRun, ANewDialogWithOneOkButtonIsSavedIntoTheCodeAndRuns) {
+    EditorWindow code;
+    const std::wstring program = DrawOneOkButton(code, true);
+    // The saved dialog compiles and shows; its OK button closes it.
+    TestHost host;
+    const OkPresser presser;
     EXPECT_EQ(host.run(program), L"closed\n");
-    KillTimer(nullptr, presser);
-    EXPECT_TRUE(pressed) << "the dialog was shown";
+    EXPECT_TRUE(OkPresser::pressed) << "the dialog was shown";
+}
+
+std::vector<std::wstring> printed;
+void CALLBACK RecordPrint(HWND, const wchar_t* text) { printed.emplace_back(text); }
+
+TEST_F(IdeUserDialogEditorRun, FromTheFrameANewDialogIsSavedIntoItsModuleAndRuns) {
+    FrameCode code;
+    const std::wstring program = DrawOneOkButton(code, false);
+    ASSERT_FALSE(program.empty());
+    code.setText(program.c_str());
+    printed.clear();
+    SendMessageW(code.frame(), FRM_SETDEBUGPRINTCALLBACK, 0, reinterpret_cast<LPARAM>(&RecordPrint));
+    {
+        const OkPresser presser;
+        SendMessageW(code.frame(), FRM_RUNCOMMAND, 0, 361);
+        code.pump();
+        EXPECT_TRUE(OkPresser::pressed) << "the dialog was shown";
+    }
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.front().substr(0, 6), L"closed");
 }
 
 const wchar_t kGroupedBlock[] = L"Sub Main\r\n"
@@ -230,9 +343,8 @@ const wchar_t kGroupedBlock[] = L"Sub Main\r\n"
                                 L"\tEnd Dialog\r\n"
                                 L"End Sub";
 
-TEST(IdeUserDialogEditor, DraggingOneItemChangesOnlyItsNumbers) {
+template <class Code> void DragOneItem(Code& code, bool bare) {
     const std::wstring original = kGroupedBlock;
-    EditorWindow code;
     code.setText(original.c_str());
     const LRESULT line3 = code.send(EM_LINEINDEX, 3);
     code.select(static_cast<DWORD>(line3), static_cast<DWORD>(line3));
@@ -270,7 +382,8 @@ TEST(IdeUserDialogEditor, DraggingOneItemChangesOnlyItsNumbers) {
             return true;
         },
     };
-    EXPECT_EQ(RunEditor(code, script), IDOK);
+    const INT_PTR result = RunEditor(code, script);
+    if (bare) EXPECT_EQ(result, IDOK);
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0], L"Create the skeleton dialog function?");
     const std::vector<std::wstring> before = SplitLines(original);
@@ -293,6 +406,16 @@ TEST(IdeUserDialogEditor, DraggingOneItemChangesOnlyItsNumbers) {
     const std::wstring text = code.text();
     EXPECT_NE(text.find(L"Private Function MyFunc(DlgItem$, Action%, SuppValue?) As Boolean"), std::wstring::npos);
     EXPECT_NE(text.find(L"End Select\r\nEnd Function"), std::wstring::npos);
+}
+
+TEST(IdeUserDialogEditor, DraggingOneItemChangesOnlyItsNumbers) {
+    EditorWindow code;
+    DragOneItem(code, true);
+}
+
+TEST_F(IdeUserDialogEditorRun, FromTheFrameDraggingOneItemChangesOnlyItsNumbers) {
+    FrameCode code;
+    DragOneItem(code, false);
 }
 
 // Keys as the dialog area gets them while it has the focus; Shift is held through the keyboard state.
@@ -346,12 +469,11 @@ TEST(IdeUserDialogEditor, KeysWalkTheItemsAndEscapeLeavesOnTheSelectedLine) {
     EXPECT_EQ(code.send(EM_LINEFROMCHAR, static_cast<WPARAM>(-1)), 9) << "the caret is on the PushButton line";
 }
 
-TEST(IdeUserDialogEditor, ABlockWithoutEndDialogCannotBeOpened) {
+template <class Code> void OpenWithoutEndDialog(Code& code, bool bare) {
     const std::wstring original = L"Sub Main\r\n"
                                   L"\tBegin Dialog UserDialog 400,203\r\n"
                                   L"\t\tOKButton 10,7,90,21\r\n"
                                   L"End Sub";
-    EditorWindow code;
     code.setText(original.c_str());
     const std::wstring stored = code.text();
     const LRESULT line3 = code.send(EM_LINEINDEX, 2);
@@ -359,10 +481,21 @@ TEST(IdeUserDialogEditor, ABlockWithoutEndDialogCannotBeOpened) {
     Session script;
     script.answers = {IDOK};
     script.steps = {[](HWND) { return false; }}; // the editor must close by itself
-    EXPECT_EQ(RunEditor(code, script), IDCANCEL);
+    const INT_PTR result = RunEditor(code, script);
+    if (bare) EXPECT_EQ(result, IDCANCEL);
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_NE(script.messages[0].find(L"no End Dialog line"), std::wstring::npos);
     EXPECT_EQ(code.text(), stored) << "the module is unchanged";
+}
+
+TEST(IdeUserDialogEditor, ABlockWithoutEndDialogCannotBeOpened) {
+    EditorWindow code;
+    OpenWithoutEndDialog(code, true);
+}
+
+TEST_F(IdeUserDialogEditorRun, FromTheFrameABlockWithoutEndDialogCannotBeOpened) {
+    FrameCode code;
+    OpenWithoutEndDialog(code, false);
 }
 
 TEST(IdeUserDialogEditor, CutKeepsTheItemWhenTheClipboardCannotBeWritten) {
@@ -461,6 +594,122 @@ TEST(IdeUserDialogEditor, AChangedGridIsAChangeOfTheBlock) {
     };
     EXPECT_EQ(RunEditor(code, script), IDOK);
     EXPECT_EQ(SplitLines(code.text())[0], L"\tBegin Dialog UserDialog 400,203 ' %GRID:20,7,0,1");
+}
+
+HWND PropertyPane() {
+    for (HWND window : ThreadWindows())
+        if (GetDlgItem(window, 130) && GetDlgItem(window, 144)) return window;
+    return nullptr;
+}
+
+// A step that lets time pass, so that the next press is no second half of a double click.
+Step Pause(DWORD milliseconds) {
+    return [milliseconds, start = DWORD{0}](HWND) mutable {
+        if (!start) start = GetTickCount();
+        return GetTickCount() - start > milliseconds;
+    };
+}
+
+// A press, a move of some pixels and a release inside an item, at its middle.
+void PressAndMove(HWND item, int dx) {
+    RECT r{};
+    GetClientRect(item, &r);
+    const POINT from{r.right / 2, r.bottom / 2};
+    Drag(item, from, {from.x + dx, from.y});
+}
+
+constexpr DWORD kNoDoubleClick = 700; // more than the double-click time of 550 ms
+
+TEST(IdeUserDialogEditor, TheMouseMovesAnItemFromThreePixelsOnAndADoubleClickOpensThePane) {
+    EditorWindow code;
+    // Without snapping, so that a move of a few pixels shows in the numbers.
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,0\r\n"
+                 L"\t\tPushButton 200,140,90,21,\"Go\",.go\r\n"
+                 L"\t\tOKButton 10,7,90,21\r\n"
+                 L"\tEnd Dialog\r\n");
+    code.select(0, 0);
+    Session script;
+    script.answers = {IDCANCEL, IDNO}; // the first close is cancelled, the second drops the changes
+    std::wstring afterTwo, afterThree, afterDelete;
+    bool okToolBefore = true, okToolAfter = false, paneOpened = false, openAfterCancel = false;
+    HWND pane = nullptr;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 2; },
+        [&](HWND editor) {
+            PressAndMove(ItemFrames(editor)[0], 2);
+            afterTwo = StatusText(editor);
+            return true;
+        },
+        Pause(kNoDoubleClick),
+        [&](HWND editor) {
+            PressAndMove(ItemFrames(editor)[0], 3);
+            afterThree = StatusText(editor);
+            return true;
+        },
+        Pause(kNoDoubleClick),
+        [&](HWND editor) {
+            // The button is selected: two quick presses on it are a double click.
+            const HWND push = ItemFrames(editor)[0];
+            PressAndMove(push, 0);
+            PressAndMove(push, 0);
+            return true;
+        },
+        [&](HWND) {
+            pane = PropertyPane();
+            if (!pane) return false;
+            paneOpened = true;
+            PostMessageW(pane, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [&](HWND editor) {
+            if (IsWindow(pane) && IsWindowVisible(pane)) return false;
+            // With the OK button gone its tool comes back.
+            okToolBefore = SendMessageW(GetDlgItem(editor, kPalette), kToolbarIsEnabled, kOkButtonTool, 0) != 0;
+            PressAndMove(ItemFrames(editor)[1], 0); // selects it: no double click
+            PressKey(editor, VK_DELETE);
+            afterDelete = StatusText(editor);
+            okToolAfter = SendMessageW(GetDlgItem(editor, kPalette), kToolbarIsEnabled, kOkButtonTool, 0) != 0;
+            PostMessageW(editor, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+        [&](HWND editor) {
+            if (script.messages.empty()) return false;
+            openAfterCancel = IsWindow(editor) && IsWindowVisible(editor);
+            PostMessageW(editor, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDCANCEL);
+    EXPECT_EQ(afterTwo, L"1: [1] PushButton 200,140,90,21,\"Go\",.go") << "two pixels do not move it";
+    EXPECT_NE(afterThree.find(L"PushButton "), std::wstring::npos);
+    EXPECT_EQ(afterThree.find(L"PushButton 200,140,"), std::wstring::npos) << "three pixels do: " << afterThree;
+    EXPECT_TRUE(paneOpened) << "a double click on the selected item opens the property pane";
+    EXPECT_FALSE(okToolBefore);
+    EXPECT_TRUE(okToolAfter) << "deleting the OK button enables its tool again";
+    EXPECT_NE(afterDelete.find(L"PushButton"), std::wstring::npos) << "the item before it is selected";
+    EXPECT_EQ(script.messages, (std::vector<std::wstring>{L"Save UserDialog changes?", L"Save UserDialog changes?"}));
+    EXPECT_TRUE(openAfterCancel) << "Cancel keeps the editor open";
+    EXPECT_EQ(code.text(), L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,0\r\n"
+                           L"\t\tPushButton 200,140,90,21,\"Go\",.go\r\n"
+                           L"\t\tOKButton 10,7,90,21\r\n"
+                           L"\tEnd Dialog\r\n")
+        << "No leaves the code as it was";
+}
+
+TEST(IdeUserDialogEditor, ItsWindowClassesAndProceduresAreThere) {
+    const HMODULE module = GetModuleHandleW(L"ovb9_64.dll");
+    ASSERT_NE(module, nullptr);
+    for (const char* name :
+         {"FindReplaceHook",  "AbortFunc",        "AbortDlgProc",        "ReferencesDlgProc", "ListWindowProc",
+          "DlgEditProc",      "PropDlgProc",      "GridSettingsDlgProc", "GrabWindowProc",    "DialogWindowProc",
+          "SelectWindowProc", "SubclassWndProc0", "SubclassWndProc1",    "SubclassWndProc2",  "SubclassWndProc3",
+          "SubclassWndProc4", "SubclassWndProc5", "SubclassWndProc6",    "SubclassWndProc7",  "SubclassWndProc8",
+          "SubclassWndProc9"})
+        EXPECT_NE(GetProcAddress(module, name), nullptr) << name;
+    for (const wchar_t* name : {L"OV_QE_Grab.9", L"OV_QE_DialogView.9", L"OV_QE_Select.9"}) {
+        WNDCLASSEXW info{sizeof(info)};
+        EXPECT_TRUE(GetClassInfoExW(module, name, &info)) << testing::PrintToString(std::wstring(name));
+    }
 }
 
 } // namespace

@@ -28,9 +28,10 @@ std::vector<std::wstring> Words(std::wstring_view line) {
 
 // A set finds a name that runs to its end; the language names of the list ("OVB-COM") are looked up by the painter
 // with their parts.
+// Names, with a leading '.' or names joined by '-' or '.' ("OVB-COM") among them.
 bool IsPlainName(const std::wstring& word) {
     for (wchar_t unit : word)
-        if (!iswalnum(unit) && unit != L'_') return false;
+        if (!iswalnum(unit) && unit != L'_' && unit != L'.' && unit != L'-') return false;
     return true;
 }
 
@@ -118,6 +119,9 @@ TEST_F(FrameKeywordsTest, CategoriesComeFromTheEngineWithTheBlockedTextsExtraWor
     EXPECT_FALSE(ide::IsKeywordNamed(*frame_, L"Frim", L"Frimp"));
     EXPECT_FALSE(ide::IsKeyword(*frame_, L"Zorbl"));
     EXPECT_FALSE(ide::IsKeyword(*frame_, L"Zorble Quandle"));
+    // The language names are built-in names, and keywords whole.
+    EXPECT_TRUE(ide::IsKeyword(*frame_, L"OVB-COM"));
+    EXPECT_FALSE(ide::IsKeyword(*frame_, L"OVB"));
 }
 
 TEST_F(FrameKeywordsTest, ASwitchedOffCategoryIsEmpty) {

@@ -18,6 +18,8 @@ protected:
         EnsureIdeAttached();
         window_ = QE_CreateOverlappedWindow(0, 0, 600, 400);
         frame_ = ide::EditorFrame::Of(window_);
+        // Shown, so that a status text with a beep stays in the status bar instead of becoming a message box.
+        if (window_) ShowWindow(window_, SW_SHOWNOACTIVATE);
     }
     ~HandlerStubsTest() override {
         if (window_) DestroyWindow(window_);
@@ -110,6 +112,11 @@ TEST_F(HandlerStubsTest, WithoutCreateFlagHeaderOrWritableEditorNothingIsInserte
         ide::TextAreaSetReadOnly(frame_->windows.editor, c.readOnly);
         EditEvent(c.event, c.create);
         EXPECT_EQ(Text(), text) << c.event << c.create << c.readOnly;
+        if (c.readOnly) {
+            wchar_t status[64] = {};
+            GetWindowTextW(GetDlgItem(window_, 107), status, 64);
+            EXPECT_STREQ(status, L"Procedure is not defined.");
+        }
         ide::TextAreaSetReadOnly(frame_->windows.editor, false);
     }
 }

@@ -68,6 +68,12 @@ protected:
         return *extra.back();
     }
 
+    // The sheets loaded one after another resolved their '#Uses lines before the later ones had text: each resolves
+    // them again when next asked, as after a sheet of the frame was renamed.
+    void ForgetUses() {
+        for (ide::Sheet* each = frame->sheets.first; each; each = each->next) ide::ResetSheetUses(*each);
+    }
+
     static ide::SymbolRecord* ModuleRecord(ide::Sheet& target) { return ide::SheetModuleRecord(target); }
     // The numbered declaration lines of the module, without their numbers.
     static std::vector<std::wstring> Declarations(ide::Sheet& target) {

@@ -79,7 +79,8 @@ TEST_F(SheetModelTest, EnumsTypesAndDelegatesBecomeRecords) {
     Load(L"Enum Shade\r\n  A\r\n  B = 2 + 3\r\n  C\r\nEnd Enum\r\n"
          L"Private Type Point\r\n  X As Long\r\n  Tag\r\n  Cells(3) As Integer\r\nEnd Type\r\n"
          L"Delegate Function Compare(a As Long, b As Long) As Integer\r\n"
-         L"Dim p As Point\r\n");
+         L"Dim p As Point\r\n"
+         L"Delegate Function Count&(items)\r\nPrivate Delegate Sub Notify(ByVal n As Long)\r\n");
     ide::SymbolRecord* shade = BlockRecord(*sheet, L"Shade");
     ide::SymbolRecord* point = BlockRecord(*sheet, L"Point");
     ide::SymbolRecord* compare = BlockRecord(*sheet, L"Compare");
@@ -93,6 +94,12 @@ TEST_F(SheetModelTest, EnumsTypesAndDelegatesBecomeRecords) {
     EXPECT_EQ(point->isPublic, 0u);
     EXPECT_EQ(point->kind, ide::SymbolKind::Record);
     EXPECT_EQ(Text(compare->declarations), L"\r\n11:Invoke(a As Long, b As Long) As Integer\r\n");
+    // A suffix of the delegate's name is its result type; a Sub delegate loses its parentheses.
+    ide::SymbolRecord* count = BlockRecord(*sheet, L"Count");
+    ide::SymbolRecord* notify = BlockRecord(*sheet, L"Notify");
+    ASSERT_TRUE(count && notify);
+    EXPECT_EQ(Text(count->declarations), L"\r\n13:Invoke(items As Variant) As Long\r\n");
+    EXPECT_EQ(Text(notify->declarations), L"\r\n14:_Invoke ByVal n As Long\r\n");
     EXPECT_TRUE(Has(sheet->publicNames, L"Shade"));
     EXPECT_TRUE(Has(sheet->publicNames, L"Point")); // whatever its access
 
@@ -105,15 +112,18 @@ TEST_F(SheetModelTest, EnumsTypesAndDelegatesBecomeRecords) {
 }
 
 TEST_F(SheetModelTest, ClassModulesListPublicNamesTwiceAndPrivateMembersAtHome) {
-    sheet->headerText = L"Attribute VB_Name = \"Widget\"\r\n";
+    ide::SplitModuleHeader(*sheet, L"Attribute VB_Name = \"Widget\"\r\n");
     Load(L"Public Function Width() As Long\r\nEnd Function\r\nPrivate Sub Tidy()\r\nEnd Sub\r\n"
-         L"Public Event Moved(ByVal x As Long)\r\nPublic Count As Long\r\n",
+         L"Public Event Moved(ByVal x As Long)\r\nPublic Count As Long\r\nPrivate Enum Mode\r\n  Off\r\nEnd Enum\r\n",
          ModuleKind::Class);
     EXPECT_TRUE(Has(sheet->publicNames, L"Width"));
     EXPECT_TRUE(Has(sheet->publicNames, L".Width"));
     EXPECT_TRUE(Has(sheet->publicNames, L".Count"));
-    EXPECT_TRUE(Has(sheet->publicNames, L"Widget"));
-    EXPECT_TRUE(Has(sheet->publicNames, L"Moved"));
+    // The module, its events and its types are no members: each stands once.
+    for (const wchar_t* name : {L"Widget", L"Moved", L"Mode"}) {
+        EXPECT_TRUE(Has(sheet->publicNames, name)) << name;
+        EXPECT_FALSE(Has(sheet->publicNames, (L"."s + name).c_str())) << name;
+    }
     ide::SymbolRecord* module = ModuleRecord(*sheet);
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->kind, ide::SymbolKind::Class);
@@ -124,6 +134,10 @@ TEST_F(SheetModelTest, ClassModulesListPublicNamesTwiceAndPrivateMembersAtHome) 
     sheet->moduleList->AppendNameWords(words);
     EXPECT_EQ(words.View(), L"Moved D\r\n");
     EXPECT_EQ(Text(sheet->moduleList->FindNameLine(L"moved")), L"Moved(ByVal x As Long)");
+    // After RaiseEvent the list offers the event's name, which accepting it inserts.
+    ide::StringBuilder raised;
+    ide::AppendSheetWords(*sheet, raised);
+    EXPECT_EQ(raised.View(), L"Moved D\r\n");
 
     ide::StringBuilder home;
     module->MemberListText(home, 0);
@@ -137,6 +151,10 @@ TEST_F(SheetModelTest, ClassModulesListPublicNamesTwiceAndPrivateMembersAtHome) 
     ide::FindDeclaration(*sheet, me, L"Me", declaration, nullptr);
     EXPECT_EQ(me.record, module);
     EXPECT_EQ(Text(declaration), L"Me As Widget");
+
+    // The module's name is the header's, read as the header writer writes it.
+    ide::SplitModuleHeader(*sheet, L"Attribute VB_Name = \"Wid\"\"get\"\r\n");
+    EXPECT_EQ(Text(ide::SheetModuleName(*sheet, nullptr)), L"Wid\"get");
 
     // From another sheet the class's private members stay out of the list.
     ide::Sheet& other = NewSheet(L"C:\\other.bas");
@@ -205,14 +223,29 @@ TEST_F(SheetModelTest, MembersResolveToPrototypesAndTypes) {
     EXPECT_TRUE(declaration.IsEmpty());
 }
 
+// Only the first sheet names the second in a '#Uses line; resolving either sheet's uses links both.
+TEST_F(SheetModelTest, UsesAreResolvedBothWays) {
+    ide::Sheet& named = NewSheet(L"C:\\named.bas");
+    ide::Sheet& naming = NewSheet(L"C:\\naming.bas");
+    Load(named, L"Public Sub Helper()\r\nEnd Sub\r\n");
+    Load(naming, L"'#Uses \"named.bas\"\r\nSub Main()\r\nEnd Sub\r\n");
+    Load(L"Sub Other()\r\nEnd Sub\r\n");
+    ForgetUses();
+    ide::ResolveSheetUses(named);
+    EXPECT_EQ(named.usedSheets, std::vector<ide::Sheet*>{&naming}) << "the sheet that uses it";
+    ide::ResolveSheetUses(naming);
+    EXPECT_EQ(naming.usedSheets, std::vector<ide::Sheet*>{&named}) << "the sheet its line names";
+    ide::ResolveSheetUses(*sheet);
+    EXPECT_TRUE(sheet->usedSheets.empty());
+}
+
 TEST_F(SheetModelTest, LookupsGoOneUsedSheetDeep) {
     ide::Sheet& used = NewSheet(L"C:\\used.bas");
     ide::Sheet& distant = NewSheet(L"C:\\far.bas");
-    Load(used, L"Public Type Near\r\n  A As Long\r\nEnd Type\r\n");
+    Load(used, L"'#Uses \"C:\\far.bas\"\r\nPublic Type Near\r\n  A As Long\r\nEnd Type\r\n");
     Load(distant, L"Public Type Remote\r\n  B As Long\r\nEnd Type\r\n");
-    Load(L"Dim x As Long\r\n");
-    sheet->usedSheets = {&used};
-    used.usedSheets = {&distant};
+    Load(L"'#Uses \"C:\\used.bas\"\r\nDim x As Long\r\n");
+    ForgetUses();
 
     ide::CodeItem item(frame);
     ide::LookupSheetName(*sheet, item, nullptr, L"near", false);
@@ -223,12 +256,22 @@ TEST_F(SheetModelTest, LookupsGoOneUsedSheetDeep) {
     fromUsed.SetRecord(ModuleRecord(used));
     EXPECT_FALSE(ide::LookupSheetName(used, item, &fromUsed, L"Remote", false).IsEmpty());
 
+    // A member of a used sheet's module is found from the sheet; one of a sheet it uses in turn is not.
+    Load(used, L"Public Type Near\r\n  A As Long\r\nEnd Type\r\nFunction Nearest() As Near\r\nEnd Function\r\n");
+    Load(distant, L"Function Farthest() As Long\r\nEnd Function\r\n");
+    ide::CodeItem owner(frame), type(frame);
+    ide::WideString text;
+    ide::LookupSheetMember(*sheet, owner, nullptr, L"Nearest", text, type, false);
+    EXPECT_EQ(owner.record, ModuleRecord(used));
+    EXPECT_EQ(Text(text), L"Nearest() As Near");
+    ASSERT_NE(type.record, nullptr);
+    EXPECT_EQ(Text(type.record->name), L"Near");
+    EXPECT_TRUE(ide::LookupSheetMember(*sheet, owner, nullptr, L"Farthest", text, type, false).IsEmpty());
+
     ide::StringBuilder completion;
     ide::AppendSheetCompletion(*sheet, completion, false, false);
     EXPECT_NE(completion.View().find(L"Near J\r\n"), std::wstring_view::npos) << completion.Text();
     EXPECT_EQ(completion.View().find(L"Remote"), std::wstring_view::npos) << completion.Text();
-    sheet->usedSheets.clear();
-    used.usedSheets.clear();
 }
 
 TEST_F(SheetModelTest, TheModelIsBuiltOnceUntilReset) {

@@ -8,7 +8,7 @@ class SheetObjectsTest : public SheetModelTest {
 protected:
     ide::Sheet& WidgetSheet() {
         ide::Sheet& widget = NewSheet(L"C:\\widget.cls");
-        widget.headerText = L"Attribute VB_Name = \"Widget\"\r\n";
+        ide::SplitModuleHeader(widget, L"Attribute VB_Name = \"Widget\"\r\n");
         Load(widget, L"Public Event Moved(ByVal x As Long)\r\nPublic Sub Move()\r\nEnd Sub\r\n",
              ide::ModuleKind::Class);
         return widget;
@@ -16,10 +16,11 @@ protected:
 };
 
 TEST_F(SheetObjectsTest, ObjectsOfASourceClassGetNewHandlersAtEveryCheck) {
-    ide::Sheet& widget = WidgetSheet();
-    Load(L"Dim WithEvents w As Widget, v As Widget\r\nPrivate WithEvents u As Widget\r\nDim plain As Widget\r\n"
+    WidgetSheet();
+    Load(L"'#Uses \"C:\\widget.cls\"\r\nDim WithEvents w As Widget, v As Widget\r\nPrivate WithEvents u As "
+         L"Widget\r\nDim plain As Widget\r\n"
          L"Sub Main()\r\nEnd Sub\r\n");
-    sheet->usedSheets = {&widget};
+    ForgetUses();
     sheet->document->DeclarationsEnd();
     ide::CheckSheetObjects(*sheet);
     ASSERT_EQ(sheet->objects.size(), 3u);
@@ -40,7 +41,26 @@ TEST_F(SheetObjectsTest, ObjectsOfASourceClassGetNewHandlersAtEveryCheck) {
 
     ide::ClearSheetObjects(*sheet);
     EXPECT_TRUE(sheet->objects.empty());
-    sheet->usedSheets.clear();
+}
+
+// Once the declarations end is computed again after an edit, the next idle pass examines the objects.
+TEST_F(SheetObjectsTest, ANewDeclarationsEndBringsTheObjectsUpToDate) {
+    WidgetSheet();
+    Load(L"'#Uses \"C:\\widget.cls\"\r\nDim WithEvents w As Widget\r\nSub Main()\r\nEnd Sub\r\n");
+    ForgetUses();
+    sheet->document->ForgetDeclarationsEnd();
+    EXPECT_EQ(sheet->document->DeclarationsEnd(), 2);
+    EXPECT_TRUE(sheet->objects.empty()); // not from inside the computation
+    const ULONGLONG until = GetTickCount64() + 2000;
+    MSG message;
+    while (sheet->objects.empty() && GetTickCount64() < until) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        Sleep(5);
+    }
+    ASSERT_EQ(sheet->objects.size(), 1u);
+    EXPECT_EQ(sheet->objects[0]->name.View(), L"w_");
+    EXPECT_TRUE(sheet->objects[0]->handlers);
+    ide::ClearSheetObjects(*sheet);
 }
 
 TEST_F(SheetObjectsTest, ANameOrTypeIsNeededAndChecksWaitWhileSuspended) {

@@ -165,6 +165,26 @@ TEST_F(IdeTextWordSet, ADuplicateIsEnteredOnceAndListedTwice) {
     }
 }
 
+// Words that join names with '-' or '.' are found whole; where the list has no such word the name alone is.
+TEST_F(IdeTextWordSet, WordsJoiningNamesWithADashOrADotAreFound) {
+    const ide::WordSet set(L"OVB-COM OVB.NET Debug Print ");
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* found;
+    };
+    const Case cases[] = {
+        {L"ovb-com", L"OVB-COM"}, {L"OVB.NET\"", L"OVB.NET"}, {L"OVB", nullptr},      {L"OVB-", nullptr},
+        {L"ovb-net", nullptr},    {L"Debug.Print", L"Debug"}, {L"print-x", L"Print"},
+    };
+    for (const Case& c : cases) {
+        const wchar_t* found = set.Find(c.text);
+        if (c.found)
+            EXPECT_STREQ(found, c.found) << c.text;
+        else
+            EXPECT_EQ(found, nullptr) << c.text;
+    }
+}
+
 TEST_F(IdeTextWordSet, LookupsHashTheCallersBuffer) {
     std::size_t length = 99;
     EXPECT_EQ(ide::WordSet::HashWord(L"AB+", &length), std::size_t{('A' & 31) + ('B' & 31) * 16});
