@@ -5,6 +5,7 @@
 
 #include "base/com_ptr.h"
 #include "base/handle.h"
+#include "engine/core/notification.h"
 
 #include <atomic>
 #include <cstdint>
@@ -49,6 +50,15 @@ class HostBridge {
 public:
     CodeUnitHost& host() const { return host_; }
     const std::wstring& name() const { return name_; }
+
+    // Tells the host, unless its notifications are frozen or deferred.
+    virtual void notify(Notification code, OV_Macro* module = nullptr, OV_Project* project = nullptr) = 0;
+    // Tells the host at once.
+    virtual void sendnotify(Notification code) = 0;
+    // Tells an attached debugger.
+    virtual void notifyaction(std::wstring_view text, int id) = 0;
+    // The declarations that code insight shows have changed.
+    virtual void prototypeschanged() = 0;
 
     ComPtr<IDispatch> callback; // the host's, or the code unit's default one
     HostSettings settings;

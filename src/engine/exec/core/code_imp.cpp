@@ -83,7 +83,7 @@ void OV_CodeImp::close() {
     valuestack_.setfloor(0);
     valuestack_.popto(0);
     closestreams();
-    errorstate_->clear();
+    errorstate().clear();
 }
 
 bool OV_CodeImp::comparestext() const {

@@ -17,11 +17,11 @@
 #include "engine/core/host_bridge.h"
 #include "engine/core/project_registry.h"
 #include "engine/core/run_control.h"
-#include "engine/exec/core/error_state.h"
+#include "engine/core/error_state.h"
 #include "engine/exec/core/exec_stack.h"
 #include "engine/exec/core/exec_state.h"
 #include "engine/exec/core/help_pool.h"
-#include "engine/exec/core/notification.h"
+#include "engine/core/notification.h"
 #include "engine/core/options.h"
 #include "engine/exec/core/unit_records.h"
 #include "engine/parser/keyword_control.h"
@@ -89,12 +89,12 @@ struct SplitName {
 // A name in double quotes, or else up to the first blank, and what follows the blanks after it.
 SplitName OV_SplitName(std::wstring_view text);
 
-class OV_CodeImp : public ExecContext,
-                   public RunControl,
-                   public HostBridge,
-                   public TypeRegistry,
-                   public ProjectRegistry,
-                   public KeywordControl {
+class OV_CodeImp final : public ExecContext,
+                         public RunControl,
+                         public HostBridge,
+                         public TypeRegistry,
+                         public ProjectRegistry,
+                         public KeywordControl {
 public:
     // ---- Life and small services: code_imp.cpp
     explicit OV_CodeImp(CodeUnitHost& host);
@@ -105,8 +105,7 @@ public:
     void initialize(bool withNet);
     void close();
 
-    // Whether the running module (or else the evaluation's) has Option Compare Text.
-    bool comparestext() const;
+    bool comparestext() const override;
     bool netavailable();
     void setcaption(std::wstring_view caption);
     void updatetray();
@@ -149,17 +148,16 @@ public:
     void resetpolling() { state.polling = settings.doevents ? Polling::On : Polling::Off; }
 
     // ---- Errors: error_handling.cpp, error_report.cpp
-    Errorstate& errorstate() const { return *errorstate_; }
     const Errorreport& errorreport() const { return errorreport_; }
     void raiseerrorinfo(Error code, std::wstring_view source, std::wstring_view text, std::wstring_view helpFile,
                         std::uint32_t helpContext, IUnknown* exception = nullptr);
-    void raiseerrorinfo(const ErrorDetails& error);
+    void raiseerrorinfo(const ErrorDetails& error) override;
     // With `force`, offers the current error to the call frames again and overrules a receiver that declines it.
     void handlepending(bool force = false);
     // For whoever catches std::bad_alloc: records the error, allocating nothing that it cannot do without.
     void noteoutofmemory() noexcept;
-    void ensureexception();
-    void crashonerror();
+    void ensureexception() override;
+    void crashonerror() override;
     void setparseerror(Error code, std::wstring_view text, std::wstring_view moduleName, std::wstring_view lineText,
                        int lineNumber, int offset);
     void reporttext(std::wstring_view text);
@@ -221,11 +219,11 @@ public:
     bool call(OV_Macroobject* instance, OV_UserBlock& procedure, CallMode mode, HelpMaker maker = {});
 
     // ---- Notifications and the trace: notify.cpp, debug_trace.cpp
-    void notify(Notification code, OV_Macro* module = nullptr, OV_Project* project = nullptr);
-    void sendnotify(Notification code);
-    void notifyaction(std::wstring_view text, int id);
+    void notify(Notification code, OV_Macro* module = nullptr, OV_Project* project = nullptr) override;
+    void sendnotify(Notification code) override;
+    void notifyaction(std::wstring_view text, int id) override;
     void postprototypeschanged();
-    void prototypeschanged();
+    void prototypeschanged() override;
     void debugtrace(TraceLine kind, std::wstring_view text);
     void settracebuffer() { trace.flags |= TraceState::kBuffer; }
 
@@ -318,7 +316,6 @@ public:
 
 private:
     friend class CrashGuard;
-    friend class Errorstate;
     friend class ModuleCommandRunner;
     friend class UnitDump;
 
@@ -413,13 +410,11 @@ public:
     fast::Replay* replay = nullptr;        // while a statement that fell back from fast code starts again
     PostedWork posted;
     ExtensionState extensions;
-    DumpState dumping;
 
 private:
     std::unique_ptr<OV_Parse> ownparser_;
     NetState netstate_ = NetState::Untried;
 
-    Errorstate* errorstate_ = nullptr;
     Errorstate baseerrorstate_{*this};
     Errorreport errorreport_;
     bool erroroutputopen_ = false;

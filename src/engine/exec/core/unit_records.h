@@ -16,7 +16,6 @@ class OV_DefLib;
 class OV_Macro;
 class OV_Macroobject;
 class OV_Project;
-class OV_WStrBuf;
 
 // What could not be done when it was asked for.
 struct PostedWork {
@@ -26,12 +25,6 @@ struct PostedWork {
     int pendingcommandarg = 0;
     OV_Macro* pendingmacro = nullptr; // starts at the next step boundary
     std::wstring pendingmacroarg;
-};
-
-// Set only while a dump of the unit is being written.
-struct DumpState {
-    OV_WStrBuf* builder = nullptr;
-    EXCEPTION_POINTERS* exception = nullptr;
 };
 
 struct ExtensionState {
