@@ -134,4 +134,15 @@ TEST_F(BreakKeysTest, ShiftF9AtABreakShowsTheWordAtTheCaretWithItsValue) {
     Pump();
 }
 
+// An evaluation that failed while the Immediate pane is out of view: the box says "**ERROR**", the status why.
+TEST_F(BreakKeysTest, AFailedEvaluationWithTheImmediatePaneHiddenIsShownInABox) {
+    ASSERT_FALSE(IsWindowVisible(GetDlgItem(frame_, kKeysImmediate)));
+    const wchar_t* reply = L"!get\r\nDesc=Type mismatch\r\n";
+    EXPECT_EQ(SendMessageW(frame_, FRM_DEBUGGERTEXT, static_cast<WPARAM>(-3), reinterpret_cast<LPARAM>(reply)), 0);
+    Pump();
+    ASSERT_EQ(boxes_.texts().size(), 1u);
+    EXPECT_EQ(boxes_.texts()[0], L"**ERROR**");
+    EXPECT_EQ(WindowText(GetDlgItem(frame_, kKeysStatusBar)), L"Type mismatch");
+}
+
 } // namespace
