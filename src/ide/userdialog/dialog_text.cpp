@@ -396,7 +396,12 @@ bool CanWriteDialogBlock(UserDialogEditor& editor) {
     return !dialog.hasExpressions || DialogLineForm(editor) == dialog.readForm;
 }
 
-WideString WriteDialogBlock(UserDialogEditor& editor) {
+namespace {
+
+int CountLineBreaks(std::wstring_view text) { return static_cast<int>(std::count(text.begin(), text.end(), L'\n')); }
+
+// The block's text; with a target item, also the line its statement starts on.
+WideString WriteBlock(UserDialogEditor& editor, const Grab* target, int* targetLine) {
     std::wstring out;
     const DialogGrab& dialog = *editor.dialog;
     const WideString dialogLine = DialogLineForm(editor);
@@ -412,6 +417,7 @@ WideString WriteDialogBlock(UserDialogEditor& editor) {
         }
         out += item->keptAfterGroup.View();
         const bool asRead = !item->readText.IsEmpty() && lines.line == item->readForm;
+        if (item.get() == target && targetLine) *targetLine = CountLineBreaks(out);
         out += (asRead ? item->readText : lines.line).View();
     }
     editor.currentOptionGroup = WideString();
@@ -420,6 +426,16 @@ WideString WriteDialogBlock(UserDialogEditor& editor) {
         L"\tEnd Dialog" + (editor.endComment.IsEmpty() ? std::wstring() : L" '" + editor.endComment.Str()) + kLineBreak;
     out += editor.endLineText.IsEmpty() ? std::wstring_view(endLine) : editor.endLineText.View();
     return WideString(std::move(out));
+}
+
+} // namespace
+
+WideString WriteDialogBlock(UserDialogEditor& editor) { return WriteBlock(editor, nullptr, nullptr); }
+
+int DialogItemLineOffset(UserDialogEditor& editor, const Grab* item) {
+    int line = 0;
+    if (item && !item->IsDialog()) WriteBlock(editor, item, &line);
+    return line;
 }
 
 WideString DialogFunctionSkeleton(TextRef functionName, bool dotNet) {

@@ -291,6 +291,13 @@ INT_PTR PaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
         switch (LOWORD(wParam)) {
         case IDOK:
         case IDCANCEL: SetActiveWindow(editor->window); return TRUE;
+        case pane::Centred: {
+            // A dialog that is no longer centred takes a position: its fields open for it.
+            const bool positioned = IsDlgButtonChecked(pane, pane::Centred) != BST_CHECKED;
+            EnableWindow(GetDlgItem(pane, pane::Left), positioned);
+            EnableWindow(GetDlgItem(pane, pane::Top), positioned);
+            return TRUE;
+        }
         case pane::Next:
         case pane::Previous: {
             ReadPane(pane, *editor);

@@ -280,3 +280,32 @@ TEST_F(IdeUserDialogText, TheSkeletonNamesItsFunction) {
 }
 
 } // namespace
+
+namespace {
+
+// Closing the editor puts the caret on the selected item's own line: continued lines, kept lines and the OptionGroup
+// line in front of an item all move it down.
+TEST_F(IdeUserDialogText, AnItemsLineCountsEveryLineInFrontOfIt) {
+    const std::wstring code = L"\tBegin Dialog UserDialog 400,203, _\r\n"
+                              L"\t\t\"Long\" ' %GRID:10,7,1,1\r\n"
+                              L"\t\tOptionGroup .choice\r\n"
+                              L"\t\t' the first choice\r\n"
+                              L"\t\t\tOptionButton 10,7,90,14,\"One\",.one\r\n"
+                              L"\t\tText 10,30, _\r\n"
+                              L"\t\t\t90,14,\"Two lines\"\r\n"
+                              L"\t\t' before the button\r\n"
+                              L"\t\tPushButton 10,50,90,21,\"Go\",.go\r\n"
+                              L"\tEnd Dialog\r\n";
+    ide::UserDialogEditor editor;
+    ASSERT_TRUE(ReadBlock(editor, code, 1));
+    ASSERT_EQ(editor.items.size(), 3u);
+    const int expected[] = {4, 5, 8}; // lines from 0 on the Begin Dialog line
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(ide::DialogItemLineOffset(editor, editor.items[i].get()), expected[i]) << "item " << i;
+    EXPECT_EQ(ide::DialogItemLineOffset(editor, editor.dialog.get()), 0);
+    // A moved item is written on one line: the items after it move up.
+    editor.items[1]->x = 20;
+    EXPECT_EQ(ide::DialogItemLineOffset(editor, editor.items[2].get()), 7);
+}
+
+} // namespace
