@@ -447,14 +447,19 @@ void MoveInOrder(UserDialogEditor& editor, bool down) {
 
 // The first item of the next (or previous) control: an option group counts as one.
 Grab* NextControl(UserDialogEditor& editor, Grab* item, bool forward) {
-    if (!item || item->IsDialog()) return forward ? FirstDialogItem(editor) : LastDialogItem(editor);
-    const auto sameGroup = [&](const Grab* other) {
-        return other && item->Class() == GrabClass::OptionButton && other->Class() == GrabClass::OptionButton &&
-               !item->optionGroup.IsEmpty() && other->optionGroup == item->optionGroup;
-    };
-    Grab* next = item;
-    do next = forward ? NextDialogItem(editor, next) : PreviousDialogItem(editor, next);
-    while (next && sameGroup(next));
+    Grab* next = nullptr;
+    if (!item || item->IsDialog()) {
+        if (forward) return FirstDialogItem(editor);
+        next = LastDialogItem(editor);
+    } else {
+        const auto sameGroup = [&](const Grab* other) {
+            return other && item->Class() == GrabClass::OptionButton && other->Class() == GrabClass::OptionButton &&
+                   !item->optionGroup.IsEmpty() && other->optionGroup == item->optionGroup;
+        };
+        next = item;
+        do next = forward ? NextDialogItem(editor, next) : PreviousDialogItem(editor, next);
+        while (next && sameGroup(next));
+    }
     if (!next) return editor.dialog.get();
     if (!forward) {
         // The first member of the group reached.

@@ -700,6 +700,34 @@ TEST(IdeUserDialogEditor, TheMouseMovesAnItemFromThreePixelsOnAndADoubleClickOpe
         << "No leaves the code as it was";
 }
 
+// Shift+Tab from the dialog goes to the last control: when that is an option group, to its first button.
+TEST(IdeUserDialogEditor, ShiftTabFromTheDialogSelectsTheLastControlsFirstItem) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1\r\n"
+                 L"\t\tPushButton 10,7,90,21,\"Go\",.go\r\n"
+                 L"\t\tOptionGroup .choice\r\n"
+                 L"\t\t\tOptionButton 10,35,90,14,\"One\",.one\r\n"
+                 L"\t\t\tOptionButton 10,49,90,14,\"Two\",.two\r\n"
+                 L"\tEnd Dialog\r\n");
+    code.select(0, 0);
+    Session script;
+    std::vector<std::wstring> seen;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 3; },
+        [&](HWND editor) {
+            PressKey(editor, VK_TAB, true); // from the dialog
+            seen.push_back(StatusText(editor));
+            PressKey(editor, VK_TAB, true); // from the group's first button
+            seen.push_back(StatusText(editor));
+            PressKey(editor, VK_ESCAPE);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"3: OptionButton 10,35,90,14,\"One\",.one",
+                                               L"1: [1] PushButton 10,7,90,21,\"Go\",.go"}));
+}
+
 // The caret goes back to the line of the item selected when the editor closes, below continued and kept lines.
 TEST(IdeUserDialogEditor, EscapeLeavesTheCaretOnTheItemsOwnLine) {
     EditorWindow code;
