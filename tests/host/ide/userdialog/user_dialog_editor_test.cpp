@@ -728,6 +728,37 @@ TEST(IdeUserDialogEditor, ShiftTabFromTheDialogSelectsTheLastControlsFirstItem) 
                                                L"1: [1] PushButton 10,7,90,21,\"Go\",.go"}));
 }
 
+// A push button drawn while the first button of an option group is selected goes after the whole group.
+TEST(IdeUserDialogEditor, AnItemDrawnInAnOptionGroupGoesAfterTheGroup) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1\r\n"
+                 L"\t\tOptionGroup .choice\r\n"
+                 L"\t\t\tOptionButton 10,7,90,14,\"One\",.one\r\n"
+                 L"\t\t\tOptionButton 10,21,90,14,\"Two\",.two\r\n"
+                 L"\tEnd Dialog\r\n");
+    const LRESULT line3 = code.send(EM_LINEINDEX, 2);
+    code.select(static_cast<DWORD>(line3), static_cast<DWORD>(line3)); // the first button is selected
+    Session script;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 2; },
+        [&](HWND editor) {
+            ToolbarCommand(editor, 410);
+            const POINT at{200, 120};
+            Drag(DialogView(editor), at, at);
+            ToolbarCommand(editor, 461);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    const std::vector<std::wstring> lines = SplitLines(code.text());
+    ASSERT_EQ(lines.size(), 7u) << testing::PrintToString(code.text());
+    EXPECT_EQ(lines[1], L"\t\tOptionGroup .choice");
+    EXPECT_EQ(lines[2], L"\t\t\tOptionButton 10,7,90,14,\"One\",.one");
+    EXPECT_EQ(lines[3], L"\t\t\tOptionButton 10,21,90,14,\"Two\",.two");
+    EXPECT_EQ(lines[4].substr(0, 13), L"\t\tPushButton ") << lines[4];
+    EXPECT_EQ(lines[5], L"\tEnd Dialog");
+}
+
 // The caret goes back to the line of the item selected when the editor closes, below continued and kept lines.
 TEST(IdeUserDialogEditor, EscapeLeavesTheCaretOnTheItemsOwnLine) {
     EditorWindow code;
