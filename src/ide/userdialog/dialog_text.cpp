@@ -182,6 +182,7 @@ bool DialogGrab::ParseBeginLine(UserDialogEditor& editor, TextRef statement) {
     if (tokens.TokenIsName()) typeName = tokens.Take();
     bool exact = true;
     int values[4] = {0, 0, width, height};
+    bool literal[4] = {false, false, false, false};
     int count = 0;
     for (; count < 4; ++count) {
         if (count > 0) {
@@ -194,17 +195,20 @@ bool DialogGrab::ParseBeginLine(UserDialogEditor& editor, TextRef statement) {
             }
             tokens.Next();
         }
-        exact = TakeNumberArgument(tokens, values[count]) && exact;
+        literal[count] = TakeNumberArgument(tokens, values[count]);
+        exact = literal[count] && exact;
     }
     if (count < 2) exact = false;
     centred = count == 4 ? 0 : 1;
+    // A size given by an expression is shown at the size a new dialog has.
+    const auto size = [&](int at, int fallback) { return literal[at] ? values[at] : fallback; };
     if (count == 4) {
         left = values[0];
         top = values[1];
-        SetRect({0, 0, values[2], values[3]});
+        SetRect({0, 0, size(2, DialogKind().defaultWidth), size(3, DialogKind().defaultHeight)});
     } else {
         left = top = 0;
-        SetRect({0, 0, values[0], values[1]});
+        SetRect({0, 0, size(0, DialogKind().defaultWidth), size(1, DialogKind().defaultHeight)});
     }
     if (tokens.Token() == std::wstring_view(L",") && !NextIsDot(tokens)) {
         exact = TakeCaptionArgument(tokens, caption, quoted) && exact;

@@ -238,6 +238,18 @@ TEST_F(IdeUserDialogText, ABeginLineWithExpressionsIsKeptOrRefused) {
                                L"\tEnd Dialog\r\n"s);
     editor.dialog->width = 300;
     EXPECT_FALSE(ide::CanWriteDialogBlock(editor)) << "the changed size cannot be written into the expression";
+
+    // A size given by an expression is shown at a new dialog's size, not as nothing at all.
+    const std::pair<const wchar_t*, ide::ItemRect> sizes[] = {
+        {L"\tBegin Dialog UserDialog w,h\r\n", {0, 0, 400, 200}},
+        {L"\tBegin Dialog UserDialog 10,20,300,h\r\n", {0, 0, 300, 200}},
+    };
+    for (const auto& [line, rect] : sizes) {
+        ide::UserDialogEditor sized;
+        ASSERT_TRUE(ReadBlock(sized, std::wstring(line) + L"\tEnd Dialog\r\n", 1));
+        EXPECT_TRUE(sized.dialog->hasExpressions);
+        EXPECT_EQ(sized.dialog->Rect(), rect) << testing::PrintToString(std::wstring(line));
+    }
 }
 
 TEST_F(IdeUserDialogText, FindingTheBlock) {
