@@ -179,6 +179,15 @@ bool DialogGrab::ParseBeginLine(UserDialogEditor& editor, TextRef statement) {
     Tokenizer tokens;
     tokens.Init(statement);
     if (!tokens.Accept(L"Begin") || !tokens.Accept(L"Dialog")) return false;
+    // Only what this line says holds: a line pasted over the dialog leaves nothing of the one before.
+    typeName = L"UserDialog";
+    caption = WideString();
+    quoted = 1;
+    secondText = WideString();
+    secondQuoted = 1;
+    functionName = WideString();
+    functionInText = 0;
+    comment = WideString();
     if (tokens.TokenIsName()) typeName = tokens.Take();
     bool exact = true;
     int values[4] = {0, 0, width, height};

@@ -252,6 +252,17 @@ TEST_F(IdeUserDialogText, ABeginLineWithExpressionsIsKeptOrRefused) {
     }
 }
 
+// A Begin Dialog line pasted over the dialog: what the new line leaves out is gone.
+TEST_F(IdeUserDialogText, ABeginLineReadAgainKeepsNothingOfTheOldOne) {
+    ide::UserDialogEditor editor;
+    ide::DialogGrab& dialog = *editor.dialog;
+    ASSERT_TRUE(dialog.ParseBeginLine(editor, L"Begin Dialog MyDialog 400,203,\"Old\",\"more\",.OldFunc ' note"));
+    EXPECT_EQ(dialog.functionName, L"OldFunc"sv);
+    ASSERT_TRUE(dialog.ParseBeginLine(editor, L"Begin Dialog UserDialog 300,100"));
+    EXPECT_EQ(dialog.BeginLineText(editor).Str(), L"Begin Dialog UserDialog 300,100 ' %GRID:10,7,1,1");
+    EXPECT_EQ(dialog.functionInText, 0u);
+}
+
 TEST_F(IdeUserDialogText, FindingTheBlock) {
     const std::wstring code = L"Sub Main\r\n"                          //
                               L"\tBegin Dialog UserDialog 300,100\r\n" // 2
