@@ -759,6 +759,40 @@ TEST(IdeUserDialogEditor, AnItemDrawnInAnOptionGroupGoesAfterTheGroup) {
     EXPECT_EQ(lines[5], L"\tEnd Dialog");
 }
 
+// The application quitting while the property pane is open ends the editor too: the pane's loop passes the quit on.
+TEST(IdeUserDialogEditor, AQuitWhileThePaneIsOpenEndsTheEditor) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1\r\n"
+                 L"\t\tPushButton 10,7,90,21,\"Go\",.go\r\n"
+                 L"\tEnd Dialog\r\n");
+    code.select(0, 0);
+    Session script;
+    bool paneSeen = false, openAfterQuit = false;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 1; },
+        [&](HWND editor) {
+            PostMessageW(editor, WM_COMMAND, 450, 0);
+            return true;
+        },
+        [&](HWND) {
+            if (!PropertyPane()) return false;
+            paneSeen = true;
+            PostQuitMessage(7);
+            return true;
+        },
+        Pause(300),
+        [&](HWND editor) {
+            openAfterQuit = true; // only reached while the editor is still up
+            if (HWND pane = PropertyPane()) PostMessageW(pane, WM_COMMAND, IDOK, 0);
+            PostMessageW(editor, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    };
+    RunEditor(code, script);
+    EXPECT_TRUE(paneSeen);
+    EXPECT_FALSE(openAfterQuit) << "the quit was swallowed by the pane's loop";
+}
+
 // The caret goes back to the line of the item selected when the editor closes, below continued and kept lines.
 TEST(IdeUserDialogEditor, EscapeLeavesTheCaretOnTheItemsOwnLine) {
     EditorWindow code;
