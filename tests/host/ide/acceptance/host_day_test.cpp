@@ -1,0 +1,708 @@
+// A host's day with the IDE, told only through what a host has: the exports, the frame's messages, its sink and
+// callbacks, and keys typed into its windows. It opens frames, hands them module text and files, edits, runs to a
+// break point, steps, evaluates, saves in each encoding, closes through its close query, and sends messages with
+// arguments that are wrong.
+#include "host/ide/debugger/host_objects.h"
+
+#include "base/com_ptr.h"
+
+#include "ovb/code_unit.h"
+#include "ovb/ide.h"
+#include "ovb/interfaces.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using debugger_host::Pump;
+using debugger_host::PumpUntil;
+using debugger_host::TestDispatch;
+using debugger_host::WindowText;
+
+constexpr int kImmediate = 102;
+constexpr int kStack = 104;
+constexpr int kEditor = 106;
+constexpr int kSheetTabs = 108;
+
+constexpr int kNewCodeModule = 301;
+constexpr int kStartResume = 361;
+constexpr int kEnd = 363;
+constexpr int kStepOver = 366;
+constexpr int kFirstNeverRun = 394;
+
+constexpr unsigned kHostStartResume = 6;
+constexpr unsigned kHostEnd = 8;
+
+const wchar_t* const kCounting = L"Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\n\tDebug.Print \"x=\" & x\r\nEnd Sub\r\n";
+
+std::vector<unsigned short> notified;
+void CALLBACK RecordNotify(HWND, unsigned short code) { notified.push_back(code); }
+
+int boxesAnswered = 0;
+std::wstring lastBox; // the texts of the last dialog answered
+// Answers the first dialog of this thread that is up, so that nothing waits for a person.
+void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+            ++boxesAnswered;
+            lastBox.clear();
+            EnumChildWindows(
+                window,
+                [](HWND item, LPARAM) -> BOOL {
+                    wchar_t itemText[512] = {};
+                    GetWindowTextW(item, itemText, 512);
+                    lastBox += itemText;
+                    lastBox += L"|";
+                    return TRUE;
+                },
+                0);
+            PostMessageW(window, WM_COMMAND, IDOK, 0);
+            return FALSE;
+        },
+        0);
+}
+
+std::wstring TempFile(const wchar_t* name) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    return std::wstring(folder) + name;
+}
+
+std::string FileBytes(const std::wstring& path) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+VARIANT Integer(long value) {
+    VARIANT result{};
+    result.vt = VT_I4;
+    result.lVal = value;
+    return result;
+}
+
+// One frame as QE_CreateOverlappedWindow opens it, shown, with a sink of the host's own that answers every member
+// with an empty value unless the test says otherwise.
+class HostDayTest : public testing::Test {
+protected:
+    HostDayTest() {
+        OleInitialize(nullptr);
+        notified.clear();
+        boxesAnswered = 0;
+        timer_ = SetTimer(nullptr, 0, 200, AnswerDialog);
+        frame_ = open(20, 20);
+    }
+    ~HostDayTest() override {
+        for (HWND frame : frames_)
+            if (IsWindow(frame)) {
+                SendMessageW(frame, FRM_CLOSECONTROL, 2, 0);
+                DestroyWindow(frame);
+            }
+        Pump(300);
+        for (TestDispatch* sink : sinks_) sink->Release();
+        KillTimer(nullptr, timer_);
+        OleUninitialize();
+    }
+    void SetUp() override { ASSERT_NE(frame_, nullptr); }
+
+    HWND open(int x, int y) {
+        HWND frame = QE_CreateOverlappedWindow(x, y, 800, 600);
+        if (!frame) return nullptr;
+        frames_.push_back(frame);
+        ShowWindow(frame, SW_SHOWNORMAL);
+        Pump(500);
+        return frame;
+    }
+    TestDispatch* sinkFor(HWND frame) {
+        auto* sink = new TestDispatch;
+        sink->answer = [this](DISPID member, const DISPPARAMS&) { return answerOf(member); };
+        sinks_.push_back(sink);
+        SendMessageW(frame, FRM_SETSINK, 0, reinterpret_cast<LPARAM>(sink));
+        return sink;
+    }
+    VARIANT answerOf(DISPID member) const {
+        const auto found = answers_.find(member);
+        return found == answers_.end() ? VARIANT{} : found->second;
+    }
+
+    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessageW(frame_, message, wParam, lParam);
+    }
+    LRESULT sendText(UINT message, WPARAM wParam, const wchar_t* text) const {
+        return send(message, wParam, reinterpret_cast<LPARAM>(text));
+    }
+    // A text out of the frame, read as a host would: first the length, then a buffer one larger.
+    std::wstring text(UINT message, HWND frame = nullptr) const {
+        frame = frame ? frame : frame_;
+        const LRESULT length = SendMessageW(frame, message, 0, 0);
+        std::wstring result(static_cast<std::size_t>(length) + 1, L'\0');
+        const LRESULT copied = SendMessageW(frame, message, result.size(), reinterpret_cast<LPARAM>(result.data()));
+        EXPECT_EQ(copied, length) << message;
+        result.resize(static_cast<std::size_t>(length));
+        return result;
+    }
+    ComPtr<_CodeUnit> unit(HWND frame = nullptr) const {
+        return ComPtr<_CodeUnit>::adopt(
+            reinterpret_cast<_CodeUnit*>(SendMessageW(frame ? frame : frame_, FRM_GETCODEUNIT, 0, 0)));
+    }
+    HWND child(int id, HWND frame = nullptr) const { return GetDlgItem(frame ? frame : frame_, id); }
+    // The title bar's text: WM_GETTEXT of a frame without the caption-base feature answers with the module text.
+    std::wstring caption(HWND frame = nullptr) const {
+        wchar_t title[512] = {};
+        InternalGetWindowText(frame ? frame : frame_, title, 512);
+        return title;
+    }
+
+    // Keys typed into the focused code editor, as the keyboard delivers them.
+    void type(const std::wstring& keys) const {
+        HWND editor = child(kEditor);
+        SetFocus(editor);
+        for (wchar_t key : keys) {
+            const UINT virtualKey = key == L'\r' ? VK_RETURN : LOBYTE(VkKeyScanW(key));
+            // The pump's TranslateMessage makes the character, as it does for a key of the keyboard.
+            const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
+            PostMessageW(editor, WM_KEYDOWN, virtualKey, 1 | scan);
+            PostMessageW(editor, WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001) | scan);
+            Pump(200);
+        }
+    }
+    // A line typed into the Immediate pane and entered.
+    void immediateLine(const wchar_t* line, HWND frame = nullptr) const {
+        HWND pane = child(kImmediate, frame);
+        const LRESULT end = GetWindowTextLengthW(pane);
+        SendMessageW(pane, EM_SETSEL, end, end);
+        SendMessageW(pane, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(line));
+        SendMessageW(pane, WM_KEYDOWN, VK_RETURN, 0);
+    }
+    // Puts a break mark on an editor line (1-based), as a click on the margin would.
+    void breakAt(long line) const {
+        SAFEARRAY* lines = SafeArrayCreateVector(VT_I4, 0, 1);
+        LONG index = 0;
+        SafeArrayPutElement(lines, &index, &line);
+        VARIANT given{};
+        given.vt = VT_ARRAY | VT_I4;
+        given.parray = lines;
+        EXPECT_EQ(send(FRM_SETBREAKS, 0, reinterpret_cast<LPARAM>(&given)), 0);
+        VariantClear(&given);
+    }
+    // Runs the current sheet to its break point: "run" returns with the module stopped.
+    void runToBreak(HWND frame = nullptr) const {
+        frame = frame ? frame : frame_;
+        SendMessageW(frame, FRM_RUNCOMMAND, 0, kStartResume);
+        EXPECT_TRUE(PumpUntil([&] { return SendMessageW(frame, FRM_ISPAUSED, 0, 0) != 0; }));
+        Pump(300);
+    }
+
+    HWND frame_ = nullptr;
+    std::vector<HWND> frames_;
+    std::vector<TestDispatch*> sinks_;
+    std::map<DISPID, VARIANT> answers_;
+    UINT_PTR timer_ = 0;
+};
+
+TEST_F(HostDayTest, OpensAsTheExportPromises) {
+    wchar_t name[64] = {};
+    GetClassNameW(frame_, name, 64);
+    EXPECT_STREQ(name, L"OrvalexBasicEditor.9");
+    const DWORD style = static_cast<DWORD>(GetWindowLongW(frame_, GWL_STYLE));
+    EXPECT_EQ(style & 0xFFFF, 0x4003u); // toolbar, status bar, embedded; not a debugging host
+    EXPECT_EQ(style & 0x00CF0000, 0x00CF0000u);
+    EXPECT_NE(style & WS_CLIPCHILDREN, 0u);
+    EXPECT_EQ(GetParent(frame_), nullptr);
+
+    EXPECT_EQ(send(FRM_HASNOUNIT), 0);
+    EXPECT_TRUE(unit());
+    EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [design]");
+    EXPECT_EQ(text(FRM_GETCAPTION), L"Orvalex Basic");
+    EXPECT_EQ(text(FRM_GETSHEETNAME), L"?A1");
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 0); // one sheet only, so none are counted
+    EXPECT_EQ(text(FRM_GETEXTNAME), L"App.");
+    EXPECT_EQ(text(FRM_GETMACROWORD), L"Macro");
+    EXPECT_EQ(text(FRM_GETOBJECTSPEC), L"Object.obm|Object");
+    EXPECT_EQ(send(FRM_GETDESIGNMODE), 1);
+    EXPECT_EQ(send(FRM_ISRUNNING), 0);
+    EXPECT_EQ(send(FRM_ISPAUSED), 0);
+    EXPECT_EQ(send(FRM_ISBUSY), 0);
+    EXPECT_EQ(send(FRM_GETERRORLIMIT), 1);
+    EXPECT_EQ(send(FRM_GETLISTMODE), 0);
+    EXPECT_EQ(send(FRM_GETTABWIDTH), 4);
+    EXPECT_EQ(send(FRM_GETSMARTEDIT), 1);
+    EXPECT_EQ(send(FRM_GETRECENTCOUNT), 4);
+    EXPECT_EQ(send(FRM_GETCOLOR, 0), 0xFF0000);
+    EXPECT_EQ(send(FRM_GETCOLOR, 11), 0x000080);
+
+    const std::wstring version = text(FRM_GETVERSIONTEXT);
+    ASSERT_GE(version.size(), 7u);
+    EXPECT_EQ(version.front(), L'v');
+    EXPECT_EQ(version.substr(version.size() - 6, 2), L" [");
+    EXPECT_EQ(version.back(), L']');
+}
+
+TEST_F(HostDayTest, TheModuleTextGoesInAndComesOutEveryWay) {
+    EXPECT_EQ(SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting)), 0);
+    Pump();
+    const std::wstring module(kCounting);
+    EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [design]"); // the window text stays the caption
+    EXPECT_EQ(SendMessageW(frame_, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(module.size()));
+    std::wstring got(module.size() + 1, L'\0');
+    SendMessageW(frame_, WM_GETTEXT, got.size(), reinterpret_cast<LPARAM>(got.data()));
+    EXPECT_EQ(got.c_str(), module);
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), module);
+    EXPECT_NE(text(FRM_GETSHEETFULLTEXT).find(module), std::wstring::npos);
+
+    // A short buffer gets a cut text with its NUL, and the number of characters copied.
+    wchar_t shortBuffer[4] = {L'#', L'#', L'#', L'#'};
+    EXPECT_EQ(send(FRM_GETEDITORTEXT, 4, reinterpret_cast<LPARAM>(shortBuffer)), 3);
+    EXPECT_EQ(std::wstring(shortBuffer), L"Sub");
+
+    EXPECT_EQ(send(FRM_LINEOFCHAR, 0, 0), 1);
+    EXPECT_EQ(send(FRM_LINEOFCHAR, 0, 10), 2); // "Sub Main" and CR LF come first
+    EXPECT_EQ(send(EM_GETMODIFY), 0);
+
+    // The selection, as a host that treats the frame as an edit control reads and changes it.
+    send(FRM_SETCARETPOS, 0, 10);
+    EXPECT_EQ(send(FRM_GETSELSTART), 10);
+    EXPECT_EQ(send(FRM_GETSELLENGTH), 0);
+    send(FRM_SELECTCHARS, 0, 5);
+    EXPECT_EQ(send(FRM_GETSELLENGTH), 5);
+    EXPECT_EQ(text(FRM_GETSELTEXT), L"\tx = ");
+    EXPECT_EQ(sendText(FRM_REPLACESEL, 0, L"\ty = "), 0);
+    Pump();
+    EXPECT_EQ(text(FRM_GETEDITORTEXT).substr(10, 6), L"\ty = 1");
+    EXPECT_NE(send(EM_GETMODIFY), 0);
+    EXPECT_NE(send(EM_CANUNDO), 0);
+    EXPECT_EQ(caption(), L"Macro1 * (macro) - Orvalex Basic [design]");
+    send(EM_SETMODIFY, 0);
+    EXPECT_EQ(send(EM_GETMODIFY), 0);
+
+    // A read-only frame refuses edits from the host.
+    EXPECT_EQ(send(FRM_SETREADONLY, 0, 1), 0);
+    EXPECT_EQ(send(FRM_ISREADONLYMODE), 1);
+    EXPECT_EQ(sendText(FRM_REPLACESEL, 0, L"no"), 1);
+    EXPECT_EQ(sendText(FRM_SETEDITORTEXT, 0, L"no"), 1);
+    send(FRM_SETREADONLY, 0, 0);
+    EXPECT_EQ(sendText(FRM_SETEDITORTEXT, 0, L"Sub Main\r\nEnd Sub\r\n"), 0);
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\nEnd Sub\r\n");
+
+    // EM_GETHANDLE hands a copy in local memory.
+    HLOCAL handle = reinterpret_cast<HLOCAL>(send(EM_GETHANDLE));
+    ASSERT_NE(handle, nullptr);
+    const auto* copy = static_cast<const wchar_t*>(LocalLock(handle));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(std::wstring(copy), L"Sub Main\r\nEnd Sub\r\n");
+    LocalUnlock(handle);
+}
+
+TEST_F(HostDayTest, TypedKeysEditTheSheetAndCorrectKeywordCase) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\n\r\nEnd Sub\r\n"));
+    Pump();
+    HWND editor = child(kEditor);
+    const LRESULT second = SendMessageW(editor, EM_LINEINDEX, 1, 0);
+    SendMessageW(editor, EM_SETSEL, second, second);
+    type(L"dim y\r");
+    Pump();
+    const std::wstring now = text(FRM_GETEDITORTEXT);
+    EXPECT_NE(now.find(L"Dim y\r\n"), std::wstring::npos) << now;
+    EXPECT_NE(send(EM_GETMODIFY), 0);
+    EXPECT_EQ(caption(), L"Macro1 * (macro) - Orvalex Basic [design]");
+    EXPECT_EQ(SendMessageW(frame_, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(now.size()));
+}
+
+TEST_F(HostDayTest, RunsToABreakPointStepsEvaluatesAndResumes) {
+    TestDispatch* sink = sinkFor(frame_);
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+    breakAt(3);
+    runToBreak();
+    ASSERT_EQ(send(FRM_ISPAUSED), 1);
+    EXPECT_EQ(send(FRM_ISRUNNING), 1);
+    EXPECT_EQ(send(FRM_ISBUSY), 1);
+    EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [break]");
+    EXPECT_NE(send(FRM_HOSTCOMMAND, kHostEnd, 0), 0); // End is available now
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).starts_with(L"1: ["); })) << WindowText(child(kStack));
+    EXPECT_NE(WindowText(child(kStack)).find(L"#  3]"), std::wstring::npos) << WindowText(child(kStack));
+    EXPECT_TRUE(IsWindowVisible(child(kImmediate)));
+
+    immediateLine(L"?x");
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"?x\r\n1") != std::wstring::npos; }))
+        << WindowText(child(kImmediate));
+
+    send(FRM_RUNCOMMAND, 0, kStepOver);
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).find(L"#  4]") != std::wstring::npos; }))
+        << WindowText(child(kStack));
+    immediateLine(L"?x");
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"?x\r\n2") != std::wstring::npos; }))
+        << WindowText(child(kImmediate));
+
+    send(FRM_RUNCOMMAND, 0, kStartResume);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
+    Pump(300);
+    EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [design]");
+    EXPECT_EQ(send(FRM_HOSTCOMMAND, kHostEnd, 0), 0);
+    ASSERT_EQ(sink->callsOf(OVB_SINK_DEBUGPRINT), 1);
+    for (const auto& call : sink->calls)
+        if (call.member == OVB_SINK_DEBUGPRINT) EXPECT_EQ(call.texts.at(0).substr(0, 3), L"x=2");
+    EXPECT_NE(WindowText(child(kImmediate)).find(L"x=2"), std::wstring::npos);
+    EXPECT_GT(sink->callsOf(OVB_SINK_NOTIFY), 0);
+}
+
+TEST_F(HostDayTest, TheHostDecidesCommandsStatusTextsAndTheClose) {
+    TestDispatch* sink = sinkFor(frame_);
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+
+    // The host takes Start/Resume: the frame does not run.
+    answers_[OVB_SINK_COMMAND] = VARIANT{};
+    answers_[OVB_SINK_COMMAND].vt = VT_BOOL;
+    answers_[OVB_SINK_COMMAND].boolVal = VARIANT_TRUE;
+    send(FRM_RUNCOMMAND, 0, kStartResume);
+    Pump();
+    ASSERT_EQ(sink->callsOf(OVB_SINK_COMMAND), 1);
+    EXPECT_EQ(sink->calls.back().texts.at(0), std::to_wstring(kHostStartResume));
+    EXPECT_EQ(sink->callsOf(OVB_SINK_DEBUGPRINT), 0);
+    // Commands the frame never runs are not offered either.
+    EXPECT_EQ(send(FRM_RUNCOMMAND, 0, kFirstNeverRun), 0);
+    EXPECT_EQ(sink->callsOf(OVB_SINK_COMMAND), 1);
+    answers_.erase(OVB_SINK_COMMAND);
+
+    // A status text is the host's to show.
+    sendText(FRM_STATUSTEXT, 0, L"Ready for the day");
+    ASSERT_EQ(sink->callsOf(OVB_SINK_STATUSMESSAGE), 1);
+    for (const auto& call : sink->calls)
+        if (call.member == OVB_SINK_STATUSMESSAGE) EXPECT_EQ(call.texts.at(0), L"Ready for the day");
+
+    // The close box asks the sink: false keeps the frame as it is, true minimises it; it never closes.
+    answers_[OVB_SINK_CLOSEFRAME] = VARIANT{};
+    answers_[OVB_SINK_CLOSEFRAME].vt = VT_BOOL;
+    answers_[OVB_SINK_CLOSEFRAME].boolVal = VARIANT_FALSE;
+    EXPECT_EQ(send(WM_CLOSE), 1);
+    Pump();
+    EXPECT_EQ(sink->callsOf(OVB_SINK_CLOSEFRAME), 1);
+    EXPECT_TRUE(IsWindow(frame_));
+    EXPECT_FALSE(IsIconic(frame_));
+    answers_[OVB_SINK_CLOSEFRAME].boolVal = VARIANT_TRUE;
+    send(FRM_QUERYCLOSE, 0, 1);
+    Pump();
+    EXPECT_EQ(sink->callsOf(OVB_SINK_CLOSEFRAME), 2);
+    EXPECT_TRUE(IsWindow(frame_));
+    EXPECT_TRUE(IsIconic(frame_));
+}
+
+TEST_F(HostDayTest, TheCloseQueryKeepsOrLetsGoOfEachSheet) {
+    TestDispatch* sink = sinkFor(frame_);
+    send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS | OVB_FEATURE_FILECOMMANDS,
+         OVB_FEATURE_SHEETTABS | OVB_FEATURE_FILECOMMANDS);
+    Pump();
+    EXPECT_TRUE(IsWindowVisible(child(kSheetTabs)));
+    send(FRM_RUNCOMMAND, 0, kNewCodeModule);
+    Pump();
+    ASSERT_EQ(send(FRM_GETSHEETCOUNT), 2);
+    EXPECT_EQ(send(FRM_GETSHEETNUMBER), 2);
+    EXPECT_EQ(text(FRM_GETSHEETNAME), L"?B1");
+    EXPECT_EQ(send(FRM_GETMODULEKIND), 1);
+    EXPECT_EQ(sendText(FRM_FINDSHEET, 0, L"?b1"), 2);
+    EXPECT_EQ(sendText(FRM_FINDSHEET, 0, L"?A1"), 1);
+    type(L"x");
+    ASSERT_NE(send(EM_GETMODIFY), 0);
+    EXPECT_GT(sink->callsOf(OVB_SINK_SHEETEVENT), 0);
+
+    // The sheet message reads the selected sheet once, then the current one again.
+    EXPECT_EQ(send(FRM_SELECTSHEET, 0, 1), 1);
+    wchar_t chosen[16] = {};
+    EXPECT_EQ(send(FRM_GETSHEETNAME, 16, reinterpret_cast<LPARAM>(chosen)), 3);
+    EXPECT_STREQ(chosen, L"?A1");
+    EXPECT_EQ(text(FRM_GETSHEETNAME), L"?B1");
+
+    // -1 from the host keeps a sheet, so the frame stays; 0 lets them all go without a question.
+    answers_[OVB_SINK_CLOSEQUERY] = Integer(-1);
+    EXPECT_EQ(send(FRM_QUERYCLOSE, 0, 1), 1);
+    Pump();
+    EXPECT_TRUE(IsWindow(frame_));
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 2);
+    EXPECT_GT(sink->callsOf(OVB_SINK_CLOSEQUERY), 0);
+    EXPECT_EQ(sink->callsOf(OVB_SINK_CLOSEFRAME), 0);
+
+    answers_[OVB_SINK_CLOSEQUERY] = Integer(0);
+    send(FRM_QUERYCLOSE, 0, 1);
+    Pump();
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 1);
+    EXPECT_EQ(send(EM_GETMODIFY), 0);
+    EXPECT_TRUE(IsWindow(frame_)); // the sink did not let the frame close
+    EXPECT_EQ(sink->callsOf(OVB_SINK_CLOSEFRAME), 1);
+
+    // Without a sink the same query closes the frame, with no question for the fresh sheet left.
+    send(FRM_CLOSECONTROL, 2);
+    answers_.clear();
+    send(FRM_QUERYCLOSE, 0, 1);
+    Pump();
+    EXPECT_FALSE(IsWindow(frame_));
+    EXPECT_EQ(boxesAnswered, 0);
+}
+
+TEST_F(HostDayTest, SavesInEachEncodingAndOpensTheFilesAgain) {
+    const std::wstring module = L"Sub Main\r\n\tDebug.Print \"\u00e9t\u00e9\"\r\nEnd Sub\r\n";
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(module.c_str()));
+    Pump();
+    const std::wstring whole = text(FRM_GETSHEETFULLTEXT);
+    ASSERT_NE(whole.find(module), std::wstring::npos);
+
+    std::string utf8;
+    for (wchar_t c : whole) {
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    std::string utf16;
+    for (wchar_t c : whole) {
+        utf16 += static_cast<char>(c & 0xFF);
+        utf16 += static_cast<char>(c >> 8);
+    }
+    std::string ansi;
+    for (wchar_t c : whole) ansi += static_cast<char>(c); // Latin-1 characters only: the same in code page 1252
+    const struct {
+        long encoding;
+        const wchar_t* feature;
+        const wchar_t* file;
+        std::string bytes;
+    } cases[] = {
+        {2, L"$Feature StoreUTF-8 1", L"ovb_day_utf8.bas", "\xEF\xBB\xBF" + utf8},
+        {1, L"$Feature StoreUTF-16 1", L"ovb_day_utf16.bas", "\xFF\xFE" + utf16},
+        {0, L"$Feature StoreANSI 1", L"ovb_day_ansi.bas", ansi},
+    };
+    const ComPtr<_CodeUnit> code = unit();
+    for (const auto& c : cases) {
+        const std::wstring path = TempFile(c.file);
+        DeleteFileW(path.c_str());
+        EXPECT_NE(CU_AddExtensionW(code.get(), c.feature, nullptr), 0);
+        send(EM_SETMODIFY, 1);
+        EXPECT_EQ(sendText(FRM_SAVEOPEN, 0, path.c_str()), 0) << c.encoding;
+        EXPECT_EQ(FileBytes(path), c.bytes) << c.encoding;
+        EXPECT_EQ(send(EM_GETMODIFY), 0) << c.encoding;
+    }
+    EXPECT_NE(CU_AddExtensionW(code.get(), L"$Feature StoreANSI 1", nullptr), 0);
+
+    // Each file opens again with the same text, whatever its mark; the sheet takes the file's name.
+    for (const auto& c : cases) {
+        const std::wstring path = TempFile(c.file);
+        SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n"));
+        send(EM_SETMODIFY, 0);
+        EXPECT_EQ(sendText(FRM_SAVEOPEN, 1, path.c_str()), 0) << c.encoding;
+        Pump();
+        EXPECT_EQ(text(FRM_GETEDITORTEXT), module) << c.encoding;
+        EXPECT_EQ(send(EM_GETMODIFY), 0) << c.encoding;
+        DeleteFileW(path.c_str());
+    }
+    EXPECT_EQ(sendText(FRM_SAVEOPEN, 1, TempFile(L"ovb_day_missing.bas").c_str()), 1);
+}
+
+TEST_F(HostDayTest, OpensModulesByNameIntoSheets) {
+    const std::wstring path = TempFile(L"ovb_day_tools.bas");
+    {
+        std::ofstream out(path.c_str(), std::ios::binary);
+        out << "Sub Main\r\n\tDebug.Print \"tools\"\r\nEnd Sub\r\n";
+    }
+    send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS | OVB_FEATURE_FILECOMMANDS,
+         OVB_FEATURE_SHEETTABS | OVB_FEATURE_FILECOMMANDS);
+    Pump();
+    EXPECT_EQ(sendText(FRM_OPENMODULE, 0, path.c_str()), 0);
+    Pump();
+    // The fresh untitled sheet is reused.
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 1);
+    EXPECT_EQ(_wcsicmp(text(FRM_GETSHEETNAME).c_str(), path.c_str()), 0) << text(FRM_GETSHEETNAME);
+    EXPECT_EQ(sendText(FRM_FINDSHEET, 0, path.c_str()), 1);
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\n\tDebug.Print \"tools\"\r\nEnd Sub\r\n");
+    EXPECT_EQ(caption(), L"ovb_day_tools.bas (macro) - Orvalex Basic [design]");
+    // Opening it again finds the open sheet.
+    EXPECT_EQ(sendText(FRM_OPENMODULE, 0, path.c_str()), 0);
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 1);
+    EXPECT_EQ(sendText(FRM_OPENMODULE, 0, L""), 1);
+    EXPECT_EQ(sendText(FRM_OPENMODULE, 0, TempFile(L"ovb_day_missing.bas").c_str()), 1);
+
+    // Run from the file's sheet: the print comes to this frame's Immediate pane.
+    send(FRM_RUNCOMMAND, 0, kStartResume);
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"tools") != std::wstring::npos; }));
+    DeleteFileW(path.c_str());
+}
+
+TEST_F(HostDayTest, SeveralFramesKeepToThemselves) {
+    HWND second = open(100, 100);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(unit(second).get(), unit().get());
+    SendMessageW(frame_, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Sub Main\r\n\tDebug.Print \"first\"\r\nEnd Sub\r\n"));
+    SendMessageW(second, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Sub Main\r\n\tDebug.Print \"second\"\r\nEnd Sub\r\n"));
+    send(FRM_SETNOTIFYCALLBACK, 0, reinterpret_cast<LPARAM>(&RecordNotify));
+    Pump();
+    send(FRM_RUNCOMMAND, 0, kStartResume);
+    SendMessageW(second, FRM_RUNCOMMAND, 0, kStartResume);
+    ASSERT_TRUE(PumpUntil([&] {
+        return WindowText(child(kImmediate)).find(L"first") != std::wstring::npos &&
+               WindowText(child(kImmediate, second)).find(L"second") != std::wstring::npos;
+    }));
+    EXPECT_EQ(WindowText(child(kImmediate)).find(L"second"), std::wstring::npos);
+    EXPECT_EQ(WindowText(child(kImmediate, second)).find(L"first"), std::wstring::npos);
+    EXPECT_FALSE(notified.empty());
+
+    // One paused, the other runs to its end meanwhile.
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+    breakAt(2);
+    runToBreak();
+    ASSERT_EQ(send(FRM_ISPAUSED), 1);
+    SendMessageW(second, FRM_RUNCOMMAND, 0, kStartResume);
+    Pump();
+    EXPECT_EQ(SendMessageW(second, FRM_ISRUNNING, 0, 0), 0);
+    EXPECT_EQ(caption(second), L"Macro1 (macro) - Orvalex Basic [design]");
+    EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [break]");
+    send(FRM_RUNCOMMAND, 0, kEnd);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
+}
+
+TEST_F(HostDayTest, AFrameDestroyedWhilePausedLetsItsUnitGo) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+    breakAt(3);
+    runToBreak();
+    ASSERT_EQ(send(FRM_ISPAUSED), 1);
+    ComPtr<_CodeUnit> code = unit();
+    ASSERT_TRUE(code);
+    EXPECT_TRUE(CU_Running(code.get()));
+
+    // The unit was busy, so the frame says it could not be closed cleanly, naming itself by its caption.
+    DestroyWindow(frame_);
+    Pump(500);
+    EXPECT_FALSE(IsWindow(frame_));
+    EXPECT_EQ(boxesAnswered, 1);
+    EXPECT_EQ(lastBox.find(L"Sub Main"), std::wstring::npos) << lastBox;
+    EXPECT_NE(lastBox.find(L"Macro1 (macro) - Orvalex Basic [break]"), std::wstring::npos) << lastBox;
+    EXPECT_FALSE(CU_Running(code.get()));
+    code.reset();
+
+    // Closed by the host while paused: the run is ended first, then the frame goes without a word.
+    boxesAnswered = 0;
+    HWND other = open(60, 60);
+    ASSERT_NE(other, nullptr);
+    frame_ = other;
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+    breakAt(2);
+    runToBreak();
+    ASSERT_EQ(send(FRM_ISPAUSED), 1);
+    send(WM_CLOSE);
+    Pump(500);
+    EXPECT_FALSE(IsWindow(other));
+    EXPECT_EQ(boxesAnswered, 0) << lastBox;
+}
+
+// Messages sent with wrong arguments answer as the frame's message table says, and the host goes on.
+TEST_F(HostDayTest, WrongArgumentsAreAnsweredNotFollowed) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n"));
+    Pump();
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        LRESULT expected;
+    } cases[] = {
+        // text out with no buffer gives the length
+        {FRM_GETEDITORTEXT, 50, 0, 19},
+        {FRM_GETSHEETNAME, 10, 0, 3},
+        {FRM_GETCAPTION, 0, 0, 13},
+        {FRM_GETRECENTFILE, 64, 0, 0},
+        // indexes out of range
+        {FRM_SETCOLOR, 12, 0x123456, 1},
+        {FRM_GETCOLOR, 12, 0, 0},
+        {FRM_SETTABWIDTH, 0, 9, 1},
+        // sheets that are not there (without sheet tabs only the current one counts)
+        {FRM_SELECTSHEET, 0, 5, 0},
+        {FRM_SELECTSHEET, 0, 0, 1},
+        {FRM_SHOWSHEET, 0, 5, 1},
+        {FRM_CLOSESHEET, 0, 5, 1},
+        {FRM_FINDSHEET, 0, 0, 0},
+        // names and files that are empty or missing
+        {FRM_OPENMODULE, 0, 0, 1},
+        {FRM_SAVEOPEN, 1, 0, 1},
+        {FRM_ISMODULE, 0, 0, 1},
+        {FRM_ISMODULEACTIVE, 0, 0, 1},
+        // sub-indexes and flags out of range
+        {FRM_ADDEXTENSION, 2, 0, 1},
+        {FRM_PROJECT, 7, 0, 1},
+        {FRM_SHOWERROR, 2, 0, 0},
+        {FRM_SETEXTENSION, 0, 0, 0},
+        {FRM_GETBREAKS, 0, 0, 1},
+        {FRM_SETBREAKS, 0, 0, 1},
+        // commands that do not exist or are never run
+        {FRM_RUNCOMMAND, 0, 250, 0},
+        {FRM_RUNCOMMAND, 0, 396, 0},
+        {FRM_RUNCOMMAND, 0, 5000, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(send(c.message, c.wParam, c.lParam), c.expected) << c.message << " " << c.wParam << " " << c.lParam;
+
+    // Values that are ignored leave the setting as it was.
+    send(FRM_SETLISTMODE, 0, 7);
+    EXPECT_EQ(send(FRM_GETLISTMODE), 0);
+    EXPECT_EQ(send(FRM_GETTABWIDTH), 4);
+    EXPECT_EQ(send(FRM_GETCOLOR, 0), 0xFF0000);
+    send(FRM_SETWINDOWCALLBACK, 7, reinterpret_cast<LPARAM>(&RecordNotify));
+
+    // A break list of the wrong type is refused.
+    VARIANT wrong{};
+    wrong.vt = VT_BSTR;
+    wrong.bstrVal = SysAllocString(L"2");
+    EXPECT_EQ(send(FRM_GETBREAKS, 0, reinterpret_cast<LPARAM>(&wrong)), 1);
+    EXPECT_EQ(send(FRM_SETBREAKS, 0, reinterpret_cast<LPARAM>(&wrong)), 1);
+    VariantClear(&wrong);
+
+    // Positions beyond the text are clamped to it.
+    send(FRM_SETCARETPOS, 0, 99999);
+    EXPECT_EQ(send(FRM_GETSELSTART), 19);
+    send(FRM_SELECTCHARS, 0, 99999);
+    EXPECT_EQ(send(FRM_GETSELLENGTH), 0);
+    EXPECT_EQ(send(FRM_LINEOFCHAR, 0, 99999), 3);
+
+    // Texts in given as null are empty texts.
+    EXPECT_EQ(send(FRM_SETCAPTION, 0, 0), 0);
+    EXPECT_EQ(text(FRM_GETCAPTION), L"Orvalex Basic"); // the default again
+    send(FRM_SETEXTNAME, 0, 0);
+    send(FRM_SETHOSTTEXT, 0, 0);
+    EXPECT_EQ(text(FRM_GETHOSTTEXT), L"");
+    send(FRM_STATUSTEXT, 0, 0);
+    send(FRM_SETQUERYTEXT, 0, 0);
+    if (auto* answer = reinterpret_cast<IDispatch*>(send(FRM_QUERY, 0, 0))) answer->Release();
+    EXPECT_EQ(send(FRM_GETMODULECAPTION, 0, 0), 0);
+    EXPECT_TRUE(IsWindow(frame_));
+}
+
+TEST_F(HostDayTest, TheThreadsLibInfoNamesAndDecoratesItsFrames) {
+    HICON icon = LoadIconW(nullptr, IDI_APPLICATION);
+    QE_SetLibInfoW(L"DayHost", icon, icon, icon);
+    QE_SetLibInfoW(L"DayHost", icon, icon, icon);
+    HWND frame = open(80, 80);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(SendMessageW(frame, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(SendMessageW(frame, WM_GETICON, ICON_SMALL, 0), 0);
+    // The frame's icons are its own copies: the host did not set any through the frame.
+    EXPECT_EQ(SendMessageW(frame, FRM_GETICONLARGE, 0, 0), 0);
+    QE_SetLibInfoW(L"", nullptr, nullptr, nullptr);
+    QE_SetLibInfoW(nullptr, nullptr, nullptr, nullptr);
+    QE_SetLibInfoW(nullptr, nullptr, nullptr, nullptr); // one more than there were: nothing happens
+    SendMessageW(frame, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(frame));
+}
+
+} // namespace
