@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -336,12 +337,28 @@ TEST_F(HostDayTest, RunsToABreakPointStepsEvaluatesAndResumes) {
     ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"?x\r\n1") != std::wstring::npos; }))
         << WindowText(child(kImmediate));
 
+    // The host's own evaluation: a zero size evaluates and gives the length, a buffer then reads the kept value.
+    sendText(FRM_SETEVALNAME, 0, L"x * 10");
+    EXPECT_EQ(text(FRM_GETEVALNAME), L"x * 10");
+    const LRESULT length = send(FRM_EVALUATE, 0, 0);
+    wchar_t value[16] = {};
+    EXPECT_EQ(send(FRM_EVALUATE, 16, reinterpret_cast<LPARAM>(value)), length);
+    const std::wstring first = value; // the engine's text of the value, e.g. with a type mark
+    EXPECT_TRUE(first.starts_with(L"10")) << first;
+    if (const char* pause = std::getenv("OVB_DAY_PAUSE_MS")) // time for a screenshot
+        PumpUntil([] { return false; }, std::atoi(pause));
+
     send(FRM_RUNCOMMAND, 0, kStepOver);
     ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).find(L"#  4]") != std::wstring::npos; }))
         << WindowText(child(kStack));
     immediateLine(L"?x");
     ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"?x\r\n2") != std::wstring::npos; }))
         << WindowText(child(kImmediate));
+    send(FRM_EVALUATE, 16, reinterpret_cast<LPARAM>(value));
+    EXPECT_EQ(std::wstring(value), first); // kept from the last evaluation, though x changed
+    send(FRM_EVALUATE, 0, 0);
+    send(FRM_EVALUATE, 16, reinterpret_cast<LPARAM>(value));
+    EXPECT_TRUE(std::wstring(value).starts_with(L"20")) << value;
 
     send(FRM_RUNCOMMAND, 0, kStartResume);
     ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
