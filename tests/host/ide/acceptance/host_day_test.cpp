@@ -723,3 +723,112 @@ TEST_F(HostDayTest, TheThreadsLibInfoNamesAndDecoratesItsFrames) {
 }
 
 } // namespace
+
+namespace {
+
+// A key pressed in a pane, with Shift or Ctrl held down as the keyboard state says.
+void PressKey(HWND window, UINT key, bool shift = false, bool ctrl = false) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = shift ? 0x80 : 0;
+    state[VK_CONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(state);
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    SendMessageW(window, WM_KEYDOWN, key, 1 | scan);
+    SendMessageW(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001) | scan);
+    state[VK_SHIFT] = state[VK_CONTROL] = 0;
+    SetKeyboardState(state);
+}
+
+std::vector<long> BreakLines(HWND frame) {
+    SAFEARRAY* lines = SafeArrayCreateVector(VT_I4, 0, 0);
+    VARIANT out{};
+    out.vt = VT_ARRAY | VT_I4 | VT_BYREF;
+    out.pparray = &lines;
+    std::vector<long> result;
+    if (SendMessageW(frame, FRM_GETBREAKS, 0, reinterpret_cast<LPARAM>(&out)) == 0) {
+        for (LONG i = 0; i < static_cast<LONG>(lines->rgsabound[0].cElements); ++i) {
+            long line = 0;
+            SafeArrayGetElement(lines, &i, &line);
+            result.push_back(line);
+        }
+    }
+    SafeArrayDestroy(lines);
+    return result;
+}
+
+UINT MenuState(HWND frame, UINT command) {
+    SendMessageW(frame, WM_INITMENU, reinterpret_cast<WPARAM>(GetMenu(frame)), 0);
+    return GetMenuState(GetMenu(frame), command, MF_BYCOMMAND);
+}
+
+TEST_F(HostDayTest, AnEmbeddedFrameLeavesTheDebugKeysToTheEditor) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+    HWND editor = child(kEditor);
+    SetFocus(editor);
+    const LRESULT third = SendMessageW(editor, EM_LINEINDEX, 2, 0);
+    SendMessageW(editor, EM_SETSEL, third, third);
+    EXPECT_EQ(send(FRM_ISACCELERATOR, VK_F9), 0); // the frame opened embedded
+    PressKey(editor, VK_F9);
+    Pump();
+    EXPECT_TRUE(BreakLines(frame_).empty());
+    // The editing keys work in every frame: Ctrl+Z undoes a typed character.
+    type(L"q");
+    ASSERT_NE(text(FRM_GETEDITORTEXT).find(L"q"), std::wstring::npos);
+    PressKey(editor, 'Z', false, true);
+    Pump();
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), kCounting);
+}
+
+TEST_F(HostDayTest, ATopLevelFrameRunsAndStepsByItsKeys) {
+    send(FRM_SETFRAMEKIND, 0, 2);
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+    HWND editor = child(kEditor);
+    SetFocus(editor);
+    const LRESULT third = SendMessageW(editor, EM_LINEINDEX, 2, 0);
+    SendMessageW(editor, EM_SETSEL, third, third);
+    PressKey(editor, VK_F9);
+    Pump();
+    EXPECT_EQ(BreakLines(frame_), std::vector<long>{3});
+
+    EXPECT_NE(MenuState(frame_, kStartResume) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+    EXPECT_EQ(MenuState(frame_, kEnd) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+
+    PressKey(editor, VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISPAUSED) != 0; }));
+    Pump(300);
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).find(L"#  3]") != std::wstring::npos; }))
+        << WindowText(child(kStack));
+    EXPECT_EQ(MenuState(frame_, kEnd) & MF_GRAYED, 0u);
+
+    PressKey(editor, VK_F8, true); // Shift+F8: step over
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).find(L"#  4]") != std::wstring::npos; }))
+        << WindowText(child(kStack));
+
+    // The End command through the menu, as a click on it sends it.
+    SendMessageW(frame_, WM_COMMAND, kEnd, 0);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
+    Pump(300);
+    EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [design]");
+    EXPECT_EQ(WindowText(child(kImmediate)).find(L"x=2"), std::wstring::npos); // ended before the print
+}
+
+TEST_F(HostDayTest, TheMenuDescriptionGivesHostNumbersKeysAndGlyphs) {
+    const std::wstring menus = text(FRM_GETMENUDESCRIPTION);
+    ASSERT_FALSE(menus.empty());
+    EXPECT_TRUE(menus.starts_with(L"-1,0:")) << menus.substr(0, 40);
+    // Start/Resume: host number 6, F5, the thirteenth glyph of the toolbar list.
+    EXPECT_NE(menus.find(L"6,116,12:"), std::wstring::npos) << menus;
+    // End: host number 8, no key, glyph 14.
+    EXPECT_NE(menus.find(L"8,0,14:"), std::wstring::npos) << menus;
+    int depth = 0;
+    for (wchar_t c : menus) {
+        depth += c == L'{' ? 1 : c == L'}' ? -1 : 0;
+        EXPECT_GE(depth, 0);
+    }
+    EXPECT_EQ(depth, 0);
+}
+
+} // namespace
