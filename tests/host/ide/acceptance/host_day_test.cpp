@@ -5,6 +5,7 @@
 #include "host/ide/debugger/host_objects.h"
 
 #include "base/com_ptr.h"
+#include "host/support/recording_callback.h"
 
 #include "ovb/code_unit.h"
 #include "ovb/ide.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -829,6 +831,184 @@ TEST_F(HostDayTest, TheMenuDescriptionGivesHostNumbersKeysAndGlyphs) {
         EXPECT_GE(depth, 0);
     }
     EXPECT_EQ(depth, 0);
+}
+
+} // namespace
+
+namespace {
+
+std::wstring dialogAnswer;
+std::vector<BOOL> dialogsAsked; // the open flag of each
+BOOL CALLBACK AnswerFileDialog(HWND, BOOL open, wchar_t* buffer, int size) {
+    dialogsAsked.push_back(open);
+    wcsncpy(buffer, dialogAnswer.c_str(), static_cast<std::size_t>(size) - 1);
+    buffer[size - 1] = L'\0';
+    return TRUE;
+}
+std::vector<short> closeQueries;
+BOOL CALLBACK LetEverySheetGo(HWND, short sheet, int* answer, void*) {
+    closeQueries.push_back(sheet);
+    if (sheet < 0) return FALSE; // a sheet event
+    *answer = 0;
+    return TRUE;
+}
+std::vector<std::pair<std::wstring, BOOL>> statusTexts;
+void CALLBACK RecordStatus(HWND, const wchar_t* text, BOOL beep) { statusTexts.emplace_back(text ? text : L"", beep); }
+
+// A host with callbacks and no sink: it answers the file dialogs, the close queries and shows the status texts.
+TEST_F(HostDayTest, ACallbackHostSavesAsAndOpensThroughItsOwnDialogs) {
+    dialogsAsked.clear();
+    closeQueries.clear();
+    statusTexts.clear();
+    send(FRM_SETFEATURES, OVB_FEATURE_FILECOMMANDS, OVB_FEATURE_FILECOMMANDS);
+    send(FRM_SETFILEDIALOGCALLBACK, 0, reinterpret_cast<LPARAM>(&AnswerFileDialog));
+    send(FRM_SETCLOSEQUERYCALLBACK, 0, reinterpret_cast<LPARAM>(&LetEverySheetGo));
+    send(FRM_SETSTATUSCALLBACK, 0, reinterpret_cast<LPARAM>(&RecordStatus));
+    Pump();
+
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    send(EM_SETMODIFY, 1);
+    const std::wstring saved = TempFile(L"ovb_day_saved.bas");
+    DeleteFileW(saved.c_str());
+    dialogAnswer = saved;
+    EXPECT_NE(send(FRM_RUNCOMMAND, 0, 307), 0); // Save As
+    Pump();
+    ASSERT_EQ(dialogsAsked, std::vector<BOOL>{FALSE});
+    EXPECT_NE(FileBytes(saved).find("x = x + 1"), std::string::npos);
+    EXPECT_EQ(_wcsicmp(text(FRM_GETSHEETNAME).c_str(), saved.c_str()), 0) << text(FRM_GETSHEETNAME);
+    EXPECT_EQ(send(EM_GETMODIFY), 0);
+    EXPECT_EQ(_wcsicmp(text(FRM_GETRECENTFILE).c_str(), saved.c_str()), 0) << text(FRM_GETRECENTFILE);
+    EXPECT_EQ(caption(), L"ovb_day_saved.bas (macro) - Orvalex Basic [design]");
+
+    const std::wstring other = TempFile(L"ovb_day_other.bas");
+    {
+        std::ofstream out(other.c_str(), std::ios::binary);
+        out << "Sub Main\r\n\tDebug.Print \"other\"\r\nEnd Sub\r\n";
+    }
+    dialogAnswer = other;
+    EXPECT_NE(send(FRM_RUNCOMMAND, 0, 304), 0); // Open
+    Pump();
+    EXPECT_EQ(dialogsAsked, (std::vector<BOOL>{FALSE, TRUE}));
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\n\tDebug.Print \"other\"\r\nEnd Sub\r\n");
+    EXPECT_EQ(_wcsicmp(text(FRM_GETRECENTFILE).c_str(), other.c_str()), 0);
+    wchar_t second[MAX_PATH] = {};
+    send(FRM_GETRECENTFILE + 1, MAX_PATH, reinterpret_cast<LPARAM>(second));
+    EXPECT_EQ(_wcsicmp(second, saved.c_str()), 0) << second;
+    // The host was asked before the saved sheet gave way.
+    EXPECT_NE(std::find(closeQueries.begin(), closeQueries.end(), 1), closeQueries.end());
+
+    // A cancelled dialog changes nothing.
+    dialogAnswer.clear();
+    send(FRM_RUNCOMMAND, 0, 304);
+    Pump();
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\n\tDebug.Print \"other\"\r\nEnd Sub\r\n");
+
+    send(FRM_STATUSTEXT, 0, reinterpret_cast<LPARAM>(L"Saved the day"));
+    ASSERT_FALSE(statusTexts.empty());
+    EXPECT_EQ(statusTexts.back().first, L"Saved the day");
+    EXPECT_FALSE(statusTexts.back().second);
+    DeleteFileW(saved.c_str());
+    DeleteFileW(other.c_str());
+}
+
+TEST_F(HostDayTest, ARunTimeErrorIsTheHostsFirstAndThenMarksItsLine) {
+    TestDispatch* sink = sinkFor(frame_);
+    SendMessageW(frame_, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Sub Main\r\n\tx = 1\r\n\tx = x / 0\r\n\tDebug.Print x\r\nEnd Sub\r\n"));
+    Pump();
+    send(FRM_RUNCOMMAND, 0, kStartResume);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_GETERRORLINENUM) != 0; }));
+    Pump(300);
+    bool offered = false;
+    for (const auto& call : sink->calls)
+        if (call.member == OVB_SINK_COMMAND && call.texts.at(0) == L"32765") offered = true;
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(text(FRM_GETERRORMODULE), L"?A1");
+    EXPECT_EQ(send(FRM_GETERRORLINENUM), 3);
+    EXPECT_NE(send(FRM_GETERRORNUMBER), 0);
+    EXPECT_FALSE(text(FRM_GETERRORDESC).empty());
+    EXPECT_EQ(send(FRM_LINEOFCHAR, 0, send(FRM_GETSELSTART)), 3);            // the caret went to the line
+    EXPECT_EQ(WindowText(child(kImmediate)).find(L"1"), std::wstring::npos); // nothing printed
+    send(FRM_RUNCOMMAND, 0, kEnd);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
+
+    // An error the host reports without information, and one it aborted.
+    EXPECT_EQ(send(FRM_SHOWERROR, 0, 0), 0);
+    Pump(300);
+    EXPECT_TRUE(PumpUntil([] { return boxesAnswered > 0; }, 1000));
+    EXPECT_NE(lastBox.find(L"Error condition reported, but no error information provided."), std::wstring::npos)
+        << lastBox;
+    EXCEPINFO aborted{};
+    aborted.scode = E_ABORT;
+    boxesAnswered = 0;
+    EXPECT_EQ(send(FRM_SHOWERROR, 0, reinterpret_cast<LPARAM>(&aborted)), 1);
+    Pump(500);
+    EXPECT_EQ(boxesAnswered, 0);
+}
+
+// A frame of the class made by the host itself, with the feature that the host hands it the code unit.
+TEST_F(HostDayTest, AFrameWithoutAUnitAnswersUntilOneIsHanded) {
+    HWND frame = CreateWindowExW(0, L"OrvalexBasicEditor.9", L"", WS_OVERLAPPEDWINDOW | OVB_FEATURE_HOSTUNIT | 3, 50,
+                                 50, 700, 500, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    frames_.push_back(frame);
+    ShowWindow(frame, SW_SHOWNORMAL);
+    Pump();
+    auto sendTo = [&](UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return SendMessageW(frame, message, wParam, lParam);
+    };
+    EXPECT_EQ(sendTo(FRM_HASNOUNIT), 1);
+    EXPECT_EQ(sendTo(FRM_GETCODEUNIT), 0);
+    const auto run = reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n");
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        LRESULT expected;
+    } cases[] = {
+        {FRM_RUNTHIS, 0, run, 1},
+        {FRM_RUNFILE, 0, reinterpret_cast<LPARAM>(L"x.bas"), 1},
+        {FRM_SYNTAXCHECK, 0, 0, 0},
+        {FRM_GETMODULE, 0, 0, 0},
+        {FRM_SETDESIGNMODE, 0, 1, 1},
+        {FRM_ADDEXTENSION, 0, 0, 1},
+        {FRM_REMOVEEXTENSION, 0, 0, 0},
+        {FRM_PROJECT, 1, run, 1},
+        {FRM_SHOWERROR, 0, 0, 0},
+        {FRM_CREATEHANDLERS, 0, 0, 0},
+        {FRM_ISDEBUGGERATTACHED, 0, 0, 0},
+        {FRM_ISBUSY, 0, 0, 0},
+        {FRM_FIRE, 0, 1, 0},
+        {FRM_GETUNITSETTING, 0, 0, 4},
+        {FRM_SETHIDDENCODE, 0, reinterpret_cast<LPARAM>(L"Sub Hidden\r\nEnd Sub\r\n"), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sendTo(c.message, c.wParam, c.lParam), c.expected) << c.message;
+    EXPECT_EQ(text(FRM_GETHIDDENCODE, frame), L"Sub Hidden\r\nEnd Sub\r\n");
+
+    _CodeUnit* handed = CU_CreateCodeUnitExW(L"DayHost", nullptr);
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(sendTo(FRM_SETCODEUNIT, 0, reinterpret_cast<LPARAM>(handed)), 0);
+    EXPECT_EQ(sendTo(FRM_HASNOUNIT), 0);
+    ComPtr<_CodeUnit> held = unit(frame);
+    EXPECT_EQ(held.get(), handed);
+    // The engine speaks to the callback of the unit's owner: the frame made none for a unit it did not make.
+    ComPtr<RecordingCallback> heard = MakeComObject<RecordingCallback>(handed);
+    CU_SetCallBack(handed, heard.get());
+    SendMessageW(frame, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Sub Main\r\n\tDebug.Print \"handed\"\r\nEnd Sub\r\n"));
+    Pump();
+    // It reads the module through that callback too, so the host serves the sheet's text.
+    heard->modules[text(FRM_GETSHEETNAME, frame)] = text(FRM_GETEDITORTEXT, frame);
+    EXPECT_NE(sendTo(FRM_RUNCOMMAND, 0, kStartResume), 0);
+    EXPECT_TRUE(PumpUntil([&] { return heard->output == L"handed\n"; })) << heard->output;
+    EXPECT_EQ(sendTo(FRM_ISRUNNING), 0);
+    CU_SetCallBack(handed, nullptr);
+    heard.reset();
+    held.reset();
+    sendTo(FRM_CLOSECONTROL, 2);
+    DestroyWindow(frame);
+    Pump();
+    handed->Release();
 }
 
 } // namespace
