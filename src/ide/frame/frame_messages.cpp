@@ -317,8 +317,14 @@ LRESULT SetCaretPos(EditorFrame& f, WPARAM, LPARAM l) {
 LRESULT GetSelText(EditorFrame& f, WPARAM w, LPARAM l) {
     return TextOut(f, TextAreaGetSelText(Editor(f)).View(), w, l);
 }
+// The editor's read-only state follows the engine in the idle pass; a host's edit right after a run or a syntax
+// check must see the state as it is now.
+bool EditorRefusesEdits(EditorFrame& f) {
+    SetEditorReadOnly(f, f.state.readOnly);
+    return TextAreaIsReadOnly(Editor(f));
+}
 LRESULT ReplaceSel(EditorFrame& f, WPARAM, LPARAM l) {
-    if (TextAreaIsReadOnly(Editor(f))) return 1;
+    if (EditorRefusesEdits(f)) return 1;
     TextAreaReplaceSel(Editor(f), TextIn(f, l).Text(), ScrollMode::Minimal);
     return 0;
 }
@@ -328,7 +334,7 @@ LRESULT GetEditorText(EditorFrame& f, WPARAM w, LPARAM l) {
     return TextOut(f, TextAreaGetText(Editor(f)).View(), w, l);
 }
 LRESULT SetEditorText(EditorFrame& f, WPARAM, LPARAM l) {
-    if (TextAreaIsReadOnly(Editor(f))) return 1;
+    if (EditorRefusesEdits(f)) return 1;
     SendMessageW(Editor(f), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(TextIn(f, l).Text()));
     return 0;
 }

@@ -1012,3 +1012,157 @@ TEST_F(HostDayTest, AFrameWithoutAUnitAnswersUntilOneIsHanded) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<BOOL> designModesAsked;
+BOOL CALLBACK AllowDesignMode(HWND, BOOL designMode) {
+    designModesAsked.push_back(designMode);
+    return TRUE;
+}
+
+TEST_F(HostDayTest, TheCaptionFollowsTheBaseTheSheetAndTheState) {
+    designModesAsked.clear();
+    EXPECT_EQ(sendText(FRM_SETCAPTION, 0, L"My App"), 0);
+    Pump();
+    EXPECT_EQ(text(FRM_GETCAPTION), L"My App");
+    EXPECT_EQ(caption(), L"Macro1 (macro) - My App [design]");
+    // Design mode changes only when the host allows it.
+    EXPECT_EQ(send(FRM_SETDESIGNMODE, 0, 0), 1);
+    EXPECT_EQ(send(FRM_GETDESIGNMODE), 1);
+    send(FRM_SETWINDOWCALLBACK, 2, reinterpret_cast<LPARAM>(&AllowDesignMode));
+    EXPECT_EQ(send(FRM_SETDESIGNMODE, 0, 0), 0);
+    Pump();
+    EXPECT_EQ(send(FRM_GETDESIGNMODE), 0);
+    EXPECT_EQ(designModesAsked, std::vector<BOOL>{FALSE});
+    EXPECT_EQ(caption(), L"Macro1 (macro) - My App");
+
+    send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
+    send(FRM_RUNCOMMAND, 0, kNewCodeModule);
+    Pump();
+    send(EM_SETMODIFY, 1);
+    Pump();
+    EXPECT_EQ(caption(), L"Module1 * (module) - My App");
+    EXPECT_EQ(send(FRM_SETDESIGNMODE, 0, 1), 0);
+    Pump();
+    EXPECT_EQ(caption(), L"Module1 * (module) - My App [design]");
+    EXPECT_EQ(send(FRM_SHOWSHEET, 0, 1), 0);
+    Pump();
+    EXPECT_EQ(caption(), L"Macro1 (macro) - My App [design]");
+}
+
+TEST_F(HostDayTest, NewSheetsAreNumberedAndTheNumbersComeBack) {
+    send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
+    for (int i = 0; i < 2; ++i) send(FRM_RUNCOMMAND, 0, 300);
+    Pump();
+    ASSERT_EQ(send(FRM_GETSHEETCOUNT), 3);
+    EXPECT_EQ(text(FRM_GETSHEETNAME), L"?A3");
+    EXPECT_EQ(send(FRM_CLOSESHEET, 0, 0), 0); // the current one, the third
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 2);
+    send(FRM_RUNCOMMAND, 0, 300);
+    EXPECT_EQ(text(FRM_GETSHEETNAME), L"?A3");
+    EXPECT_EQ(send(FRM_CLOSESHEET, 0, 2), 0); // the second: its number is not the last given
+    send(FRM_RUNCOMMAND, 0, 300);
+    EXPECT_EQ(text(FRM_GETSHEETNAME), L"?A4");
+    // The only sheet is refilled, not closed.
+    EXPECT_EQ(send(FRM_CLOSESHEET, 0, 3), 0);
+    EXPECT_EQ(send(FRM_CLOSESHEET, 0, 2), 0);
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 1);
+    send(FRM_SETEDITORTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\n\tx = 1\r\nEnd Sub\r\n"));
+    EXPECT_EQ(send(FRM_CLOSESHEET, 0, 1), 0);
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 1);
+    EXPECT_EQ(text(FRM_GETEDITORTEXT).find(L"x = 1"), std::wstring::npos);
+}
+
+TEST_F(HostDayTest, TurningSheetTabsOffAsksTheHostAboutEverySheet) {
+    sinkFor(frame_);
+    send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
+    send(FRM_RUNCOMMAND, 0, kNewCodeModule);
+    Pump();
+    answers_[OVB_SINK_CLOSEQUERY] = Integer(1);
+    send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, 0);
+    Pump();
+    EXPECT_NE(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_SHEETTABS, 0);
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 2);
+    answers_[OVB_SINK_CLOSEQUERY] = Integer(0);
+    send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, 0);
+    Pump();
+    EXPECT_EQ(GetWindowLongW(frame_, GWL_STYLE) & OVB_FEATURE_SHEETTABS, 0);
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 0);
+    EXPECT_FALSE(IsWindowVisible(child(kSheetTabs)));
+}
+
+TEST_F(HostDayTest, TheImmediatePaneAssignsAndTheHostRunsTextAndCommands) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+    breakAt(3);
+    EXPECT_NE(send(FRM_HOSTCOMMAND, kHostStartResume, 1), 0); // run through its host number
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISPAUSED) != 0; }));
+    Pump(300);
+    immediateLine(L"x = 41");
+    Pump(300);
+    immediateLine(L"?x + 1");
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"?x + 1\r\n42") != std::wstring::npos; }))
+        << WindowText(child(kImmediate));
+    send(FRM_RUNCOMMAND, 0, kStartResume);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
+    EXPECT_NE(WindowText(child(kImmediate)).find(L"x=42"), std::wstring::npos) << WindowText(child(kImmediate));
+
+    EXPECT_EQ(sendText(FRM_RUNTHIS, 0, L"Sub Main\r\n\tDebug.Print \"this \" & (6 * 7)\r\nEnd Sub\r\n"), 0);
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"this 42") != std::wstring::npos; }));
+
+    const std::wstring path = TempFile(L"ovb day args.bas");
+    {
+        std::ofstream out(path.c_str(), std::ios::binary);
+        out << "Sub Main\r\n\tDebug.Print \"args=\" & Command\r\nEnd Sub\r\n";
+    }
+    EXPECT_EQ(sendText(FRM_RUNFILE, 0, (L"\"" + path + L"\" one two").c_str()), 0);
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"args=one two") != std::wstring::npos; }))
+        << WindowText(child(kImmediate));
+    DeleteFileW(path.c_str());
+    EXPECT_EQ(send(FRM_SYNTAXCHECK), 1);
+    // The module is checked and unloaded again: the host may edit at once.
+    EXPECT_EQ(send(FRM_SETEDITORTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\n\tx = (1\r\nEnd Sub\r\n")), 0);
+    EXPECT_EQ(send(FRM_SYNTAXCHECK), 0);
+}
+
+LRESULT CALLBACK PlainHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A frame as a child of the host's own window: its window text is its caption base.
+TEST_F(HostDayTest, AChildFrameKeepsItsCaptionAsItsText) {
+    WNDCLASSW host{};
+    host.lpfnWndProc = PlainHost;
+    host.hInstance = GetModuleHandleW(nullptr);
+    host.lpszClassName = L"OvbDayHostWindow";
+    RegisterClassW(&host);
+    HWND parent = CreateWindowExW(0, L"OvbDayHostWindow", L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 820, 620,
+                                  nullptr, nullptr, host.hInstance, nullptr);
+    ASSERT_NE(parent, nullptr);
+    HWND frame = CreateWindowExW(0, L"OrvalexBasicEditor.9", L"Host caption", WS_CHILD | WS_VISIBLE | 3, 0, 0, 800, 580,
+                                 parent, nullptr, nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    Pump();
+    EXPECT_EQ(GetMenu(parent), nullptr);
+    EXPECT_EQ(text(FRM_GETCAPTION, frame), L"Host caption");
+    EXPECT_EQ(WindowText(frame), L"Macro1 (macro) - Host caption [design]");
+    EXPECT_EQ(SendMessageW(frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Other")), 1);
+    Pump();
+    EXPECT_EQ(text(FRM_GETCAPTION, frame), L"Other");
+    EXPECT_EQ(WindowText(frame), L"Macro1 (macro) - Other [design]");
+    EXPECT_NE(text(FRM_GETEDITORTEXT, frame).find(L"Sub Main"), std::wstring::npos);
+    EXPECT_EQ(SendMessageW(frame, FRM_SETEXTENSION, 0, reinterpret_cast<LPARAM>(frame)), 1); // refused in a child
+
+    SendMessageW(frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Other")); // nothing changes
+    SendMessageW(frame, FRM_SETEDITORTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Sub Main\r\n\tDebug.Print \"child\"\r\nEnd Sub\r\n"));
+    SendMessageW(frame, FRM_RUNCOMMAND, 0, kStartResume);
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate, frame)).find(L"child") != std::wstring::npos; }));
+    DestroyWindow(parent);
+    Pump();
+    EXPECT_FALSE(IsWindow(frame));
+    UnregisterClassW(L"OvbDayHostWindow", host.hInstance);
+}
+
+} // namespace
