@@ -528,8 +528,19 @@ LRESULT SetBreaks(EditorFrame& f, WPARAM, LPARAM l) {
             if (line > 0) lines.push_back(static_cast<int>(line));
         }
     }
+    // A module the engine holds has the marks as its break points: they are taken back from the engine, and the new
+    // ones handed to it, so that breaks set at the module's start stop the run.
+    const bool loaded = !f.state.remote && IsModuleLoaded(f, sheet);
+    if (loaded && sheet->document) {
+        for (int line = 1; line <= sheet->document->count(); ++line)
+            if (SheetHasBreakpoint(*sheet, line)) f.toggleBreak(sheet->name.View(), line);
+    }
     ClearSheetBreakpoints(*sheet);
     for (int line : lines) SetSheetBreakpoint(*sheet, line, 1);
+    if (loaded) {
+        sheet->moduleLoaded = false;
+        SendSheetBreakpoints(*sheet);
+    }
     return 0;
 }
 

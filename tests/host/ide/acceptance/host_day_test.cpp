@@ -11,6 +11,8 @@
 #include "ovb/ide.h"
 #include "ovb/interfaces.h"
 
+#include <shlobj.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1163,6 +1165,105 @@ TEST_F(HostDayTest, AChildFrameKeepsItsCaptionAsItsText) {
     Pump();
     EXPECT_FALSE(IsWindow(frame));
     UnregisterClassW(L"OvbDayHostWindow", host.hInstance);
+}
+
+} // namespace
+
+namespace {
+
+HWND breaksFrame = nullptr;
+int beginsSeen = 0;
+LRESULT setBreaksAnswer = -1;
+// At the start of a module the host hands the frame the break points it keeps for it.
+void CALLBACK BreakAtModuleBegin(HWND, unsigned short code) {
+    notified.push_back(code);
+    if (code != 9) return; // MacroBegin
+    ++beginsSeen;
+    SAFEARRAY* lines = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+    LONG index = 0;
+    VARIANT line = Integer(4);
+    SafeArrayPutElement(lines, &index, &line);
+    VARIANT given{};
+    given.vt = VT_ARRAY | VT_VARIANT;
+    given.parray = lines;
+    setBreaksAnswer = SendMessageW(breaksFrame, FRM_SETBREAKS, 0, reinterpret_cast<LPARAM>(&given));
+    VariantClear(&given);
+}
+
+TEST_F(HostDayTest, TheHostSetsBreakPointsWhenTheModuleBegins) {
+    breaksFrame = frame_;
+    beginsSeen = 0;
+    send(FRM_SETNOTIFYCALLBACK, 0, reinterpret_cast<LPARAM>(&BreakAtModuleBegin));
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+    breakAt(3); // replaced by the host's list when the module begins
+    runToBreak();
+    ASSERT_EQ(send(FRM_ISPAUSED), 1);
+    EXPECT_EQ(beginsSeen, 1);
+    EXPECT_EQ(setBreaksAnswer, 0);
+    EXPECT_NE(WindowText(child(kStack)).find(L"#  4]"), std::wstring::npos) << WindowText(child(kStack));
+    EXPECT_EQ(BreakLines(frame_), std::vector<long>{4});
+
+    // A watch on the selected word, read at every stop.
+    HWND editor = child(kEditor);
+    const LRESULT second = SendMessageW(editor, EM_LINEINDEX, 1, 0);
+    SendMessageW(editor, EM_SETSEL, second + 1, second + 2); // the "x" of "x = 1"
+    SetFocus(editor);
+    Pump();
+    send(FRM_RUNCOMMAND, 0, 372);
+    HWND watch = child(103);
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(watch).find(L"x") != std::wstring::npos; }));
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(watch).find(L"2") != std::wstring::npos; })) << WindowText(watch);
+    send(FRM_RUNCOMMAND, 0, kEnd);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
+    breaksFrame = nullptr;
+}
+
+TEST_F(HostDayTest, TheFrameHoldsTheSinkUntilItIsCleared) {
+    auto* sink = new TestDispatch;
+    sink->answer = [](DISPID, const DISPPARAMS&) { return VARIANT{}; };
+    EXPECT_EQ(send(FRM_SETSINK, 0, reinterpret_cast<LPARAM>(sink)), 0);
+    EXPECT_EQ(sink->references(), 2u);
+    auto* other = new TestDispatch;
+    send(FRM_SETSINK, 0, reinterpret_cast<LPARAM>(other));
+    EXPECT_EQ(sink->references(), 1u); // the old sink is let go
+    EXPECT_EQ(other->references(), 2u);
+    send(FRM_CLOSECONTROL, 2);
+    EXPECT_EQ(other->references(), 1u);
+    sink->Release();
+    other->Release();
+}
+
+TEST_F(HostDayTest, TheFrameTakesItsTextFromAHandleAndDroppedFiles) {
+    const wchar_t module[] = L"Sub Main\r\n\tDebug.Print \"handle\"\r\nEnd Sub\r\n";
+    HLOCAL handle = LocalAlloc(LMEM_MOVEABLE, sizeof(module));
+    memcpy(LocalLock(handle), module, sizeof(module));
+    LocalUnlock(handle);
+    send(EM_SETHANDLE, reinterpret_cast<WPARAM>(handle));
+    Pump();
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), module);
+
+    const std::wstring path = TempFile(L"ovb_day_dropped.bas");
+    {
+        std::ofstream out(path.c_str(), std::ios::binary);
+        out << "Sub Main\r\n\tDebug.Print \"dropped\"\r\nEnd Sub\r\n";
+    }
+    send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS | OVB_FEATURE_FILECOMMANDS,
+         OVB_FEATURE_SHEETTABS | OVB_FEATURE_FILECOMMANDS);
+    Pump();
+    const std::size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
+    HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    auto* files = static_cast<DROPFILES*>(GlobalLock(drop));
+    files->pFiles = sizeof(DROPFILES);
+    files->fWide = TRUE;
+    memcpy(reinterpret_cast<BYTE*>(files) + sizeof(DROPFILES), path.c_str(), path.size() * sizeof(wchar_t));
+    GlobalUnlock(drop);
+    send(WM_DROPFILES, reinterpret_cast<WPARAM>(drop));
+    Pump();
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 2);
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\n\tDebug.Print \"dropped\"\r\nEnd Sub\r\n");
+    EXPECT_EQ(_wcsicmp(text(FRM_GETSHEETNAME).c_str(), path.c_str()), 0) << text(FRM_GETSHEETNAME);
+    DeleteFileW(path.c_str());
 }
 
 } // namespace
