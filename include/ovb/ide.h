@@ -219,6 +219,146 @@ enum OvbFrameFeature {
     OVB_FEATURE_MASK = 0x56BF
 };
 
+/* The frame's commands, one row X(id, name, host command number) per command id from 300 to 396; -1: no host number.
+ * FRM_RUNCOMMAND runs a command by its id, FRM_HOSTCOMMAND by its host number; a host sink or the command callback
+ * is offered the host number before a command runs. */
+#define OVB_FRAME_COMMANDS(X)                                                                                          \
+    X(300, New, 0)                                                                                                     \
+    X(301, NewCodeModule, 47)                                                                                          \
+    X(302, NewObjectModule, 48)                                                                                        \
+    X(303, NewClassModule, 49)                                                                                         \
+    X(304, Open, 1)                                                                                                    \
+    X(305, Close, 33)                                                                                                  \
+    X(306, Save, 2)                                                                                                    \
+    X(307, SaveAs, 3)                                                                                                  \
+    X(308, SaveAll, 34)                                                                                                \
+    X(309, Print, 4)                                                                                                   \
+    X(310, PrintSetup, 5)                                                                                              \
+    X(311, Recent1, 77)                                                                                                \
+    X(312, Recent2, 78)                                                                                                \
+    X(313, Recent3, 79)                                                                                                \
+    X(314, Recent4, 80)                                                                                                \
+    X(315, Recent5, 81)                                                                                                \
+    X(316, Recent6, 82)                                                                                                \
+    X(317, Recent7, 83)                                                                                                \
+    X(318, Recent8, 84)                                                                                                \
+    X(319, Recent9, 85)                                                                                                \
+    X(320, Exit, 89)                                                                                                   \
+    X(321, Undo, 22)                                                                                                   \
+    X(322, Redo, 63)                                                                                                   \
+    X(323, Cut, 23)                                                                                                    \
+    X(324, Copy, 24)                                                                                                   \
+    X(325, Paste, 25)                                                                                                  \
+    X(326, Delete, 30)                                                                                                 \
+    X(327, CutLine, -1)                                                                                                \
+    X(328, SelectAll, 31)                                                                                              \
+    X(329, Indent, 51)                                                                                                 \
+    X(330, Outdent, 52)                                                                                                \
+    X(331, TabAsSpaces, 65)                                                                                            \
+    X(332, Find, 26)                                                                                                   \
+    X(333, Replace, 27)                                                                                                \
+    X(334, Again, 28)                                                                                                  \
+    X(335, CompleteWord, 75)                                                                                           \
+    X(336, ParameterInfo, 76)                                                                                          \
+    X(337, EditUserDialog, 32)                                                                                         \
+    X(338, EditReferences, 64)                                                                                         \
+    X(339, EditModuleProperties, 50)                                                                                   \
+    X(340, Macro, 54)                                                                                                  \
+    X(341, Immediate, 55)                                                                                              \
+    X(342, Watch, 56)                                                                                                  \
+    X(343, Stack, 57)                                                                                                  \
+    X(344, Loaded, 58)                                                                                                 \
+    X(345, ToggleToolbar, 59)                                                                                          \
+    X(346, ToggleStatusBar, 60)                                                                                        \
+    X(347, ToggleEditButtons, 61)                                                                                      \
+    X(348, ToggleSplit, 62)                                                                                            \
+    X(349, Font, 29)                                                                                                   \
+    X(350, TabWidth1, 66)                                                                                              \
+    X(351, TabWidth2, 67)                                                                                              \
+    X(352, TabWidth3, 68)                                                                                              \
+    X(353, TabWidth4, 69)                                                                                              \
+    X(354, TabWidth5, 70)                                                                                              \
+    X(355, TabWidth6, 71)                                                                                              \
+    X(356, TabWidth7, 72)                                                                                              \
+    X(357, TabWidth8, 73)                                                                                              \
+    X(358, NoLists, -1)                                                                                                \
+    X(359, ProcListOnly, -1)                                                                                           \
+    X(360, BothLists, -1)                                                                                              \
+    X(361, StartResume, 6)                                                                                             \
+    X(362, Pause, 7)                                                                                                   \
+    X(363, End, 8)                                                                                                     \
+    X(364, ToggleDesignMode, 74)                                                                                       \
+    X(365, StepInto, 9)                                                                                                \
+    X(366, StepOver, 10)                                                                                               \
+    X(367, StepOut, 35)                                                                                                \
+    X(368, StepTo, 11)                                                                                                 \
+    X(369, ToggleBreak, 12)                                                                                            \
+    X(370, ClearAllBreaks, 53)                                                                                         \
+    X(371, EvaluateExpression, 13)                                                                                     \
+    X(372, WatchExpression, 14)                                                                                        \
+    X(373, BrowseObject, 15)                                                                                           \
+    X(374, SetCurrentStatement, 16)                                                                                    \
+    X(375, ShowCurrentStatement, 17)                                                                                   \
+    X(376, OpenAllUsesModules, 36)                                                                                     \
+    X(377, CloseAllSheets, 37)                                                                                         \
+    X(378, ShowSheet1, 38)                                                                                             \
+    X(379, ShowSheet2, 39)                                                                                             \
+    X(380, ShowSheet3, 40)                                                                                             \
+    X(381, ShowSheet4, 41)                                                                                             \
+    X(382, ShowSheet5, 42)                                                                                             \
+    X(383, ShowSheet6, 43)                                                                                             \
+    X(384, ShowSheet7, 44)                                                                                             \
+    X(385, ShowSheet8, 45)                                                                                             \
+    X(386, ShowSheet9, 46)                                                                                             \
+    X(387, Help, 18)                                                                                                   \
+    X(388, LanguageHelp, 19)                                                                                           \
+    X(389, TopicHelp, 20)                                                                                              \
+    X(390, About, 21)                                                                                                  \
+    X(391, Help1, 86)                                                                                                  \
+    X(392, Help2, 87)                                                                                                  \
+    X(393, Help3, 88)                                                                                                  \
+    X(394, Project, 90)                                                                                                \
+    X(395, Properties, 91)                                                                                             \
+    X(396, More, 92)
+
+#define OVB_COMMAND_ID_(id, name, host) OVB_COMMAND_##name = id,
+#define OVB_HOST_NUMBER_(id, name, host) OVB_HOST_##name = host,
+/* Command ids: OVB_COMMAND_StartResume is 361. */
+enum OvbFrameCommand { OVB_FRAME_COMMANDS(OVB_COMMAND_ID_) OVB_COMMAND_LAST = 396 };
+/* Host command numbers: OVB_HOST_StartResume is 6. */
+enum OvbHostCommand { OVB_FRAME_COMMANDS(OVB_HOST_NUMBER_) OVB_HOST_NONE = -1 };
+#undef OVB_COMMAND_ID_
+#undef OVB_HOST_NUMBER_
+
+/* Host command numbers that are only offered to the host and name no command of the table. */
+enum OvbHostOnlyCommand {
+    OVB_HOST_HANDLERINSERTED = 32758,     /* an event-handler procedure was inserted */
+    OVB_HOST_INSERTUSESLINE = 32759,      /* insert a '#Uses line */
+    OVB_HOST_QUICKINFOTIP = 32761,        /* the quick-info tip */
+    OVB_HOST_BRINGTOFRONT = 32763,        /* bring the frame to the front */
+    OVB_HOST_KEYBOARDCONTEXTMENU = 32764, /* the context menu from the keyboard */
+    OVB_HOST_RUNTIMEERROR = 32765,        /* a run-time error */
+    OVB_HOST_NEWBUTTONDROPDOWN = 32766,   /* the drop-down of the New button */
+    OVB_HOST_CONTEXTMENUATPOINT = 32767   /* the context menu at a point */
+};
+
+/* The callbacks that FRM_SETWINDOWCALLBACK sets, by its wParam. */
+enum OvbMoreCallback {
+    OVB_FRAMECALLBACK_WINDOW = 0,
+    OVB_FRAMECALLBACK_MODALOWNER = 1,
+    OVB_FRAMECALLBACK_DESIGNMODECHANGING = 2,
+    OVB_FRAMECALLBACK_MAPMODULENAME = 3,
+    OVB_FRAMECALLBACK_MEMBERTYPE = 4,
+    OVB_FRAMECALLBACK_TYPELIBRARYHELP = 5,
+    OVB_FRAMECALLBACK_DEBUGGERTEXT = 6
+};
+
+/* What FRM_CREATEHANDLERS takes in lParam when its wParam is 0. */
+typedef struct OvbHandlersRecord {
+    const wchar_t* prefix; /* the prefix of the handler names, optionally a module name and a bar in front */
+    IDispatch* source;     /* the object whose events the handlers take */
+} OvbHandlersRecord;
+
 /* The members of a host sink (FRM_SETSINK), called by these member ids. */
 enum OvbSinkMember {
     OVB_SINK_MEMBERTYPE = 1,         /* (type text, expression text, member name) -> member name to use */

@@ -3,6 +3,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/parameter_mismatch.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/parser/parser.h"
 #include "engine/values/eval/direct_eval.h"
 #include "engine/values/factories.h"

@@ -3,6 +3,7 @@
 #include "builtins/call/builtin_block.h"
 
 #include "engine/core/errors.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/parser/parser.h"
 #include "engine/types/vars/var.h"
 #include "engine/values/expr/calls.h"

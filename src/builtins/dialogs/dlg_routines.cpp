@@ -3,6 +3,7 @@
 #include "builtins/dialogs/user_dialog.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/window_services.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/values/runtime/coercions.h"
 #include "engine/values/stack_helpers.h"
 

@@ -3,6 +3,7 @@
 #include "builtins/dialogs/dialog_template.h"
 #include "builtins/dialogs/picture.h"
 #include "engine/core/window_services.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/values/runtime/coercions.h"
 #include "engine/values/stack_helpers.h"
 

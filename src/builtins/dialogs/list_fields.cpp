@@ -2,6 +2,7 @@
 
 #include "base/scope_exit.h"
 #include "engine/core/window_services.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/types/vars/var.h"
 #include "engine/values/runtime/array_desc.h"
 #include "engine/values/runtime/coercions.h"

@@ -2,6 +2,7 @@
 
 #include "builtins/files/channels.h"
 #include "engine/core/errors.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/values/runtime/input_field.h"
 #include "engine/values/stack_helpers.h"
 

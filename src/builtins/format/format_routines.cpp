@@ -3,6 +3,7 @@
 #include "builtins/format/hidden_formats.h"
 #include "builtins/format/system_format.h"
 #include "builtins/format/user_format.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/values/pure/named_formats.h"
 #include "engine/links/net_link.h"
 #include "engine/values/runtime/coercions.h"

@@ -1,6 +1,7 @@
 #include "builtins/format/hidden_formats.h"
 
 #include "engine/core/dump.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/values/runtime/value_text.h"
 #include "engine/values/runtime/variants.h"

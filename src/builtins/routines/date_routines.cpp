@@ -2,6 +2,7 @@
 
 #include "builtins/routines/calendar.h"
 #include "engine/core/errors.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/values/runtime/coercions.h"
 #include "engine/values/stack_helpers.h"
 #include "ovb/automation/language.h"

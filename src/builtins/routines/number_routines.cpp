@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/services.h"
 #include "engine/core/thread_info.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/links/net_link.h"
 #include "engine/values/runtime/array_desc.h"
 #include "engine/values/runtime/monadic.h"

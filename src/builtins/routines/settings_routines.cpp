@@ -3,6 +3,7 @@
 #include "base/registry_key.h"
 #include "builtins/routines/text_arrays.h"
 #include "engine/core/errors.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/values/stack_helpers.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "builtins/routines/text_arrays.h"
 #include "builtins/routines/text_operations.h"
 #include "engine/core/errors.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/values/runtime/bstrs.h"
 #include "engine/values/runtime/coercions.h"
 #include "engine/values/runtime/dyadic.h"

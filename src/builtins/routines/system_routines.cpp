@@ -5,6 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/services.h"
 #include "engine/core/window_services.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/values/runtime/bstrs.h"
 #include "engine/values/runtime/coercions.h"
 #include "engine/values/stack_helpers.h"

@@ -1,6 +1,7 @@
 #include "builtins/routines/text_arrays.h"
 
 #include "engine/core/errors.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/values/factories.h"
 #include "engine/values/runtime/arrays.h"
 #include "engine/values/runtime/variants.h"

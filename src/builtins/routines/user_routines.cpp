@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/window_services.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/values/stack_helpers.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // What every node of a running unit reads, and what the layers below the step machine may ask of their unit: the
-// pending word, the dialect, the current call frame and module instance, the parser, the options and the trace. The
+// pending word, the dialect, the value stack and its arena, the current call frame and module instance, the parser,
+// the options and the trace. The
 // unit itself (OV_CodeImp, with the step machine) lives above them; they take it as it is handed to them and reach
 // this part of it through OV_Context().
 #pragma once
@@ -8,6 +9,8 @@
 #include "engine/core/error_channel.h"
 #include "engine/core/language.h"
 #include "engine/core/options.h"
+#include "engine/core/value_arena.h"
+#include "engine/core/value_stack.h"
 
 #include <atomic>
 #include <cstdint>
@@ -61,6 +64,9 @@ public:
     CodeArena* compilearena() const { return compilearena_; }
     void setcompilearena(CodeArena* arena) { compilearena_ = arena; }
 
+    ValueStack& valuestack() { return valuestack_; }
+    ValueArena& valuearena() { return valuearena_; }
+
     OV_UserBlockHelp* currentframe() const { return currentframe_; }
     void setcurrentframe(OV_UserBlockHelp* frame) { currentframe_ = frame; }
     // The current module instance, or null.
@@ -86,7 +92,9 @@ protected:
     Language language_ = Language::Classic;
     OV_UserBlockHelp* currentframe_ = nullptr;
     OV_Macroobject* macroobject_ = nullptr;
+    ValueStack valuestack_;
     PodStack<OV_Macroobject*> outermacroobjects_; // what was current before each push
+    ValueArena valuearena_;
     ThreadInfo& thread_;
     OV_Parse* parser_ = nullptr;
     CodeArena* compilearena_ = nullptr;

@@ -13,9 +13,12 @@
 #include <span>
 #include <string>
 
+class OV_CodeImp;
 class OV_Macro;
 enum class CastKind : int;
 
+// Whether the managed helper can be used: it is installed when first asked for, unless the host blocks .NET.
+bool OV_NetAvailable(OV_CodeImp& unit);
 // A new empty box; null when there is no helper.
 ComPtr<_Box> OV_CreateBox();
 // Null when the object is no box.

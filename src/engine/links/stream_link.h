@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 
+class OV_CodeImp;
 class OV_WStrBuf;
 
 class OV_Stream {
@@ -50,3 +51,6 @@ private:
 // Appends the decoded characters and skips invalid bytes. Answers how many bytes of an incomplete sequence were left
 // at the end; they are moved to the start of `bytes`.
 std::size_t OV_Utf8Decode(OV_WStrBuf& text, std::span<char> bytes);
+
+// The open file of that number, as the running module instance sees it; null when none is open.
+OV_Stream* OV_FindStream(OV_CodeImp& unit, int number);

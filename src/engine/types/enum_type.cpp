@@ -1,13 +1,14 @@
 #include "engine/types/enum_type.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+#include "engine/types/type_registry.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/vars/const_var.h"
 #include "engine/values/stack_helpers.h"
 
-void OV_EnumElem::pushvalue(OV_CodeImp& unit) { unit.valuestack().push(&value_); }
+void OV_EnumElem::pushvalue(OV_CodeImp& unit) { OV_Context(unit).valuestack().push(&value_); }
 
 void OV_EnumElem::decltext(OV_WStrBuf& out) const {
     if (gettype()) OV_Int32NumValue(number()).displaytext(out.append(L" = "));
@@ -92,7 +93,7 @@ private:
 OV_Type* ParseEnumType(OV_Parse& parser, AccessLevel access) {
     EnumParser members(parser, access);
     TypeDeclaration declaration = ParseTypeBlock(parser, access, Token::Enum, [&] { members.parseline(); });
-    if (!parser.unit().growtypemap()) {
+    if (!OV_Types(parser.unit()).growtypemap()) {
         // The members are among the module's names by now, and must last as long as those.
         parser.make<ElemList<OV_EnumElem>>(std::move(members.elems));
         OV_RaiseError(Error::OutOfMemory);

@@ -1,7 +1,8 @@
 #include "engine/types/record_elem.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+#include "engine/types/type_registry.h"
 #include "engine/parser/parser.h"
 #include "engine/types/record_type.h"
 #include "engine/values/factories.h"
@@ -44,10 +45,10 @@ OV_RecElem::~OV_RecElem() = default;
 void* OV_RecElem::fieldaddress(OV_Value& record) const { return Advance(record.getdataptr(), offset_); }
 
 void OV_RecElem::pushvalue(OV_CodeImp& unit) const {
-    OV_Value& record = *unit.valuestack().top();
+    OV_Value& record = *OV_Context(unit).valuestack().top();
     if (const VARIANT* held = record.getvariantptr(); held && !HoldsField(*held, *this)) [[unlikely]] {
         OV_RaiseError(Error::TypeMismatch);
-        unit.valuestack().pop();
+        OV_Context(unit).valuestack().pop();
         OV_PushNewOfType(unit, gettype());
         return;
     }
@@ -88,12 +89,12 @@ void OV_RecElem::decltext(OV_WStrBuf& out) const {
 
 void OV_AutonewUserRecElem::pushvalue(OV_CodeImp& unit) const {
     OV_RecElem::pushvalue(unit);
-    OV_Value& field = *unit.valuestack().top();
-    if (unit.failed() || !field.isnothing()) return;
-    OV_Type* type = unit.typefromid(gettype());
+    OV_Value& field = *OV_Context(unit).valuestack().top();
+    if (OV_Context(unit).failed() || !field.isnothing()) return;
+    OV_Type* type = OV_Types(unit).typefromid(gettype());
     if (const ComPtr<IDispatch> object = type ? type->create() : nullptr)
         field.setdisp(object.get());
-    else if (!unit.failed())
+    else if (!OV_Context(unit).failed())
         OV_RaiseError(Error::CannotCreateObject);
 }
 

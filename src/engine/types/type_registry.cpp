@@ -1,8 +1,16 @@
 #include "engine/types/type_registry.h"
 
+#include "engine/links/net_link.h"
 #include "engine/types/type_table.h"
 
-TypeRegistry::TypeRegistry() : types_(std::make_unique<TypeTable>()) {}
+namespace {
+
+// The kinds with this bit are the managed helper's, and their detail is its number for the type.
+constexpr unsigned kManagedKindBit = 0x80;
+
+} // namespace
+
+TypeRegistry::TypeRegistry(OV_CodeImp& owner) : owner_(owner), types_(std::make_unique<TypeTable>()) {}
 
 TypeRegistry::~TypeRegistry() = default;
 
@@ -13,3 +21,8 @@ void TypeRegistry::addtype(OV_Type& type) { types_->add(type); }
 void TypeRegistry::removetype(OV_Type& type) { types_->remove(type); }
 
 OV_Type* TypeRegistry::findtypebyguid(const GUID& guid) const { return types_->findbyguid(guid); }
+
+OV_Type* TypeRegistry::typefromid(TypeId id) {
+    const bool managed = static_cast<unsigned>(id.kind()) & kManagedKindBit;
+    return managed ? OV_NetTypeFromId(owner_, id) : types_->at(id.detail());
+}

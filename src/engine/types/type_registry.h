@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/platform.h"
+#include "engine/core/type_id.h"
 
 #include <memory>
 
@@ -19,13 +20,16 @@ public:
     // False when no further type can be added.
     bool growtypemap() const;
     OV_Type* findtypebyguid(const GUID& guid) const;
+    // Also finds the managed helper's types, which are not declared here.
+    OV_Type* typefromid(TypeId id);
 
 protected:
-    TypeRegistry();
+    explicit TypeRegistry(OV_CodeImp& owner);
     TypeRegistry(const TypeRegistry&) = delete;
     TypeRegistry& operator=(const TypeRegistry&) = delete;
     ~TypeRegistry();
 
+    OV_CodeImp& owner_;
     std::unique_ptr<TypeTable> types_;
 };
 

@@ -1,5 +1,6 @@
 // Converting the value on top of the stack to a declared type: for a cast, for passing by value, and for a parameter.
 #include "engine/links/net_link.h"
+#include "engine/core/exec_context.h"
 #include "engine/values/factories.h"
 #include "engine/values/kinds/boxed_value.h"
 #include "engine/values/kinds/variant_value.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-OV_Value& Top(OV_CodeImp& unit) { return *unit.valuestack().top(); }
+OV_Value& Top(OV_CodeImp& unit) { return *OV_Context(unit).valuestack().top(); }
 
 OV_Value* Refuse(OV_CodeImp& unit) {
     OV_RaiseError(Error::TypeMismatch);
@@ -52,7 +53,7 @@ OV_Value* ToVariant(OV_CodeImp& unit, bool detach) {
     if (locks && locks->hasarray() && !locks->istemporary() && !value.isboxed()) {
         Variant view = ValueToVariant(value);
         OV_Storage storage = OV_VariantIsByref(view) ? OV_Storage::takefrom(value) : OV_Storage();
-        unit.valuestack().pop();
+        OV_Context(unit).valuestack().pop();
         return OV_PushValue<OV_StorageVariantValue>(unit, std::move(storage), std::move(view), TypeId::Variant);
     }
     return OV_PushVariant(unit, Detached(OV_PopVariantBoxed(unit), detach));
@@ -70,7 +71,7 @@ OV_Value* ToBox(OV_CodeImp& unit, TypeId type, bool detach) {
 }
 
 OV_Value* ToObject(OV_CodeImp& unit, TypeId type) {
-    if (type != TypeId::Object || !unit.isnet()) return OV_PushTypedObject(unit, OV_PopDisp(unit), type);
+    if (type != TypeId::Object || !OV_Context(unit).isnet()) return OV_PushTypedObject(unit, OV_PopDisp(unit), type);
     Variant content = Detached(OV_PopVariant(unit), true);
     OV_VariantUnbox(content);
     return OV_PushTypedObject(unit, OV_VariantGetDispQI(content), type);
@@ -164,19 +165,19 @@ OV_Value* Coercion::toAnyNumber(OV_Value& value) {
     const TypeId type = ContentType(value);
     if (type.withoutenum().isnumber() || type == TypeId::Empty || type == TypeId::Null) return &value;
     if (VARIANT* held = value.holding() == Holding::Owned ? value.getvariantptr() : nullptr)
-        return AcceptIf(unit_, OV_VariantTextToNumber(unit_, *held) || unit_.failed());
+        return AcceptIf(unit_, OV_VariantTextToNumber(unit_, *held) || OV_Context(unit_).failed());
 
     Variant number = value.getvariant();
-    if (!OV_VariantTextToNumber(unit_, number)) return AcceptIf(unit_, unit_.failed());
-    unit_.valuestack().pop();
+    if (!OV_VariantTextToNumber(unit_, number)) return AcceptIf(unit_, OV_Context(unit_).failed());
+    OV_Context(unit_).valuestack().pop();
     return OV_PushResult(unit_, std::move(number));
 }
 
 OV_Value* Coercion::fromDefaultMember(OV_Value& object) {
     Variant member = OV_DefaultValueOf(object);
-    unit_.valuestack().pop();
+    OV_Context(unit_).valuestack().pop();
     OV_Value* plain = OV_PushResult(unit_, std::move(member));
-    return unit_.failed() || plain->isdispatch() ? plain : run();
+    return OV_Context(unit_).failed() || plain->isdispatch() ? plain : run();
 }
 
 OV_Value* Coercion::fromNetObject(OV_Value& value) {
@@ -188,7 +189,7 @@ OV_Value* Coercion::fromNetObject(OV_Value& value) {
 
 OV_Value* Coercion::toArray(OV_Value& value) {
     if (isLeftOut(value)) {
-        unit_.valuestack().pop();
+        OV_Context(unit_).valuestack().pop();
         return OV_PushNewOfType(unit_, parameter_.rank() == TypeId::kAnyRank ? parameter_.withrank(-1) : parameter_);
     }
     if (parameter_.element().isrecord()) {
@@ -203,7 +204,7 @@ OV_Value* Coercion::toArray(OV_Value& value) {
 
 OV_Value* Coercion::fromMissing() {
     if (!defaultValue_ && (optional_ != OptionalMode::EmptyOfType || parameter_.isvariant())) return &Top(unit_);
-    unit_.valuestack().pop();
+    OV_Context(unit_).valuestack().pop();
     return defaultValue_ ? defaultValue_->clone(unit_) : OV_PushNewOfType(unit_, parameter_);
 }
 
@@ -221,19 +222,19 @@ OV_Value* Coercion::fromTemporary(OV_Value& value) {
 OV_Value* Coercion::fromVariable(OV_Value& value) {
     if (_Box** slot = parameter_.isvariant() ? value.getboxedref() : nullptr) {
         OV_Storage storage = OV_Storage::takefrom(value);
-        unit_.valuestack().pop();
+        OV_Context(unit_).valuestack().pop();
         return OV_PushValue<StorageValue<OV_ByrefVariantValue>>(unit_, std::move(storage), slot);
     }
     if (const TypeId type = value.gettypeid(); parameter_.isvariant() && type.iscomclass() && value.isbyref()) {
         auto** slot = static_cast<IDispatch**>(value.getdataptr());
         OV_Storage storage = OV_Storage::takefrom(value);
-        unit_.valuestack().pop();
+        OV_Context(unit_).valuestack().pop();
         return OV_PushValue<StorageValue<ClassReference>>(unit_, std::move(storage), slot, type);
     }
     if (VARIANT* held = parameter_ == TypeId::NetObject ? value.getvariantptr() : nullptr) {
         Variant reference = OV_ReferenceTo(*held);
         OV_Storage storage = OV_Storage::takefrom(value);
-        unit_.valuestack().pop();
+        OV_Context(unit_).valuestack().pop();
         return OV_PushValue<StorageValue<OV_ByrefBoxedValue>>(unit_, std::move(storage), reference);
     }
     return OV_PushByValue(unit_, parameter_, false);
@@ -247,14 +248,15 @@ OV_Value* OV_PushCast(OV_CodeImp& unit, CastKind kind, TypeId type) {
     if (kind != CastKind::CType) return Refuse(unit);
 
     Variant value = OV_DefaultValueOf(Top(unit));
-    unit.valuestack().pop();
+    OV_Context(unit).valuestack().pop();
     const VARTYPE wanted = type.vartype();
-    if (!unit.failed() && wanted != VT_VARIANT && wanted != value.vt) OV_VariantChangeTypeOrRaise(value, wanted);
+    if (!OV_Context(unit).failed() && wanted != VT_VARIANT && wanted != value.vt)
+        OV_VariantChangeTypeOrRaise(value, wanted);
     return OV_PushVariant(unit, std::move(value));
 }
 
 OV_Value* OV_PushByValue(OV_CodeImp& unit, TypeId type, bool detach) {
-    type = type.resolvealias(unit.language());
+    type = type.resolvealias(OV_Context(unit).language());
     if (type == TypeId::Decimal) return OV_PushDec(unit, OV_PopDec(unit));
     if (VisitNumberType(type, [&]<class Num>(Num) { OV_PushNumber<Num>(unit, OV_PopNumber<Num>(unit)); }))
         return &Top(unit);
@@ -271,7 +273,7 @@ OV_Value* OV_PushByValue(OV_CodeImp& unit, bool detach) { return OV_PushByValue(
 OV_Value* OV_CoerceArg(OV_CodeImp& unit, TypeId parameter, bool byValue, OptionalMode optional,
                        OV_Value* defaultValue) {
     if (!parameter) return &Top(unit);
-    return Coercion(unit, parameter.resolvealias(unit.language()), byValue, optional, defaultValue).run();
+    return Coercion(unit, parameter.resolvealias(OV_Context(unit).language()), byValue, optional, defaultValue).run();
 }
 
 bool OV_IsByrefCompatible(OV_Value& value, TypeId parameter, bool relaxed) {

@@ -1,4 +1,5 @@
 #include "engine/values/factories.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/values/kinds/array_value.h"
 #include "engine/values/kinds/boxed_value.h"
@@ -41,7 +42,7 @@ template <class Push> OV_Value* WithReferenceClass(const OV_CodeImp& unit, void*
     if (type == TypeId::String) return push.template operator()<OV_StrrefValue>(data);
     if (type == TypeId::Unknown) return push.template operator()<OV_UnkrefValue>(data);
     if (type.isfixedstring()) return push.template operator()<OV_FixedstrValue>(data, type);
-    if (type == TypeId::Object && unit.isnet()) type = TypeId::NetObject;
+    if (type == TypeId::Object && OV_Context(unit).isnet()) type = TypeId::NetObject;
     if (type.ismanaged()) return push.template operator()<OV_BoxedrefValue>(data, type);
     if (type.iscomobject()) return push.template operator()<OV_DisprefValue>(data, type);
     return push.template operator()<OV_TypeValue>(data, type);
@@ -70,8 +71,8 @@ OV_Value* BuiltinTypeForTypeId(TypeId type, Language language) {
 
 OV_Value* OV_PushNewOfType(OV_CodeImp& unit, TypeId type) {
     if (type.ismanaged()) return OV_PushValue<OV_BoxedValue>(unit, type);
-    if (type.isarray()) return OV_PushValue<OV_TempArrayValue>(unit, type.resolvealias(unit.language()));
-    if (OV_Value* prototype = BuiltinTypeForTypeId(type, unit.language())) return prototype->clone(unit);
+    if (type.isarray()) return OV_PushValue<OV_TempArrayValue>(unit, type.resolvealias(OV_Context(unit).language()));
+    if (OV_Value* prototype = BuiltinTypeForTypeId(type, OV_Context(unit).language())) return prototype->clone(unit);
     if (type.iscomclass()) return OV_PushObject(unit, nullptr, type);
     if (type.isfixedstring()) return OV_PushStr(unit, {});
     if (type == TypeId::Unknown) return OV_PushUnk(unit, nullptr);
@@ -84,7 +85,7 @@ OV_Value* OV_PushNewOfType(OV_CodeImp& unit, TypeId type) {
 }
 
 OV_Value* MakeRefValue(OV_CodeImp& unit, void* data, TypeId type, IRecordInfo* recordInfo) {
-    type = type.resolvealias(unit.language());
+    type = type.resolvealias(OV_Context(unit).language());
     if (type.isarray()) return OV_PushValue<OV_RefArrayValue>(unit, data, type, recordInfo);
     if (IsReachedAsVariant(type)) return OV_PushVariant(unit, VariantReference(data, type, recordInfo));
     return WithReferenceClass(unit, data, type, [&]<class Value>(auto... arguments) -> OV_Value* {
@@ -93,7 +94,7 @@ OV_Value* MakeRefValue(OV_CodeImp& unit, void* data, TypeId type, IRecordInfo* r
 }
 
 OV_Value* OV_PushStorageValue(OV_CodeImp& unit, OV_Storage storage, void* data, const ElementDesc& element) {
-    const TypeId type = element.type.resolvealias(unit.language());
+    const TypeId type = element.type.resolvealias(OV_Context(unit).language());
     if (element.lbounds) {
         return OV_PushValue<OV_StorageArrayValue>(unit, std::move(storage), data, type, element.lbounds,
                                                   element.ubounds, element.recordInfo);
@@ -110,15 +111,15 @@ OV_Value* OV_PushStorageValue(OV_CodeImp& unit, OV_Storage storage, void* data, 
 }
 
 OV_Value* OV_PushField(OV_CodeImp& unit, void* data, const ElementDesc& field) {
-    OV_Storage storage = OV_Storage::takefrom(*unit.valuestack().top());
-    unit.valuestack().pop();
+    OV_Storage storage = OV_Storage::takefrom(*OV_Context(unit).valuestack().top());
+    OV_Context(unit).valuestack().pop();
     return OV_PushStorageValue(unit, std::move(storage), data, field);
 }
 
 OV_Value* OV_PushElement(OV_CodeImp& unit, const ArrayDesc& array, void* data) {
     const ElementDesc element{.type = array.element(),
                               .recordInfo = array.element() == TypeId::AnyRecord ? array.recordinfo() : nullptr};
-    OV_Value& owner = *unit.valuestack().top();
+    OV_Value& owner = *OV_Context(unit).valuestack().top();
     // The elements of a fixed-size field belong to the record, not to the SAFEARRAY that describes them.
     if (owner.isstoragearray()) return OV_PushField(unit, data, element);
 
@@ -127,6 +128,6 @@ OV_Value* OV_PushElement(OV_CodeImp& unit, const ArrayDesc& array, void* data) {
     OV_Storage storage{std::move(outer.block),
                        ArrayAccess(std::move(outer.access), *array.array(), element.type, takeOver)};
     if (takeOver) *array.slot() = nullptr;
-    unit.valuestack().pop();
+    OV_Context(unit).valuestack().pop();
     return OV_PushStorageValue(unit, std::move(storage), data, element);
 }

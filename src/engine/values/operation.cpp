@@ -1,4 +1,5 @@
 #include "engine/values/operation.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/core/thread_info.h"
 #include "engine/links/net_link.h"
@@ -7,23 +8,23 @@
 
 bool OV_ErrorIsPending() {
     const OV_CodeImp* unit = OV_CurrentCodeImp();
-    return unit && unit->failed();
+    return unit && OV_Context(*unit).failed();
 }
 
 void OV_DeliverResult(OV_CodeImp& unit, OV_Value* target, Variant result) {
     if (!target) {
-        unit.valuestack().pop();
+        OV_Context(unit).valuestack().pop();
         OV_PushResult(unit, std::move(result));
-    } else if (!unit.failed()) {
+    } else if (!OV_Context(unit).failed()) {
         target->assignvariant(result);
     }
 }
 
 void OV_DeliverStr(OV_CodeImp& unit, OV_Value* target, Bstr result) {
     if (!target) {
-        unit.valuestack().pop();
+        OV_Context(unit).valuestack().pop();
         OV_PushStr(unit, std::move(result));
-    } else if (!unit.failed()) {
+    } else if (!OV_Context(unit).failed()) {
         target->setstrtake(std::move(result));
     }
 }
@@ -48,9 +49,9 @@ Variant OV_ReferenceTo(VARIANT& value) {
 
 void OV_DeliverBox(OV_CodeImp& unit, OV_Value* target, ComPtr<_Box> result) {
     if (!target) {
-        unit.valuestack().pop();
+        OV_Context(unit).valuestack().pop();
         OV_PushBoxed(unit, std::move(result));
-    } else if (!unit.failed()) {
+    } else if (!OV_Context(unit).failed()) {
         target->setboxed(std::move(result));
     }
 }
@@ -59,7 +60,7 @@ void OV_PushDyadicResult(OV_CodeImp& unit, TypeId type, BinaryOp op, OV_Value& l
     if (type == TypeId::Single && op == BinaryOp::Div) {
         OV_PushSng(unit, left.getsng());
         OV_PushSng(unit, right.getsng());
-        unit.valuestack().top(1)->dyadic(unit, op, nullptr);
+        OV_Context(unit).valuestack().top(1)->dyadic(unit, op, nullptr);
         return;
     }
     OV_PushNewOfType(unit, type)->assignop(unit, op, left, right);

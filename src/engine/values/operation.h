@@ -1,6 +1,8 @@
 // What the value classes share in carrying out an operation.
 #pragma once
 
+#include "engine/core/exec_context.h"
+
 #include "engine/values/stack_helpers.h"
 
 // For the operations that are given no unit. A conversion that fails gives zero or the empty text, so they ask this
@@ -14,9 +16,9 @@ void OV_DeliverBox(OV_CodeImp& unit, OV_Value* target, ComPtr<_Box> result);
 
 template <class Num> void OV_DeliverNumber(OV_CodeImp& unit, OV_Value* target, typename Num::Type result) {
     if (!target) {
-        unit.valuestack().pop();
+        OV_Context(unit).valuestack().pop();
         OV_PushNumber<Num>(unit, result);
-    } else if (!unit.failed()) {
+    } else if (!OV_Context(unit).failed()) {
         Num::set(*target, result);
     }
 }

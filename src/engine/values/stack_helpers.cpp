@@ -1,7 +1,9 @@
 #include "engine/values/stack_helpers.h"
+#include "engine/core/exec_context.h"
 
 #include "base/text_conversion.h"
 #include "engine/links/net_link.h"
+#include "engine/links/stream_link.h"
 #include "engine/values/kinds/boxed_value.h"
 #include "engine/values/kinds/object_value.h"
 #include "engine/values/kinds/str_value.h"
@@ -13,8 +15,8 @@
 namespace {
 
 template <class Read> auto PopWith(OV_CodeImp& unit, Read read) {
-    auto result = read(*unit.valuestack().top());
-    unit.valuestack().pop();
+    auto result = read(*OV_Context(unit).valuestack().top());
+    OV_Context(unit).valuestack().pop();
     return result;
 }
 
@@ -48,8 +50,8 @@ bool OV_PopCondition(OV_CodeImp& unit, bool nullIsFalse) {
 
 OV_Stream* OV_ValueToStream(OV_CodeImp& unit, OV_Value& value) {
     const std::int32_t number = value.getint32();
-    if (unit.failed()) return nullptr;
-    OV_Stream* stream = unit.findstream(number);
+    if (OV_Context(unit).failed()) return nullptr;
+    OV_Stream* stream = OV_FindStream(unit, number);
     if (!stream) OV_RaiseError(Error::FileNotOpen);
     return stream;
 }
@@ -158,7 +160,8 @@ OV_Value* OV_PushVariant(OV_CodeImp& unit, Variant&& value) {
 OV_Value* OV_PushVariant(OV_CodeImp& unit, const VARIANT& value) { return OV_PushVariant(unit, OV_VariantCopy(value)); }
 
 OV_Value* OV_PushResult(OV_CodeImp& unit, Variant&& value) {
-    return unit.isnet() ? OV_PushBoxed(unit, OV_VariantGetBoxed(value)) : OV_PushVariant(unit, std::move(value));
+    return OV_Context(unit).isnet() ? OV_PushBoxed(unit, OV_VariantGetBoxed(value))
+                                    : OV_PushVariant(unit, std::move(value));
 }
 
 OV_Value* OV_PushResult(OV_CodeImp& unit, const VARIANT& value) { return OV_PushResult(unit, OV_VariantCopy(value)); }
@@ -167,7 +170,9 @@ OV_Value* OV_PushEmpty(OV_CodeImp& unit) { return OV_PushVariant(unit, Variant()
 OV_Value* OV_PushNull(OV_CodeImp& unit) { return OV_PushVariant(unit, Variant::null()); }
 OV_Value* OV_PushMissing(OV_CodeImp& unit) { return OV_PushVariant(unit, Variant::missing()); }
 OV_Value* OV_PushError(OV_CodeImp& unit, SCODE code) { return OV_PushVariant(unit, Variant::error(code)); }
-OV_Value* OV_PushDefault(OV_CodeImp& unit) { return unit.isnet() ? OV_PushBoxed(unit, nullptr) : OV_PushEmpty(unit); }
+OV_Value* OV_PushDefault(OV_CodeImp& unit) {
+    return OV_Context(unit).isnet() ? OV_PushBoxed(unit, nullptr) : OV_PushEmpty(unit);
+}
 
 SCODE OV_PopError(OV_CodeImp& unit) {
     return PopWith(unit, [](OV_Value& value) { return value.geterror(); });
@@ -184,7 +189,7 @@ Variant OV_PopVariant(OV_CodeImp& unit) {
 }
 
 Variant OV_PopVariantBoxed(OV_CodeImp& unit) {
-    if (!unit.valuestack().top()->isboxed()) return OV_PopVariant(unit);
+    if (!OV_Context(unit).valuestack().top()->isboxed()) return OV_PopVariant(unit);
     Variant content = OV_BoxGetValue(OV_PopBoxed(unit).get());
     OV_VariantUnbox(content);
     return content;

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "engine/core/strings.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/values/bstr_append.h"
 #include "engine/values/kinds/num_value.h"
-#include "engine/values/value_arena.h"
+#include "engine/core/value_arena.h"
 
 #include <new>
 #include <optional>
@@ -27,10 +27,10 @@ public:
 // Builds a `Value` on top of the stack.
 template <class Value, class... Arguments> Value* OV_PushValue(OV_CodeImp& unit, Arguments&&... arguments) {
     static_assert(ValueArena::recordsize(sizeof(StackValue<Value>)) <= ValueArena::kBlockBytes);
-    unit.valuestack().reserveone();
-    void* memory = unit.valuearena().alloc(sizeof(StackValue<Value>));
+    OV_Context(unit).valuestack().reserveone();
+    void* memory = OV_Context(unit).valuearena().alloc(sizeof(StackValue<Value>));
     Value* value = new (memory) StackValue<Value>(std::in_place, std::forward<Arguments>(arguments)...);
-    unit.valuestack().push(value);
+    OV_Context(unit).valuestack().push(value);
     return value;
 }
 
@@ -41,8 +41,8 @@ template <class Num> OV_Value* OV_PushNumber(OV_CodeImp& unit, typename Num::Typ
 }
 
 template <class Num> typename Num::Type OV_PopNumber(OV_CodeImp& unit) {
-    const typename Num::Type number = Num::get(*unit.valuestack().top());
-    unit.valuestack().pop();
+    const typename Num::Type number = Num::get(*OV_Context(unit).valuestack().top());
+    OV_Context(unit).valuestack().pop();
     return number;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/values/value.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/core/dump_writer.h"
 #include "engine/links/net_link.h"
@@ -143,19 +144,19 @@ void OV_Value::assignwith(OV_CodeImp& unit, OV_Value& source, Access access) {
 void OV_Value::opassign(OV_CodeImp& unit, BinaryOp op, OV_Value& other) {
     Variant result = getvariant();
     OV_VariantOpAssign(unit, result, op, other);
-    if (!unit.failed()) assignvariant(result);
+    if (!OV_Context(unit).failed()) assignvariant(result);
 }
 
 void OV_Value::assignop(OV_CodeImp& unit, BinaryOp op, OV_Value& left, OV_Value& right) {
     Variant result;
     OV_VariantAssignOp(unit, result, op, left, right);
-    if (!unit.failed()) assignvariant(result);
+    if (!OV_Context(unit).failed()) assignvariant(result);
 }
 
 void OV_Value::increment(OV_CodeImp& unit) {
     Variant result = getvariant();
     OV_VariantIncrement(unit, result);
-    if (!unit.failed()) assignvariant(result);
+    if (!OV_Context(unit).failed()) assignvariant(result);
 }
 
 // Operators
@@ -163,7 +164,8 @@ void OV_Value::increment(OV_CodeImp& unit) {
 void OV_Value::dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule) {
     // A Variant temporary can hold the result itself, except that a typed right operand asks for the dialect's form.
     VARIANT* held = !target && holding() == Holding::Owned ? getvariantptr() : nullptr;
-    const bool inPlace = held && (!unit.isnet() || unit.valuestack().top()->gettypeid().isvariantlike());
+    const bool inPlace =
+        held && (!OV_Context(unit).isnet() || OV_Context(unit).valuestack().top()->gettypeid().isvariantlike());
     Variant right = OV_PopVariant(unit);
     if (inPlace) return OV_VariantDyadic(unit, *held, op, right, currentModule);
 

@@ -10,6 +10,7 @@
 #include "base/bstr.h"
 #include "base/com_ptr.h"
 #include "base/variant.h"
+#include "engine/core/value_stack.h"
 #include "engine/core/type_id.h"
 #include "engine/values/operators.h"
 #include "engine/values/runtime/text_modes.h"
@@ -314,3 +315,19 @@ private:
 
 // The value object that a constructor built at `where`, which is not null.
 inline OV_Value* ValueAt(std::byte* where) { return std::launder(reinterpret_cast<OV_Value*>(where)); }
+
+inline void ValueStack::pop() {
+    if (end_ <= floor_) [[unlikely]]
+        return underflow();
+    (*--end_)->release();
+}
+
+inline void ValueStack::popn(std::uint32_t n) {
+    if (end_ - floor_ < static_cast<std::ptrdiff_t>(n)) [[unlikely]]
+        return underflow();
+    while (n--) (*--end_)->release();
+}
+
+inline void ValueStack::popto(std::uint32_t remaining) {
+    if (count() > remaining) popn(count() - remaining);
+}

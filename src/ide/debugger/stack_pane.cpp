@@ -169,8 +169,10 @@ void RefreshStackPane(EditorFrame& frame) {
         SetStackPaneText(frame, ResourceText(IdeString::Running).View());
         return;
     }
+    // The stack goes into the pane only: the status keeps what the pause or the error said.
     const WideString text = StackText(frame, 100, 200);
-    SetStackPaneText(frame, text.View());
+    frame.state.stackLevel = 0;
+    if (HWND stack = Child(frame, child::Stack)) SetWindowTextW(stack, text.Text());
     HighlightStackLine(frame, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "ovb/code_unit.h"
 #include "ovb/library.h"
 
+#include "base/bstr.h"
 #include "base/com_ptr.h"
 
 #include <algorithm>
@@ -250,17 +251,15 @@ bool ComReference::Load(EditorFrame*) {
     if (SUCCEEDED(
             OV_LoadRegisteredTypeLib(&id, major16, minor16, ParseHexNumber(std::wstring_view(lcid)), library.put())) &&
         library) {
-        BSTR libraryName = nullptr;
-        BSTR docString = nullptr;
-        if (FAILED(library->GetDocumentation(MEMBERID_NIL, &libraryName, &docString, nullptr, nullptr))) {
+        Bstr libraryName;
+        Bstr docString;
+        if (FAILED(library->GetDocumentation(MEMBERID_NIL, libraryName.put(), docString.put(), nullptr, nullptr))) {
             loaded = description.empty();
         } else {
-            if (name.empty() && libraryName) name = libraryName;
-            if (docString && *docString) description = docString;
+            if (name.empty()) name = libraryName.view();
+            if (!docString.view().empty()) description = docString.view();
             loaded = true;
         }
-        SysFreeString(libraryName);
-        SysFreeString(docString);
     }
     bad = !loaded;
     return loaded;
@@ -396,11 +395,12 @@ std::size_t ReferenceList::AddLine(EditorFrame* frame, std::wstring_view line, c
     if (taken != kNoIndex) {
         entry = std::move(items_[taken]);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(taken));
+        // An entry the module checks already stays the module's to change, even when the engine supplies it too.
         if (!entry->checked) {
             entry->CopyExtraFrom(*made);
             entry->checked = true;
+            if (fixed) entry->fixed = true;
         }
-        if (fixed) entry->fixed = true;
         if (made->sourceIndex != kNoSourceLine) {
             entry->sourceIndex = made->sourceIndex;
             entry->sourceLine = std::move(made->sourceLine);

@@ -6,6 +6,7 @@
 
 #include "ide/text/wide_string.h"
 
+#include "base/handle.h"
 #include "base/platform.h"
 
 #include <cstddef>
@@ -190,6 +191,7 @@ struct ReferencesDlgState {
     bool updatingName = false;
     ReferenceList com;
     ReferenceList net;
+    GdiObject<HBITMAP> priorityGlyphs[2]; // the pictures of the Up and Down buttons
 };
 
 bool ReferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -11,6 +11,7 @@
 #include "ide/frame/files.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/templates.h"
+#include "ide/image_ids.h"
 #include "ide/insight/code_model.h"
 #include "ide/insight/frame_lookups.h"
 #include "ide/text/string_builder.h"
@@ -22,6 +23,7 @@
 
 #include "base/bstr.h"
 #include "base/com_ptr.h"
+#include "base/this_module.h"
 
 #include <commdlg.h>
 
@@ -473,6 +475,21 @@ void Close(HWND dialog, ReferencesDlgState& state, int button) {
     EndDialog(dialog, button);
 }
 
+// The Up and Down buttons show arrows.
+void SetPriorityGlyphs(HWND dialog, ReferencesDlgState& state) {
+    const std::pair<int, IdeImage> glyphs[] = {{kUpButton, IdeImage::PriorityUpGlyph},
+                                               {kDownButton, IdeImage::PriorityDownGlyph}};
+    for (std::size_t i = 0; i < std::size(glyphs); ++i) {
+        state.priorityGlyphs[i].reset(
+            static_cast<HBITMAP>(LoadImageW(ThisModule(), MAKEINTRESOURCEW(static_cast<int>(glyphs[i].second)),
+                                            IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS)));
+        const HWND button = GetDlgItem(dialog, glyphs[i].first);
+        if (!state.priorityGlyphs[i].get() || !button) continue;
+        SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | BS_BITMAP);
+        SendMessageW(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(state.priorityGlyphs[i].get()));
+    }
+}
+
 void InitDialog(HWND dialog, ReferencesDlgState& state) {
     PostMessageW(dialog, static_cast<UINT>(ReferencesMessage::Activated), 0, 0);
     SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
@@ -481,6 +498,7 @@ void InitDialog(HWND dialog, ReferencesDlgState& state) {
             SetWindowLongPtrW(GetDlgItem(dialog, id), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListWindowProc)));
         if (old && old != &ListWindowProc) g_listProc = old;
     }
+    SetPriorityGlyphs(dialog, state);
     const std::wstring caption = Resource(IdeString::References, L"References") + L" - " + state.caption;
     SetWindowTextW(dialog, caption.c_str());
     const bool net = state.netModule;
@@ -508,6 +526,11 @@ bool ReferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         return true;
     }
     case WM_DRAWITEM: DrawItem(dialog, *state, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return true;
+    case WM_DESTROY:
+        for (const int id : {kUpButton, kDownButton})
+            SendMessageW(GetDlgItem(dialog, id), BM_SETIMAGE, IMAGE_BITMAP, 0);
+        for (auto& glyph : state->priorityGlyphs) glyph.reset();
+        return false;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) InstallKeyboardHook(*state->frame, true);
         return false;

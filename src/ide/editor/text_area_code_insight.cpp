@@ -446,6 +446,7 @@ bool TextArea::ShowCompletionList(const CompletionContext& context, const std::w
     listWindow = ShowAutoFill(*this, list);
     SetCursor(previous);
     if (!listWindow) return false;
+    MoveParamTip(); // a tip that the list would cover goes above the line
     if (!typed.IsEmpty())
         PutListSelectedText(*this, typed.View());
     else

@@ -198,7 +198,9 @@ bool TextArea::OnChar(wchar_t ch) {
             document->TypeChar(ch);
         } else if (!blank || !ListSelectedItem(*this).IsEmpty()) {
             const bool typeAfter = AcceptListItem();
-            if (ch != L'\t' && typeAfter) document->TypeChar(ch);
+            // A Tab only accepts: nothing was typed, so nothing offers itself either.
+            if (ch == L'\t') return true;
+            if (typeAfter) document->TypeChar(ch);
         } else {
             document->TypeChar(ch);
         }

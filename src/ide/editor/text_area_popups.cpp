@@ -254,6 +254,11 @@ void TextArea::SetHoverTool(bool show, std::wstring_view text) {
     TTTOOLINFOW tool = HoverToolInfo(*this, value.Text());
     SendMessageW(hoverTipWindow, show ? TTM_ADDTOOLW : TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     hoverToolActive = show;
+    // The value comes after the mouse came to rest: the tip hears where it rests, so that it shows without another
+    // move.
+    POINT cursor{};
+    if (show && ::GetCursorPos(&cursor) && ::ScreenToClient(hwnd_, &cursor) && PtInRect(&hoverRectangle, cursor))
+        RelayToTip(WM_MOUSEMOVE, 0, MAKELPARAM(cursor.x, cursor.y));
 }
 
 } // namespace ide

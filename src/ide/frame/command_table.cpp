@@ -21,7 +21,7 @@ constexpr std::size_t kTooltipSize = 80;
 constexpr int kNoText = 65535; // the status text of no button is empty
 
 constexpr std::array<CommandRow, kCommandCount> kCommandTable = {{
-#define IDE_COMMAND_ROW(id, name, host) {&HandleCommand<Command::name>, host},
+#define IDE_COMMAND_ROW(id, name, host) {&HandleCommand<Command::name>, static_cast<std::uint32_t>(host)},
     IDE_COMMANDS(IDE_COMMAND_ROW)
 #undef IDE_COMMAND_ROW
 }};

@@ -7,6 +7,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/insight/frame_insight.h"
 #include "ide/frame/frame_window.h"
+#include "ide/insight/frame_insight.h"
 #include "ide/string_ids.h"
 #include "ide/text/string_map.h"
 #include "ide/text/word_set.h"
@@ -65,10 +66,10 @@ EditorFrame::~EditorFrame() {
     sheets.current = nullptr;
     delete sheets.immediate;
     delete sheets.watch;
+    FreeFrameLibraries(*this);
     for (WordSet* set : {insight.category1, insight.category2, insight.prefixWords, insight.category3,
                          insight.moduleWords, insight.extensionNames, insight.localNames})
         delete set;
-    FreeLibraryCaches(*this);
     delete remote.captions;
     delete remote.texts;
     if (windows.handleText) LocalFree(windows.handleText);

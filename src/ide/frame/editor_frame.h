@@ -308,6 +308,18 @@ public:
     IDispatch* makeAutoFill() override;
     IDispatch* makeParameterTip() override;
     void requestHoverValue(HWND view, std::wstring_view expression) override;
+    // Code insight's questions, answered from the code model (frame_answers.cpp).
+    int insightLanguage() override;
+    WideString comboName(bool procedure) override;
+    void appendInsightList(Sheet& sheet, InsightList kind, int mode, std::wstring_view prefix,
+                           std::wstring& list) override;
+    bool appendLibraryList(Sheet& sheet, std::wstring_view library, int mode, std::wstring& list) override;
+    MemberPath resolveMemberPath(Sheet& sheet, std::wstring_view expression) override;
+    void appendMembers(Sheet& sheet, std::wstring_view expression, bool ofValue, int mode, std::wstring& list) override;
+    TypeFacts resolveType(Sheet& sheet, std::wstring_view typeName) override;
+    void appendTypeMembers(Sheet& sheet, std::wstring_view typeName, int mode, std::wstring& list) override;
+    WideString ownPrototype(Sheet& sheet, std::wstring_view name) override;
+    WideString typePrototype(Sheet& sheet, std::wstring_view name, bool generic) override;
 };
 
 // The frame's window procedure for everything after WM_NCCREATE and before WM_NCDESTROY.

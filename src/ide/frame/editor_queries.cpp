@@ -3,6 +3,7 @@
 
 #include "ide/frame/editor_queries.h"
 
+#include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_document.h"
@@ -137,10 +138,10 @@ void SymbolInfo(EditorFrame& frame, _Result& result, std::span<VARIANT> args) {
     if (!args.empty() && IsText(args[0]) && !TextOf(args[0]).empty()) {
         CodeItem item(&frame);
         item.name = WideString(TextOf(args[0]));
-        GetSymbolInfo(frame, result, false, &item);
+        GetSymbolInfo(frame, result, &item);
         return;
     }
-    GetSymbolInfo(frame, result, false, nullptr);
+    GetSymbolInfo(frame, result, nullptr);
 }
 
 constexpr EditorCommand kEditorCommands[] = {
@@ -229,14 +230,14 @@ WideString EditorCommandNames() {
     return WideString(std::move(names));
 }
 
-// The code editor's pop-ups are code insight's; until a pop-up is shown an internal query has no fields.
+// The code editor's pop-ups are code insight's: it reads what they show.
 bool AnswerInternalQuery(EditorFrame& frame, std::wstring_view text, int id) {
     if (text.empty() || text.front() != L'>') return false;
     std::wstring_view name = text.substr(1);
     const std::size_t end = name.find_first_of(L" \r\n");
     if (end != std::wstring_view::npos) name = name.substr(0, end);
-    const std::wstring answer = L"<" + std::wstring(name) + L"\r\n";
-    frame.sendAction(answer, L"", id, 0, 0);
+    const std::wstring answer = PopupQueryAnswer(frame, name);
+    SendAction(frame, answer.c_str(), id);
     return true;
 }
 

@@ -260,8 +260,16 @@ void UpdatePaneVisibility(EditorFrame& frame) {
         int id;
         bool shown;
     } panes[] = {{child::Immediate, area}, {child::Watch, loaded}, {child::Stack, loaded}, {child::Loaded, loadedPane}};
-    for (const auto& pane : panes)
-        if (HWND window = Child(frame, pane.id)) ShowWindow(window, pane.shown ? SW_SHOWNA : SW_HIDE);
+    bool changed = false;
+    for (const auto& pane : panes) {
+        HWND window = Child(frame, pane.id);
+        if (!window || Visible(window) == pane.shown) continue;
+        ShowWindow(window, pane.shown ? SW_SHOWNA : SW_HIDE);
+        changed = true;
+    }
+    // The pane tab bar draws a tab for each pane there is.
+    if (changed)
+        if (HWND tabs = Child(frame, child::PaneTabs)) InvalidateRect(tabs, nullptr, TRUE);
     if (area == wasArea) return;
     MarkDeferredUpdate(frame, deferred::Layout);
     if (!area) {

@@ -26,6 +26,7 @@ struct MessageRow {
 
 constexpr int kRecentMax = 9;
 constexpr int kTabAsSpacesCommand = 331;
+constexpr int kTabWidthCommandBase = 349; // Tab Width n is 349 + n
 
 inline LRESULT TextOut(EditorFrame& frame, std::wstring_view text, WPARAM size, LPARAM buffer) {
     const std::wstring copy(text);

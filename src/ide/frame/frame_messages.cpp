@@ -10,6 +10,7 @@
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/frame/files.h"
 #include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_state.h"
@@ -367,13 +368,9 @@ LRESULT Idle(EditorFrame& f, WPARAM, LPARAM) {
 }
 
 // Sheets and modules, through the sheet chosen for the next sheet message.
-Sheet* SelectedSheet(EditorFrame& f) {
-    Sheet* sheet = f.sheets.selected ? f.sheets.selected : f.sheets.current;
-    f.sheets.selected = nullptr;
-    return sheet;
-}
-bool IsHostName(std::wstring_view name) { return !name.empty() && name.front() == L'*'; }
-bool IsFileName(std::wstring_view name) { return !name.empty() && !IsUntitledName(name) && !IsHostName(name); }
+Sheet* SelectedSheet(EditorFrame& f) { return ide::SelectedSheet(f, true); }
+// Neither untitled nor a host's ("*..." or a scoped "project>module").
+bool IsFileName(std::wstring_view name) { return !name.empty() && !IsUntitledName(name) && !IsHostSheetName(name); }
 WideString FullPath(std::wstring_view name) {
     const std::wstring text(name);
     wchar_t buffer[MAX_PATH * 4];
@@ -452,25 +449,28 @@ LRESULT ShowError(EditorFrame& f, WPARAM w, LPARAM l) {
     if (w == 1) return ShowExcepInfo(f, reinterpret_cast<IDispatch*>(l));
     return 0;
 }
+// A module name and a bar may stand in front of a handler's prototype or prefix: an empty one is the current sheet,
+// a file is known by its full name.
+WideString HandlerText(EditorFrame& f, WideString text) {
+    if (text.FindChar(L'|') != std::wstring::npos) ParseModuleArgument(f, text, 2);
+    return text;
+}
 LRESULT CreateHandler(EditorFrame& f, WPARAM, LPARAM l) {
-    WideString text = TextIn(f, l);
+    const WideString text = HandlerText(f, TextIn(f, l));
     return reinterpret_cast<LRESULT>(FrameCreateHandler(f, text.View()));
 }
-struct HandlersRecord {
-    const wchar_t* prefix;
-    IDispatch* source;
-};
 LRESULT CreateHandlers(EditorFrame& f, WPARAM w, LPARAM l) {
     if (!Local(f)) return 0;
     WideString prefix;
     IDispatch* source = reinterpret_cast<IDispatch*>(w);
     if (w == 0 && l) {
-        const auto* record = reinterpret_cast<const HandlersRecord*>(l);
+        const auto* record = reinterpret_cast<const OvbHandlersRecord*>(l);
         prefix = WideString(record->prefix);
         source = record->source;
     } else {
         prefix = TextIn(f, l);
     }
+    prefix = HandlerText(f, prefix);
     return reinterpret_cast<LRESULT>(FrameCreateHandlers(f, prefix.View(), source));
 }
 
@@ -644,18 +644,13 @@ LRESULT RemoteAttach(EditorFrame& f, WPARAM w, LPARAM l) { return OnRemoteAttach
 LRESULT DebuggerText(EditorFrame& f, WPARAM w, LPARAM l) { return OnDebuggerText(f, w, l); }
 
 // Answers for hosts that treat the frame as an edit control.
-Sheet* Selected(EditorFrame& f) {
-    Sheet* sheet = f.sheets.selected ? f.sheets.selected : f.sheets.current;
-    f.sheets.selected = nullptr;
-    return sheet;
-}
 LRESULT GetModify(EditorFrame& f, WPARAM, LPARAM) {
-    Sheet* sheet = Selected(f);
+    Sheet* sheet = SelectedSheet(f);
     return Flag(sheet && sheet->modified);
 }
 // A sheet the host marks as changed asks the host for its object-module header at the next read of it.
 LRESULT SetModify(EditorFrame& f, WPARAM w, LPARAM) {
-    Sheet* sheet = Selected(f);
+    Sheet* sheet = SelectedSheet(f);
     if (!sheet) return 0;
     SetSheetModified(*sheet, w != 0);
     if (w) sheet->headerRefreshRequested = true;

@@ -134,7 +134,9 @@ WideString SheetHeaderText(EditorFrame& frame, Sheet& sheet);
 void DropMacroKeywords(EditorFrame& frame); // the keywords of running modules are read again
 void ShowHoverTip(EditorFrame& frame, std::wstring_view text);
 void AnswerPopupQuery(EditorFrame& frame, const wchar_t* query); // a ">" text about the pop-ups, answered with "<"
-void CompleteQueryResult(EditorFrame& frame, _Result& result);   // an Immediate "$" query, for the editor's commands
+// "<", the name, CR LF and what the code editor's pop-up of that name shows ("AutoCompletion", "ParameterInfo").
+std::wstring PopupQueryAnswer(EditorFrame& frame, std::wstring_view name);
+void CompleteQueryResult(EditorFrame& frame, _Result& result); // an Immediate "$" query, for the editor's commands
 WideString ErrorLine(EditorFrame& frame);
 void ClearErrorFields(EditorFrame& frame);
 

@@ -124,22 +124,19 @@ LRESULT SetListMode(EditorFrame& f, WPARAM, LPARAM l) {
     MarkDeferredUpdate(f, deferred::Layout);
     return 0;
 }
-void ApplyTabs(EditorFrame& f) {
-    if (f.windows.editor) TextAreaSetTabs(f.windows.editor, f.settings.tabsAsSpaces, f.settings.tabWidth);
-    MarkDeferredUpdate(f, deferred::CommandStates);
-}
+// Tabs are set as the commands Tab as Spaces and Tab Width 1 to 8 set them: through the code editor, and then for
+// every code sheet.
 LRESULT GetTabsAsSpaces(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.settings.tabsAsSpaces); }
 LRESULT SetTabsAsSpaces(EditorFrame& f, WPARAM, LPARAM l) {
     if (f.settings.tabsAsSpaces != (l != 0)) DispatchCommand(f, kTabAsSpacesCommand, false);
-    f.settings.tabsAsSpaces = l != 0;
-    ApplyTabs(f);
+    MarkDeferredUpdate(f, deferred::CommandStates);
     return 0;
 }
 LRESULT GetTabWidth(EditorFrame& f, WPARAM, LPARAM) { return f.settings.tabWidth; }
 LRESULT SetTabWidth(EditorFrame& f, WPARAM, LPARAM l) {
     if (l < 1 || l > 8) return 1;
-    f.settings.tabWidth = static_cast<int>(l);
-    ApplyTabs(f);
+    DispatchCommand(f, kTabWidthCommandBase + static_cast<int>(l), false);
+    MarkDeferredUpdate(f, deferred::CommandStates);
     return 0;
 }
 LRESULT GetHideSel(EditorFrame& f, WPARAM, LPARAM) { return Flag(f.state.hideSelection); }

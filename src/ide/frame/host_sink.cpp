@@ -90,6 +90,7 @@ constexpr SetterRow kSetters[] = {
     {FRM_SETOBJECTTEXTCALLBACK, HostPurpose::ObjectModuleText},
     {FRM_SETTRACECALLBACK, HostPurpose::Trace},
 };
+// In the order of OvbMoreCallback.
 constexpr HostPurpose kMoreCallbacks[] = {
     HostPurpose::Window,     HostPurpose::ModalOwner,      HostPurpose::DesignModeChanging, HostPurpose::MapModuleName,
     HostPurpose::MemberType, HostPurpose::TypeLibraryHelp, HostPurpose::DebuggerText,

@@ -5,7 +5,6 @@
 #include "ide/frame/files.h"
 #include "ide/frame/module_header.h"
 #include "ide/frame/sheet_manager.h"
-#include "ide/insight/frame_lookups.h"
 #include "ide/string_ids.h"
 
 #include <algorithm>
@@ -126,15 +125,6 @@ void LinkUsingSheets(EditorFrame& frame, Sheet& sheet) {
     for (Sheet* other = frame.sheets.first; other; other = other->next)
         if (other != &sheet && other->usedSheetCount != -2 && SheetUses(frame, *other, sheet))
             AddUsedSheet(sheet, *other);
-}
-
-// Code insight asks through the sheet alone.
-void ResolveSheetUses(Sheet& sheet) {
-    if (EditorFrame* frame = FrameOfSheet(sheet)) ResolveSheetUses(*frame, sheet);
-}
-bool SheetNameMatches(Sheet& sheet, TextRef name) {
-    EditorFrame* frame = FrameOfSheet(sheet);
-    return frame ? SheetNameMatches(*frame, sheet, name.view()) : sheet.name.CompareNoCase(name) == 0;
 }
 
 bool SheetUses(EditorFrame& frame, Sheet& sheet, Sheet& other) {

@@ -18,9 +18,6 @@
 
 namespace ide {
 
-void AnswerPopupQuery(EditorFrame&, const wchar_t*) {}
-void CompleteQueryResult(EditorFrame&, _Result&) {}
-
 // Code insight's answers to the editor, as a bare editor gives them.
 
 // The rest of the editor's requests.

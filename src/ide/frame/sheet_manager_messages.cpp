@@ -3,6 +3,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/files.h"
+#include "ide/frame/frame_messages.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/module_header.h"
@@ -22,14 +23,13 @@ WideString TakeText(const EditorFrame& frame, LPARAM lParam) {
 }
 LRESULT Result(bool ok) { return ok ? 0 : 1; }
 
-// "name" or name up to a blank, then arguments.
-std::wstring ModuleArgument(std::wstring_view text) {
+// "name" or name up to a blank, then arguments: the name, a file by its full name.
+std::wstring ModuleArgument(EditorFrame& f, std::wstring_view text) {
     while (!text.empty() && (text.front() == L' ' || text.front() == L'\t')) text.remove_prefix(1);
-    if (!text.empty() && text.front() == L'"') {
-        const std::size_t close = text.find(L'"', 1);
-        return std::wstring(text.substr(1, close == std::wstring_view::npos ? std::wstring_view::npos : close - 1));
-    }
-    return std::wstring(text.substr(0, text.find_first_of(L" \t")));
+    if (text.empty() || text.front() == L' ') return {};
+    WideString name(text);
+    ParseModuleArgument(f, name, 1);
+    return name.Str();
 }
 
 LRESULT AddRecent(EditorFrame& f, WPARAM, LPARAM l) {
@@ -37,7 +37,7 @@ LRESULT AddRecent(EditorFrame& f, WPARAM, LPARAM l) {
     return 0;
 }
 LRESULT OpenModule(EditorFrame& f, WPARAM, LPARAM l) {
-    const std::wstring name = ModuleArgument(TakeText(f, l).View());
+    const std::wstring name = ModuleArgument(f, TakeText(f, l).View());
     Sheet* selected = SelectedSheet(f, false);
     const bool files = HasFeature(f, feature::FileCommands) || HasFeature(f, feature::HostSheets);
     if (!selected && !files && !f.state.remote) selected = f.sheets.current;

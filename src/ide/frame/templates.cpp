@@ -9,6 +9,7 @@
 #include "ide/frame/frame_window.h"
 #include "ide/frame/module_header.h"
 #include "ide/frame/sheet_manager.h"
+#include "ide/insight/frame_insight.h"
 #include "ide/string_ids.h"
 #include "ide/text/word_set.h"
 
@@ -20,7 +21,7 @@ namespace ide {
 namespace {
 
 constexpr std::wstring_view kComLanguage = L"'#Language \"OVB-COM\"\r\n\r\nOption Explicit\r\n\r\n";
-constexpr std::wstring_view kNetLanguage = L"'#Language \"OVB.NET\"\r\n\r\n";
+constexpr std::wstring_view kNetLanguageLine = L"'#Language \"OVB.NET\"\r\n\r\n";
 
 bool StartsNoCaseText(std::wstring_view text, std::wstring_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -58,7 +59,7 @@ ModuleTemplate MakeModuleTemplate(int kind, int language, int defaultLanguage, s
             result.text += kComLanguage;
             result.caretLine = 5;
         } else if (language == 2) {
-            result.text += kNetLanguage;
+            result.text += kNetLanguageLine;
             result.caretLine = 3;
         }
         return result;
@@ -68,7 +69,7 @@ ModuleTemplate MakeModuleTemplate(int kind, int language, int defaultLanguage, s
             result.text = kComLanguage;
             result.caretLine = 6;
         } else if (language == 2) {
-            result.text = kNetLanguage;
+            result.text = kNetLanguageLine;
             result.caretLine = 4;
         }
     }
@@ -219,7 +220,7 @@ void SetModuleHeaderText(EditorFrame& frame, const wchar_t* moduleName, std::wst
     const std::wstring rewritten = ReplaceReferenceLines(text.View(), header);
     WriteHostModule(frame, moduleName, rewritten, true);
     ApplyModuleExtensions(frame, nullptr, moduleName, true);
-    for (LibraryList*& list : frame.insight.libraries) list = nullptr;
+    ClearFrameLibraries(frame, false);
     if (Sheet* current = frame.sheets.current) frame.setSheetLibraryWords(*current, nullptr);
 }
 
@@ -254,6 +255,7 @@ void ResetCodeInsight(EditorFrame& frame, bool allSheets) {
         delete *set;
         *set = nullptr;
     }
+    ClearFrameLibraries(frame, false);
     if (allSheets)
         for (Sheet* sheet = frame.sheets.first; sheet; sheet = sheet->next) frame.setSheetLibraryWords(*sheet, nullptr);
     MarkDeferredUpdate(frame, deferred::Repaint);

@@ -87,12 +87,30 @@ WideString WithExpressionAtCaret(EditorFrame& frame, TextDocument& document);
 // expression); empty when no With holds the caret. Any other expression stays as it is.
 WideString ContinueWithExpression(EditorFrame& frame, std::wstring_view expression);
 
-// The words and types of running modules: the frame's macro keyword set and its third library list, built when
-// the set is missing (after DropMacroKeywords, frame_parts.h).
-inline constexpr std::size_t kExtensionLibraryList = 2;
+// The frame's three library lists: the globals of the current sheet's project, the types the host's hidden code
+// references, and the types of running modules that are extensions (filled with the macro keywords).
+enum class FrameLibrary : std::size_t { Globals = 0, HiddenCode = 1, Running = 2 };
+// Brings the code model up to date before a lookup or a list: the hidden code, the macro keywords, the frame's lists
+// for the current sheet and the sheet's own model. Costs nothing while nothing changed.
+void RefreshCodeInsight(EditorFrame& frame);
+// Empties the globals and hidden-code lists (and the running modules' one), so that the next use rebuilds them.
+void ClearFrameLibraries(EditorFrame& frame, bool running);
+void FreeFrameLibraries(EditorFrame& frame);
+// The keyword set of the running modules and the types they lend (the Running list), read again when the set was
+// dropped (DropMacroKeywords, frame_parts.h).
 void LoadMacroKeywords(EditorFrame& frame);
-// Destroys the frame's three library lists.
-void FreeLibraryCaches(EditorFrame& frame);
+
+// What a name stands for in a sheet (the context item's, else the current one): `out` is where it was found (the
+// module or type whose member it is), `declaration` its declaration text and `yielded` the type it yields, from
+// which the next part of a dotted path is taken.
+CodeItem& LookupSymbolItem(EditorFrame& frame, CodeItem& out, const CodeItem* context, TextRef name,
+                           WideString& declaration, CodeItem& yielded, Sheet* sheet);
+// A dotted expression ("." in front for the innermost With) to its last member: `out` the item that member belongs
+// to (or the type the expression names), `declaration` the member's text, `yielded` its type.
+bool ResolveMemberPath(EditorFrame& frame, CodeItem& out, WideString& declaration, CodeItem& yielded,
+                       TextRef expression);
+// Lets the host name a more specific type for an object that the declaration gives as Object or as a type.
+void MapObjectTypeThroughHost(EditorFrame& frame, const CodeItem& item, WideString& declaration, CodeItem& yielded);
 
 // Library lookups across the current sheet and the frame's three library caches.
 // The library entry whose record has this default interface.

@@ -91,6 +91,7 @@ LibraryEntry* LibraryByGuid(EditorFrame& frame, const GUID& guid) {
 }
 
 LibraryEntry* FindLibraryByGuid(EditorFrame& frame, const GUID& libraryGuid) {
+    RefreshCodeInsight(frame);
     if (Sheet* sheet = frame.sheets.current)
         if (LibraryEntry* entry = FindSheetLibraryByKey(*sheet, libraryGuid, false)) return entry;
     for (int i = 2; i >= 0; --i)
@@ -101,6 +102,7 @@ LibraryEntry* FindLibraryByGuid(EditorFrame& frame, const GUID& libraryGuid) {
 
 LibraryEntry* FindLibraryEntry(EditorFrame& frame, const CodeItem* item, TextRef name, LibraryList* references) {
     if (name.empty()) return nullptr;
+    RefreshCodeInsight(frame);
     const bool netFirst = FrameSpecial(frame, OVB_SPECIAL_GET_RESOLVE_GLOBALS_FIRST, 0) != 0;
     if (netFirst && Cache(frame, 0))
         if (LibraryEntry* entry = Cache(frame, 0)->FindEntry(nullptr, name)) return entry;
@@ -110,7 +112,7 @@ LibraryEntry* FindLibraryEntry(EditorFrame& frame, const CodeItem* item, TextRef
         if (!owner) owner = frame.sheets.current;
         references = owner ? owner->referencesList : nullptr;
     }
-    if (!context && !item && frame.sheets.current && frame.sheets.current->moduleList)
+    if (!context && (!item || item->name.IsEmpty()) && frame.sheets.current && frame.sheets.current->moduleList)
         context = frame.sheets.current->moduleList->DefaultLastRecord();
     for (const LibraryList* list :
          {static_cast<const LibraryList*>(references), static_cast<const LibraryList*>(Cache(frame, 2)),

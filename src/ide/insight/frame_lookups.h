@@ -24,14 +24,6 @@ void GetMacroNetNames(EditorFrame& frame, StringBuilder& builder, long kindFlags
                       Sheet* sheet);
 bool ShowTypeLibHelp(EditorFrame& frame, ITypeLib* library, TextRef helpFile, DWORD helpContext);
 
-// A name in the context of an item (the sheet: the given one, else the item's, else the current one): `out` is where
-// it is declared, `declaration` its declaration text and `yielded` the type it stands for when used.
-CodeItem& LookupSymbolItem(EditorFrame& frame, CodeItem& out, const CodeItem* context, TextRef name,
-                           WideString& declaration, CodeItem& yielded, Sheet* sheet);
-// A dotted expression to its last member; an expression beginning with "." continues the With at the caret.
-bool ResolveMemberPath(EditorFrame& frame, CodeItem& out, WideString& declaration, CodeItem& yielded,
-                       TextRef expression);
-
 // A sheet's directive lines.
 void ScanSheetDirectives(Sheet& sheet);
 void ResolveSheetUses(Sheet& sheet);

@@ -23,7 +23,7 @@ constexpr short kModuleOwnType = -1;
 constexpr std::uint32_t kCreatableTag = 1;
 
 LibraryList& ExtensionList(EditorFrame& frame) {
-    LibraryList*& list = frame.insight.libraries[kExtensionLibraryList];
+    LibraryList*& list = frame.insight.libraries[static_cast<std::size_t>(FrameLibrary::Running)];
     if (!list) list = new LibraryList(&frame, nullptr, nullptr);
     return *list;
 }
@@ -108,17 +108,10 @@ void LoadMacroKeywords(EditorFrame& frame) {
     MarkDeferredUpdate(frame, deferred::Repaint);
 }
 
-void FreeLibraryCaches(EditorFrame& frame) {
-    for (LibraryList*& list : frame.insight.libraries) {
-        delete list;
-        list = nullptr;
-    }
-}
-
 void DropMacroKeywords(EditorFrame& frame) {
     delete frame.insight.extensionNames;
     frame.insight.extensionNames = nullptr;
-    if (LibraryList* list = frame.insight.libraries[kExtensionLibraryList]) list->Clear();
+    if (LibraryList* list = frame.insight.libraries[static_cast<std::size_t>(FrameLibrary::Running)]) list->Clear();
 }
 
 } // namespace ide

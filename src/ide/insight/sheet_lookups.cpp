@@ -274,6 +274,8 @@ CodeItem& LookupSheetMember(Sheet& sheet, CodeItem& out, const CodeItem* scope, 
             if (!entry->IsVisibleIn(context)) continue;
             for (SymbolRecord* record = entry->first; record && !found; record = record->next) {
                 if (!record->HasGlobalMembers() || !record->IsVisibleIn(context)) continue;
+                // The members of a Type are reached through a variable only.
+                if (record->IsDefinedInSource() && record->Kind() == SymbolKind::Record) continue;
                 if (nested && !record->isPublic) continue;
                 CodeItem type(frame);
                 WideString prototype;

@@ -43,7 +43,7 @@ void PutHelp(_Result& result, const SymbolRecord& record, const WideString& memb
 
 } // namespace
 
-void GetSymbolInfo(EditorFrame& frame, _Result& result, bool fromSelection, const CodeItem* item) {
+void GetSymbolInfo(EditorFrame& frame, _Result& result, const CodeItem* item) {
     WideString symbol;
     if (item)
         symbol = item->Name();

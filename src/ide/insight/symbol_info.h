@@ -9,8 +9,8 @@ class CodeItem;
 class EditorFrame;
 
 // Puts SymbolName and, as far as the name resolves, UserDefined, Definition, ModuleName, LineNumber, SheetNumber,
-// HelpFile and HelpContext. The name is the item's, else the selection or the expression that ends at the caret of
-// the code editor.
-void GetSymbolInfo(EditorFrame& frame, _Result& result, bool fromSelection, const CodeItem* item);
+// HelpFile and HelpContext. The name is the item's, else the code editor's selection or the expression that ends at
+// its caret.
+void GetSymbolInfo(EditorFrame& frame, _Result& result, const CodeItem* item);
 
 } // namespace ide

@@ -1,8 +1,10 @@
 #include "interop/com/invocation.h"
 
+#include "engine/exec/core/code_imp.h"
 #include "engine/links/com_link.h"
 #include "engine/links/net_link.h"
 #include "engine/values/runtime/arrays.h"
+#include "engine/values/value.h"
 #include "engine/values/runtime/value_bridge.h"
 #include "engine/values/runtime/variants.h"
 #include "interop/com/com_error.h"

@@ -1,6 +1,7 @@
 #include "interop/net/net_members.h"
 
 #include "base/scope_exit.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/links/net_link.h"
 #include "engine/values/factories.h"
 #include "engine/values/runtime/arrays.h"

@@ -6,6 +6,7 @@
 #include "engine/exec/modules/macroobject.h"
 #include "engine/exec/modules/project.h"
 #include "engine/links/host_link.h"
+#include "engine/links/net_link.h"
 #include "engine/links/stream_link.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
@@ -13,7 +14,8 @@
 #include "engine/types/type_table.h"
 #include "engine/values/eval/direct_eval.h"
 
-OV_CodeImp::OV_CodeImp(CodeUnitHost& host) : ExecContext(OV_GetThreadInfo()), host_(host), name_(L"Orvalex Basic") {
+OV_CodeImp::OV_CodeImp(CodeUnitHost& host)
+    : ExecContext(OV_GetThreadInfo()), TypeRegistry(*this), host_(host), name_(L"Orvalex Basic") {
     ownparser_ = std::make_unique<OV_Parse>(*this);
     parser_ = ownparser_.get();
     auto project = std::make_unique<OV_Project>(*this);
@@ -79,6 +81,8 @@ bool OV_CodeImp::comparestext() const {
     if (!module) module = parser_->macro();
     return module && module->optioncompare == OptionCompare::Text;
 }
+
+bool OV_NetAvailable(OV_CodeImp& unit) { return unit.netavailable(); }
 
 bool OV_CodeImp::netavailable() {
     if (isblocked(Token::OvbNet)) return false;

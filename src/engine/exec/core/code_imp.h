@@ -14,6 +14,7 @@
 #include "engine/core/type_id.h"
 #include "engine/exec/core/commands.h"
 #include "engine/core/exec_context.h"
+#include "engine/core/project_registry.h"
 #include "engine/exec/core/error_state.h"
 #include "engine/exec/core/exec_stack.h"
 #include "engine/exec/core/exec_state.h"
@@ -21,10 +22,8 @@
 #include "engine/exec/core/notification.h"
 #include "engine/core/options.h"
 #include "engine/exec/core/unit_records.h"
-#include "engine/exec/core/value_stack.h"
 #include "engine/parser/keywords.h"
 #include "engine/types/type_registry.h"
-#include "engine/values/value_arena.h"
 
 #include <atomic>
 #include <memory>
@@ -88,7 +87,7 @@ struct SplitName {
 // A name in double quotes, or else up to the first blank, and what follows the blanks after it.
 SplitName OV_SplitName(std::wstring_view text);
 
-class OV_CodeImp : public ExecContext, public TypeRegistry {
+class OV_CodeImp : public ExecContext, public TypeRegistry, public ProjectRegistry {
 public:
     // ---- Life and small services: code_imp.cpp
     explicit OV_CodeImp(CodeUnitHost& host);
@@ -113,8 +112,6 @@ public:
     // ---- What every node touches
     // While frames are popped for an end that was asked for again, the host's calls into the script are refused.
     bool endrepeated() const { return endrepeated_; }
-    ValueStack& valuestack() { return valuestack_; }
-    ValueArena& valuearena() { return valuearena_; }
     HelpPool& helps() { return helps_; }
     // Whose storage holds the module's variables: the current instance, or the default one of a standard module.
     OV_Macroobject* instancefor(const OV_Macro& module) const;
@@ -270,20 +267,13 @@ public:
     std::wstring blockedkeywords() const { return keywords_.text(); }
     std::wstring keywordstext();
 
-    // ---- Types: unit_types.cpp
-    // The declared types are the registry's; this also finds the managed helper's.
-    OV_Type* typefromid(TypeId id);
+    // ---- Types: unit_types.cpp. The declared types themselves are the type registry's (engine/types/type_registry.h).
     // The type that a member of `base` yields. The member is given by name or, with an empty name, by id.
     TypeId constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
                          std::span<OV_Expr* const> arguments);
 
-    // ---- Projects and modules: projects.cpp. Names are looked up in the thread's selected project.
-    OV_Project* defaultproject() const { return defaultproject_; }
-    OV_Project* selectedproject() const;
-    // The named ones.
-    const std::vector<OV_Project*>& projects() const { return projects_; }
-    void addproject(OV_Project& project) { projects_.push_back(&project); }
-    void removeproject(OV_Project& project) { std::erase(projects_, &project); }
+    // ---- Projects and modules: projects.cpp. Names are looked up in the thread's selected project. The projects
+    // themselves are the project registry's (engine/core/project_registry.h).
     OV_Project* findproject(std::wstring_view name) const;
     OV_Project* createproject(std::wstring_view name);
     bool destroyproject(OV_Project& project);
@@ -296,7 +286,6 @@ public:
     // A module that is loaded in event mode counts as an active host invocation.
     void addinvocation(OV_Macro& module);
     void removeinvocation(OV_Macro& module);
-    bool running() const { return !invocations_.empty(); }
     // True when none remains.
     bool endinvocations();
 
@@ -422,8 +411,7 @@ private:
     Notification flushdeferred(Notification code);
     bool preparenotification(Notification code);
 
-    // Next to the execution context, which holds what every statement reads first.
-    ValueStack valuestack_;
+    // Next to the execution context, which holds what every statement reads first, and the value stack.
     HelpPool helps_;
     ExecStack execstack_;
     ExecStack pendingstack_;
@@ -446,7 +434,6 @@ public:
     DumpState dumping;
 
 private:
-    ValueArena valuearena_;
     CodeUnitHost& host_;
     std::unique_ptr<OV_Parse> ownparser_;
     NetState netstate_ = NetState::Untried;
@@ -478,7 +465,4 @@ private:
     KeywordSettings keywords_;
 
     StreamList streams_;
-    std::vector<OV_Macro*> invocations_;
-    std::vector<OV_Project*> projects_;
-    OV_Project* defaultproject_ = nullptr;
 };

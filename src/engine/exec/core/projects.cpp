@@ -9,7 +9,9 @@
 
 #include <algorithm>
 
-OV_Project* OV_CodeImp::selectedproject() const { return OV_GetThreadInfo().projectselected; }
+ProjectRegistry& OV_Projects(OV_CodeImp& unit) { return unit; }
+
+const ProjectRegistry& OV_Projects(const OV_CodeImp& unit) { return unit; }
 
 std::vector<ComPtr<OV_Project>> OV_CodeImp::heldprojects() const { return {projects_.begin(), projects_.end()}; }
 

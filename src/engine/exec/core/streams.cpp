@@ -37,6 +37,8 @@ OV_Stream* OV_CodeImp::findstream(int number) {
     return found == list->end() ? nullptr : found->get();
 }
 
+OV_Stream* OV_FindStream(OV_CodeImp& unit, int number) { return unit.findstream(number); }
+
 int OV_CodeImp::freestream() {
     for (int number = kFirstSharedStream; number <= kLastSharedStream; ++number) {
         if (!findstream(number)) return number;

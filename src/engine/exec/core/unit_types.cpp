@@ -5,21 +5,9 @@
 #include "engine/links/net_link.h"
 #include "engine/types/type_table.h"
 
-namespace {
-
-// The kinds with this bit are the managed helper's, and their detail is its number for the type.
-constexpr unsigned kManagedKindBit = 0x80;
-
-} // namespace
-
 TypeRegistry& OV_Types(OV_CodeImp& unit) { return unit; }
 
 const TypeRegistry& OV_Types(const OV_CodeImp& unit) { return unit; }
-
-OV_Type* OV_CodeImp::typefromid(TypeId id) {
-    const bool managed = static_cast<unsigned>(id.kind()) & kManagedKindBit;
-    return managed ? OV_NetTypeFromId(*this, id) : types_->at(id.detail());
-}
 
 TypeId OV_CodeImp::constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
                                  std::span<OV_Expr* const> arguments) {

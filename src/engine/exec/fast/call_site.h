@@ -44,6 +44,8 @@ struct CallSite {
     OV_Macroobject* instance = nullptr; // for Fixed
     Address instanceRegister = 0;
     std::span<const Binding> bindings;
+    // Whether each binding copies a number from a fixed place or the caller's frame into a parameter that needs no copy.
+    bool numbersOnly = false;
     // The arrays that arguments refer into. They are locked during the call.
     std::span<const Address> lockedArrays;
     StmtIndex line = 0;

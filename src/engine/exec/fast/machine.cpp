@@ -77,6 +77,18 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
     }
 }
 
+// A number straight into its parameter's value object.
+[[gnu::always_inline]] inline void BindNumber(const Binding& binding, std::byte* storage, Frame caller) {
+    std::byte* datum = storage + binding.parameter + kDatumOffset;
+    const std::byte* from = &caller.at<std::byte>(binding.from.at);
+    switch (binding.kind) {
+    case Binding::Kind::Number1: return Copy<std::int8_t>(datum, from);
+    case Binding::Kind::Number2: return Copy<std::int16_t>(datum, from);
+    case Binding::Kind::Number4: return Copy<std::int32_t>(datum, from);
+    default: return Copy<std::int64_t>(datum, from);
+    }
+}
+
 [[gnu::always_inline]] inline bool OwnsNothing(const Program& program, Frame frame) {
     for (const Address variant : program.variants) {
         if (!IsPlain(frame.at<VARIANT>(variant).vt)) return false;
@@ -146,7 +158,19 @@ bool Machine::run(OV_CodeImp& unit, OV_UserBlockHelp& call) {
     PointAtInstance(program, call);
     Machine machine(unit, call);
     const Op* first = program.entries[call.next_];
-    return first->run(first, Frame(call.storage()), machine);
+    if (first->run(first, Frame(call.storage()), machine)) return true;
+    machine.stackframes();
+    return false;
+}
+
+void Machine::stackframes() {
+    std::vector<OV_UserBlockHelp*> frames(std::exchange(unstacked_, 0));
+    OV_UserBlockHelp* frame = &current();
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+        *it = frame;
+        frame = frame->previous_;
+    }
+    for (OV_UserBlockHelp* stacked : frames) stacked->pushrunning();
 }
 
 bool Machine::resume(OV_CodeImp& unit, OV_UserBlockHelp& call) {
@@ -184,6 +208,7 @@ bool TakeMadeCall(OV_CodeImp& unit, const OV_& node) {
 
 bool Machine::general(const Op* op, Frame frame, Machine& machine) {
     OV_UserBlockHelp& call = machine.current();
+    if (machine.unstacked_ != 0) machine.stackframes();
     if (!fallback(machine.unit_, call, op->as<Fallback>())) return false;
     // The host may have set a breakpoint meanwhile.
     const Program* program = call.block_.fastcode();
@@ -216,7 +241,7 @@ bool Machine::general(const Op* op, Frame frame, Machine& machine) {
     instance->execaddref();
     auto* callee = ::new (memory) OV_UserBlockHelp(unit_, procedure, instance, FrameKind::Direct, nullptr);
     ++unit_.stackdepth;
-    callee->pushrunning();
+    ++unstacked_;
 
     const Program& program = procedure.translation();
     const auto& constructions = program.constructions;
@@ -228,7 +253,11 @@ bool Machine::general(const Op* op, Frame frame, Machine& machine) {
         layout.prepare({unit_, instance, callee->storage()}, callee->storage());
     }
     callee->hasstorage_ = true;
-    for (const Binding& binding : site.bindings) Bind(binding, callee->storage(), frame);
+    if (site.numbersOnly) [[likely]] {
+        for (const Binding& binding : site.bindings) BindNumber(binding, callee->storage(), frame);
+    } else {
+        for (const Binding& binding : site.bindings) Bind(binding, callee->storage(), frame);
+    }
     if (!constructions) layout.construct({unit_, instance, callee->storage()});
     return callee;
 }
@@ -261,15 +290,26 @@ void Machine::abandon(OV_UserBlockHelp& call) {
     OV_UserBlockHelp& callee = current();
     OV_UserBlockHelp& caller = *callee.previous_;
     const Op* call = caller.awaited_;
-    unit_.execstack().pop();
-    if (callee.trapdepth_ == 0 && callee.withdepth_ == 0 &&
-        OwnsNothing(callee.block_.translation(), Frame(callee.storage()))) [[likely]] {
+    // Releasing what the frame holds, or the instance's last reference, may run a terminator.
+    const bool plain = callee.trapdepth_ == 0 && callee.withdepth_ == 0 &&
+                       OwnsNothing(callee.block_.translation(), Frame(callee.storage())) &&
+                       (!callee.instance_ || !callee.instance_->islastreference());
+    if (!plain || unstacked_ == 0) [[unlikely]] {
+        stackframes();
+        unit_.execstack().pop();
+    }
+    const bool stacked = unstacked_ == 0;
+    if (plain) [[likely]] {
         FinishCall(call->as<CallSite>(), callee, Frame(caller.storage()));
         callee.dismantle();
     } else {
         callee.leave(unit_, {&callee, ExecFrame::kFinished});
     }
-    unit_.execstack().pop(); // the mark of the call's end
+    if (stacked) [[unlikely]] {
+        unit_.execstack().pop(); // the mark of the call's end
+    } else {
+        --unstacked_;
+    }
     --unit_.stackdepth;
     if (unit_.pending() || !caller.block_.fastcode()) [[unlikely]]
         return nullptr;

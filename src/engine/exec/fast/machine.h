@@ -1,6 +1,8 @@
 // Runs fast code. One machine serves a step of the step machine, and follows direct calls and their returns without
-// going back to it. The frames that it makes are ordinary call frames on the exec stack, so it can stop at any
-// statement and leave the rest, errors and the debugger included, to the step machine.
+// going back to it. The frames that it makes are ordinary call frames. They are put on the exec stack only when
+// something else may look at it: before a general statement runs, before an operation that may run a terminator, and
+// when the machine hands over to the step machine. So it can stop at any statement and leave the rest, errors and the
+// debugger included, to the step machine, while a call that needs nothing unusual never touches the exec stack.
 #pragma once
 
 #include "engine/exec/fast/program.h"
@@ -22,15 +24,20 @@ public:
     static void abandon(OV_UserBlockHelp& call);
 
     // The handlers that move between statements and frames.
-    static bool general(const Op* op, Frame frame, Machine& machine);
-    static bool call(const Op* op, Frame frame, Machine& machine);
-    static bool end(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool general(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool call(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool end(const Op* op, Frame frame, Machine& machine);
 
     OV_CodeImp& unit() const { return unit_; }
     OV_UserBlockHelp& current() const { return *unit_.currentframe(); }
     bool pollmarked() const { return unit_.pollmark() != PollMark::None; }
-    // Before an operation that may raise an error or run a terminator: makes its line the frame's current one.
-    void locate(const Op& op) const { locate(current(), op.fallback->as<Fallback>().line); }
+    // Before an operation that may raise an error or run a terminator: makes its line the frame's current one, and
+    // puts the frames on the exec stack.
+    void locate(const Op& op) {
+        locate(current(), op.fallback->as<Fallback>().line);
+        if (unstacked_ != 0) [[unlikely]]
+            stackframes();
+    }
 
 private:
     Machine(OV_CodeImp& unit, OV_UserBlockHelp& entry) : unit_(unit), entry_(entry) {}
@@ -42,22 +49,26 @@ private:
     static bool fallback(OV_CodeImp& unit, OV_UserBlockHelp& call, const Fallback& rest);
     OV_UserBlockHelp* enter(const Op& op, Frame frame);
     const Op* leave();
+    // Puts the frames that direct calls have made, and that the exec stack does not show yet, on it.
+    void stackframes();
 
     OV_CodeImp& unit_;
     OV_UserBlockHelp& entry_;
+    // How many of the innermost frames are not on the exec stack. They were all made by this machine.
+    std::uint32_t unstacked_ = 0;
 };
 
 // An operation that either does its work, or declines and changes nothing.
 using Step = bool (*)(const Op& op, Frame frame, Machine& machine);
 
-inline bool FallBack(const Op* op, Frame frame, Machine& machine) {
+[[clang::preserve_none]] inline bool FallBack(const Op* op, Frame frame, Machine& machine) {
     [[clang::musttail]] return op->fallback->run(op->fallback, frame, machine);
 }
 
 // The handler of a step. What the step declines goes to a handler of its own, so that the ordinary case calls nothing
 // and saves no register.
 template <Step kStep, Handler kOtherwise = FallBack>
-[[gnu::noinline]] bool Run(const Op* op, Frame frame, Machine& machine) {
+[[gnu::noinline, clang::preserve_none]] bool Run(const Op* op, Frame frame, Machine& machine) {
     if (!kStep(*op, frame, machine)) [[unlikely]] {
         [[clang::musttail]] return kOtherwise(op, frame, machine);
     }
@@ -65,7 +76,7 @@ template <Step kStep, Handler kOtherwise = FallBack>
 }
 
 // The same for a step that may leave an error or a command pending.
-template <Step kStep> bool RunAndCheck(const Op* op, Frame frame, Machine& machine) {
+template <Step kStep> [[clang::preserve_none]] bool RunAndCheck(const Op* op, Frame frame, Machine& machine) {
     if (!kStep(*op, frame, machine)) [[unlikely]] {
         [[clang::musttail]] return FallBack(op, frame, machine);
     }
@@ -80,7 +91,7 @@ using Test = Verdict (*)(const Op& op, Frame frame, Machine& machine);
 
 // Jumps to the operation's target when the test answers `kWhen`.
 template <Test kTest, bool kWhen, Handler kOtherwise = FallBack>
-[[gnu::noinline]] bool Branch(const Op* op, Frame frame, Machine& machine) {
+[[gnu::noinline, clang::preserve_none]] bool Branch(const Op* op, Frame frame, Machine& machine) {
     const Verdict verdict = kTest(*op, frame, machine);
     if (verdict == Verdict::Declined) [[unlikely]] {
         [[clang::musttail]] return kOtherwise(op, frame, machine);

@@ -70,7 +70,9 @@ class Machine;
 struct Op;
 
 // Runs until the procedure at which the machine was entered ends (true) or the step machine must take over (false).
-using Handler = bool (*)(const Op* op, Frame frame, Machine& machine);
+// The handlers jump to one another and return only at the end, so none of them keeps the caller's registers: whoever
+// starts the chain saves them once.
+using Handler = bool (*)(const Op* op, Frame frame, Machine& machine) [[clang::preserve_none]];
 
 struct Op {
     Handler run = nullptr;

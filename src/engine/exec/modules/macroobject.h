@@ -73,6 +73,8 @@ public:
     bool execaddrefmacro();
     void execreleasemacro();
     bool isheld() const { return execRefcount_ > 0; }
+    // Whether releasing one execution reference would terminate the instance.
+    bool islastreference() const { return execRefcount_ == 1; }
     // Holds the default instances of the modules that the module owns, until the instance is terminated.
     bool lockowned();
     InitResult initialize(Initialize how);

@@ -1,6 +1,6 @@
 #include "engine/types/vars/const_var.h"
 
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/values/kinds/boxed_value.h"
 #include "engine/values/kinds/num_value.h"
@@ -33,7 +33,7 @@ OV_Value* NewConstantValue(CodeArena& arena, TypeId type, bool net, const VARIAN
 
 } // namespace
 
-void OV_ConstVar::pushvalue(OV_CodeImp& unit) { unit.valuestack().push(&value_); }
+void OV_ConstVar::pushvalue(OV_CodeImp& unit) { OV_Context(unit).valuestack().push(&value_); }
 
 void OV_ConstVar::text(OV_WStrBuf& out) const { value_.displaytext(out); }
 

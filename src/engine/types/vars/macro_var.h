@@ -2,7 +2,7 @@
 // object is inline: one base address, the frame's or the instance's, plus an offset.
 #pragma once
 
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
@@ -23,7 +23,9 @@ public:
     std::uint32_t offset() const { return offset_; }
     // The variable's storage as the running procedure sees it.
     std::byte* address(OV_CodeImp& unit) const {
-        return (isinframe() ? unit.currentframe()->storage() : holder(unit.macroobject())->storage()) + offset_;
+        return (isinframe() ? OV_Context(unit).currentframe()->storage()
+                            : holder(OV_Context(unit).macroobject())->storage()) +
+               offset_;
     }
     // Null when the context has none.
     std::byte* addressin(const VarContext& context) const;
@@ -35,7 +37,7 @@ public:
         std::byte* where = addressin(context);
         return where ? ValueAt(where) : nullptr;
     }
-    void pushvalue(OV_CodeImp& unit) override { unit.valuestack().push(&plainvalue(unit)); }
+    void pushvalue(OV_CodeImp& unit) override { OV_Context(unit).valuestack().push(&plainvalue(unit)); }
 
     std::uint32_t storagesize() const override;
     void setoffset(std::uint32_t offset) final { offset_ = offset; }

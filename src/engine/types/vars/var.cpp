@@ -1,7 +1,7 @@
 #include "engine/types/vars/var.h"
 
 #include "engine/core/dump_writer.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/types/proc/call_frame.h"
 
@@ -21,7 +21,8 @@ void OV_Var::nametypetext(OV_WStrBuf& out) const { type_.unparsesuffix(out.appen
 void OV_Var::dump(OV_DumpWriter& writer) {
     if (!owner_) return;
     OV_CodeImp& unit = owner_->codeimp();
-    dumpin(writer, {unit, unit.macroobject(), unit.currentframe() ? unit.currentframe()->storage() : nullptr});
+    dumpin(writer, {unit, OV_Context(unit).macroobject(),
+                    OV_Context(unit).currentframe() ? OV_Context(unit).currentframe()->storage() : nullptr});
 }
 
 void OV_Var::dumpin(OV_DumpWriter& writer, const VarContext& context) {

@@ -1,6 +1,8 @@
 // Expressions and lists. Operands are in direct_operand.cpp.
 
 #include "engine/values/eval/direct_eval.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/project_registry.h"
 
 #include "base/scope_exit.h"
 #include "engine/core/errors.h"
@@ -9,6 +11,7 @@
 #include "engine/exec/modules/macrosite.h"
 #include "engine/exec/modules/project.h"
 #include "engine/exec/modules/project_scope.h"
+#include "engine/links/net_link.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/registry.h"
 #include "engine/values/eval/direct_operand.h"
@@ -32,7 +35,7 @@ public:
     // <term> {<binary operator> <term>}, as far as the operators bind tighter than `precedence`.
     void evaluate(int precedence = -1) {
         if (OV_StackExhausted()) return;
-        const std::uint32_t depth = unit_.valuestack().count();
+        const std::uint32_t depth = OV_Context(unit_).valuestack().count();
         term();
         while (holds(depth, 1)) {
             const DyAdicOpDesc* op = BuiltinRegistry::findbinaryop(parser_.language(), parser_.token());
@@ -40,14 +43,14 @@ public:
             parser_.fetchtoken();
             rightside(*op);
             if (!skipping_ && holds(depth, 2))
-                unit_.valuestack().top(1)->dyadic(unit_, op->code, nullptr, scope_.iscompiletime());
+                OV_Context(unit_).valuestack().top(1)->dyadic(unit_, op->code, nullptr, scope_.iscompiletime());
         }
     }
 
 private:
     // Whether all is well, with that many values above `depth`.
     bool holds(std::uint32_t depth, std::uint32_t values) const {
-        return !scope_.failed() && (skipping_ || unit_.valuestack().count() == depth + values);
+        return !scope_.failed() && (skipping_ || OV_Context(unit_).valuestack().count() == depth + values);
     }
 
     // <unary operator> <expression> | <function> [<type character>] "(" <expression> ")" | <operand>
@@ -55,7 +58,7 @@ private:
         const MonAdicOpDesc* op = BuiltinRegistry::findunaryop(parser_.language(), parser_.token());
         if (!op || FindDirectSymbol(scope_)) return operand();
 
-        const std::uint32_t depth = unit_.valuestack().count();
+        const std::uint32_t depth = OV_Context(unit_).valuestack().count();
         parser_.fetchtoken();
         if (op->precedence == kFunctionPrecedence) {
             parser_.parsesuffix();
@@ -65,7 +68,7 @@ private:
         } else {
             evaluate(op->precedence);
         }
-        if (!skipping_ && holds(depth, 1)) unit_.valuestack().top()->monadic(unit_, op->code, nullptr);
+        if (!skipping_ && holds(depth, 1)) OV_Context(unit_).valuestack().top()->monadic(unit_, op->code, nullptr);
     }
 
     void operand() {
@@ -83,7 +86,7 @@ private:
     }
 
     bool leftdecides(BinaryOp op) const {
-        OV_Value& left = *unit_.valuestack().top();
+        OV_Value& left = *OV_Context(unit_).valuestack().top();
         return left.isnull(unit_) || left.getbool() != (op == BinaryOp::AndAlso);
     }
 
@@ -110,11 +113,11 @@ void EvaluateDiagnostic(EvalScope& scope, OV_Parse& owner, Access access) {
 }
 
 void ShortenText(OV_CodeImp& unit) {
-    const BSTR* held = unit.valuestack().top()->peekstr();
+    const BSTR* held = OV_Context(unit).valuestack().top()->peekstr();
     if (!held || BstrView(*held).size() <= kLongestSimpleText) return;
     const OV_WStr shortened =
         OV_WStr::concat(BstrView(*held).substr(0, kLongestSimpleText - kEllipsis.size()), kEllipsis);
-    unit.valuestack().pop();
+    OV_Context(unit).valuestack().pop();
     OV_PushText(unit, shortened);
 }
 
@@ -123,7 +126,7 @@ void ShortenText(OV_CodeImp& unit) {
 void OV_EvalExprDirect(EvalScope& scope, Access access) {
     if (access != Access::Read) return DirectOperand(scope, access).evaluate();
 
-    ValueStack& stack = scope.unit().valuestack();
+    ValueStack& stack = OV_Context(scope.unit()).valuestack();
     const std::uint32_t depth = stack.count();
     DirectExpression(scope, false).evaluate();
     if (!scope.failed() && stack.count() == depth + 1) return;
@@ -141,12 +144,12 @@ void OV_EvalListDirect(EvalScope& scope, TypeId arrayType) {
         do {
             OV_EvalExprDirect(scope);
             ++count;
-            const TypeId item = unit.valuestack().top()->gettypeid();
+            const TypeId item = OV_Context(unit).valuestack().top()->gettypeid();
             if (arrayType.element().isvariant() && item.element().isrecord() && !item.element().isvariantable())
                 OV_RaiseError(Error::TypeMismatch);
         } while (!scope.failed() && parser.accept(Token::Comma));
     }
-    if (scope.failed()) return unit.valuestack().popn(count);
+    if (scope.failed()) return OV_Context(unit).valuestack().popn(count);
     OV_FillArray(unit, array, count);
 }
 
@@ -161,19 +164,20 @@ void OV_EvalArgumentsDirect(EvalScope& scope, int count) {
 
 bool OV_EvalForDebugger(EvalScope& scope, std::wstring_view text, Access access) {
     OV_CodeImp& unit = scope.unit();
-    OV_Parse& unitParser = unit.parser();
-    OV_Project* selected = unit.selectedproject() ? unit.selectedproject() : unit.defaultproject();
+    OV_Parse& unitParser = OV_Context(unit).parser();
+    OV_Project* selected =
+        OV_Projects(unit).selectedproject() ? OV_Projects(unit).selectedproject() : OV_Projects(unit).defaultproject();
     const ProjectScope project(unit, scope.macro() ? scope.macro()->project() : *selected);
     const ExtensionLock extensions(scope.macro() ? static_cast<ExtensionHolder&>(scope.macro()->macrosite())
                                                  : *selected);
     ParseScope parsing(unit, text, TextUser::None);
     OV_Parse& parser = parsing.parser();
 
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     std::uint32_t kept = stack.count();
     ScopeExit drop([&] { stack.popto(kept); });
 
-    if (unit.isnet() && !unit.netavailable()) {
+    if (OV_Context(unit).isnet() && !OV_NetAvailable(unit)) {
         OV_RaiseError(Error::NetUnavailable);
         return false;
     }
@@ -183,12 +187,12 @@ bool OV_EvalForDebugger(EvalScope& scope, std::wstring_view text, Access access)
         EvaluateDiagnostic(scope, unitParser, access);
     else
         OV_EvalExprDirect(scope, access);
-    if (!unit.failed()) {
+    if (!OV_Context(unit).failed()) {
         parser.parsecomment();
         if (!parser.at(Token::EndOfLine)) OV_RaiseError(Error::UnexpectedText);
     }
-    if (access == Access::Read && scope.issimple() && !unit.failed()) ShortenText(unit);
-    if (unit.failed()) return false;
+    if (access == Access::Read && scope.issimple() && !OV_Context(unit).failed()) ShortenText(unit);
+    if (OV_Context(unit).failed()) return false;
     if (!IsStore(access)) ++kept;
     return true;
 }

@@ -1,4 +1,5 @@
 #include "engine/values/expr/argument_nodes.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/core/holders.h"
 #include "engine/parser/parser.h"
@@ -27,7 +28,8 @@ public:
 
 // Replaces the value on top by such a proxy.
 template <class Proxy, class... Arguments> void PassThrough(OV_CodeImp& unit, Arguments&&... arguments) {
-    OV_PushValue<WriteBack<Proxy>>(unit, *unit.valuestack().detach(), std::forward<Arguments>(arguments)...);
+    OV_PushValue<WriteBack<Proxy>>(unit, *OV_Context(unit).valuestack().detach(),
+                                   std::forward<Arguments>(arguments)...);
 }
 
 // Replaces the value on top by a temporary of the type.
@@ -36,7 +38,7 @@ void PassCopy(OV_CodeImp& unit, TypeId parameter) {
         OV_PushByValue(unit, parameter, true);
         return;
     }
-    OV_Value& value = *unit.valuestack().top();
+    OV_Value& value = *OV_Context(unit).valuestack().top();
     if (value.isboxed() && !value.isnothing() && !value.getdispqi()) return OV_RaiseError(Error::TypeMismatch);
     OV_PushTypedObject(unit, OV_PopDispQI(unit), parameter);
 }
@@ -52,14 +54,14 @@ void PassVariant(OV_CodeImp& unit, OV_Value& value, TypeId parameter) {
     if (parameter.iscomobject() && stored.vt == VT_EMPTY) return value.setdisp(nullptr);
     Variant converted(stored);
     OV_VariantChangeTypeOrRaise(converted, wanted);
-    if (!unit.failed()) std::swap<VARIANT>(stored, converted);
+    if (!OV_Context(unit).failed()) std::swap<VARIANT>(stored, converted);
 }
 
 } // namespace
 
 bool OV_RefByExpr::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!OV_RunOperand(unit, frame, *wrapped())) return false;
-    OV_Value& value = *unit.valuestack().top();
+    OV_Value& value = *OV_Context(unit).valuestack().top();
     const TypeId parameter = parametertype();
     const TypeId given = value.gettypeid();
 
@@ -80,7 +82,7 @@ bool OV_RefByExpr::execute(OV_CodeImp& unit, ExecFrame& frame) {
     } else if (parameter.resolvealias() != given.resolvealias()) {
         PassCopy(unit, parameter);
     }
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 bool OV_ValByExpr::execute(OV_CodeImp& unit, ExecFrame& frame) {
@@ -91,11 +93,11 @@ bool OV_ValByExpr::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (isObject) {
         PassCopy(unit, parameter);
     } else {
-        ValueStack& stack = unit.valuestack();
+        ValueStack& stack = OV_Context(unit).valuestack();
         stack.top()->assignto(*stack.top(1));
         stack.pop();
     }
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_NameByExpr::text(OV_WStrBuf& out) const {

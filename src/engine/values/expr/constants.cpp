@@ -1,4 +1,5 @@
 #include "engine/values/expr/constants.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/links/net_link.h"
 #include "engine/core/holders.h"
@@ -55,7 +56,7 @@ OV_Op* OV_NewLowerBoundFactor(OV_Parse& parser, bool useOptionBase) {
 }
 
 bool OV_EnumelemNumFactorOp::start(OV_CodeImp& unit) {
-    unit.valuestack().push(value_);
+    OV_Context(unit).valuestack().push(value_);
     return true;
 }
 

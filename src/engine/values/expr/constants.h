@@ -2,6 +2,8 @@
 // is a constant, so nothing changes it, takes its content or frees it.
 #pragma once
 
+#include "engine/core/exec_context.h"
+
 #include "engine/values/expr/operands.h"
 #include "engine/values/kinds/boxed_value.h"
 #include "engine/values/kinds/object_value.h"
@@ -21,7 +23,7 @@ public:
     bool canevalbool() const override { return kIsNumber || std::is_same_v<Value, OV_VariantValue>; }
     bool evalbool(OV_CodeImp& unit) override { return !value_.isnull(unit) && value_.getbool(); }
     bool start(OV_CodeImp& unit) override {
-        unit.valuestack().push(&value_);
+        OV_Context(unit).valuestack().push(&value_);
         return true;
     }
     void text(OV_WStrBuf& out) const override { value_.displaytext(out); }

@@ -1,4 +1,5 @@
 #include "engine/values/expr/expr.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/parser/parser.h"
 #include "engine/values/factories.h"
@@ -9,7 +10,7 @@ bool OV_VtExpr::start(OV_CodeImp& unit) {
         OV_PushNewOfType(unit, type_);
     else
         OV_PushMissing(unit);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_VtExpr::text(OV_WStrBuf& out) const {

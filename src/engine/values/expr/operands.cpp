@@ -1,4 +1,5 @@
 #include "engine/values/expr/operands.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/core/stack_guard.h"
 #include "engine/parser/parser.h"
@@ -18,12 +19,12 @@ bool OV_VarFactorOp::evalbool(OV_CodeImp& unit) { return variable_->evalbool(uni
 
 bool OV_VarFactorOp::start(OV_CodeImp& unit) {
     if (IsStore(getaccess())) {
-        variable_->getvalue(unit, true)->assignwith(unit, *unit.valuestack().top(), getaccess());
-        unit.valuestack().pop();
+        variable_->getvalue(unit, true)->assignwith(unit, *OV_Context(unit).valuestack().top(), getaccess());
+        OV_Context(unit).valuestack().pop();
     } else {
         variable_->pushvalue(unit);
     }
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_VarFactorOp::text(OV_WStrBuf& out) const { variable_->nametypetext(out); }
@@ -41,7 +42,7 @@ bool OV_NewmacroVarFactorOp::start(OV_CodeImp& unit) {
 bool OV_NewmacroVarFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!OV_RunOperand(unit, frame, *creation_)) return false;
     variable()->getvalue(unit, true)->setdisp(OV_PopDisp(unit).get());
-    return !unit.failed() && OV_VarFactorOp::start(unit);
+    return !OV_Context(unit).failed() && OV_VarFactorOp::start(unit);
 }
 
 OV_Op* OV_NewVarFactorOp(OV_Parse& parser, OV_Var* variable, Access access) {
@@ -75,8 +76,8 @@ bool OV_IndexFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
         if (!array_->start(unit)) return false;
     }
     if (!indexes_.runall(unit, frame.stage)) return false;
-    unit.valuestack().top(indexes_.count())->index(unit, static_cast<int>(indexes_.count()), getaccess());
-    return !unit.failed();
+    OV_Context(unit).valuestack().top(indexes_.count())->index(unit, static_cast<int>(indexes_.count()), getaccess());
+    return !OV_Context(unit).failed();
 }
 
 void OV_IndexFactorOp::text(OV_WStrBuf& out) const {
@@ -93,8 +94,8 @@ bool OV_VarIndex1FactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
 }
 
 bool OV_VarIndex1FactorOp::accesselement(OV_CodeImp& unit, std::int32_t index) const {
-    if (unit.failed()) return false;
-    ValueStack& stack = unit.valuestack();
+    if (OV_Context(unit).failed()) return false;
+    ValueStack& stack = OV_Context(unit).valuestack();
     if (IsStore(getaccess())) {
         variable_->getvalue(unit)->putelement(unit, {std::span(&index, 1), *stack.top(), getaccess()});
         stack.pop();
@@ -103,7 +104,7 @@ bool OV_VarIndex1FactorOp::accesselement(OV_CodeImp& unit, std::int32_t index) c
         OV_PushInt32(unit, index);
         stack.top(1)->index(unit, 1, getaccess());
     }
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_VarIndex1FactorOp::text(OV_WStrBuf& out) const {
@@ -140,8 +141,8 @@ void OV_DotFactorOp::text(OV_WStrBuf& out) const {
 
 bool OV_ElemDotFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!OV_DotFactorOp::execute(unit, frame)) return false;
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     stack.top()->assignwith(unit, *stack.top(1), access_);
     stack.popn(2);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }

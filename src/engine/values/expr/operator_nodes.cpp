@@ -1,4 +1,5 @@
 #include "engine/values/expr/operator_nodes.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/parser/keywords.h"
 #include "engine/types/vars/var.h"
@@ -13,18 +14,18 @@ void AppendOperator(OV_WStrBuf& out, Token word) { out.append(L" ").append(OV_To
 } // namespace
 
 bool OV_DyAdicOp::start(OV_CodeImp& unit) {
-    unit.valuestack().top(1)->dyadic(unit, opcode(), nullptr);
-    return !unit.failed();
+    OV_Context(unit).valuestack().top(1)->dyadic(unit, opcode(), nullptr);
+    return !OV_Context(unit).failed();
 }
 
 void OV_DyAdicOp::text(OV_WStrBuf& out) const { AppendOperator(out, token()); }
 
 bool OV_MonAdicOp::start(OV_CodeImp& unit) {
-    unit.valuestack().top()->monadic(unit, opcode(), nullptr);
+    OV_Context(unit).valuestack().top()->monadic(unit, opcode(), nullptr);
     // The result is a Variant, which .NET would box; an operator with a result type of its own gives that type, as it
     // does on a variable.
-    if (unit.isnet() && !unit.failed() && hasowntype()) OV_PushByValue(unit, type_, true);
-    return !unit.failed();
+    if (OV_Context(unit).isnet() && !OV_Context(unit).failed() && hasowntype()) OV_PushByValue(unit, type_, true);
+    return !OV_Context(unit).failed();
 }
 
 bool OV_MonAdicOp::hasowntype() const {
@@ -40,7 +41,7 @@ void OV_MonAdicOp::text(OV_WStrBuf& out) const {
 bool OV_QuickMonAdicOp::start(OV_CodeImp& unit) {
     OV_Value* result = OV_PushNewOfType(unit, gettype());
     variable_->getvalue(unit)->monadic(unit, opcode(), result);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_QuickMonAdicOp::text(OV_WStrBuf& out) const {
@@ -51,7 +52,7 @@ void OV_QuickMonAdicOp::text(OV_WStrBuf& out) const {
 }
 
 void OV_ShortcircuitOp::shortcircuit(OV_CodeImp& unit, std::int32_t& next) const {
-    const bool left = unit.valuestack().top()->getbool();
+    const bool left = OV_Context(unit).valuestack().top()->getbool();
     if (left == continueWhen_) return;
     OV_PushBool(unit, left);
     next = target_;
@@ -77,7 +78,7 @@ bool OV_DyAdicVtExpr::start(OV_CodeImp& unit) {
     OV_Value& left = *left_.value(unit);
     OV_Value& right = *right_.value(unit);
     OV_PushDyadicResult(unit, gettype(), op_, left, right);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 bool OV_DyAdicVtExpr::evalbool(OV_CodeImp& unit) {

@@ -1,4 +1,5 @@
 #include "engine/links/net_link.h"
+#include "engine/core/exec_context.h"
 #include "engine/values/stack_helpers.h"
 #include "engine/values/kinds/array_value.h"
 
@@ -142,7 +143,7 @@ void AnyArrayValue::dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool
     OV_Value* left = OV_PushStr(unit, target ? getstr(StrMode::Lenient) : OV_PopStr(unit, StrMode::Lenient));
     OV_PushStr(unit, std::move(right));
     left->dyadic(unit, op, target, currentModule);
-    if (target) unit.valuestack().pop();
+    if (target) OV_Context(unit).valuestack().pop();
 }
 
 // Elements and bounds
@@ -159,11 +160,11 @@ void AnyArrayValue::redim(OV_CodeImp& unit, int dimensions, bool preserve, TypeI
     ArrayDesc array = descriptor();
     if (requiredynamic()) {
         // The owner goes on reading the elements as the type that it declared.
-        if (!element || element.element().resolvealias(unit.language()).compatible(array.element()))
+        if (!element || element.element().resolvealias(OV_Context(unit).language()).compatible(array.element()))
             return OV_ArrayRedim(unit, array, dimensions, preserve, TypeId::Empty);
         OV_RaiseError(Error::TypeMismatch);
     }
-    unit.valuestack().popn(2 * dimensions + 1);
+    OV_Context(unit).valuestack().popn(2 * dimensions + 1);
 }
 
 void AnyArrayValue::erase() { OV_ArrayErase(descriptor()); }
@@ -228,7 +229,7 @@ void* OV_StorageArrayValue::popelement(OV_CodeImp& unit) const {
         inRange = inRange && index >= bound.lower && index <= bound.upper;
         if (inRange) position = position * bound.count() + (std::int64_t{index} - bound.lower);
     }
-    if (unit.failed()) return nullptr;
+    if (OV_Context(unit).failed()) return nullptr;
     if (inRange) return static_cast<std::byte*>(elements_) + position * type_.element().size();
     OV_RaiseError(Error::IndexOutOfRange);
     return nullptr;
@@ -238,7 +239,7 @@ void OV_StorageArrayValue::index(OV_CodeImp& unit, int indexCount, Access access
     if (indexCount != type_.dimensions() || type_.element() == TypeId::AnyRecord)
         return AnyArrayValue::index(unit, indexCount, access);
 
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     const TypeId elementType = type_.element();
     if (void* data = popelement(unit)) {
         OV_Value* element = OV_PushField(unit, data, {.type = elementType});

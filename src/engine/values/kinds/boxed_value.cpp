@@ -1,4 +1,5 @@
 #include "engine/values/kinds/boxed_value.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/links/net_link.h"
 #include "engine/values/factories.h"
@@ -75,8 +76,8 @@ void BoxValue::assignwith(OV_CodeImp& unit, OV_Value& source, Access access) {
 
 void BoxValue::compoundassign(OV_CodeImp& unit, Access access, _Box* operand) {
     ComPtr<_Box> box = CopyOf(getboxed().get());
-    if (!unit.failed()) OV_BoxExecAssignOp(box.address(), gettypeid(), access, operand);
-    if (!unit.failed()) setboxed(std::move(box));
+    if (!OV_Context(unit).failed()) OV_BoxExecAssignOp(box.address(), gettypeid(), access, operand);
+    if (!OV_Context(unit).failed()) setboxed(std::move(box));
 }
 
 void BoxValue::opassign(OV_CodeImp& unit, BinaryOp op, OV_Value& other) { assignop(unit, op, *this, other); }
@@ -214,7 +215,7 @@ void OV_BoxedindexedValue::index(OV_CodeImp& unit, int indexCount, Access access
     if (!IsStore(access)) return BoxValue::index(unit, indexCount, access);
     OV_RaiseError(Error::NotImplemented);
     // The indexes, this value and the source.
-    unit.valuestack().popn(indexCount + 2);
+    OV_Context(unit).valuestack().popn(indexCount + 2);
 }
 
 void OV_BoxedindexedValue::redim(OV_CodeImp& unit, int dimensions, bool preserve, TypeId element) {
@@ -223,5 +224,5 @@ void OV_BoxedindexedValue::redim(OV_CodeImp& unit, int dimensions, bool preserve
     ComPtr<_Box> box = getboxed();
     ArrayDesc array = ManagedArray(box.address());
     OV_ArrayRedim(unit, array, dimensions, preserve, element);
-    if (!unit.failed()) twin.setboxed(std::move(box));
+    if (!OV_Context(unit).failed()) twin.setboxed(std::move(box));
 }

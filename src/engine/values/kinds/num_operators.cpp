@@ -1,6 +1,7 @@
 // The operators whose left or only operand is a typed number. Unlike those on Variants, they overflow instead of
 // widening.
 #include "engine/links/net_link.h"
+#include "engine/core/exec_context.h"
 #include "engine/values/kinds/num_value.h"
 #include "engine/values/operation.h"
 #include "engine/values/pure/arithmetic.h"
@@ -17,7 +18,7 @@ template <class Num> void Calculate(OV_CodeImp& unit, OV_Value& leftValue, Binar
     const auto right = OV_PopNumber<Operand>(unit);
     const auto left = Operand::get(leftValue);
     // An operand that could not be converted is zero, and dividing by that must not replace its error.
-    if (unit.failed()) return OV_DeliverNumber<Num>(unit, target, {});
+    if (OV_Context(unit).failed()) return OV_DeliverNumber<Num>(unit, target, {});
 
     const auto result = OV_Arith(op, left, right);
     if constexpr (Num::kVartype == VT_R4) {
@@ -98,7 +99,7 @@ bool ApplyDirectly(OV_CodeImp& unit, OV_Value& operand, UnaryOp op, OV_Value& ta
     case UnaryOp::IsObject:
     case UnaryOp::IsReference: target.setbool(false); return true;
     default:
-        return VisitNumberType(ConversionType(op).resolvealias(unit.language()),
+        return VisitNumberType(ConversionType(op).resolvealias(OV_Context(unit).language()),
                                [&]<class Num>(Num) { OV_DeliverNumber<Num>(unit, &target, Num::get(operand)); });
     }
 }
@@ -110,16 +111,17 @@ void OV_NumValue::dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool c
         Bstr right = OV_PopStr(unit, StrMode::Lenient);
         return OV_DeliverStr(unit, target, OV_ConcatTake(getstr(StrMode::Lenient), std::move(right)));
     }
-    OV_Value& right = *unit.valuestack().top();
+    OV_Value& right = *OV_Context(unit).valuestack().top();
     const TypeId rightType = right.gettypeid();
-    if ((op == BinaryOp::Add || op == BinaryOp::Sub) && unit.isnet() && isdate() && MayInvolveTimeSpan(op, right))
+    if ((op == BinaryOp::Add || op == BinaryOp::Sub) && OV_Context(unit).isnet() && isdate() &&
+        MayInvolveTimeSpan(op, right))
         return DateArithmetic(unit, *this, op, target);
     if (rightType.isvariantlike() || rightType.ismanaged()) return OV_Value::dyadic(unit, op, target, currentModule);
 
-    const VARTYPE type = OperatorResultType(unit.language(), op, declvartype(), right.declvartype());
+    const VARTYPE type = OperatorResultType(OV_Context(unit).language(), op, declvartype(), right.declvartype());
     if (!IsNumberType(type)) {
         OV_RaiseError(Error::TypeMismatch);
-        return unit.valuestack().pop();
+        return OV_Context(unit).valuestack().pop();
     }
     if (IsComparison(op) || type == VT_BOOL) {
         VisitNumberType(ComparisonDomain(type), [&]<VARTYPE Type>() {
@@ -137,7 +139,7 @@ void OV_NumValue::monadic(OV_CodeImp& unit, UnaryOp op, OV_Value* target) {
     Variant result = getvariant();
     OV_VariantMonadic(unit, result, op, OperandMode::Typed);
     if (target) return OV_DeliverResult(unit, target, std::move(result));
-    unit.valuestack().pop();
+    OV_Context(unit).valuestack().pop();
     OV_PushVariant(unit, std::move(result));
 }
 

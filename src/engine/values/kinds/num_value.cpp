@@ -1,5 +1,6 @@
 // Conversion and assignment of numbers.
 #include "engine/values/kinds/num_value.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/links/net_link.h"
 #include "engine/values/kinds/boxed_value.h"
@@ -22,7 +23,7 @@ template <class Stored> bool IsGoodConversion(const Stored& number) {
 DATE ManagedDateOperation(OV_CodeImp& unit, BinaryOp op, OV_Value& left, OV_Value& right) {
     OV_BoxedValue result;
     result.assignop(unit, op, left, right);
-    return unit.failed() ? 0 : result.getdate();
+    return OV_Context(unit).failed() ? 0 : result.getdate();
 }
 
 } // namespace
@@ -76,7 +77,7 @@ template <class Num, template <class> class Slot>
 void NumValue<Num, Slot>::assignwith(OV_CodeImp& unit, OV_Value& source, Access access) {
     if (!IsLet(access)) return OV_Value::assignwith(unit, source, access);
     const Type converted = Num::get(source);
-    if (!unit.failed()) store(converted);
+    if (!OV_Context(unit).failed()) store(converted);
 }
 
 template <class Num, template <class> class Slot>
@@ -92,14 +93,14 @@ void NumValue<Num, Slot>::assignop(OV_CodeImp& unit, BinaryOp op, OV_Value& left
     } else {
         constexpr bool kIsDate = Num::kVartype == VT_DATE;
         using Operand = std::conditional_t<kIsDate, DblNum, Num>;
-        if (kIsDate && unit.isnet() && (left.isboxed() || right.isboxed())) {
+        if (kIsDate && OV_Context(unit).isnet() && (left.isboxed() || right.isboxed())) {
             const DATE result = ManagedDateOperation(unit, op, left, right);
-            if (!unit.failed()) storeconverted<DblNum>(result);
+            if (!OV_Context(unit).failed()) storeconverted<DblNum>(result);
             return;
         }
         const Type first = Operand::get(left);
         const Type second = Operand::get(right);
-        if (unit.failed()) return;
+        if (OV_Context(unit).failed()) return;
         const Checked<Type> result = OV_Arith(op, first, second);
         if (!result.ok()) return OV_RaiseError(result.error);
         storeconverted<Operand>(result.value);

@@ -1,4 +1,5 @@
 #include "engine/values/kinds/object_value.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/core/thread_info.h"
 #include "engine/links/com_link.h"
@@ -45,7 +46,7 @@ template <template <class> class Slot> std::unique_ptr<OV_Ansivalue> DispValue<S
 
 template <template <class> class Slot> Variant DispValue<Slot>::getvariant() {
     OV_CodeImp& unit = *OV_CurrentCodeImp();
-    if (unit.isnet()) return Variant(object());
+    if (OV_Context(unit).isnet()) return Variant(object());
     // The default member may assign to the variable that holds the object.
     const ComPtr<IDispatch> held = object();
     Variant member;
@@ -55,7 +56,7 @@ template <template <class> class Slot> Variant DispValue<Slot>::getvariant() {
 
 template <template <class> class Slot> void DispValue<Slot>::setvariant(const VARIANT& value) {
     OV_CodeImp& unit = *OV_CurrentCodeImp();
-    if (unit.isnet()) return setobjvariant(value);
+    if (OV_Context(unit).isnet()) return setobjvariant(value);
     const ComPtr<IDispatch> held = object();
     type_.definedtype()->letdefault(unit, &slot_.get(), isagile(), value);
 }
@@ -97,7 +98,7 @@ OV_Value* OV_DispValue::clone(OV_CodeImp& unit) { return OV_PushObject(unit, obj
 
 Variant OV_ExtDispValue::getvariant() {
     OV_CodeImp& unit = *OV_CurrentCodeImp();
-    if (unit.isnet()) return Variant(object());
+    if (OV_Context(unit).isnet()) return Variant(object());
     const ComPtr<IDispatch> held = object();
     Variant member;
     extension_.getdefault(unit, held.get(), isagile(), member);

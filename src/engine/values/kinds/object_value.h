@@ -2,6 +2,7 @@
 // object's default member wherever a plain value is wanted. A bare IUnknown can only be held, tested and passed on.
 #pragma once
 
+#include "engine/core/object.h"
 #include "engine/values/kinds/event_connection.h"
 #include "engine/values/storage.h"
 

@@ -1,4 +1,5 @@
 #include "engine/values/kinds/str_value.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/values/kinds/ansi_value.h"
 #include "engine/values/operation.h"
@@ -71,7 +72,7 @@ void StringValue::assignwith(OV_CodeImp& unit, OV_Value& source, Access access) 
     switch (access) {
     case Access::Assign:
     case Access::Let:
-        if (Bstr text = source.takestr(StrMode::Plain); !unit.failed()) setstrtake(std::move(text));
+        if (Bstr text = source.takestr(StrMode::Plain); !OV_Context(unit).failed()) setstrtake(std::move(text));
         return;
     case Access::AddAssign:
     case Access::CatAssign: return opassign(unit, CompoundOperator(access), source);
@@ -87,23 +88,23 @@ void StringValue::assignwith(OV_CodeImp& unit, OV_Value& source, Access access) 
 void StringValue::justify(OV_CodeImp& unit, OV_Value& source, Access access) {
     Variant text = getvariant();
     OV_VariantAssignWith(unit, text, source, access);
-    if (!unit.failed()) assignvariant(text);
+    if (!OV_Context(unit).failed()) assignvariant(text);
 }
 
 void StringValue::opassign(OV_CodeImp& unit, BinaryOp op, OV_Value& other) {
     if (!IsConcatenation(op)) return OV_Value::opassign(unit, op, other);
     const ValueText tail(other, ConversionFor(op));
-    if (tail.bytelen() != 0 && !unit.failed()) appendbytes(tail.bstr(), tail.bytelen());
+    if (tail.bytelen() != 0 && !OV_Context(unit).failed()) appendbytes(tail.bstr(), tail.bytelen());
 }
 
 void StringValue::assignop(OV_CodeImp& unit, BinaryOp op, OV_Value& left, OV_Value& right) {
     if (!IsConcatenation(op)) return OV_Value::assignop(unit, op, left, right);
     if (peekstr() && left.peekstr() == peekstr()) return opassign(unit, op, right);
-    if (Bstr joined = Joined(left, op, right); !unit.failed()) setstrtake(std::move(joined));
+    if (Bstr joined = Joined(left, op, right); !OV_Context(unit).failed()) setstrtake(std::move(joined));
 }
 
 void StringValue::dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule) {
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     if (IsConcatenation(op)) {
         Bstr joined = Joined(*this, op, *stack.top());
         stack.pop();
@@ -168,7 +169,7 @@ bool OV_StrValue::takevariant(Variant& content) {
 }
 
 void OV_StrValue::dyadic(OV_CodeImp& unit, BinaryOp op, OV_Value* target, bool currentModule) {
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     if (op != BinaryOp::Cat && stack.top()->isnull(unit)) {
         stack.pop();
         if (target) return target->setnull();

@@ -1,4 +1,5 @@
 #include "engine/values/kinds/variant_value.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/core/thread_info.h"
 #include "engine/links/net_link.h"
@@ -90,7 +91,7 @@ void OV_VariantValue::assignwith(OV_CodeImp& unit, OV_Value& source, Access acce
         // In `v = v(1)` the source locks the very array that is to go, so it is copied and made to let go first.
         OV_VariantValue element(OV_VariantCopyInd(ValueToVariant(source)));
         OV_Storage::takefrom(source);
-        if (!unit.failed()) OV_VariantAssignWith(unit, value_, element, access);
+        if (!OV_Context(unit).failed()) OV_VariantAssignWith(unit, value_, element, access);
         return;
     }
     OV_VariantAssignWith(unit, value_, source, access);
@@ -102,7 +103,7 @@ bool OV_VariantValue::tryappend(OV_CodeImp& unit, BinaryOp op, OV_Value& other) 
     if (!other.peekstr() && !(op == BinaryOp::Cat && !other.isboxed() && IsNumberType(other.storedvartype())))
         return false;
     const ValueText tail(other, StrMode::Lenient);
-    if (tail.bytelen() != 0 && !unit.failed()) OV_AppendBstr(*text, tail.bstr(), tail.bytelen());
+    if (tail.bytelen() != 0 && !OV_Context(unit).failed()) OV_AppendBstr(*text, tail.bstr(), tail.bytelen());
     return true;
 }
 

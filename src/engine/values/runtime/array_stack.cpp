@@ -1,4 +1,5 @@
 #include "engine/values/runtime/array_stack.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/links/net_link.h"
 #include "engine/values/factories.h"
@@ -12,7 +13,7 @@ namespace {
 class Indexes {
 public:
     Indexes(OV_CodeImp& unit, int count) : count_(std::min(count, kCapacity)) {
-        unit.valuestack().popn(count - count_);
+        OV_Context(unit).valuestack().popn(count - count_);
         for (int i = count_; i-- > 0;) values_[i] = OV_PopInt32(unit);
     }
 
@@ -47,18 +48,18 @@ void PushElement(OV_CodeImp& unit, const ArrayDesc& array, std::span<const std::
         }
     } else if (CheckIndexCount(array, indexes)) {
         ComPtr<_Box> container(*array.managedslot());
-        unit.valuestack().pop();
+        OV_Context(unit).valuestack().pop();
         OV_PushBoxedIndexed(unit, std::move(container), element, indexes);
         return;
     }
-    unit.valuestack().pop();
+    OV_Context(unit).valuestack().pop();
     OV_PushNewOfType(unit, element && element != TypeId::AnyRecord ? element : TypeId::Variant);
 }
 
 void AccessElement(OV_CodeImp& unit, const ArrayDesc& array, std::span<const std::int32_t> indexes, Access access) {
     if (!IsStore(access)) return PushElement(unit, array, indexes);
-    OV_ArrayPutElement(unit, array, indexes, *unit.valuestack().top(1), access);
-    unit.valuestack().popn(2);
+    OV_ArrayPutElement(unit, array, indexes, *OV_Context(unit).valuestack().top(1), access);
+    OV_Context(unit).valuestack().popn(2);
 }
 
 std::vector<ArrayBound> PopBounds(OV_CodeImp& unit, int dimensions) {
@@ -107,14 +108,14 @@ void RedimVariant(VARIANT& holder, std::span<const ArrayBound> bounds, bool pres
 void OV_ArrayRedim(OV_CodeImp& unit, ArrayDesc& array, int dimensions, bool preserve, TypeId newElement,
                    VARIANT* holder) {
     const std::vector<ArrayBound> bounds = PopBounds(unit, dimensions);
-    if (!unit.failed()) Redim(array, bounds, preserve, newElement, holder);
-    unit.valuestack().pop();
+    if (!OV_Context(unit).failed()) Redim(array, bounds, preserve, newElement, holder);
+    OV_Context(unit).valuestack().pop();
 }
 
 void OV_VariantRedim(OV_CodeImp& unit, VARIANT& value, int dimensions, bool preserve, TypeId newElement) {
     const std::vector<ArrayBound> bounds = PopBounds(unit, dimensions);
-    if (!unit.failed()) RedimVariant(OV_VariantFollow(value), bounds, preserve, newElement);
-    unit.valuestack().pop();
+    if (!OV_Context(unit).failed()) RedimVariant(OV_VariantFollow(value), bounds, preserve, newElement);
+    OV_Context(unit).valuestack().pop();
 }
 
 void OV_ArrayIndex(OV_CodeImp& unit, const ArrayDesc& array, int indexCount, Access access) {
@@ -129,21 +130,21 @@ void OV_VariantIndex(OV_CodeImp& unit, const VARIANT& value, int indexCount, Acc
 
 void OV_ArrayPutElement(OV_CodeImp& unit, const ArrayDesc& array, std::span<const std::int32_t> indexes,
                         OV_Value& source, Access access) {
-    if (unit.failed()) return;
+    if (OV_Context(unit).failed()) return;
     if (array.ismanaged()) {
         if (!CheckIndexCount(array, indexes)) return;
         OV_PushBoxedIndexed(unit, *array.managedslot(), array.element(), indexes)->assignwith(unit, source, access);
-        unit.valuestack().pop();
+        OV_Context(unit).valuestack().pop();
     } else if (void* data = Locate(array, indexes)) {
         const ArrayLock lock(*array.array());
         IRecordInfo* record = array.element() == TypeId::AnyRecord ? array.recordinfo() : nullptr;
         MakeRefValue(unit, data, array.element(), record)->assignwith(unit, source, access);
-        unit.valuestack().pop();
+        OV_Context(unit).valuestack().pop();
     }
 }
 
 void OV_ArrayBuild(OV_CodeImp& unit, const ArrayDesc& array, int count) {
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     const ArrayBound bound{0, count - 1};
     if (!OV_ArrayDestroy(array) || !RedimArray(array, {.bounds = {&bound, 1}, .copied = true}))
         return stack.popn(count);
@@ -151,7 +152,7 @@ void OV_ArrayBuild(OV_CodeImp& unit, const ArrayDesc& array, int count) {
     for (std::int32_t index = count; index-- > 0;) {
         if (ofVariants) {
             // A reference is kept, so that a ParamArray reaches the caller's variables.
-            Variant element = unit.isnet() ? OV_PopVariantBoxed(unit) : OV_PopVariant(unit);
+            Variant element = OV_Context(unit).isnet() ? OV_PopVariantBoxed(unit) : OV_PopVariant(unit);
             *static_cast<VARIANT*>(OV_ArrayElementAt(*array.array(), index)) = element.detach();
         } else {
             OV_Value& source = *stack.top();

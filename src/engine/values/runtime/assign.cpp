@@ -1,7 +1,9 @@
 #include "engine/values/runtime/assign.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/core/thread_info.h"
 #include "engine/links/com_link.h"
+#include "engine/links/stream_link.h"
 #include "engine/links/net_link.h"
 #include "engine/values/runtime/arrays.h"
 #include "engine/values/runtime/bstrs.h"
@@ -16,9 +18,9 @@ namespace {
 
 void LetDefaultMember(VARIANT& objectReference, Variant value) {
     OV_CodeImp& unit = *OV_CurrentCodeImp();
-    const std::uint32_t depth = unit.valuestack().count();
+    const std::uint32_t depth = OV_Context(unit).valuestack().count();
     OV_LetDefaultValue(unit, objectReference.ppdispVal, OV_PushVariant(unit, std::move(value)));
-    unit.valuestack().popto(depth);
+    OV_Context(unit).valuestack().popto(depth);
 }
 
 // `value` is no reference.
@@ -50,12 +52,12 @@ void SetFromValue(OV_CodeImp& unit, VARIANT& target, OV_Value& source) {
         content = Variant(source.getunk());
     else
         content = ContentOf(source);
-    if (!unit.failed()) OV_VariantSet(target, std::move(content));
+    if (!OV_Context(unit).failed()) OV_VariantSet(target, std::move(content));
 }
 
 void SetFromVariant(OV_CodeImp& unit, VARIANT& target, const VARIANT& source) {
     Variant object = OV_VariantIsDisp(source) ? Variant(OV_VariantGetDisp(source)) : Variant(OV_VariantGetUnk(source));
-    if (!unit.failed()) OV_VariantSet(target, std::move(object));
+    if (!OV_Context(unit).failed()) OV_VariantSet(target, std::move(object));
 }
 
 // LSet and RSet keep the length of the target's text.
@@ -63,7 +65,7 @@ void Justify(OV_CodeImp& unit, VARIANT& target, const VARIANT& source, bool righ
     if (OV_VariantIsRecord(target)) return OV_RaiseError(Error::NotImplemented);
     Bstr field = VariantToString(target);
     const Bstr text = VariantToString(source);
-    if (unit.failed()) return;
+    if (OV_Context(unit).failed()) return;
     const UINT width = field.length();
     std::fill_n(field.get(), width, L' ');
     OV_ReplaceMid(field.get(), text.view(), right ? width - std::min(width, text.length()) : 0, width);
@@ -72,8 +74,8 @@ void Justify(OV_CodeImp& unit, VARIANT& target, const VARIANT& source, bool righ
 
 void TransferWithFile(OV_CodeImp& unit, VARIANT& target, const VARIANT& fileNumber, bool put) {
     const std::int32_t number = OV_VariantToInt32(fileNumber);
-    if (unit.failed()) return;
-    if (OV_Stream* stream = unit.findstream(number))
+    if (OV_Context(unit).failed()) return;
+    if (OV_Stream* stream = OV_FindStream(unit, number))
         OV_VariantGetPut(*stream, put, target);
     else
         OV_RaiseError(Error::FileNotOpen);
@@ -89,7 +91,7 @@ Variant ReferenceTo(const VARIANT& value) {
 
 void StoreResult(OV_CodeImp& unit, VARIANT& target, Variant left, BinaryOp op, VARIANT& right, bool currentModule) {
     OV_VariantDyadic(unit, left, op, right, currentModule);
-    if (!unit.failed()) Let(target, std::move(left));
+    if (!OV_Context(unit).failed()) Let(target, std::move(left));
 }
 
 } // namespace
@@ -104,11 +106,12 @@ void OV_VariantAssign(VARIANT& target, const VARIANT& source) {
 void OV_VariantAssignValue(VARIANT& target, OV_Value& source) {
     if (const VARIANT* held = source.getvariantptr()) return OV_VariantStoreByref(*held, target);
     Variant copy = source.getvariant();
-    if (copy.vt != VT_EMPTY || !OV_CurrentCodeImp()->failed()) OV_VariantSet(target, std::move(copy));
+    if (copy.vt != VT_EMPTY || !OV_Context(*OV_CurrentCodeImp()).failed()) OV_VariantSet(target, std::move(copy));
 }
 
 void OV_VariantAssignWithVariant(OV_CodeImp& unit, VARIANT& target, const VARIANT& source, Access access) {
-    if (IsLet(access)) return unit.isnet() ? OV_VariantStoreByref(source, target) : OV_VariantAssign(target, source);
+    if (IsLet(access))
+        return OV_Context(unit).isnet() ? OV_VariantStoreByref(source, target) : OV_VariantAssign(target, source);
     if (IsCompound(access)) {
         Variant right = ReferenceTo(source);
         return OV_VariantDyadicAssign(unit, target, CompoundOperator(access), right);
@@ -124,10 +127,10 @@ void OV_VariantAssignWithVariant(OV_CodeImp& unit, VARIANT& target, const VARIAN
 }
 
 void OV_VariantAssignWith(OV_CodeImp& unit, VARIANT& target, OV_Value& source, Access access) {
-    if (access == Access::Set || (IsLet(access) && unit.isnet())) return SetFromValue(unit, target, source);
+    if (access == Access::Set || (IsLet(access) && OV_Context(unit).isnet())) return SetFromValue(unit, target, source);
     if (!IsLet(access)) return OV_VariantAssignWithVariant(unit, target, ValueToVariant(source), access);
     Variant content = ContentOf(source);
-    if (!unit.failed()) Let(target, std::move(content));
+    if (!OV_Context(unit).failed()) Let(target, std::move(content));
 }
 
 void OV_VariantDyadicAssign(OV_CodeImp& unit, VARIANT& target, BinaryOp op, VARIANT& right, bool currentModule) {

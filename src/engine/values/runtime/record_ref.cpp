@@ -1,4 +1,5 @@
 #include "engine/values/runtime/record_ref.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/core/stack_guard.h"
 #include "engine/links/com_link.h"
@@ -152,7 +153,7 @@ void OV_RecordText(const RecordRef& record, OV_WStrBuf& out) {
 }
 
 bool OV_RecordField(OV_CodeImp& unit, const RecordRef& record, std::wstring_view name) {
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     Field field;
     if (!FindField(record, name, field)) {
         stack.pop();

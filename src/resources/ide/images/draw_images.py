@@ -155,6 +155,7 @@ def main():
     write_strip('glyphs_frame.txt', [('toolbar_frame.bmp', 33)], grey)
     write_strip('glyphs_userdialog.txt', [('toolbar_dialog_tools.bmp', 14), ('toolbar_dialog_commands.bmp', 13)], grey)
     write_strip('glyphs_list.txt', [('list_kinds.bmp', 16)], (0xFF, 0xFF, 0xFF))
+    write_strip('glyphs_buttons.txt', [('button_up.bmp', 1), ('button_down.bmp', 1)], grey)
     for title, rows in read_pictures('cursors_icons.txt'):
         words = title.split()
         if words[0] == 'cursor':

@@ -66,6 +66,54 @@ HRESULT TestDispatch::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* para
     return S_OK;
 }
 
+BoxAnswerer::BoxAnswerer(int button) : button_(button), thread_([this] { watch(); }) {}
+
+BoxAnswerer::~BoxAnswerer() {
+    stop_ = true;
+    thread_.join();
+}
+
+std::vector<std::wstring> BoxAnswerer::texts() const {
+    const std::lock_guard<std::mutex> hold(lock_);
+    return texts_;
+}
+
+void BoxAnswerer::clear() {
+    const std::lock_guard<std::mutex> hold(lock_);
+    texts_.clear();
+}
+
+void BoxAnswerer::watch() {
+    while (!stop_) {
+        HWND found = nullptr;
+        EnumWindows(
+            [](HWND window, LPARAM result) -> BOOL {
+                DWORD process = 0;
+                GetWindowThreadProcessId(window, &process);
+                wchar_t name[16] = {};
+                GetClassNameW(window, name, 16);
+                if (process != GetCurrentProcessId() || std::wstring(name) != L"#32770" || !IsWindowVisible(window))
+                    return TRUE;
+                *reinterpret_cast<HWND*>(result) = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        if (found) {
+            wchar_t text[1024] = {};
+            if (HWND label = GetDlgItem(found, 0xFFFF)) GetWindowTextW(label, text, 1024);
+            if (onBox) onBox();
+            {
+                const std::lock_guard<std::mutex> hold(lock_);
+                texts_.emplace_back(text);
+            }
+            // Posted, as a click would be: a box ended by a sent message may drop the next message it takes.
+            PostMessageW(found, WM_COMMAND, static_cast<WPARAM>(button_), 0);
+            while (!stop_ && IsWindow(found) && IsWindowVisible(found)) Sleep(10);
+        }
+        Sleep(20);
+    }
+}
+
 void Pump(int milliseconds) {
     const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
     MSG message;

@@ -6,9 +6,12 @@
 
 #include <oaidl.h>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace debugger_host {
@@ -42,6 +45,29 @@ public:
 private:
     ~TestDispatch() = default;
     ULONG references_ = 1;
+};
+
+// Answers every message box of this process from a thread of its own, so that a test never waits for a person:
+// each box's text is kept, `onBox` (when set) runs on that thread while the box is up, then `button` is pressed.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(int button = IDOK);
+    ~BoxAnswerer();
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+    std::vector<std::wstring> texts() const;
+    void clear();
+    std::function<void()> onBox;
+
+private:
+    void watch();
+
+    int button_;
+    std::atomic<bool> stop_ = false;
+    mutable std::mutex lock_;
+    std::vector<std::wstring> texts_;
+    std::thread thread_;
 };
 
 // Handles messages until the queue is empty, or for at most `milliseconds`.

@@ -28,6 +28,7 @@ constexpr int kEditor = 106;
 constexpr long kSetDebuggerAttached = 17;
 constexpr int kStartResume = 361;
 constexpr int kToggleBreak = 369;
+constexpr int kStepOver = 366;
 
 HWND debugged = nullptr;
 HWND debugger = nullptr;
@@ -127,6 +128,12 @@ TEST(RemotePair, TheDebuggerShowsTheOtherModuleStopsAtItsMarkAndEvaluatesThere) 
     wire.clear();
     ASSERT_TRUE(PumpUntil([&] { return WindowText(immediate).find(L"?x\r\n1") != std::wstring::npos; }))
         << WindowText(immediate) << wire;
+
+    // A step on the other side: the Stack pane follows it to the next line.
+    SendMessageW(debugger, FRM_RUNCOMMAND, 0, kStepOver);
+    ASSERT_TRUE(PumpUntil([] { return WindowText(GetDlgItem(debugger, kStack)).find(L"#  4]") != std::wstring::npos; }))
+        << WindowText(GetDlgItem(debugger, kStack)) << wire;
+    EXPECT_TRUE(CU_Paused(unit.get()));
 
     // On to the end: the print reaches both Immediate panes once.
     SendMessageW(debugger, FRM_RUNCOMMAND, 0, kStartResume);

@@ -596,4 +596,120 @@ TEST(IdeUserDialogEditor, AChangedGridIsAChangeOfTheBlock) {
     EXPECT_EQ(SplitLines(code.text())[0], L"\tBegin Dialog UserDialog 400,203 ' %GRID:20,7,0,1");
 }
 
+HWND PropertyPane() {
+    for (HWND window : ThreadWindows())
+        if (GetDlgItem(window, 130) && GetDlgItem(window, 144)) return window;
+    return nullptr;
+}
+
+// A step that lets time pass, so that the next press is no second half of a double click.
+Step Pause(DWORD milliseconds) {
+    return [milliseconds, start = DWORD{0}](HWND) mutable {
+        if (!start) start = GetTickCount();
+        return GetTickCount() - start > milliseconds;
+    };
+}
+
+// A press, a move of some pixels and a release inside an item, at its middle.
+void PressAndMove(HWND item, int dx) {
+    RECT r{};
+    GetClientRect(item, &r);
+    const POINT from{r.right / 2, r.bottom / 2};
+    Drag(item, from, {from.x + dx, from.y});
+}
+
+constexpr DWORD kNoDoubleClick = 700; // more than the double-click time of 550 ms
+
+TEST(IdeUserDialogEditor, TheMouseMovesAnItemFromThreePixelsOnAndADoubleClickOpensThePane) {
+    EditorWindow code;
+    // Without snapping, so that a move of a few pixels shows in the numbers.
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,0\r\n"
+                 L"\t\tPushButton 200,140,90,21,\"Go\",.go\r\n"
+                 L"\t\tOKButton 10,7,90,21\r\n"
+                 L"\tEnd Dialog\r\n");
+    code.select(0, 0);
+    Session script;
+    script.answers = {IDCANCEL, IDNO}; // the first close is cancelled, the second drops the changes
+    std::wstring afterTwo, afterThree, afterDelete;
+    bool okToolBefore = true, okToolAfter = false, paneOpened = false, openAfterCancel = false;
+    HWND pane = nullptr;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 2; },
+        [&](HWND editor) {
+            PressAndMove(ItemFrames(editor)[0], 2);
+            afterTwo = StatusText(editor);
+            return true;
+        },
+        Pause(kNoDoubleClick),
+        [&](HWND editor) {
+            PressAndMove(ItemFrames(editor)[0], 3);
+            afterThree = StatusText(editor);
+            return true;
+        },
+        Pause(kNoDoubleClick),
+        [&](HWND editor) {
+            // The button is selected: two quick presses on it are a double click.
+            const HWND push = ItemFrames(editor)[0];
+            PressAndMove(push, 0);
+            PressAndMove(push, 0);
+            return true;
+        },
+        [&](HWND) {
+            pane = PropertyPane();
+            if (!pane) return false;
+            paneOpened = true;
+            PostMessageW(pane, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [&](HWND editor) {
+            if (IsWindow(pane) && IsWindowVisible(pane)) return false;
+            // With the OK button gone its tool comes back.
+            okToolBefore = SendMessageW(GetDlgItem(editor, kPalette), kToolbarIsEnabled, kOkButtonTool, 0) != 0;
+            PressAndMove(ItemFrames(editor)[1], 0); // selects it: no double click
+            PressKey(editor, VK_DELETE);
+            afterDelete = StatusText(editor);
+            okToolAfter = SendMessageW(GetDlgItem(editor, kPalette), kToolbarIsEnabled, kOkButtonTool, 0) != 0;
+            PostMessageW(editor, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+        [&](HWND editor) {
+            if (script.messages.empty()) return false;
+            openAfterCancel = IsWindow(editor) && IsWindowVisible(editor);
+            PostMessageW(editor, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDCANCEL);
+    EXPECT_EQ(afterTwo, L"1: [1] PushButton 200,140,90,21,\"Go\",.go") << "two pixels do not move it";
+    EXPECT_NE(afterThree.find(L"PushButton "), std::wstring::npos);
+    EXPECT_EQ(afterThree.find(L"PushButton 200,140,"), std::wstring::npos) << "three pixels do: " << afterThree;
+    EXPECT_TRUE(paneOpened) << "a double click on the selected item opens the property pane";
+    EXPECT_FALSE(okToolBefore);
+    EXPECT_TRUE(okToolAfter) << "deleting the OK button enables its tool again";
+    EXPECT_NE(afterDelete.find(L"PushButton"), std::wstring::npos) << "the item before it is selected";
+    EXPECT_EQ(script.messages, (std::vector<std::wstring>{L"Save UserDialog changes?", L"Save UserDialog changes?"}));
+    EXPECT_TRUE(openAfterCancel) << "Cancel keeps the editor open";
+    EXPECT_EQ(code.text(), L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,0\r\n"
+                           L"\t\tPushButton 200,140,90,21,\"Go\",.go\r\n"
+                           L"\t\tOKButton 10,7,90,21\r\n"
+                           L"\tEnd Dialog\r\n")
+        << "No leaves the code as it was";
+}
+
+TEST(IdeUserDialogEditor, ItsWindowClassesAndProceduresAreThere) {
+    const HMODULE module = GetModuleHandleW(L"ovb9_64.dll");
+    ASSERT_NE(module, nullptr);
+    for (const char* name :
+         {"FindReplaceHook",  "AbortFunc",        "AbortDlgProc",        "ReferencesDlgProc", "ListWindowProc",
+          "DlgEditProc",      "PropDlgProc",      "GridSettingsDlgProc", "GrabWindowProc",    "DialogWindowProc",
+          "SelectWindowProc", "SubclassWndProc0", "SubclassWndProc1",    "SubclassWndProc2",  "SubclassWndProc3",
+          "SubclassWndProc4", "SubclassWndProc5", "SubclassWndProc6",    "SubclassWndProc7",  "SubclassWndProc8",
+          "SubclassWndProc9"})
+        EXPECT_NE(GetProcAddress(module, name), nullptr) << name;
+    for (const wchar_t* name : {L"OV_QE_Grab.9", L"OV_QE_DialogView.9", L"OV_QE_Select.9"}) {
+        WNDCLASSEXW info{sizeof(info)};
+        EXPECT_TRUE(GetClassInfoExW(module, name, &info)) << testing::PrintToString(std::wstring(name));
+    }
+}
+
 } // namespace

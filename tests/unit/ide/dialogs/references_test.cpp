@@ -136,8 +136,8 @@ TEST(IdeReferenceList, AnOlderLineTakesTheBestRegisteredVersionAndKeepsItsName) 
 
 TEST(IdeReferenceList, LinesTheListCannotShowOrLoadAreWrittenBackUnchanged) {
     // A project line, a .NET line in a COM module, an unloadable unnamed COM line (it leaves the list), a named
-    // unloadable one (it stays, marked bad), and a line that matches what the host supplies (it joins the fixed
-    // block), in between two ordinary lines.
+    // unloadable one (it stays, marked bad), and a line that matches what the host supplies (it stays the
+    // module's, checked and free to change), in between two ordinary lines.
     const std::wstring unknown = L"{99999999-0000-0000-0000-000000000001}";
     const std::vector<std::wstring> module = {
         L"'#Reference " + std::wstring(kGuidA) + L"#1.0#0#C:\\lib.tlb#A#LibA",
@@ -151,7 +151,8 @@ TEST(IdeReferenceList, LinesTheListCannotShowOrLoadAreWrittenBackUnchanged) {
     list.Add(Registered(kGuidA, L"1.0", 1, 0, L"A"), true);
     list.Add(Registered(kGuidB, L"1.0", 1, 0, L"B"), true);
     Fill(list, module, {L"'#Reference " + std::wstring(kGuidB) + L"#1.0#0#C:\\lib.tlb#B"});
-    EXPECT_TRUE(list.At(0).fixed);
+    EXPECT_TRUE(list.At(0).checked);
+    EXPECT_FALSE(list.At(0).fixed);
     EXPECT_EQ(ide::WriteReferenceText(module, {&list}), Joined(module));
 
     // Unchecking an entry drops only its line; a newly checked one takes the last place of a written line.

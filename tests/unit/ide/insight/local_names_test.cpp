@@ -111,6 +111,22 @@ TEST_F(LocalNamesTest, TheWithChainAtTheCaretJoinsDottedExpressionsOutwards) {
         ide::Sheet& sheet = Load(text, c.line);
         EXPECT_EQ(ide::WithExpressionAtCaret(*frame_, *sheet.document).View(), c.chain) << c.line;
     }
+
+    // A leading "." continues the With at the caret (the members browser's expression); "." alone is the With
+    // expression; outside every With it comes to nothing; any other expression stays.
+    const struct {
+        int line;
+        const wchar_t* expression;
+        const wchar_t* continued;
+    } continued[] = {
+        {6, L".Value", L"Sheets*.Range*.Value"}, {6, L".", L"Sheets*.Range*"},
+        {8, L".Name", L"Sheets*.Name"},          {10, L".Name", L""},
+        {6, L"Other.Top", L"Other.Top"},         {6, L"", L""},
+    };
+    for (const auto& c : continued) {
+        Load(text, c.line);
+        EXPECT_EQ(ide::ContinueWithExpression(*frame_, c.expression).View(), c.continued) << c.line << c.expression;
+    }
 }
 
 } // namespace

@@ -272,8 +272,6 @@ TEST_F(SheetModelTest, LookupsGoOneUsedSheetDeep) {
     ide::AppendSheetCompletion(*sheet, completion, false, false);
     EXPECT_NE(completion.View().find(L"Near J\r\n"), std::wstring_view::npos) << completion.Text();
     EXPECT_EQ(completion.View().find(L"Remote"), std::wstring_view::npos) << completion.Text();
-    sheet->usedSheets.clear();
-    used.usedSheets.clear();
 }
 
 TEST_F(SheetModelTest, TheModelIsBuiltOnceUntilReset) {

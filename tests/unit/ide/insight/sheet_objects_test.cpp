@@ -41,7 +41,6 @@ TEST_F(SheetObjectsTest, ObjectsOfASourceClassGetNewHandlersAtEveryCheck) {
 
     ide::ClearSheetObjects(*sheet);
     EXPECT_TRUE(sheet->objects.empty());
-    sheet->usedSheets.clear();
 }
 
 // Once the declarations end is computed again after an edit, the next idle pass examines the objects.

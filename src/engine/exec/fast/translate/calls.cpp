@@ -86,6 +86,9 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
         bindings.push_back(bind(parameter(i), *node.arguments()[i], localsBefore, lockedArrays));
     }
     site.bindings = code_.keep(bindings);
+    site.numbersOnly = std::ranges::all_of(bindings, [](const Binding& binding) {
+        return binding.kind <= Binding::Kind::Number8 && !binding.copy && !binding.from.indirect;
+    });
     site.lockedArrays = code_.keep(lockedArrays);
     site.line = code_.line();
 

@@ -1,4 +1,5 @@
 #include "engine/values/expr/parse/folding.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/parser/parser.h"
 #include "engine/values/expr/operands.h"
@@ -74,12 +75,12 @@ private:
         if (type.isstringlike() ? result != TypeId::String : result == TypeId::String || result.isvariantlike())
             return nullptr;
 
-        if (unit_.failed()) return nullptr;
+        if (OV_Context(unit_).failed()) return nullptr;
         const IgnoreErrorsScope quietly(parser_);
-        const std::uint32_t depth = unit_.valuestack().count();
-        unit_.valuestack().push(&operand);
+        const std::uint32_t depth = OV_Context(unit_).valuestack().count();
+        OV_Context(unit_).valuestack().push(&operand);
         operand.monadic(unit_, op.opcode(), nullptr);
-        if (!unit_.failed()) OV_PushByValue(unit_, op.gettype(), true);
+        if (!OV_Context(unit_).failed()) OV_PushByValue(unit_, op.gettype(), true);
         return popconstant(depth, op.gettype(), quietly.failed());
     }
 
@@ -89,17 +90,17 @@ private:
         const TypeId type = TypeId::dyadictype(unit_, left.gettypeid(), right.gettypeid(), op);
         if (type.ismanaged()) return nullptr;
 
-        if (unit_.failed()) return nullptr;
+        if (OV_Context(unit_).failed()) return nullptr;
         const IgnoreErrorsScope quietly(parser_);
-        const std::uint32_t depth = unit_.valuestack().count();
+        const std::uint32_t depth = OV_Context(unit_).valuestack().count();
         OV_PushDyadicResult(unit_, type, op, left, right);
         return popconstant(depth, type, quietly.failed());
     }
 
     // A constant expression that fails, such as 1 / 0, is left to fail when it runs, where it can be trapped.
     OV_Op* popconstant(std::uint32_t depth, TypeId type, bool failed) {
-        if (failed || unit_.failed()) {
-            unit_.valuestack().popto(depth);
+        if (failed || OV_Context(unit_).failed()) {
+            OV_Context(unit_).valuestack().popto(depth);
             return nullptr;
         }
         const Variant value = OV_PopVariantBoxed(unit_);

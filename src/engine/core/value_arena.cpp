@@ -1,4 +1,4 @@
-#include "engine/values/value_arena.h"
+#include "engine/core/value_arena.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,10 +1,12 @@
 // The stack on which expressions, arguments and built-in routines leave values for one another. It owns them: popping
-// releases. Pushing and popping run for nearly every node, so both are inline and cost one comparison.
+// releases. Pushing and popping run for nearly every node, so both are inline and cost one comparison. The stack holds
+// only pointers; the pops, which release what they pop, are defined with the values (engine/values/value.h).
 #pragma once
 
-#include "engine/values/value.h"
-
+#include <cstddef>
 #include <cstdint>
+
+class OV_Value;
 
 class ValueStack {
 public:
@@ -31,20 +33,10 @@ public:
         reserveone();
         *end_++ = value;
     }
-    void pop() {
-        if (end_ <= floor_) [[unlikely]]
-            return underflow();
-        (*--end_)->release();
-    }
-    void popn(std::uint32_t n) {
-        if (end_ - floor_ < static_cast<std::ptrdiff_t>(n)) [[unlikely]]
-            return underflow();
-        while (n--) (*--end_)->release();
-    }
+    inline void pop();
+    inline void popn(std::uint32_t n);
     // Pops whatever lies above the first `remaining` values.
-    void popto(std::uint32_t remaining) {
-        if (count() > remaining) popn(count() - remaining);
-    }
+    inline void popto(std::uint32_t remaining);
     // Removes the top value without releasing it.
     OV_Value* detach() { return *--end_; }
 
