@@ -1267,3 +1267,160 @@ TEST_F(HostDayTest, TheFrameTakesItsTextFromAHandleAndDroppedFiles) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HostDayTest, HostNumbersAnswerForTheirCommands) {
+    const struct {
+        unsigned hostNumber;
+        LRESULT checked;
+    } checks[] = {
+        {59, 1}, // Toggle Toolbar: shown
+        {60, 1}, // Toggle Status Bar: shown
+        {62, 0}, // Toggle Split: off
+        {69, 1}, // Tab Width 4
+        {66, 0}, // Tab Width 1
+        {65, 0}, // Tab as Spaces
+        {74, 1}, // design mode
+    };
+    for (const auto& c : checks)
+        EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, c.hostNumber) != 0, c.checked != 0) << c.hostNumber;
+    send(FRM_SETFEATURES, OVB_FEATURE_TOOLBAR, 0);
+    send(FRM_SETTABWIDTH, 0, 2);
+    Pump();
+    EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, 59), 0);
+    EXPECT_FALSE(IsWindowVisible(child(100)));
+    EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, 67), 1);
+    EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, 69), 0);
+
+    // Without the run flag a host number tells whether its command is available.
+    EXPECT_NE(send(FRM_HOSTCOMMAND, kHostStartResume, 0), 0);
+    EXPECT_EQ(send(FRM_HOSTCOMMAND, kHostEnd, 0), 0);
+    EXPECT_NE(send(FRM_HOSTCOMMAND, 32763, 0), 0); // bring to front: always available
+
+    // Which keys the frame claims: the editing keys always, the debugging keys of an embedded frame never.
+    EXPECT_NE(send(FRM_ISACCELERATOR, 0x200 | 'Z'), 0);
+    EXPECT_EQ(send(FRM_ISACCELERATOR, VK_F5), 0);
+    send(FRM_SETFRAMEKIND, 0, 2);
+    EXPECT_EQ(send(FRM_ISACCELERATOR, VK_F5), 0); // asking makes the frame embedded again
+
+    // A module's caption: the untitled name's, a path's file name.
+    wchar_t buffer[4096] = L"?A1";
+    EXPECT_EQ(send(FRM_GETMODULECAPTION, 4096, reinterpret_cast<LPARAM>(buffer)), 0);
+    EXPECT_STREQ(buffer, L"Macro1");
+    wcscpy(buffer, L"C:\\work\\tools.bas");
+    send(FRM_GETMODULECAPTION, 4096, reinterpret_cast<LPARAM>(buffer));
+    EXPECT_STREQ(buffer, L"tools.bas");
+
+    // The combo lists and the module-properties button come with list mode 2.
+    send(FRM_SETLISTMODE, 0, 2);
+    Pump();
+    EXPECT_EQ(send(FRM_GETLISTMODE), 2);
+    EXPECT_TRUE(IsWindowVisible(child(109)));
+    EXPECT_TRUE(IsWindowVisible(child(110)));
+    EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, 0xFFFF), send(FRM_GETCOMMANDCHECKED, 0)); // unknown numbers use id 0
+
+    HMENU popup = reinterpret_cast<HMENU>(send(FRM_LOADPOPUPMENU));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_GT(GetMenuItemCount(popup), 0);
+    DestroyMenu(popup);
+    EXPECT_NE(send(FRM_LOADACCELERATORS), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Null pointers and numbers out of range where a host might slip: each is answered, and the frame lives on.
+TEST_F(HostDayTest, NullPointersAndStrayNumbersDoNotBringTheHostDown) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } strays[] = {
+        {FRM_CREATEHANDLERS, 0, 0},
+        {FRM_CREATEHANDLER, 0, 0},
+        {FRM_SHOWERROR, 1, 0},
+        {FRM_SWAPCALLBACKS, 0, 0},
+        {FRM_GETCOMMANDCAPTION, 6, 0},
+        {FRM_GETCOMMANDDESCRIPTION, 6, 0},
+        {FRM_GETCOMMANDTEXT, 361, 0},
+        {FRM_GETCOMMANDCAPTION, 0xFFFF, 0},
+        {FRM_GETCOMMANDTEXT, 0xFFFF, 0},
+        {FRM_SETICONLARGE, 0, 0x1234},
+        {FRM_SETICONSMALL, 0, 0x1234},
+        {FRM_SETICONSMALL2, 0, 0x1234},
+        {FRM_SETEDITORFONT, 0, 0},
+        {FRM_UPDATEMENU, 0, 0},
+        {FRM_PRUNEMENU, 0, 0},
+        {FRM_CLICKAT, 0xFFFF, 0xFFFF},
+        {FRM_BEGINSPLITDRAG, 5, 0},
+        {FRM_SELECTSHEET, 0, -1},
+        {FRM_SHOWSHEET, 0, -1},
+        {FRM_CLOSESHEET, 0, -1},
+        {FRM_SETCOLOR, static_cast<WPARAM>(-1), 0},
+        {FRM_GETCOLOR, static_cast<WPARAM>(-1), 0},
+        {FRM_EDITEVENT, 0, 0},
+        {FRM_EDITEVENT, 1, 0},
+        {FRM_DEBUGGERTEXT, static_cast<WPARAM>(-3), 0},
+        {FRM_REMOTEATTACH, 0, 0}, // detaching what is not attached
+        {FRM_PROJECT, 3, 0},
+        {FRM_PROJECT, 2, 0},
+        {FRM_SETEVALVALUE, 0, 0},
+        {FRM_SETOBJECTSPEC, 0, 0},
+        {FRM_SETBLOCKEDKEYWORDS, 0, 0},
+        {FRM_SETHIDDENCODE, 3, 0},
+        {FRM_GETMODULE, 1, 0},
+        {FRM_LOADMODULE, 0, 0},
+        {FRM_UNLOADMODULE, 0, 0},
+        {FRM_SETVBNAME, 0, 0},
+        {FRM_GETVBNAME, 0, 0},
+        {FRM_SETINSTANCING, 0, 99},
+        {FRM_SETSHEETTEXT, 2, 0},
+        {FRM_GETSHEETFULLTEXT, 0, 0},
+        {FRM_FIRE, 0, -1},
+        {FRM_SPECIAL11, 0, 0},
+        {FRM_STATUSTEXT, 99999, 0},
+        {FRM_MESSAGEBOX, 0, 99999},
+        {FRM_ADDRECENTFILE, 0, 0},
+        {FRM_SETOPENFOLDER, 0, 0},
+        {FRM_SETHELPFILE, 0, 0},
+        {FRM_SETSPLIT, 0, -50},
+        {FRM_SETMARGIN, 0, -5},
+        {FRM_SETFRAMEKIND, 0, 9},
+        {FRM_SETFEATURES, 0xFFFFFFFF, 0},
+        {FRM_SETFEATURES, 0xFFFFFFFF, 0xFFFF},
+        {FRM_SETFEATURES, 0xFFFFFFFF, 0x4003},
+        {EM_SETHANDLE, 0, 0},
+        {EM_GETLINE, 0, 0},
+        {WM_GETTEXT, 0, 0},
+        {WM_GETTEXT, 5, 0},
+        {WM_SETTEXT, 0, 0},
+    };
+    for (const auto& c : strays) {
+        SendMessageW(frame_, c.message, c.wParam, c.lParam);
+        Pump(200);
+        ASSERT_TRUE(IsWindow(frame_)) << c.message;
+    }
+    // The frame still works afterwards.
+    SendMessageW(frame_, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Sub Main\r\n\tDebug.Print \"still\"\r\nEnd Sub\r\n"));
+    Pump();
+    send(FRM_RUNCOMMAND, 0, kStartResume);
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"still") != std::wstring::npos; }));
+
+    // Without its code unit the frame answers as it must and closes cleanly.
+    EXPECT_EQ(send(FRM_SETCODEUNIT, 0, 0), 0);
+    EXPECT_EQ(send(FRM_HASNOUNIT), 1);
+    EXPECT_EQ(sendText(FRM_RUNTHIS, 0, L"Sub Main\r\nEnd Sub\r\n"), 1);
+    EXPECT_EQ(send(FRM_SYNTAXCHECK), 0);
+    send(FRM_RUNCOMMAND, 0, kStartResume);
+    Pump();
+    send(WM_CLOSE);
+    Pump();
+    EXPECT_FALSE(IsWindow(frame_));
+}
+
+} // namespace
