@@ -1424,3 +1424,99 @@ TEST_F(HostDayTest, NullPointersAndStrayNumbersDoNotBringTheHostDown) {
 }
 
 } // namespace
+
+namespace {
+
+HWND doomedFrame = nullptr;
+int printsSeen = 0;
+void CALLBACK DestroyOnThirdPrint(HWND frame, const wchar_t*) {
+    if (++printsSeen == 3 && frame == doomedFrame) DestroyWindow(frame);
+}
+HWND pausedFrame = nullptr;
+void CALLBACK PauseFromTimer(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    SendMessageW(pausedFrame, FRM_SETPAUSED, 0, 1);
+}
+
+// The host destroys the frame from inside a callback while the script runs in the frame's own window procedure.
+TEST_F(HostDayTest, AFrameDestroyedByItsHostInTheMiddleOfARun) {
+    doomedFrame = frame_;
+    printsSeen = 0;
+    send(FRM_SETDEBUGPRINTCALLBACK, 0, reinterpret_cast<LPARAM>(&DestroyOnThirdPrint));
+    SendMessageW(frame_, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(
+                     L"Sub Main\r\n\tDo\r\n\t\tDebug.Print \"on\"\r\n\t\tDoEvents\r\n\tLoop\r\nEnd Sub\r\n"));
+    Pump();
+    ComPtr<_CodeUnit> code = unit();
+    send(FRM_RUNCOMMAND, 0, kStartResume);
+    Pump(500);
+    EXPECT_FALSE(IsWindow(frame_));
+    EXPECT_GE(printsSeen, 3);
+    EXPECT_FALSE(CU_Running(code.get()));
+    doomedFrame = nullptr;
+}
+
+TEST_F(HostDayTest, TheHostPausesARunAndEndsIt) {
+    pausedFrame = frame_;
+    SendMessageW(frame_, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Sub Main\r\n\tDo\r\n\t\tDoEvents\r\n\tLoop\r\nEnd Sub\r\n"));
+    Pump();
+    SetTimer(nullptr, 0, 300, PauseFromTimer);
+    const UINT_PTR guard = SetTimer(nullptr, 0, 8000, [](HWND, UINT, UINT_PTR t, DWORD) {
+        KillTimer(nullptr, t);
+        SendMessageW(pausedFrame, FRM_SETRUNNING, 0, 0);
+    });
+    send(FRM_RUNCOMMAND, 0, kStartResume); // returns once paused
+    KillTimer(nullptr, guard);
+    EXPECT_EQ(send(FRM_ISPAUSED), 1);
+    EXPECT_EQ(send(FRM_ISRUNNING), 1);
+    Pump(300);
+    EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [break]");
+    EXPECT_EQ(send(FRM_SETRUNNING, 0, 0), 0);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
+    Pump(300);
+    EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [design]");
+    pausedFrame = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HostDayTest, RecentFilesOpenOrLeaveTheList) {
+    const std::wstring present = TempFile(L"ovb_day_recent.bas");
+    {
+        std::ofstream out(present.c_str(), std::ios::binary);
+        out << "Sub Main\r\n\tDebug.Print \"recent\"\r\nEnd Sub\r\n";
+    }
+    const std::wstring missing = TempFile(L"ovb_day_gone.bas");
+    DeleteFileW(missing.c_str());
+    send(FRM_SETFEATURES, OVB_FEATURE_FILECOMMANDS | OVB_FEATURE_SHEETTABS,
+         OVB_FEATURE_FILECOMMANDS | OVB_FEATURE_SHEETTABS);
+    sendText(FRM_ADDRECENTFILE, 0, present.c_str());
+    sendText(FRM_ADDRECENTFILE, 0, missing.c_str());
+    Pump();
+    EXPECT_EQ(text(FRM_GETRECENTFILE), missing);
+
+    // The missing one cannot be opened and leaves the list (the frame says so in a box, answered here).
+    send(FRM_RUNCOMMAND, 0, 311);
+    Pump(500);
+    EXPECT_EQ(text(FRM_GETRECENTFILE), present);
+    EXPECT_EQ(boxesAnswered, 1) << lastBox;
+    EXPECT_NE(lastBox.find(L"Can't open macro/module file."), std::wstring::npos) << lastBox;
+    // The present one opens and stays first.
+    send(FRM_RUNCOMMAND, 0, 311);
+    Pump();
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\n\tDebug.Print \"recent\"\r\nEnd Sub\r\n");
+    EXPECT_EQ(text(FRM_GETRECENTFILE), present);
+
+    // A second sheet may not be written under the name of the open one.
+    send(FRM_RUNCOMMAND, 0, 300);
+    Pump();
+    ASSERT_EQ(send(FRM_GETSHEETCOUNT), 2);
+    EXPECT_EQ(sendText(FRM_SAVEOPEN, 0, present.c_str()), 1);
+    EXPECT_EQ(FileBytes(present), "Sub Main\r\n\tDebug.Print \"recent\"\r\nEnd Sub\r\n");
+    DeleteFileW(present.c_str());
+}
+
+} // namespace
