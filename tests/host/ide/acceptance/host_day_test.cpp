@@ -1520,3 +1520,74 @@ TEST_F(HostDayTest, RecentFilesOpenOrLeaveTheList) {
 }
 
 } // namespace
+
+namespace {
+
+const wchar_t* const kNested = L"Sub Main\r\n\tDim a\r\n\ta = 7\r\n\tInner\r\nEnd Sub\r\n"
+                               L"Sub Inner\r\n\tDim b\r\n\tb = 3\r\n\tDebug.Print b\r\nEnd Sub\r\n";
+
+TEST_F(HostDayTest, TheStackPaneListsTheCallsAndChoosesTheLevelToEvaluate) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kNested));
+    Pump();
+    breakAt(9);
+    runToBreak();
+    ASSERT_EQ(send(FRM_ISPAUSED), 1);
+    HWND stack = child(kStack);
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(stack).find(L"2: [") != std::wstring::npos; })) << WindowText(stack);
+    const std::wstring calls = WindowText(stack);
+    EXPECT_TRUE(calls.starts_with(L"1: [Macro1#  4] ")) << calls;
+    EXPECT_NE(calls.find(L"\r\n2: [Macro1#  9] "), std::wstring::npos) << calls;
+
+    immediateLine(L"?b");
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"?b\r\n3") != std::wstring::npos; }))
+        << WindowText(child(kImmediate));
+
+    // A click on the outer call shows its line and evaluates there.
+    send(FRM_RUNCOMMAND, 0, 343); // the Stack pane on top
+    Pump();
+    SendMessageW(stack, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageW(stack, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    Pump();
+    immediateLine(L"?a");
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"?a\r\n7") != std::wstring::npos; }))
+        << WindowText(child(kImmediate));
+
+    send(FRM_RUNCOMMAND, 0, kEnd);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
+}
+
+} // namespace
+
+namespace {
+
+// The host's extension object: its members are the script's, and it takes over five of the frame's callbacks.
+TEST_F(HostDayTest, TheHostExtensionServesTheScriptAndTheCallbacks) {
+    TestDispatch* sink = sinkFor(frame_);
+    auto* extension = new TestDispatch;
+    extension->names = {{L"_Notify", 1}, {L"Greet", 2}, {L"CallBackHelp", 3}};
+    extension->answer = [](DISPID member, const DISPPARAMS&) {
+        VARIANT value{};
+        if (member == 3) {
+            value.vt = VT_BOOL;
+            value.boolVal = VARIANT_TRUE;
+        }
+        return value;
+    };
+    EXPECT_EQ(send(FRM_SETEXTENSION, 0, reinterpret_cast<LPARAM>(extension)), 0);
+    EXPECT_EQ(sink->references(), 1u); // the sink was let go
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\n\tGreet \"day\"\r\nEnd Sub\r\n"));
+    Pump();
+    send(FRM_RUNCOMMAND, 0, kStartResume);
+    ASSERT_TRUE(PumpUntil([&] { return extension->callsOf(2) == 1; })) << extension->calls.size();
+    for (const auto& call : extension->calls)
+        if (call.member == 2) EXPECT_EQ(call.texts, std::vector<std::wstring>{L"day"});
+    Pump(300);
+    EXPECT_GT(extension->callsOf(1), 0); // the engine's notifications
+    EXPECT_EQ(sink->callsOf(OVB_SINK_NOTIFY), 0);
+    EXPECT_TRUE(CallBack_Help(frame_, L"Greet"));
+    EXPECT_EQ(extension->callsOf(3), 1);
+    send(FRM_CLOSECONTROL, 2);
+    extension->Release();
+}
+
+} // namespace
