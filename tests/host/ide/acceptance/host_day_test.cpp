@@ -1591,3 +1591,64 @@ TEST_F(HostDayTest, TheHostExtensionServesTheScriptAndTheCallbacks) {
 }
 
 } // namespace
+
+namespace {
+
+VARIANT Text(const wchar_t* text) {
+    VARIANT value{};
+    value.vt = VT_BSTR;
+    value.bstrVal = SysAllocString(text);
+    return value;
+}
+
+// A host that keeps its modules itself: it serves and stores their text and names their captions.
+TEST_F(HostDayTest, AHostKeepsItsOwnModules) {
+    auto* sink = new TestDispatch;
+    sinks_.push_back(sink);
+    std::wstring stored;
+    sink->answer = [&](DISPID member, const DISPPARAMS& arguments) {
+        VARIANT value{};
+        switch (member) {
+        case OVB_SINK_READMODULE: return Text(L"Sub Main\r\n\tDebug.Print \"kept\"\r\nEnd Sub\r\n");
+        case OVB_SINK_MODULECAPTION:
+            if (arguments.rgvarg[0].vt == VT_BSTR && std::wstring(arguments.rgvarg[0].bstrVal) == L"*Report")
+                return Text(L"Report");
+            return value;
+        case OVB_SINK_WRITEMODULE:
+            stored = arguments.rgvarg[0].vt == VT_BSTR ? arguments.rgvarg[0].bstrVal : L"?";
+            value.vt = VT_BOOL;
+            value.boolVal = VARIANT_TRUE;
+            return value;
+        default: return value;
+        }
+    };
+    send(FRM_SETSINK, 0, reinterpret_cast<LPARAM>(sink));
+    send(FRM_SETFEATURES, OVB_FEATURE_HOSTSHEETS, OVB_FEATURE_HOSTSHEETS);
+    Pump();
+    EXPECT_EQ(sendText(FRM_OPENMODULE, 0, L"*Report"), 0);
+    Pump();
+    // Under the host's sheet management the module opens into a sheet of its own, which the host then shows.
+    EXPECT_EQ(send(FRM_GETSHEETCOUNT), 2);
+    const LRESULT report = sendText(FRM_FINDSHEET, 0, L"*report");
+    EXPECT_EQ(report, 2);
+    EXPECT_EQ(send(FRM_SHOWSHEET, 0, report), 0);
+    Pump();
+    EXPECT_EQ(send(FRM_GETSHEETNUMBER), report);
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\n\tDebug.Print \"kept\"\r\nEnd Sub\r\n");
+    EXPECT_GT(sink->callsOf(OVB_SINK_READMODULE), 0);
+    EXPECT_EQ(caption(), L"Report (macro)"); // the module part alone
+
+    send(FRM_SETCARETPOS, 0, 0);
+    EXPECT_EQ(sendText(FRM_REPLACESEL, 0, L"' kept by the host\r\n"), 0);
+    EXPECT_NE(send(EM_GETMODIFY), 0);
+    EXPECT_EQ(sendText(FRM_SAVEOPEN, 0, L"*Report"), 0);
+    EXPECT_EQ(sink->callsOf(OVB_SINK_WRITEMODULE), 1);
+    EXPECT_NE(stored.find(L"' kept by the host\r\nSub Main"), std::wstring::npos) << stored;
+    EXPECT_EQ(send(EM_GETMODIFY), 0);
+
+    send(FRM_RUNCOMMAND, 0, kStartResume);
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"kept") != std::wstring::npos; }));
+    send(FRM_CLOSECONTROL, 2);
+}
+
+} // namespace
