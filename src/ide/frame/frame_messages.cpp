@@ -384,7 +384,7 @@ LRESULT SetSheetTextMessage(EditorFrame& f, WPARAM w, LPARAM l) {
     Sheet* sheet = SelectedSheet(f);
     if (!sheet) return 1;
     if (w == 0 && (IsModuleLoaded(f, sheet) || !QuerySaveSheet(f, 1, false, sheet))) return 1;
-    SetSheetText(*sheet, false, sheet->name.View(), TextIn(f, l).View());
+    LoadSheetText(f, false, {}, TextIn(f, l).View(), sheet);
     if (w == 1 && !IsModuleLoaded(f, sheet)) MarkSheetFresh(*sheet);
     return 0;
 }
@@ -664,7 +664,7 @@ LRESULT SetHandle(EditorFrame& f, WPARAM w, LPARAM) {
     const void* text = LocalLock(memory);
     const WideString module = Wnd::TextFromBuffer(f.state.unicode, text);
     LocalUnlock(memory);
-    SetSheetText(*f.sheets.current, false, f.sheets.current->name.View(), module.View());
+    LoadSheetText(f, false, {}, module.View(), f.sheets.current);
     return 0;
 }
 LRESULT GetHandle(EditorFrame& f, WPARAM, LPARAM) {

@@ -1652,3 +1652,44 @@ TEST_F(HostDayTest, AHostKeepsItsOwnModules) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HostDayTest, AClassModuleKeepsItsHeaderOutOfTheEditor) {
+    const std::wstring header =
+        L"VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\nAttribute VB_Name = \"Counter\"\r\n";
+    const std::wstring code = L"Option Explicit\r\nPublic Count As Long\r\n";
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>((header + code).c_str()));
+    Pump();
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), code);
+    EXPECT_EQ(text(FRM_GETSHEETFULLTEXT), header + code);
+    EXPECT_EQ(send(FRM_GETMODULEKIND), 3);
+    EXPECT_EQ(send(FRM_GETSHEETFIRSTLINE), 5);
+    EXPECT_EQ(text(FRM_GETVBNAME), L"Counter");
+    EXPECT_EQ(sendText(FRM_SETVBNAME, 0, L"Tally"), 0);
+    EXPECT_EQ(text(FRM_GETVBNAME), L"Tally");
+    EXPECT_NE(text(FRM_GETSHEETFULLTEXT).find(L"Attribute VB_Name = \"Tally\""), std::wstring::npos)
+        << text(FRM_GETSHEETFULLTEXT);
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), code);
+    EXPECT_EQ(send(FRM_SETINSTANCING, 0, 2), 0);
+    EXPECT_EQ(send(FRM_GETINSTANCING), 2);
+
+    // The same through the sheet-text message: the header is the sheet's, not the editor's.
+    EXPECT_EQ(sendText(FRM_SETSHEETTEXT, 1, (header + code).c_str()), 0);
+    Pump();
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), code);
+    EXPECT_EQ(text(FRM_GETVBNAME), L"Counter");
+    EXPECT_EQ(send(FRM_GETMODULEKIND), 3);
+
+    // A code module: one Attribute line in front.
+    SendMessageW(frame_, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Attribute VB_Name = \"Tools\"\r\nSub Helper\r\nEnd Sub\r\n"));
+    Pump();
+    EXPECT_EQ(send(FRM_GETMODULEKIND), 1);
+    EXPECT_EQ(send(FRM_GETSHEETFIRSTLINE), 1);
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Helper\r\nEnd Sub\r\n");
+    EXPECT_EQ(text(FRM_GETVBNAME), L"Tools");
+    EXPECT_EQ(send(FRM_GETINSTANCING), 0);
+}
+
+} // namespace
