@@ -1693,3 +1693,44 @@ TEST_F(HostDayTest, AClassModuleKeepsItsHeaderOutOfTheEditor) {
 }
 
 } // namespace
+
+namespace {
+
+std::wstring ClipboardText() {
+    std::wstring result;
+    if (!OpenClipboard(nullptr)) return result;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) result = text;
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return result;
+}
+
+// The frame as an edit control: the clipboard messages and undo go to the focused editor, redo is a command.
+TEST_F(HostDayTest, ClipboardUndoAndRedoWorkThroughTheFrame) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+    SetFocus(child(kEditor));
+    send(FRM_SETCARETPOS, 0, 10);
+    send(FRM_SELECTCHARS, 0, 6);
+    ASSERT_EQ(text(FRM_GETSELTEXT), L"\tx = 1");
+    send(WM_COPY);
+    EXPECT_EQ(ClipboardText(), L"\tx = 1");
+    send(WM_CUT);
+    Pump();
+    EXPECT_EQ(text(FRM_GETEDITORTEXT).substr(10, 2), L"\r\n");
+    EXPECT_NE(send(EM_CANUNDO), 0);
+    send(WM_UNDO);
+    Pump();
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), kCounting);
+    send(FRM_RUNCOMMAND, 0, 322); // Redo
+    Pump();
+    EXPECT_EQ(text(FRM_GETEDITORTEXT).substr(10, 2), L"\r\n");
+    send(FRM_SETCARETPOS, 0, 0);
+    send(WM_PASTE);
+    Pump();
+    EXPECT_TRUE(text(FRM_GETEDITORTEXT).starts_with(L"\tx = 1Sub Main")) << text(FRM_GETEDITORTEXT);
+}
+
+} // namespace
