@@ -1734,3 +1734,39 @@ TEST_F(HostDayTest, ClipboardUndoAndRedoWorkThroughTheFrame) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::wstring> helpAsked;
+BOOL CALLBACK RecordHelp(HWND, const wchar_t* text) {
+    helpAsked.emplace_back(text ? text : L"");
+    return TRUE;
+}
+
+// F1 in the editor asks for help on the word at the caret, and the host shows it.
+TEST_F(HostDayTest, F1AsksTheHostForHelpOnTheWordAtTheCaret) {
+    helpAsked.clear();
+    send(FRM_SETHELPCALLBACK, 0, reinterpret_cast<LPARAM>(&RecordHelp));
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    Pump();
+    HWND editor = child(kEditor);
+    SetFocus(editor);
+    Pump();
+    const LRESULT fourth = SendMessageW(editor, EM_LINEINDEX, 3, 0);
+    SendMessageW(editor, EM_SETSEL, fourth + 8, fourth + 8); // inside "Print"
+    // A key of the keyboard, which the thread's keyboard hook sees.
+    SetForegroundWindow(frame_);
+    SetFocus(editor);
+    Pump();
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = VK_F1;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+    EXPECT_TRUE(PumpUntil([] { return !helpAsked.empty(); }, 2000));
+    ASSERT_FALSE(helpAsked.empty());
+    EXPECT_NE(helpAsked.front().find(L"Print"), std::wstring::npos) << helpAsked.front();
+    EXPECT_EQ(boxesAnswered, 0) << lastBox;
+}
+
+} // namespace
