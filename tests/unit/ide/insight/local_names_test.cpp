@@ -87,6 +87,10 @@ TEST_F(LocalNamesTest, ExitOffersTheOpenBlocksInnermostFirst) {
                              L"End Function\r\n",
                              7);
     EXPECT_EQ(ide::ExitTargets(*frame_, *sheet.document).View(), L"While G\r\nDo G\r\nFunction G\r\n");
+    // The list after "Exit" offers "All" first.
+    std::wstring list;
+    frame_->appendInsightList(sheet, ide::InsightList::ExitTargets, 7, {}, list);
+    EXPECT_EQ(list, L"All G\r\nWhile G\r\nDo G\r\nFunction G\r\n");
 }
 
 TEST_F(LocalNamesTest, TheWithChainAtTheCaretJoinsDottedExpressionsOutwards) {
