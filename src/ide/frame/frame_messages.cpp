@@ -10,6 +10,7 @@
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/frame/files.h"
 #include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_state.h"
@@ -362,6 +363,7 @@ LRESULT Idle(EditorFrame& f, WPARAM, LPARAM) {
 
 // Sheets and modules, through the sheet chosen for the next sheet message.
 Sheet* SelectedSheet(EditorFrame& f) { return ide::SelectedSheet(f, true); }
+// Neither untitled nor a host's ("*..." or a scoped "project>module").
 bool IsFileName(std::wstring_view name) { return !name.empty() && !IsUntitledName(name) && !IsHostSheetName(name); }
 WideString FullPath(std::wstring_view name) {
     const std::wstring text(name);

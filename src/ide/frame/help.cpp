@@ -11,6 +11,9 @@
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/host_sink.h"
+#include "ide/insight/code_item.h"
+#include "ide/insight/code_model.h"
+#include "ide/insight/frame_lookups.h"
 #include "ide/string_ids.h"
 
 #include "base/bstr.h"
@@ -237,12 +240,28 @@ WideString LanguageKey(std::wstring_view key, int language, bool classicIsCom) {
     return WideString(key);
 }
 
+// The help of a library item: a type of the libraries the module sees, else the member a dotted path ends at.
+bool ShowSymbolHelp(EditorFrame& frame, std::wstring_view expression) {
+    if (expression.empty()) return false;
+    const WideString text(expression);
+    CodeItem type(&frame);
+    ResolveSymbol(frame, type, nullptr, text, nullptr);
+    if (type.record && !type.record->IsDefinedInSource() && type.record->ShowHelp(WideString())) return true;
+    CodeItem owner(&frame), yielded(&frame);
+    WideString declaration;
+    if (!ResolveMemberPath(frame, owner, declaration, yielded, text) || !owner.record) return false;
+    const std::size_t dot = expression.rfind(L'.');
+    const WideString member(dot == std::wstring_view::npos ? expression : expression.substr(dot + 1));
+    return !owner.record->IsDefinedInSource() && owner.record->ShowHelp(member);
+}
+
 bool CmdTopicSearch(EditorFrame& frame) {
     if (OA_IgnoreDialogsGet()) return true;
     HWND window = HelpTextWindow(frame);
     if (!window) return true;
     WideString key = TopicKeyOfLine(TextAreaGetCaretLineText(window).View());
     if (key.IsEmpty()) {
+        if (ShowSymbolHelp(frame, TextAreaGetWordAtCaret(window, false).ReduceExpression().View())) return true;
         key = TextAreaGetWordAtCaret(window, true);
         if (key.IsEmpty()) key = WideString(L" ");
         if (HostHelp(frame, key.View())) return true;
