@@ -175,3 +175,48 @@ TEST_F(FrameHelpTest, TheCaptionNamesAnObjectModuleByItsOwnKind) {
 }
 
 } // namespace
+
+namespace {
+
+using debugger_host::WindowText;
+
+constexpr int kStatusBar = 107;
+
+// A command's status text puts in the frame's words, stops at the line break and names the recent file or the
+// sheet the command is about; the toolbar, the host and the menu hook show it in the status bar.
+TEST_F(FrameHelpTest, StatusTextsPutInTheFramesWordsAndNameTheFileOrSheet) {
+    Send(FRM_SETCAPTION, 0, reinterpret_cast<LPARAM>(L"My App"));
+    Send(FRM_SETRECENTCOUNT, 4);
+    Send(FRM_ADDRECENTFILE, 0, reinterpret_cast<LPARAM>(L"C:\\work\\first.bas"));
+    auto commandText = [&](int id) {
+        wchar_t text[256] = {};
+        Send(FRM_GETCOMMANDTEXT, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(text));
+        return std::wstring(text);
+    };
+    const struct {
+        int id;
+        const wchar_t* text;
+    } cases[] = {
+        {300, L"Create a new macro"},
+        {320, L"Close My App"},
+        {311, L"Open this recently used file 'C:\\work\\first.bas'"},
+        {378, L"Show this sheet 'Macro1'"}, // an untitled sheet by its caption
+        {379, L"Show this sheet"},          // no second sheet
+    };
+    for (const auto& c : cases) EXPECT_EQ(commandText(c.id), c.text) << c.id;
+
+    HWND status = GetDlgItem(frame_, kStatusBar);
+    ASSERT_NE(status, nullptr);
+    const UINT toolbar = RegisterWindowMessageW(L"OrvalexToolbar.9");
+    Send(toolbar, 305, 0); // the mouse rests on a button
+    EXPECT_EQ(WindowText(status), L"Close the current sheet");
+    wchar_t tip[80] = {};
+    Send(toolbar, 300, reinterpret_cast<LPARAM>(tip));
+    EXPECT_STREQ(tip, L"New");
+    Send(FRM_STATUSTEXT, 320);
+    EXPECT_EQ(WindowText(status), L"Close My App");
+    Send(FRM_STATUSTEXT, 0, reinterpret_cast<LPARAM>(L"Ready"));
+    EXPECT_EQ(WindowText(status), L"Ready");
+}
+
+} // namespace
