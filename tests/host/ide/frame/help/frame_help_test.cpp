@@ -220,3 +220,26 @@ TEST_F(FrameHelpTest, StatusTextsPutInTheFramesWordsAndNameTheFileOrSheet) {
 }
 
 } // namespace
+
+namespace {
+
+// Inside the menu's own loop: the status bar's text while the first item is highlighted, then the menu closes.
+std::wstring statusWhileInMenu;
+HWND statusBarOfMenu = nullptr;
+void CALLBACK ReadStatusInMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    statusWhileInMenu = debugger_host::WindowText(statusBarOfMenu);
+    KillTimer(nullptr, id);
+    EndMenu();
+}
+
+TEST_F(FrameHelpTest, AHighlightedMenuItemShowsItsStatusText) {
+    Send(FRM_SETFEATURES, OVB_FEATURE_FILECOMMANDS, OVB_FEATURE_FILECOMMANDS);
+    Pump();
+    statusBarOfMenu = GetDlgItem(frame_, kStatusBar);
+    statusWhileInMenu.clear();
+    SetTimer(nullptr, 0, 400, ReadStatusInMenu);
+    Send(WM_SYSCOMMAND, SC_KEYMENU, 'f'); // the File menu opens with its first item highlighted
+    EXPECT_EQ(statusWhileInMenu, L"Create a new macro");
+}
+
+} // namespace
