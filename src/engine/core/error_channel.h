@@ -30,6 +30,8 @@ public:
     virtual void raiseerrorinfo(const ErrorDetails& error) = 0;
     // Gives the current error the .NET exception that stands for it, once.
     virtual void ensureexception() = 0;
+    // For whoever catches std::bad_alloc: records the error, allocating nothing that it cannot do without.
+    virtual void noteoutofmemory() noexcept = 0;
     // Writes the dump that the host asked for on every error, if it did.
     virtual void crashonerror() = 0;
 

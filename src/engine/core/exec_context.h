@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class CodeArena;
@@ -90,6 +91,9 @@ public:
         macroobject_ = instance;
     }
     void popmacroobject() { macroobject_ = outermacroobjects_.pop(); }
+
+    // A line for the host's DebugTrace callback and the trace buffer.
+    virtual void debugtrace(TraceLine kind, std::wstring_view text) = 0;
 
     EvalScope* evalscope = nullptr; // the innermost evaluation
     int stackdepth = 0;             // of call frames

@@ -154,8 +154,7 @@ public:
     void raiseerrorinfo(const ErrorDetails& error) override;
     // With `force`, offers the current error to the call frames again and overrules a receiver that declines it.
     void handlepending(bool force = false);
-    // For whoever catches std::bad_alloc: records the error, allocating nothing that it cannot do without.
-    void noteoutofmemory() noexcept;
+    void noteoutofmemory() noexcept override;
     void ensureexception() override;
     void crashonerror() override;
     void setparseerror(Error code, std::wstring_view text, std::wstring_view moduleName, std::wstring_view lineText,
@@ -224,7 +223,7 @@ public:
     void notifyaction(std::wstring_view text, int id) override;
     void postprototypeschanged();
     void prototypeschanged() override;
-    void debugtrace(TraceLine kind, std::wstring_view text);
+    void debugtrace(TraceLine kind, std::wstring_view text) override;
     void settracebuffer() { trace.flags |= TraceState::kBuffer; }
 
     // ---- What the engine asks of the host and the texts it builds for it: host_requests.cpp, host_texts.cpp
