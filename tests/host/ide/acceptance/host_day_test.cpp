@@ -104,6 +104,8 @@ protected:
         notified.clear();
         boxesAnswered = 0;
         timer_ = SetTimer(nullptr, 0, 200, AnswerDialog);
+        // The pointer rests outside the frames, where no earlier test's click left it over a toolbar that tracks it.
+        SetCursorPos(0, 0);
         frame_ = open(20, 20);
     }
     ~HostDayTest() override {

@@ -552,3 +552,32 @@ TEST_F(HostTest, TheLanguageStaysWhileAFrameLives) {
 }
 
 } // namespace
+
+namespace {
+
+// A flat toolbar takes the mouse while it rests over a button, to see it leave; typing goes on meanwhile.
+TEST_F(FrameWindowTest, KeysStillReachTheEditorWhileTheMouseRestsOnTheToolbar) {
+    ASSERT_NE(frame_, nullptr);
+    SetForegroundWindow(frame_);
+    HWND editor = GetDlgItem(frame_, 106);
+    SetFocus(editor);
+    Pump();
+    RECT toolbar{};
+    GetWindowRect(GetDlgItem(frame_, 100), &toolbar);
+    SetCursorPos(toolbar.left + 12, (toolbar.top + toolbar.bottom) / 2);
+    for (int wait = 0; wait < 200 && GetCapture() != GetDlgItem(frame_, 100); ++wait) {
+        Sleep(10);
+        Pump();
+    }
+    ASSERT_EQ(GetCapture(), GetDlgItem(frame_, 100)) << "the toolbar tracks the resting mouse";
+
+    const LRESULT before = GetWindowTextLengthW(editor);
+    std::vector<WPARAM> commands;
+    PressKey('Q');
+    PumpKeys(frame_, commands);
+    EXPECT_EQ(GetWindowTextLengthW(editor), before + 1) << "the typed letter went into the code";
+    SetCursorPos(0, 0);
+    PumpKeys(frame_, commands);
+}
+
+} // namespace
