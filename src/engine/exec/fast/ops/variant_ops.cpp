@@ -1,4 +1,5 @@
-// Each operation tries Longs and Doubles in line, and then any other plain numbers.
+// Each operation tries Longs and Doubles in line, then the other common kinds (Empty, Boolean, Integer), and then any
+// other plain numbers.
 #include "engine/exec/fast/ops/ops.h"
 #include "engine/exec/fast/ops/ordinary_result.h"
 #include "engine/exec/fast/ops/variant_access.h"
@@ -6,6 +7,9 @@
 #include "engine/values/pure/number_conversion.h"
 #include "engine/values/pure/number_operators.h"
 #include "engine/values/pure/result_types.h"
+
+#include <array>
+#include <utility>
 
 namespace fast {
 namespace {
@@ -57,7 +61,72 @@ template <VARTYPE To> bool UnboxAny(const Op& op, Frame frame, Machine&) {
     return result.ok();
 }
 
-template <BinaryOp kOp> bool ArithmeticVariants(const Op& op, Frame frame, Machine&) {
+// The kinds of Variant that arithmetic and comparison compute in line, by their index. An Empty is read as the
+// Integer 0, a Boolean as the Integer it holds, unless a logical operator takes two Booleans.
+constexpr std::array kCommonKinds = {VARTYPE{VT_EMPTY}, VARTYPE{VT_BOOL}, VARTYPE{VT_I2}, VARTYPE{VT_I4},
+                                     VARTYPE{VT_R8}};
+constexpr std::size_t kUncommon = kCommonKinds.size();
+constexpr std::size_t kDoubleKind = 4;
+
+constexpr std::size_t CommonIndex(VARTYPE type) {
+    switch (type) {
+    case VT_EMPTY: return 0;
+    case VT_BOOL: return 1;
+    case VT_I2: return 2;
+    case VT_I4: return 3;
+    case VT_R8: return 4;
+    default: return kUncommon;
+    }
+}
+
+constexpr VARTYPE OperandType(VARTYPE kind) { return kind == VT_EMPTY ? VARTYPE{VT_I2} : kind; }
+
+// Integer, Long, Double: each kind converts exactly into those of the same or a higher rank.
+constexpr int Rank(VARTYPE type) { return type == VT_R8 ? 2 : type == VT_I4 ? 1 : 0; }
+
+template <VARTYPE Kind, VARTYPE To> NumberOf<To> CommonValue(const VARIANT& value) {
+    if constexpr (Kind == VT_EMPTY)
+        return 0;
+    else if constexpr (Kind == VT_BOOL || Kind == VT_I2)
+        return value.iVal;
+    else if constexpr (Kind == VT_I4)
+        return value.lVal;
+    else
+        return value.dblVal;
+}
+
+// The general rule for one pair of kinds: the working type of the pair, an Integer that overflows redone as a Long.
+// It declines where an operand must be rounded into the working type, where a Long overflows, and on every error.
+template <BinaryOp kOp, VARTYPE Left, VARTYPE Right>
+bool ArithmeticOfPair(const Op& op, Frame frame, const VARIANT& left, const VARIANT& right) {
+    constexpr VARTYPE kType = OperatorResultType(Language::Com, kOp, OperandType(Left), OperandType(Right));
+    if constexpr (kType == VT_BOOL) {
+        return Produce<VT_BOOL>(op, frame, OV_BoolOp(kOp, left.boolVal, right.boolVal));
+    } else if constexpr ((kType == VT_I2 || kType == VT_I4 || kType == VT_R8) && Rank(Left) <= Rank(kType) &&
+                         Rank(Right) <= Rank(kType)) {
+        const Checked<NumberOf<kType>> result =
+            OrdinaryResult<kOp>(CommonValue<Left, kType>(left), CommonValue<Right, kType>(right));
+        if constexpr (kType == VT_I2) {
+            if (result.error == Error::Overflow) {
+                return Produce<VT_I4>(
+                    op, frame, OrdinaryResult<kOp>(CommonValue<Left, VT_I4>(left), CommonValue<Right, VT_I4>(right)));
+            }
+        }
+        return Produce<kType>(op, frame, result);
+    } else {
+        return false;
+    }
+}
+
+using PairStep = bool (*)(const Op& op, Frame frame, const VARIANT& left, const VARIANT& right);
+
+template <BinaryOp kOp>
+constexpr auto kPairSteps = []<std::size_t... kPair>(std::index_sequence<kPair...>) {
+    return std::array<PairStep, sizeof...(kPair)>{
+        ArithmeticOfPair<kOp, kCommonKinds[kPair / kUncommon], kCommonKinds[kPair % kUncommon]>...};
+}(std::make_index_sequence<kUncommon * kUncommon>{});
+
+template <BinaryOp kOp> [[gnu::always_inline]] inline bool ArithmeticVariants(const Op& op, Frame frame, Machine&) {
     const auto& left = frame.at<VARIANT>(op.left);
     const auto& right = frame.at<VARIANT>(op.right);
     if constexpr (OperatorResultType(Language::Com, kOp, VT_I4, VT_I4) == VT_I4) {
@@ -76,9 +145,17 @@ template <BinaryOp kOp> bool ArithmeticVariants(const Op& op, Frame frame, Machi
     return false;
 }
 
+// The other common kinds, and then any plain numbers by the general rule.
 template <BinaryOp kOp> bool ArithmeticOfAny(const Op& op, Frame frame, Machine& machine) {
-    const std::optional<VARIANT> left = PlainNumber(frame.at<VARIANT>(op.left));
-    const std::optional<VARIANT> right = PlainNumber(frame.at<VARIANT>(op.right));
+    const auto& first = frame.at<VARIANT>(op.left);
+    const auto& second = frame.at<VARIANT>(op.right);
+    const std::size_t firstKind = CommonIndex(first.vt);
+    const std::size_t secondKind = CommonIndex(second.vt);
+    if (firstKind != kUncommon && secondKind != kUncommon) {
+        return kPairSteps<kOp>[firstKind * kUncommon + secondKind](op, frame, first, second);
+    }
+    const std::optional<VARIANT> left = PlainNumber(first);
+    const std::optional<VARIANT> right = PlainNumber(second);
     return left && right &&
            ProduceVariant(op, frame, ComputeBinary(Language::Com, kOp, *left, *right, OnOverflow::Widen));
 }
@@ -90,7 +167,18 @@ bool UnaryVariant(const Op& op, Frame frame, Machine&) {
                           ComputeUnary(Language::Com, static_cast<UnaryOp>(op.number), *operand, OnOverflow::Widen));
 }
 
-template <BinaryOp kOp> Verdict CompareVariants(const Op& op, Frame frame, Machine&) {
+std::int32_t WholeValue(const VARIANT& value) {
+    switch (value.vt) {
+    case VT_BOOL:
+    case VT_I2: return value.iVal;
+    case VT_I4: return value.lVal;
+    default: return 0;
+    }
+}
+
+double DoubleValue(const VARIANT& value) { return value.vt == VT_R8 ? value.dblVal : WholeValue(value); }
+
+template <BinaryOp kOp> [[gnu::always_inline]] inline Verdict CompareVariants(const Op& op, Frame frame, Machine&) {
     const auto& left = frame.at<VARIANT>(op.left);
     const auto& right = frame.at<VARIANT>(op.right);
     if (left.vt == VT_I4 && right.vt == VT_I4) return VerdictOf(OV_Compare(kOp, left.lVal, right.lVal));
@@ -98,9 +186,19 @@ template <BinaryOp kOp> Verdict CompareVariants(const Op& op, Frame frame, Machi
     return VerdictOf(OV_Compare(kOp, AsDouble(left), AsDouble(right)));
 }
 
+// Two other common kinds compare as whole numbers, or as Doubles when one is a Double: every value converts exactly.
+// Then two texts, and any plain numbers by the general rule.
 template <BinaryOp kOp> Verdict CompareAny(const Op& op, Frame frame, Machine& machine) {
     const auto& first = frame.at<VARIANT>(op.left);
     const auto& second = frame.at<VARIANT>(op.right);
+    const std::size_t firstKind = CommonIndex(first.vt);
+    const std::size_t secondKind = CommonIndex(second.vt);
+    if (firstKind != kUncommon && secondKind != kUncommon) {
+        if (firstKind == kDoubleKind || secondKind == kDoubleKind) {
+            return VerdictOf(OV_Compare(kOp, DoubleValue(first), DoubleValue(second)));
+        }
+        return VerdictOf(OV_Compare(kOp, WholeValue(first), WholeValue(second)));
+    }
     if (first.vt == VT_BSTR && second.vt == VT_BSTR && !machine.unit().comparestext()) {
         return VerdictOf(OV_Compare(kOp, BstrView(first.bstrVal).compare(BstrView(second.bstrVal)), 0));
     }
