@@ -44,6 +44,7 @@ constexpr int kFontChanged = 16;
 constexpr int kModalEndTopLevel = 12;
 constexpr int kModalEndChild = 7;
 constexpr std::size_t kLibraryPathBytes = 8192;
+constexpr UINT kAboutStaysOpen = static_cast<UINT>(-1); // the about box closes only when the user closes it
 
 bool FileExists(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -298,7 +299,7 @@ bool CmdLanguageHelp(EditorFrame& frame) {
 
 void ShowAboutBox(EditorFrame& frame) {
     BeginModal(frame);
-    OA_OrvalexAboutBoxW(DialogOwner(frame), FrameTitle(frame).Text(), 0);
+    OA_OrvalexAboutBoxW(DialogOwner(frame), FrameTitle(frame).Text(), kAboutStaysOpen);
     EndModal(frame);
 }
 
