@@ -318,8 +318,14 @@ LRESULT SetCaretPos(EditorFrame& f, WPARAM, LPARAM l) {
 LRESULT GetSelText(EditorFrame& f, WPARAM w, LPARAM l) {
     return TextOut(f, TextAreaGetSelText(Editor(f)).View(), w, l);
 }
+// The editor's read-only state follows the engine in the idle pass; a host's edit right after a run or a syntax
+// check must see the state as it is now.
+bool EditorRefusesEdits(EditorFrame& f) {
+    SetEditorReadOnly(f, f.state.readOnly);
+    return TextAreaIsReadOnly(Editor(f));
+}
 LRESULT ReplaceSel(EditorFrame& f, WPARAM, LPARAM l) {
-    if (TextAreaIsReadOnly(Editor(f))) return 1;
+    if (EditorRefusesEdits(f)) return 1;
     TextAreaReplaceSel(Editor(f), TextIn(f, l).Text(), ScrollMode::Minimal);
     return 0;
 }
@@ -329,7 +335,7 @@ LRESULT GetEditorText(EditorFrame& f, WPARAM w, LPARAM l) {
     return TextOut(f, TextAreaGetText(Editor(f)).View(), w, l);
 }
 LRESULT SetEditorText(EditorFrame& f, WPARAM, LPARAM l) {
-    if (TextAreaIsReadOnly(Editor(f))) return 1;
+    if (EditorRefusesEdits(f)) return 1;
     SendMessageW(Editor(f), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(TextIn(f, l).Text()));
     return 0;
 }
@@ -378,7 +384,7 @@ LRESULT SetSheetTextMessage(EditorFrame& f, WPARAM w, LPARAM l) {
     Sheet* sheet = SelectedSheet(f);
     if (!sheet) return 1;
     if (w == 0 && (IsModuleLoaded(f, sheet) || !QuerySaveSheet(f, 1, false, sheet))) return 1;
-    SetSheetText(*sheet, false, sheet->name.View(), TextIn(f, l).View());
+    LoadSheetText(f, false, {}, TextIn(f, l).View(), sheet);
     if (w == 1 && !IsModuleLoaded(f, sheet)) MarkSheetFresh(*sheet);
     return 0;
 }
@@ -522,8 +528,19 @@ LRESULT SetBreaks(EditorFrame& f, WPARAM, LPARAM l) {
             if (line > 0) lines.push_back(static_cast<int>(line));
         }
     }
+    // A module the engine holds has the marks as its break points: they are taken back from the engine, and the new
+    // ones handed to it, so that breaks set at the module's start stop the run.
+    const bool loaded = !f.state.remote && IsModuleLoaded(f, sheet);
+    if (loaded && sheet->document) {
+        for (int line = 1; line <= sheet->document->count(); ++line)
+            if (SheetHasBreakpoint(*sheet, line)) f.toggleBreak(sheet->name.View(), line);
+    }
     ClearSheetBreakpoints(*sheet);
     for (int line : lines) SetSheetBreakpoint(*sheet, line, 1);
+    if (loaded) {
+        sheet->moduleLoaded = false;
+        SendSheetBreakpoints(*sheet);
+    }
     return 0;
 }
 
@@ -647,7 +664,7 @@ LRESULT SetHandle(EditorFrame& f, WPARAM w, LPARAM) {
     const void* text = LocalLock(memory);
     const WideString module = Wnd::TextFromBuffer(f.state.unicode, text);
     LocalUnlock(memory);
-    SetSheetText(*f.sheets.current, false, f.sheets.current->name.View(), module.View());
+    LoadSheetText(f, false, {}, module.View(), f.sheets.current);
     return 0;
 }
 LRESULT GetHandle(EditorFrame& f, WPARAM, LPARAM) {

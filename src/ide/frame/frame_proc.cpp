@@ -10,6 +10,7 @@
 #include "ide/controls/window_layer.h"
 #include "ide/editor/sheet.h"
 #include "ide/frame/deferred_update.h"
+#include "ide/frame/files.h"
 #include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_messages.h"
 #include "ide/frame/frame_parts.h"
@@ -92,7 +93,7 @@ LRESULT OnSetText(EditorFrame& frame, LPARAM lParam) {
     }
     Sheet* sheet = frame.sheets.current;
     if (!sheet || !QuerySaveSheet(frame, 1, false, sheet)) return 0;
-    SetSheetText(*sheet, false, sheet->name.View(), text.View());
+    LoadSheetText(frame, false, {}, text.View(), sheet); // module text: its header goes into the sheet
     return 0;
 }
 
@@ -354,6 +355,7 @@ LRESULT FrameWindowProc(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
     case WM_COMMAND: return OnCommand(frame, wParam, lParam);
     case WM_INITMENU: UpdateMenuStates(frame, reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_INITMENUPOPUP: OnInitMenuPopup(frame, reinterpret_cast<HMENU>(wParam), wParam, lParam); return 0;
+    case WM_MENUSELECT: ShowMenuItemStatus(frame, wParam); break;
     case WM_DROPFILES: OnDropFiles(frame, reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_PAINT:
     case WM_PRINT:

@@ -309,7 +309,10 @@ void OnDestroy(EditorFrame& frame) {
         std::wstring padded = L" " + blocked.Str() + L" ";
         for (wchar_t& c : padded) c = static_cast<wchar_t>(std::towupper(c));
         if (padded.find(L" MSGBOX ") == std::wstring::npos) {
-            const WideString caption = Wnd(frame.windows.frame).GetText();
+            // The title bar's text: the frame's own WM_GETTEXT answers with the module text.
+            wchar_t title[512] = {};
+            DefWindowProcW(frame.windows.frame, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(title));
+            const WideString caption(title);
             std::wstring text;
             for (IdeString id : {IdeString::CannotClose1, IdeString::CannotClose2, IdeString::CannotClose3}) {
                 std::wstring part = WideString::LoadResource(static_cast<UINT>(id)).Str();

@@ -21,7 +21,7 @@ namespace ide {
 namespace {
 
 constexpr std::wstring_view kComLanguage = L"'#Language \"OVB-COM\"\r\n\r\nOption Explicit\r\n\r\n";
-constexpr std::wstring_view kNetLanguage = L"'#Language \"OVB.NET\"\r\n\r\n";
+constexpr std::wstring_view kNetLanguageLine = L"'#Language \"OVB.NET\"\r\n\r\n";
 
 bool StartsNoCaseText(std::wstring_view text, std::wstring_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -59,7 +59,7 @@ ModuleTemplate MakeModuleTemplate(int kind, int language, int defaultLanguage, s
             result.text += kComLanguage;
             result.caretLine = 5;
         } else if (language == 2) {
-            result.text += kNetLanguage;
+            result.text += kNetLanguageLine;
             result.caretLine = 3;
         }
         return result;
@@ -69,7 +69,7 @@ ModuleTemplate MakeModuleTemplate(int kind, int language, int defaultLanguage, s
             result.text = kComLanguage;
             result.caretLine = 6;
         } else if (language == 2) {
-            result.text = kNetLanguage;
+            result.text = kNetLanguageLine;
             result.caretLine = 4;
         }
     }

@@ -17,6 +17,9 @@ namespace {
 constexpr int kComList = 130;
 constexpr int kUpButton = 131;
 constexpr int kDownButton = 132;
+constexpr int kBrowseButton = 133;
+constexpr int kFileNameCombo = 0x47C; // the Open dialog's file name
+constexpr int kMessageText = 0xFFFF;
 constexpr int kEditReferences = 338;
 constexpr int kStartResume = 361;
 constexpr const wchar_t* kProbeGuidText = L"{5D0C7A10-61B4-4E0B-9C57-2F1A8E6B3C00}";
@@ -32,20 +35,25 @@ std::wstring ProbeLibraryPath() {
     return path + L"\\tests\\probe.tlb";
 }
 
-HWND VisibleDialogOf(DWORD thread) {
-    HWND found = nullptr;
+// The thread's visible dialog that has the control.
+HWND VisibleDialogOf(DWORD thread, int control = kComList) {
+    struct Search {
+        int control;
+        HWND found;
+    } search{control, nullptr};
     EnumThreadWindows(
         thread,
         [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
             wchar_t name[32] = {};
             GetClassNameW(window, name, 32);
-            if (std::wstring(name) != L"#32770" || !IsWindowVisible(window) || !GetDlgItem(window, kComList))
+            if (std::wstring(name) != L"#32770" || !IsWindowVisible(window) || !GetDlgItem(window, s.control))
                 return TRUE;
-            *reinterpret_cast<HWND*>(data) = window;
+            s.found = window;
             return FALSE;
         },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 std::wstring ItemText(HWND list, int index) {
@@ -110,7 +118,7 @@ protected:
 
     // The Edit References command as the menu sends it, while a second thread checks the test library's entry when
     // asked and presses `button`. Gives the list's display texts, one a line.
-    std::wstring RunDialog(int button, bool checkProbe) {
+    std::wstring RunDialog(int button, bool checkProbe, const std::vector<std::wstring>& browse = {}) {
         const DWORD thread = GetCurrentThreadId();
         std::atomic<bool> returned = false;
         std::atomic<bool> answered = false;
@@ -134,6 +142,7 @@ protected:
                 seen += text + L"\n";
                 if (_wcsnicmp(text.c_str(), path_.c_str(), path_.size()) == 0) probe = i;
             }
+            for (const std::wstring& file : browse) Browse(thread, dialog, file);
             if (checkProbe && probe >= 0) {
                 SendMessageW(list, LB_SETTOPINDEX, probe, 0);
                 RECT item{};
@@ -153,6 +162,30 @@ protected:
         Pump();
         return seen;
     }
+    // Browse, a file name typed into the Open dialog, and its OK; a message box that follows is read and closed.
+    void Browse(DWORD thread, HWND references, const std::wstring& file) {
+        PostMessageW(references, WM_COMMAND, MAKEWPARAM(kBrowseButton, BN_CLICKED), 0);
+        HWND open = nullptr;
+        for (int tries = 0; tries < 400 && !open; ++tries) {
+            Sleep(25);
+            open = VisibleDialogOf(thread, kFileNameCombo);
+        }
+        if (!open) return;
+        SetDlgItemTextW(open, kFileNameCombo, file.c_str());
+        PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        for (int tries = 0; tries < 400 && IsWindow(open) && IsWindowVisible(open); ++tries) Sleep(25);
+        for (int tries = 0; tries < 20; ++tries) {
+            Sleep(25);
+            if (HWND box = VisibleDialogOf(thread, kMessageText)) {
+                wchar_t text[256] = {};
+                GetDlgItemTextW(box, kMessageText, text, 256);
+                browseMessages_.push_back(text);
+                PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                for (int wait = 0; wait < 200 && IsWindow(box); ++wait) Sleep(25);
+                return;
+            }
+        }
+    }
     std::wstring Run() {
         printed.clear();
         SendMessageW(frame_, FRM_RUNCOMMAND, 0, kStartResume);
@@ -169,6 +202,7 @@ protected:
     std::wstring path_;
     bool registered_ = false;
     bool arrows_ = false; // the Up and Down buttons showed pictures
+    std::vector<std::wstring> browseMessages_;
 };
 
 const std::wstring kCode = L"Sub Main\r\n\tDebug.Print CStr(Shade_Dark + Light)\r\nEnd Sub\r\n";
@@ -225,17 +259,28 @@ TEST_F(ReferencesFrameTest, UncheckingTheModulesOwnLineRemovesItForTheEngineToo)
     EXPECT_EQ(Run().substr(0, 1), L"0");
 }
 
-// The host keeps a project's module "P>"; the frame reads and writes it through the host's callbacks.
+TEST_F(ReferencesFrameTest, BrowseAddsALibraryFileAndRefusesAFileThatIsNone) {
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCode.c_str()));
+    Pump();
+    RunDialog(IDOK, false, {L"C:\\windows\\win.ini", path_});
+    ASSERT_EQ(browseMessages_.size(), 1u) << "only the file without a library is refused";
+    EXPECT_EQ(browseMessages_[0].substr(0, 15), L"Bad reference\r\n");
+    EXPECT_EQ(browseMessages_[0].substr(15, 2), L"0x") << "with the failure's code";
+    EXPECT_EQ(FullText(), ProbeLine() + kCode);
+}
+
+// The host keeps a project's module "C:\P.obm>"; the frame reads and writes it through the host's callbacks.
+constexpr std::wstring_view kProject = L"C:\\P.obm>";
 std::wstring projectText;
 std::vector<std::pair<std::wstring, std::wstring>> written;
 long CALLBACK ReadProject(HWND, const wchar_t* name, wchar_t* buffer) {
-    if (std::wstring_view(name) != L"P>") return 0;
+    if (std::wstring_view(name) != kProject) return 0;
     if (buffer) wcscpy(buffer, projectText.c_str());
     return static_cast<long>(projectText.size());
 }
 BOOL CALLBACK WriteProject(HWND, const wchar_t* name, const wchar_t* text) {
     written.emplace_back(name, text);
-    if (std::wstring_view(name) == L"P>") projectText = text;
+    if (std::wstring_view(name) == kProject) projectText = text;
     return TRUE;
 }
 
@@ -246,12 +291,12 @@ TEST_F(ReferencesFrameTest, AModuleOfAProjectEditsTheProjectsReferences) {
     SendMessageW(frame_, FRM_SETREADMODULECALLBACK, 0, reinterpret_cast<LPARAM>(&ReadProject));
     SendMessageW(frame_, FRM_SETWRITEMODULECALLBACK, 0, reinterpret_cast<LPARAM>(&WriteProject));
     SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCode.c_str()));
-    ASSERT_EQ(SendMessageW(frame_, FRM_OPENMODULE, 0, reinterpret_cast<LPARAM>(L"P>Mod")), 0);
+    ASSERT_EQ(SendMessageW(frame_, FRM_OPENMODULE, 0, reinterpret_cast<LPARAM>(L"C:\\P.obm>Mod")), 0);
     Pump();
 
     RunDialog(IDOK, true);
     ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0].first, L"P>");
+    EXPECT_EQ(written[0].first, kProject);
     EXPECT_EQ(written[0].second,
               L"' the project's own comment\r\n" + gone + ProbeLine() + L"Sub Helper\r\nEnd Sub\r\n");
     EXPECT_EQ(FullText(), kCode) << "the sheet's own lines stay as they were";

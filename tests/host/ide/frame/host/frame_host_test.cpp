@@ -6,6 +6,8 @@
 #include "support/scratch_folder.h"
 
 #include "base/bstr.h"
+#include "base/com_ptr.h"
+#include "base/scope_exit.h"
 
 #include "ovb/code_unit.h"
 #include "ovb/ide.h"
@@ -25,6 +27,7 @@ using debugger_host::PumpUntil;
 using debugger_host::TestDispatch;
 using debugger_host::WindowText;
 
+constexpr GUID kProbeLibrary = {0x5D0C7A10, 0x61B4, 0x4E0B, {0x9C, 0x57, 0x2F, 0x1A, 0x8E, 0x6B, 0x3C, 0x00}};
 constexpr int kPaneTabs = 101;
 constexpr int kImmediate = 102;
 constexpr int kEditor = 106;
@@ -372,6 +375,47 @@ TEST_F(FrameHostTest, AnErrorRecordThatNamesNoModuleIsAboutTheStatementOfThePaus
     EXPECT_EQ(Status(), L"The connection was lost");
     Send(FRM_RUNCOMMAND, 0, kEnd);
     EXPECT_TRUE(PumpUntil([&] { return Title().ends_with(L"[design]"); })) << Title();
+}
+
+// F1 on a type of a referenced library offers the library's help to the host, with the type's help context;
+// a word that is no library item is offered as a help word.
+TEST_F(FrameHostTest, HelpForATypeOfAReferencedLibraryGoesToTheHostAsTheLibrarysHelp) {
+    wchar_t exe[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring library = exe;
+    library.resize(library.rfind(L'\\'));
+    library.resize(library.rfind(L'\\'));
+    library += L"\\tests\\probe.tlb";
+    ComPtr<ITypeLib> loaded;
+    ASSERT_EQ(LoadTypeLibEx(library.c_str(), REGKIND_NONE, loaded.put()), S_OK);
+    ASSERT_EQ(RegisterTypeLib(loaded.get(), library.data(), nullptr), S_OK);
+    const ScopeExit unregister([] { UnRegisterTypeLib(kProbeLibrary, 1, 0, 0, SYS_WIN64); });
+
+    TestDispatch& sink = InstallSink();
+    sink.answer = [](DISPID member, const DISPPARAMS&) {
+        return member == OVB_SINK_TYPELIBRARYHELP || member == OVB_SINK_HELP ? Boolean(true) : Missing();
+    };
+    const std::wstring text = L"'#Reference {5D0C7A10-61B4-4E0B-9C57-2F1A8E6B3C00}#1.0#0#" + library +
+                              L"#Probe Library\r\nSub Main\r\n\tDim p As New ProbeClass\r\nEnd Sub\r\n";
+    SetWindowTextW(frame_, text.c_str());
+    Pump();
+    const std::wstring shown = WindowText(Editor());
+    const std::size_t word = shown.find(L"ProbeClass") + 3;
+    SendMessageW(Editor(), EM_SETSEL, word, static_cast<LPARAM>(word));
+    FocusEditor();
+    PressKey(VK_F1);
+    ASSERT_TRUE(PumpUntil([&] { return sink.callsOf(OVB_SINK_TYPELIBRARYHELP) + sink.callsOf(OVB_SINK_HELP) > 0; }));
+    EXPECT_EQ(SinkTexts(OVB_SINK_TYPELIBRARYHELP),
+              (std::vector<std::wstring>{L"{5D0C7A10-61B4-4E0B-9C57-2F1A8E6B3C00}", L"31"}));
+    EXPECT_EQ(sink.callsOf(OVB_SINK_HELP), 0);
+
+    sink.calls.clear();
+    const std::size_t main = shown.find(L"Main") + 1;
+    SendMessageW(Editor(), EM_SETSEL, main, static_cast<LPARAM>(main));
+    PressKey(VK_F1);
+    ASSERT_TRUE(PumpUntil([&] { return sink.callsOf(OVB_SINK_HELP) > 0; }));
+    EXPECT_EQ(SinkTexts(OVB_SINK_HELP), std::vector<std::wstring>{L"Main"});
+    EXPECT_EQ(sink.callsOf(OVB_SINK_TYPELIBRARYHELP), 0);
 }
 
 TEST_F(FrameHostTest, ARunTimeErrorInAUsedModuleThatIsNotOpenOpensItAndMarksTheLine) {

@@ -2,6 +2,7 @@
 // by a second thread: the sheet limit, the save question, refusals that keep the data, untitled numbers, recent
 // files, and a save that the ANSI code page cannot hold.
 #include "ide/editor/sheet.h"
+#include "ide/editor/text_area_client.h"
 #include "ide/frame/editor_frame.h"
 #include "ide/frame/files.h"
 #include "ide/frame/module_header.h"
@@ -421,6 +422,31 @@ TEST_F(SheetManagerTest, AnExtensionTextReachesTheEngine) {
     EXPECT_EQ(ide::ConnectExtension(*frame_, L"$Feature StoreUTF-8 1", nullptr, false), 0);
     frame_->state.remote = false;
     EXPECT_EQ(CU_Special(frame_->link.unit, OVB_SPECIAL_GET_STORE_UNICODE, 0), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A line of a procedure with a help id opens its topic in the sheet's help file (here missing, which is said);
+// any other line is gone to, and its sheet becomes the current one.
+TEST_F(SheetManagerTest, AProcedureWithAHelpIdShowsItsTopicAndOtherLinesAreGoneTo) {
+    ASSERT_NE(frame_, nullptr);
+    ide::Sheet& first = *frame_->sheets.current;
+    SetWindowTextW(window_,
+                   L"Sub Main\r\nAttribute Main.VB_HelpId = 12\r\nEnd Sub\r\nSub Other\r\n\tBeep\r\nEnd Sub\r\n");
+    first.helpFile = ide::WideString(L"C:\\nowhere\\lib.chm");
+    {
+        BoxAnswerer answerer(IDOK);
+        ide::ShowSheetLine(first, 1);
+        EXPECT_EQ(answerer.Texts(), std::vector<std::wstring>{L"Help file 'lib.chm' not found."});
+    }
+
+    ide::NewModule(*frame_, 0);
+    ASSERT_NE(frame_->sheets.current, &first);
+    ide::ShowSheetLine(first, 5);
+    EXPECT_EQ(frame_->sheets.current, &first);
+    EXPECT_EQ(ide::TextAreaCaretLine(frame_->windows.editor), 5);
 }
 
 } // namespace
