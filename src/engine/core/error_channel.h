@@ -4,7 +4,11 @@
 // state; the word only says that there is one.
 #pragma once
 
+#include "base/platform.h"
+#include "engine/core/error_codes.h"
+
 #include <cstdint>
+#include <string_view>
 
 class Errorstate;
 struct ErrorDetails;
@@ -27,7 +31,15 @@ public:
     // The current error record (see Errorstate).
     Errorstate& errorstate() const { return *errorstate_; }
     // Records an error and sets the pending bit that it calls for.
+    virtual void raiseerrorinfo(Error code, std::wstring_view source, std::wstring_view text,
+                                std::wstring_view helpFile, std::uint32_t helpContext,
+                                IUnknown* exception = nullptr) = 0;
     virtual void raiseerrorinfo(const ErrorDetails& error) = 0;
+    // A compile error of the module being compiled.
+    virtual void setparseerror(Error code, std::wstring_view text, std::wstring_view moduleName,
+                               std::wstring_view lineText, int lineNumber, int offset) = 0;
+    // While it is open, compile errors are reported as they are found.
+    bool erroroutputopen() const { return erroroutputopen_; }
     // Gives the current error the .NET exception that stands for it, once.
     virtual void ensureexception() = 0;
     // For whoever catches std::bad_alloc: records the error, allocating nothing that it cannot do without.
@@ -42,6 +54,7 @@ protected:
     ~ErrorChannel() = default;
 
     PendingBits pending_ = 0;
+    bool erroroutputopen_ = false;
 
 private:
     friend class Errorstate;

@@ -92,6 +92,10 @@ public:
     }
     void popmacroobject() { macroobject_ = outermacroobjects_.pop(); }
 
+    // Writes a diagnostic dump. `fault` is null for a dump on request; the arguments are one text, separated by commas.
+    virtual void dumpall(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments) = 0;
+    static constexpr std::wstring_view kUserDumpReason = L"User Generated Dump ";
+    void userdump(std::wstring_view reason, std::wstring_view arguments) { dumpall(nullptr, reason, arguments); }
     // A line for the host's DebugTrace callback and the trace buffer.
     virtual void debugtrace(TraceLine kind, std::wstring_view text) = 0;
 

@@ -12,6 +12,7 @@
 
 class OV_CodeImp;
 class OV_Expr;
+class OV_Macrosite;
 class OV_Type;
 class TypeTable;
 enum class Access : int;
@@ -26,6 +27,8 @@ public:
     OV_Type* findtypebyguid(const GUID& guid) const;
     // Also finds the managed helper's types, which are not declared here.
     OV_Type* typefromid(TypeId id);
+    // A type by name, as the module's extensions and references see it; null for none.
+    virtual OV_Type* findtype(OV_Macrosite* site, std::wstring_view name) = 0;
     // The type that a member of `base` yields. The member is given by name or, with an empty name, by id.
     TypeId constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
                          std::span<OV_Expr* const> arguments);

@@ -3,7 +3,9 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/type_registry.h"
+#include "engine/parser/keyword_control.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/exec/modules/project.h"
 #include "engine/links/host_link.h"
@@ -72,7 +74,7 @@ void OV_Parse::checkerrortrap(Error number) {
         --errorskip_;
         return;
     }
-    unit().userdump(L"errortrap", std::to_wstring(static_cast<int>(number)));
+    OV_Context(unit()).userdump(L"errortrap", std::to_wstring(static_cast<int>(number)));
     OV_StopCodeUnit(unit());
 }
 
@@ -82,7 +84,7 @@ void OV_Parse::reportcompileerror(Error number, std::wstring_view text) {
     lineisbad_ = true;
     const OV_Project* project = getproject();
     const OV_WStr source = macro() ? macro()->qualifiedname() : project ? project->qualifiedname() : OV_WStr();
-    unit().setparseerror(number, text, source, linetext(), linenum(), offset());
+    OV_Context(unit()).setparseerror(number, text, source, linetext(), linenum(), offset());
 }
 
 void ReportParseError(OV_Parse& parser, Error number, std::wstring_view message, std::wstring_view extra,
@@ -95,8 +97,8 @@ void ReportParseError(OV_Parse& parser, Error number, std::wstring_view message,
         if (text.lastchar() != L' ') text.appendchar(L' ');
         text.appendchar(L'\'').appendterm(extra, L'\'');
     }
-    if (parser.unit().erroroutputopen()) return parser.reportcompileerror(number, text);
-    parser.unit().raiseerrorinfo(number, {}, text, {}, helpContext);
+    if (OV_Context(parser.unit()).erroroutputopen()) return parser.reportcompileerror(number, text);
+    OV_Context(parser.unit()).raiseerrorinfo(number, {}, text, {}, helpContext);
 }
 
 // Small pieces of grammar
@@ -147,7 +149,7 @@ OV_* OV_Parse::findname(std::wstring_view name, Token token, Lookup mode) {
 OV_* OV_Parse::findsymbol(Lookup mode) { return isword() ? findname(tokentext(), token(), mode) : nullptr; }
 
 OV_* OV_Parse::findsymbolnamed(std::wstring_view name, Lookup mode) {
-    return findname(name, OV_KeywordId(unit().keywords(), language(), name), mode);
+    return findname(name, OV_KeywordId(OV_Keywords(unit()).keywords(), language(), name), mode);
 }
 
 OV_Var* OV_Parse::findvariable(Lookup mode) {
@@ -155,11 +157,11 @@ OV_Var* OV_Parse::findvariable(Lookup mode) {
     return symbol && symbol->symbolkind() == SymbolKind::Variable ? static_cast<OV_Var*>(symbol) : nullptr;
 }
 
-bool OV_Parse::isblocked() const { return unit().isblocked(token()); }
+bool OV_Parse::isblocked() const { return OV_Keywords(unit()).isblocked(token()); }
 
 OV_Type* OV_Parse::findtype(std::wstring_view name) {
     if (OV_Type* type = finddeclaredtype(macro(), name)) return type;
-    return unit().findtype(macro() ? &macro()->macrosite() : nullptr, name);
+    return OV_Types(unit()).findtype(macro() ? &macro()->macrosite() : nullptr, name);
 }
 
 OV_Type* OV_Parse::finddeclaredtype(OV_Macro* scope, std::wstring_view name) {
@@ -189,15 +191,15 @@ OV_Text* OV_Parse::declaretypename(bool checkExisting, Error notAName) {
 // ParseScope
 
 ParseScope::ParseScope(OV_CodeImp& unit, std::wstring_view text, TextUser user)
-    : unit_(unit), savedLanguage_(unit.language()), savedArena_(unit.compilearena()), savedParser_(unit.parser()),
-      parser_(unit) {
-    unit.swapparser(&parser_);
-    if (user == TextUser::Application) unit.setlanguage(unit.options.applanguage);
+    : unit_(unit), savedLanguage_(OV_Context(unit).language()), savedArena_(OV_Context(unit).compilearena()),
+      savedParser_(OV_Context(unit).parser()), parser_(unit) {
+    OV_Context(unit).swapparser(&parser_);
+    if (user == TextUser::Application) OV_Context(unit).setlanguage(OV_Context(unit).options.applanguage);
     parser_.settext(nullptr, text, user);
 }
 
 ParseScope::~ParseScope() {
-    unit_.setlanguage(savedLanguage_);
-    unit_.swapparser(&savedParser_);
-    unit_.setcompilearena(savedArena_);
+    OV_Context(unit_).setlanguage(savedLanguage_);
+    OV_Context(unit_).swapparser(&savedParser_);
+    OV_Context(unit_).setcompilearena(savedArena_);
 }

@@ -150,7 +150,7 @@ public:
     // ---- Errors: error_handling.cpp, error_report.cpp
     const Errorreport& errorreport() const { return errorreport_; }
     void raiseerrorinfo(Error code, std::wstring_view source, std::wstring_view text, std::wstring_view helpFile,
-                        std::uint32_t helpContext, IUnknown* exception = nullptr);
+                        std::uint32_t helpContext, IUnknown* exception = nullptr) override;
     void raiseerrorinfo(const ErrorDetails& error) override;
     // With `force`, offers the current error to the call frames again and overrules a receiver that declines it.
     void handlepending(bool force = false);
@@ -158,12 +158,11 @@ public:
     void ensureexception() override;
     void crashonerror() override;
     void setparseerror(Error code, std::wstring_view text, std::wstring_view moduleName, std::wstring_view lineText,
-                       int lineNumber, int offset);
+                       int lineNumber, int offset) override;
     void reporttext(std::wstring_view text);
     void reporterror();
     void clearerrorreport();
     Errorreport exchangeerrorreport(Errorreport report) { return std::exchange(errorreport_, std::move(report)); }
-    bool erroroutputopen() const { return erroroutputopen_; }
     void openerroroutput() { erroroutputopen_ = true; }
     void closeerroroutput();
 
@@ -296,7 +295,7 @@ public:
     bool libraryfor(OV_Macrosite* site, ITypeLib& library, IDispatch* object, std::wstring_view reference,
                     std::uint32_t flags);
     ExtensionName resolvename(OV_Macrosite* site, std::wstring_view name);
-    OV_Type* findtype(OV_Macrosite* site, std::wstring_view name);
+    OV_Type* findtype(OV_Macrosite* site, std::wstring_view name) override;
     OV_Type* findtypebyinfo(OV_Macrosite* site, ITypeInfo* info);
     // Each lists what the named module sees, or with an empty name the project, and opens its own project scope.
     VisibleType extensiontypename(std::wstring_view name, int index);
@@ -306,11 +305,9 @@ public:
                           std::wstring_view imports);
     void pinextensions(bool pin);
 
-    // ---- Diagnostic dumps: implemented with the dump writer
+    // ---- Diagnostic dumps: crash_dump.cpp
     // `fault` is null for a dump on request; the arguments are one text, separated by commas.
-    void dumpall(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments);
-    static constexpr std::wstring_view kUserDumpReason = L"User Generated Dump ";
-    void userdump(std::wstring_view reason, std::wstring_view arguments) { dumpall(nullptr, reason, arguments); }
+    void dumpall(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments) override;
     void flushtrace();
 
 private:
@@ -416,7 +413,6 @@ private:
 
     Errorstate baseerrorstate_{*this};
     Errorreport errorreport_;
-    bool erroroutputopen_ = false;
     Command ending_ = Command::None; // the End or Halt whose frames are being popped
     bool endrepeated_ = false;       // the run was ended again meanwhile: no more script code runs until it is over
 
