@@ -1,6 +1,8 @@
 // The life of a module instance: variables, initialisation and termination.
 #include "engine/exec/modules/macroobject.h"
 
+#include <new>
+
 #include "base/scope_exit.h"
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"
@@ -70,9 +72,39 @@ OV_Macroobject::~OV_Macroobject() {
     module_.macrosite().forgetinstance(*this);
 }
 
+// A further instance keeps its variables in its own block, behind itself, so that an object costs one block; the
+// heap's recycler keeps the blocks of ended objects for the next New. The variables begin where a new[] block would.
+constexpr std::size_t kInlineStorageOffset =
+    (sizeof(OV_Macroobject) + __STDCPP_DEFAULT_NEW_ALIGNMENT__ - 1) & ~(__STDCPP_DEFAULT_NEW_ALIGNMENT__ - 1);
+
+void OV_Macroobject::discard(OV_Macroobject* instance) {
+    const std::size_t blockSize = instance->blockSize_;
+    instance->~OV_Macroobject();
+    ::operator delete(static_cast<void*>(instance), blockSize);
+}
+
 OV_Macroobject* OV_Macroobject::create(OV_Macro& module, std::wstring_view hostName) {
     if (!module.isclasslike() || !module.imp() || module.hasended()) return nullptr;
-    auto instance = std::make_unique<OV_Macroobject>(module);
+    // Preparing the variables clears them. When there is no room for both, the variables get a block of their own,
+    // whose lack is the script's error, not the engine's.
+    bool inlineVariables = module.imp()->layout.size() > 0;
+    std::size_t blockSize = kInlineStorageOffset + module.imp()->layout.size();
+    auto* block = static_cast<std::byte*>(::operator new(blockSize, std::nothrow));
+    if (!block) {
+        inlineVariables = false;
+        blockSize = sizeof(OV_Macroobject);
+        block = static_cast<std::byte*>(::operator new(blockSize));
+    }
+    OV_Macroobject* made = nullptr;
+    try {
+        made = ::new (block) OV_Macroobject(module);
+    } catch (...) {
+        ::operator delete(block, blockSize);
+        throw;
+    }
+    std::unique_ptr<OV_Macroobject, decltype(&discard)> instance(made, &discard);
+    instance->blockSize_ = blockSize;
+    if (inlineVariables) instance->inlineStorage_ = block + kInlineStorageOffset;
     if (!instance->allocatevars()) return nullptr;
     const InstanceExtensions& original = module.defaultinstance()->exts;
     if (original.empty()) return instance.release();
@@ -90,13 +122,13 @@ bool OV_Macroobject::allocatevars() {
     if (!module_.imp()) return false;
     const VarLayout& layout = module_.imp()->layout;
     // Fast code knows where a standard module's variables lie, so they never move.
-    if (!storage_) storage_ = OV_AllocVarStorage(layout.size());
-    if (!storage_ && layout.size() > 0) {
+    if (!storage_ && !inlineStorage_) storage_ = OV_AllocVarStorage(layout.size());
+    if (!storage() && layout.size() > 0) {
         OV_RaiseError(Error::OutOfMemory);
         return false;
     }
     const CurrentInstance context(*this);
-    layout.prepare(context, storage_.get());
+    layout.prepare(context, storage());
     layout.build(context);
     varsAllocated_ = true;
     return true;
@@ -263,7 +295,7 @@ void OV_Macroobject::terminate() {
         releaseInstance();
     }
     execRefcount_ = 0;
-    if (!isdefault()) delete this;
+    if (!isdefault()) discard(this);
 }
 
 void OV_Macroobject::releaseInstance() {

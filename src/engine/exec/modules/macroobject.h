@@ -58,7 +58,7 @@ public:
     void setinitialized();
 
     // The variables; null while there are none.
-    std::byte* storage() const { return storage_.get(); }
+    std::byte* storage() const { return storage_ ? storage_.get() : inlineStorage_; }
     bool varsallocated() const { return varsAllocated_; }
     // False, with an error raised, when there is no memory.
     bool allocatevars();
@@ -129,9 +129,15 @@ private:
     void endinstance();
     void runTerminator();
     void detachDispatchObjects();
+    // Destroys an instance that create() made, and gives its block back.
+    static void discard(OV_Macroobject* instance);
 
     OV_Macro& module_;
     std::unique_ptr<std::byte[]> storage_;
+    // The variables in the instance's own block, when it was made with room for them.
+    std::byte* inlineStorage_ = nullptr;
+    // The size of the block that holds the instance and its variables; zero for a default instance.
+    std::size_t blockSize_ = 0;
     std::uint32_t execRefcount_ = 0;
     State state_ = State::Fresh;
     bool varsAllocated_ = false;
