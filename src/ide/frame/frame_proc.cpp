@@ -237,6 +237,9 @@ bool ForwardToCapture(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lP
     const bool mouse = message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
     const bool key = message >= WM_KEYFIRST && message <= WM_KEYLAST;
     if (!mouse && !key) return false;
+    // The toolbar holds the capture while the mouse only hovers over its buttons, to see it leave: the keys typed
+    // meanwhile are the focused pane's.
+    if (key && capture == Child(frame, child::Toolbar) && GetKeyState(VK_LBUTTON) >= 0) return false;
     if (mouse && message != WM_MOUSEWHEEL) {
         POINT point = PointFromLParam(lParam);
         MapWindowPoints(frame.windows.frame, capture, &point, 1);
