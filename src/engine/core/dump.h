@@ -4,17 +4,12 @@
 
 #include "engine/core/strings.h"
 
-class OV_CodeImp;
-
-// Dumps the thread's current unit, if its CrashDump option is set. Always answers EXCEPTION_CONTINUE_SEARCH.
-int OV_CrashFilter(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments = {});
-
 // The file of the latest dump; empty when there is no data folder.
 std::wstring OV_DumpFileName();
 void OV_DumpAppend(std::wstring_view text);
+// The text between empty lines.
+void OV_DumpParagraph(std::wstring_view text);
 
 // A "name=value" line of a debugger reply. Line breaks in the value are escaped.
 void OV_DumpField(OV_WStrBuf& out, std::wstring_view name, std::wstring_view value);
 void OV_DumpField(OV_WStrBuf& out, std::wstring_view name, std::int32_t value);
-// The unit's error report as such lines.
-OV_WStr OV_ErrorFields(OV_CodeImp& unit);

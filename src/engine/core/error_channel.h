@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+class Errorstate;
+struct ErrorDetails;
+
 // The bits of a unit's pending word.
 using PendingBits = std::uint8_t;
 inline constexpr PendingBits kPendingError = 1;
@@ -21,6 +24,17 @@ public:
     void setpending(PendingBits bits) { pending_ |= bits; }
     void clearpending(PendingBits bits) { pending_ &= static_cast<PendingBits>(~bits | kPendingOutOfMemory); }
 
+    // The current error record (see Errorstate).
+    Errorstate& errorstate() const { return *errorstate_; }
+    // Records an error and sets the pending bit that it calls for.
+    virtual void raiseerrorinfo(const ErrorDetails& error) = 0;
+    // Gives the current error the .NET exception that stands for it, once.
+    virtual void ensureexception() = 0;
+    // For whoever catches std::bad_alloc: records the error, allocating nothing that it cannot do without.
+    virtual void noteoutofmemory() noexcept = 0;
+    // Writes the dump that the host asked for on every error, if it did.
+    virtual void crashonerror() = 0;
+
 protected:
     ErrorChannel() = default;
     ErrorChannel(const ErrorChannel&) = delete;
@@ -28,4 +42,8 @@ protected:
     ~ErrorChannel() = default;
 
     PendingBits pending_ = 0;
+
+private:
+    friend class Errorstate;
+    Errorstate* errorstate_ = nullptr;
 };

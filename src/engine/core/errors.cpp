@@ -2,7 +2,7 @@
 
 #include "base/com_ptr.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/parser/keywords.h"
 #include "engine/parser/parser.h"
 #include "ovb/automation.h"
@@ -43,10 +43,10 @@ void OV_RaiseError(Error number) { OV_RaiseErrorText(number, {}); }
 
 void OV_RaiseErrorText(Error number, std::wstring_view extra, std::uint32_t helpContext) {
     OV_CodeImp* unit = OV_CurrentCodeImp();
-    if (!unit || unit->dumping.builder) return;
-    OV_Parse& parser = unit->parser();
+    if (!unit || OV_Context(*unit).dumping.builder) return;
+    OV_Parse& parser = OV_Context(*unit).parser();
     if (parser.ignoringerrors()) return OV_MarkErrorIgnored(parser);
-    unit->crashonerror();
+    OV_Context(*unit).crashonerror();
     ReportParseError(parser, number, OV_ErrorText(number), extra, static_cast<int>(helpContext));
 }
 

@@ -5,6 +5,7 @@
 // this part of it through OV_Context().
 #pragma once
 
+#include "base/platform.h"
 #include "base/pod_stack.h"
 #include "engine/core/error_channel.h"
 #include "engine/core/language.h"
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class CodeArena;
@@ -24,6 +26,7 @@ class OV_Macroobject;
 class OV_Parse;
 class OV_TraceScope;
 class OV_UserBlockHelp;
+class OV_WStrBuf;
 class ThreadInfo;
 
 // The timer thread marks every unit ten times a second, so that steps test a byte instead of the clock.
@@ -50,12 +53,24 @@ struct TraceState {
     bool execution() const { return flags & (kBuffer | kHostExecution); }
 };
 
+// Set only while a dump of the unit is being written.
+struct DumpState {
+    OV_WStrBuf* builder = nullptr;
+    EXCEPTION_POINTERS* exception = nullptr;
+};
+
 class ExecContext : public ErrorChannel {
 public:
     ThreadInfo& thread() const { return thread_; }
     // The dialect of the code that is being parsed or run.
     Language language() const { return language_; }
     bool isnet() const { return language_ == Language::Net; }
+    // Whether the running module (or else the evaluation's) has Option Compare Text.
+    virtual bool comparestext() const = 0;
+    // The parser switches with it.
+    void setlanguage(Language language) {
+        if (language != language_) changelanguage(language);
+    }
 
     OV_Parse& parser() const { return *parser_; }
     // Installs another parser and answers the one before it.
@@ -77,14 +92,20 @@ public:
     }
     void popmacroobject() { macroobject_ = outermacroobjects_.pop(); }
 
+    // A line for the host's DebugTrace callback and the trace buffer.
+    virtual void debugtrace(TraceLine kind, std::wstring_view text) = 0;
+
     EvalScope* evalscope = nullptr; // the innermost evaluation
     int stackdepth = 0;             // of call frames
     TraceState trace;
     UnitOptions options;
+    DumpState dumping;
 
 protected:
     explicit ExecContext(ThreadInfo& thread) : thread_(thread) {}
     ~ExecContext() = default;
+    // Implemented with the parser.
+    void changelanguage(Language language);
 
     // What every statement reads comes first, to share a cache line with the pending word.
     std::atomic<PollMark> pollpending_ = PollMark::WatchClock;

@@ -3,7 +3,9 @@
 #include "engine/core/strings.h"
 #include "engine/core/thread_info.h"
 #include "engine/exec/core/callback_member.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/run_control.h"
+#include "engine/core/host_bridge.h"
 #include "engine/links/dialog_link.h"
 #include "engine/links/host_link.h"
 #include "ovb/callback.h"
@@ -15,10 +17,10 @@ constexpr std::uint32_t kPlaybackWait = 50;
 } // namespace
 
 void OV_DoEvents(OV_CodeImp& unit) {
-    unit.notify(Notification::Flush);
-    if (OV_Info* dialog = unit.thread().topdialog(); dialog && dialog->runmodal()) return;
-    if (const ComPtr<IDispatch> callback = unit.callback)
-        CB_DoEvents(callback.get(), unit.host().dispatch());
+    OV_HostBridge(unit).notify(Notification::Flush);
+    if (OV_Info* dialog = OV_Context(unit).thread().topdialog(); dialog && dialog->runmodal()) return;
+    if (const ComPtr<IDispatch> callback = OV_HostBridge(unit).callback)
+        CB_DoEvents(callback.get(), OV_HostBridge(unit).host().dispatch());
     else
         OV_DefaultDoEvents(unit);
 }
@@ -36,7 +38,7 @@ bool OV_WaitWhileRunning(OV_CodeImp& unit) {
         OV_WaitTicks(unit, kPlaybackWait);
     else
         OV_DoEvents(unit);
-    return unit.status() == RunStatus::Running;
+    return OV_RunControl(unit).status() == RunStatus::Running;
 }
 
 void OV_DebugPrint(std::wstring_view text) {
@@ -44,8 +46,8 @@ void OV_DebugPrint(std::wstring_view text) {
     if (!unit) return;
     // Whole, as a counted string: a buffer that a system call filled still holds its zeros, and the line end follows.
     CallbackMember(*unit, L"DebugPrint").call(Bstr(text));
-    if (unit->settings.synchronized)
-        unit->notifyaction(OV_WStr::concat(L"!notify_debugprint\r\n", text), kUnsolicitedReply);
+    if (OV_HostBridge(*unit).settings.synchronized)
+        OV_HostBridge(*unit).notifyaction(OV_WStr::concat(L"!notify_debugprint\r\n", text), kUnsolicitedReply);
 }
 
 void OV_DebugPrintLine(std::wstring_view text) { OV_DebugPrint(OV_WStr::concat(text, L"\r\n")); }

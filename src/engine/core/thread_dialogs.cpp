@@ -2,7 +2,7 @@
 
 #include "base/this_module.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/run_control.h"
 #include "engine/links/dialog_link.h"
 #include "ovb/window_procedures.h"
 
@@ -19,7 +19,7 @@ HHOOK HookThisThread(int kind, HOOKPROC procedure) {
 
 // A unit gets no time slices while another unit's dialog lies above its own.
 void Block(const OV_Info& lower, const OV_Info& upper, int change) {
-    if (&lower.codeimp() != &upper.codeimp()) lower.codeimp().execblockedcount += change;
+    if (&lower.codeimp() != &upper.codeimp()) OV_RunControl(lower.codeimp()).execblockedcount += change;
 }
 
 bool HasFocus(const OV_Info& dialog) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/locks.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/host_bridge.h"
+#include "engine/links/host_link.h"
 
 namespace {
 
@@ -27,9 +29,9 @@ OV_CodeImp* OV_ActiveCodeImp() {
 }
 
 ActivationLink::ActivationLink(OV_CodeImp& unit)
-    : unit_(unit), next_(std::exchange(unit.thread().codeimpactive, this)) {}
+    : unit_(unit), next_(std::exchange(OV_Context(unit).thread().codeimpactive, this)) {}
 
-ActivationLink::~ActivationLink() { unit_.thread().codeimpactive = next_; }
+ActivationLink::~ActivationLink() { OV_Context(unit_).thread().codeimpactive = next_; }
 
 ThreadInfo::ThreadInfo() : threadid_(GetCurrentThreadId()), window_(OV_CreateTimerWindow(false)) {}
 
@@ -57,7 +59,7 @@ std::vector<OV_CodeImp*> ThreadInfo::codeimps() const {
 std::vector<std::uint32_t> ThreadInfo::unitids() const {
     OV_Lock lock(recordsLock);
     std::vector<std::uint32_t> ids;
-    for (const OV_CodeImp* unit : codeimps_) ids.push_back(unit->host().id());
+    for (const OV_CodeImp* unit : codeimps_) ids.push_back(OV_HostBridge(*unit).host().id());
     return ids;
 }
 

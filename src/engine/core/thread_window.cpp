@@ -5,7 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/thread_info.h"
 #include "engine/exec/core/api_entry.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/host_bridge.h"
 #include "engine/links/dialog_link.h"
 #include "engine/links/host_link.h"
 #include "ovb/window_procedures.h"
@@ -48,7 +48,7 @@ void AppendItem(HMENU menu, SystemCommand command, StringId text, bool enabled) 
 
 void ShowTrayMenu(HWND window, OV_CodeImp& unit) {
     const MenuHandle menu(CreatePopupMenu());
-    const std::uint8_t flags = unit.tray.flags;
+    const std::uint8_t flags = OV_HostBridge(unit).tray.flags;
     if (flags & TrayState::kOfferPause)
         AppendItem(menu.get(), SystemCommand::Pause, StringId::Pause, flags & TrayState::kEnablePause);
     if (flags & TrayState::kOfferEnd)
@@ -71,7 +71,7 @@ bool OnTrayMessage(HWND window, std::uint32_t unitId, LPARAM mouseMessage) {
     if (mouseMessage == WM_RBUTTONDOWN) ShowTrayMenu(window, *unit);
     if (mouseMessage == WM_LBUTTONDBLCLK) {
         const ApiEntryFrame entry(*unit);
-        unit->sendnotify(Notification::ShowForm);
+        OV_HostBridge(*unit).sendnotify(Notification::ShowForm);
     }
     return true;
 }
@@ -125,23 +125,23 @@ void ThreadInfo::notifyprototypes() {
 
 void ThreadInfo::prototypeschanged() {
     prototypechangepending_ = false;
-    ForEachUnit(*this, [](OV_CodeImp& unit) { unit.prototypeschanged(); });
+    ForEachUnit(*this, [](OV_CodeImp& unit) { OV_HostBridge(unit).prototypeschanged(); });
 }
 
 void ThreadInfo::updatetrayicon(OV_CodeImp& unit, std::uint8_t flags) const {
     if (!window_) return;
-    TrayState& tray = unit.tray;
+    TrayState& tray = OV_HostBridge(unit).tray;
     const bool shown = tray.flags & TrayState::kShown;
     const bool wanted = tray.icon && (flags & TrayState::kShown);
     if (shown || wanted) {
         NOTIFYICONDATAW data{};
         data.cbSize = NOTIFYICONDATAW_V1_SIZE;
         data.hWnd = window();
-        data.uID = unit.host().id();
+        data.uID = OV_HostBridge(unit).host().id();
         data.uFlags = NIF_MESSAGE | NIF_TIP | (tray.icon ? NIF_ICON : 0);
         data.uCallbackMessage = kTrayMessage;
         data.hIcon = tray.icon.get();
-        unit.name().copy(data.szTip, kLongestTip);
+        OV_HostBridge(unit).name().copy(data.szTip, kLongestTip);
         if (!Shell_NotifyIconW(!wanted ? NIM_DELETE : shown ? NIM_MODIFY : NIM_ADD, &data)) return;
     }
     tray.flags = static_cast<std::uint8_t>((tray.flags & ~TrayState::kRequestBits) | (flags & TrayState::kRequestBits));
@@ -149,8 +149,8 @@ void ThreadInfo::updatetrayicon(OV_CodeImp& unit, std::uint8_t flags) const {
 
 void ThreadInfo::taskbarcreated() const {
     ForEachUnit(*this, [this](OV_CodeImp& unit) {
-        const std::uint8_t flags = unit.tray.flags;
-        unit.tray.flags &= ~TrayState::kShown;
+        const std::uint8_t flags = OV_HostBridge(unit).tray.flags;
+        OV_HostBridge(unit).tray.flags &= ~TrayState::kShown;
         updatetrayicon(unit, flags);
     });
 }

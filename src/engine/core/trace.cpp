@@ -1,11 +1,13 @@
 #include "engine/core/trace.h"
+#include "engine/core/project_registry.h"
+#include "engine/core/exec_context.h"
 
 #include "engine/exec/modules/project.h"
 
 void OV_TraceScope::open(std::wstring_view name, const OV_* object, std::wstring_view arguments) {
     OV_WStrBuf line;
     line.appendchar(L'*').append(name).append(L"(\"");
-    if (const OV_Project* project = unit_.selectedproject()) line.append(project->prefix());
+    if (const OV_Project* project = OV_Projects(unit_).selectedproject()) line.append(project->prefix());
     if (object) line.appendname(object).append(arguments.empty() ? L"" : L"|");
     begin(line.append(arguments).append(L"\")"));
 }
@@ -18,25 +20,25 @@ void OV_TraceScope::openforobject(std::wstring_view name, const OV_* object, con
 }
 
 void OV_TraceScope::begin(std::wstring_view line) {
-    unit_.debugtrace(TraceLine::ScopeBegin, line);
-    previous_ = std::exchange(unit_.trace.scope, this);
+    OV_Context(unit_).debugtrace(TraceLine::ScopeBegin, line);
+    previous_ = std::exchange(OV_Context(unit_).trace.scope, this);
     enabled_ = true;
 }
 
 void OV_TraceScope::close() noexcept {
     // The scope of an execution trace outlives the call that opened it, so this one need not be the innermost.
-    OV_TraceScope** link = &unit_.trace.scope;
+    OV_TraceScope** link = &OV_Context(unit_).trace.scope;
     while (*link && *link != this) link = &(*link)->previous_;
     if (*link) *link = previous_;
     try {
-        unit_.debugtrace(TraceLine::ScopeEnd, {});
+        OV_Context(unit_).debugtrace(TraceLine::ScopeEnd, {});
     } catch (const std::bad_alloc&) {
-        unit_.noteoutofmemory();
+        OV_Context(unit_).noteoutofmemory();
     }
 }
 
 void OV_TraceScope::emit(std::wstring_view label, std::wstring_view text) const {
-    unit_.debugtrace(kind_, OV_WStr::concat(label, text));
+    OV_Context(unit_).debugtrace(kind_, OV_WStr::concat(label, text));
 }
 
 void OV_TraceScope::emitpointer(std::wstring_view label, const void* pointer) const {

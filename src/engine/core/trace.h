@@ -2,7 +2,11 @@
 // off, so a disabled scope costs one test and builds no text.
 #pragma once
 
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/object.h"
+
+#include <optional>
+#include <string_view>
 
 // What happens to the object of an event line.
 enum class TraceEvent : int { Add, Remove, Connect, Disconnect, Advise, Unadvise };
@@ -13,7 +17,7 @@ public:
     OV_TraceScope(OV_CodeImp& unit, std::wstring_view name, const OV_* object = nullptr,
                   std::wstring_view arguments = {})
         : unit_(unit) {
-        if (unit.trace.scopes() && !name.empty()) [[unlikely]]
+        if (OV_Context(unit).trace.scopes() && !name.empty()) [[unlikely]]
             open(name, object, arguments);
     }
     // *Name object.member
@@ -56,7 +60,7 @@ private:
     struct ForObject {};
     OV_TraceScope(ForObject, OV_CodeImp& unit, std::wstring_view name, const OV_* object, const OV_* member)
         : unit_(unit) {
-        if (unit.trace.scopes() && !name.empty()) [[unlikely]]
+        if (OV_Context(unit).trace.scopes() && !name.empty()) [[unlikely]]
             openforobject(name, object, member);
     }
 

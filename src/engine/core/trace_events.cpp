@@ -1,6 +1,7 @@
 // The trace lines that describe objects and arguments.
 
 #include "engine/core/trace.h"
+#include "engine/core/exec_context.h"
 #include "engine/parser/block.h"
 #include "engine/values/runtime/value_text.h"
 #include "engine/values/runtime/variants.h"
@@ -24,7 +25,7 @@ void AppendArgumentName(OV_WStrBuf& line, const OV_Block* procedure, int index) 
 
 void OV_TraceScope::event(TraceEvent what, std::wstring_view text) const {
     constexpr const wchar_t* kWords[] = {L"Add ", L"Remove ", L"Connect ", L"Disconnect ", L"Advise ", L"Unadvise "};
-    if (enabled_) unit_.debugtrace(TraceLine::Event, OV_WStr::concat(kWords[static_cast<int>(what)], text));
+    if (enabled_) OV_Context(unit_).debugtrace(TraceLine::Event, OV_WStr::concat(kWords[static_cast<int>(what)], text));
 }
 
 void OV_TraceScope::handler(TraceEvent what, const void* address, std::wstring_view name) const {
@@ -50,7 +51,7 @@ void OV_TraceArgument(OV_CodeImp& unit, TraceLine kind, const OV_Block* procedur
     if (OV_VariantIsByref(*inner))
         line.appendterm(TypeId::fromvariant(*inner).name(), L'@').appendpointer(inner->byref).appendchar(L'^');
     DisplayValueText(*inner, line);
-    unit.debugtrace(kind, line);
+    OV_Context(unit).debugtrace(kind, line);
 }
 
 // The arguments are stored last first, the named ones before the others.

@@ -5,7 +5,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/holders.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/type_registry.h"
 #include "engine/links/com_link.h"
 #include "engine/links/net_link.h"
 #include "engine/types/record_type.h"
@@ -65,7 +66,7 @@ TypeId RecordTypeOf(IRecordInfo* info) {
     OV_CodeImp* unit = OV_CurrentCodeImp();
     GUID guid;
     if (!unit || !info || FAILED(info->GetGuid(&guid))) return TypeId::AnyRecord;
-    const OV_Type* type = unit->findtypebyguid(guid);
+    const OV_Type* type = OV_Types(*unit).findtypebyguid(guid);
     return type ? type->gettype() : TypeId::AnyRecord;
 }
 
@@ -111,7 +112,7 @@ TypeId NetAdditiveType(TypeId left, TypeId right, BinaryOp op) {
 
 Language TypeId::currentlanguage() {
     const OV_CodeImp* unit = OV_CurrentCodeImp();
-    return unit ? unit->language() : Language::Classic;
+    return unit ? OV_Context(*unit).language() : Language::Classic;
 }
 
 TypeId TypeId::resolvealias(Language language) const {
@@ -134,7 +135,7 @@ OV_Type* TypeId::definedtype() const {
                                       : kind() == TypeKind::Object || kind() == TypeKind::Enum ||
                                             (kind() == TypeKind::Record && detail() != 0);
     OV_CodeImp* unit = declared ? OV_CurrentCodeImp() : nullptr;
-    return unit ? unit->typefromid(element()) : nullptr;
+    return unit ? OV_Types(*unit).typefromid(element()) : nullptr;
 }
 
 OV_RecDefType* TypeId::recdef() const {
@@ -320,12 +321,13 @@ TypeId TypeId::classtypeid(bool variantOnly) const {
 }
 
 TypeId TypeId::dyadictype(OV_CodeImp& unit, TypeId left, TypeId right, BinaryOp op) {
-    if (unit.isnet() && (op == BinaryOp::Add || op == BinaryOp::Sub)) {
+    if (OV_Context(unit).isnet() && (op == BinaryOp::Add || op == BinaryOp::Sub)) {
         if (const TypeId type = NetAdditiveType(left, right, op)) return type;
     }
     if (op == BinaryOp::Cat) return right == Variant ? Variant : String;
 
-    const TypeId type = fromvartype(OperatorResultType(unit.language(), op, left.vartype(), right.vartype()));
+    const TypeId type =
+        fromvartype(OperatorResultType(OV_Context(unit).language(), op, left.vartype(), right.vartype()));
     const bool isTest =
         IsComparison(op) || IsShortCircuit(op) || op == BinaryOp::Is || op == BinaryOp::IsNot || op == BinaryOp::Like;
     return isTest && type != Variant ? Boolean : type;

@@ -2,7 +2,9 @@
 
 #include "engine/core/thread_info.h"
 #include "engine/exec/core/callback_member.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/run_control.h"
+#include "engine/core/host_bridge.h"
 #include "engine/links/dialog_link.h"
 #include "engine/links/host_link.h"
 #include "ovb/automation.h"
@@ -15,7 +17,7 @@ constexpr LRESULT kLongestListEntry = 32767;
 
 const wchar_t* OrEmpty(const wchar_t* text) { return text ? text : L""; }
 
-bool IsActive(const OV_CodeImp& unit) { return unit.status() == RunStatus::Running; }
+bool IsActive(const OV_CodeImp& unit) { return OV_RunControl(unit).status() == RunStatus::Running; }
 
 // The application is ending: its own loop must see the message too, and no script may keep it waiting.
 bool HandleQuit(OV_CodeImp& unit, const MSG& message) {
@@ -50,12 +52,12 @@ template <class Fetch> std::wstring FetchText(LRESULT length, Fetch fetch) {
 } // namespace
 
 bool OV_ModalLoop(OV_CodeImp& caller, HWND window, bool several) {
-    ThreadInfo& thread = caller.thread();
+    ThreadInfo& thread = OV_Context(caller).thread();
     const OV_Info* top = thread.topdialog();
     OV_CodeImp& unit = top ? top->codeimp() : caller;
     const HWND dialog = top && IsWindowVisible(top->window()) ? top->window() : nullptr;
     const HWND filter = dialog ? nullptr : window;
-    const std::uint32_t handlers = unit.host().getactivehandlers();
+    const std::uint32_t handlers = OV_HostBridge(unit).host().getactivehandlers();
 
     for (int passes = !window && several ? kMessagesAtOnce : 1; passes > 0 && IsActive(unit); --passes) {
         MSG message;
@@ -66,11 +68,11 @@ bool OV_ModalLoop(OV_CodeImp& caller, HWND window, bool several) {
         Dispatch(message);
         if (dialog && !IsWindowVisible(dialog)) return false;
     }
-    return unit.host().getactivehandlers() == handlers;
+    return OV_HostBridge(unit).host().getactivehandlers() == handlers;
 }
 
 HWND OV_FindModalOwner(OV_CodeImp& unit) {
-    HWND main = unit.callback ? CB_Window(unit.callback.get()) : nullptr;
+    HWND main = OV_HostBridge(unit).callback ? CB_Window(OV_HostBridge(unit).callback.get()) : nullptr;
     if (!main) return nullptr;
     while ((GetWindowLongW(main, GWL_STYLE) & WS_CHILD) && GetParent(main)) main = GetParent(main);
     for (HWND window = main; window; window = FirstPopupOf(window)) {
@@ -81,7 +83,7 @@ HWND OV_FindModalOwner(OV_CodeImp& unit) {
 }
 
 HWND OV_ModalOwnerWindow(OV_CodeImp& unit) {
-    ThreadInfo& thread = unit.thread();
+    ThreadInfo& thread = OV_Context(unit).thread();
     if (thread.modal > 0) return thread.modalwindowowner;
 
     auto owner = reinterpret_cast<LONGLONG>(OV_FindModalOwner(unit));

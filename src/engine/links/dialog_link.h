@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/platform.h"
-#include "engine/exec/core/notification.h"
+#include "engine/core/notification.h"
 
 #include <optional>
 

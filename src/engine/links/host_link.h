@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/com_ptr.h"
-#include "engine/exec/core/notification.h"
+#include "engine/core/notification.h"
 
 #include <cstdint>
 

@@ -4,19 +4,29 @@
 #include "engine/core/errors.h"
 #include "engine/core/memory.h"
 #include "engine/core/stack_guard.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+#include "engine/core/project_registry.h"
+#include "engine/parser/keyword_control.h"
+#include "engine/parser/parser.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/parser/parsing.h"
 
-OV_ParseBase::OV_ParseBase(OV_CodeImp& unit) : Scanner(unit.language()), unit_(unit) {}
+OV_ParseBase::OV_ParseBase(OV_CodeImp& unit) : Scanner(OV_Context(unit).language()), unit_(unit) {}
 
-OV_Project* OV_ParseBase::getproject() const { return context_ ? context_->project() : unit_.selectedproject(); }
+OV_Project* OV_ParseBase::getproject() const {
+    return context_ ? context_->project() : OV_Projects(unit_).selectedproject();
+}
 
 void OV_ParseBase::settext(Parsing* context, std::wstring_view text, TextUser user) {
     context_ = context;
     user_ = user;
-    language_ = unit_.language();
+    language_ = OV_Context(unit_).language();
     scan(text);
+}
+
+void ExecContext::changelanguage(Language language) {
+    language_ = language;
+    parser_->setlanguage(language);
 }
 
 void OV_ParseBase::setlanguage(Language language) {
@@ -27,7 +37,7 @@ void OV_ParseBase::setlanguage(Language language) {
 
 void OV_ParseBase::report(Error error) { OV_RaiseError(error); }
 
-bool OV_ParseBase::isunreserved(Token token) const { return unit_.keywords().isunreserved(token); }
+bool OV_ParseBase::isunreserved(Token token) const { return OV_Keywords(unit_).keywords().isunreserved(token); }
 
 bool OV_ParseBase::exhausted() const { return OV_OutOfMemory(); }
 

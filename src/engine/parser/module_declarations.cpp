@@ -1,6 +1,6 @@
 // The dispatch of a module-level line, and the lines that declare variables, constants and types.
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/type_registry.h"
 #include "engine/exec/stmts/decl_stmt.h"
 #include "engine/parser/module_blocks.h"
 #include "engine/parser/module_lines.h"
@@ -128,7 +128,7 @@ OV_Block* ParseConstLine(OV_Parse& parser, const BlockHeader& header, PassState&
 OV_Block* ParseTypeBlock(OV_Parse& parser, const BlockHeader& header, PassState& state) {
     if (!MayDeclare(header, state)) return nullptr;
     state = PassState::Handled;
-    if (!parser.unit().growtypemap()) {
+    if (!OV_Types(parser.unit()).growtypemap()) {
         OV_RaiseError(Error::OutOfMemory);
         return nullptr;
     }

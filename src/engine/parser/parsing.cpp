@@ -2,7 +2,7 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/exec/modules/macro_imp.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/exec/modules/project.h"
@@ -70,7 +70,7 @@ void Parsing::release() {
 }
 
 OV_Project* Parsing::project() const { return &macro_.project(); }
-OV_Parse& Parsing::parser() const { return unit_.parser(); }
+OV_Parse& Parsing::parser() const { return OV_Context(unit_).parser(); }
 CodeArena& Parsing::arena() const { return macro_.arena(); }
 bool Parsing::isclassmodule() const { return macro_.isclasslike(); }
 
@@ -79,17 +79,17 @@ void Parsing::beginparse() {
     outerPosition_ = parser().position();
     parser().settext(nullptr, {}, TextUser::None);
 
-    savelanguage_ = unit_.language();
+    savelanguage_ = OV_Context(unit_).language();
     language_ = macro_.language();
-    unit_.setlanguage(language_);
-    unit_.setcompilearena(&arena());
+    OV_Context(unit_).setlanguage(language_);
+    OV_Context(unit_).setcompilearena(&arena());
     parser().settext(this, source_, TextUser::Module);
 }
 
 void Parsing::endparse() {
-    unit_.setcompilearena(outer_ ? &outer_->arena() : nullptr);
+    OV_Context(unit_).setcompilearena(outer_ ? &outer_->arena() : nullptr);
     parser().settext(nullptr, {}, TextUser::None);
-    unit_.setlanguage(savelanguage_.value_or(language_));
+    OV_Context(unit_).setlanguage(savelanguage_.value_or(language_));
     savelanguage_.reset();
 
     if (Parsing* outer = std::exchange(outer_, nullptr)) {

@@ -4,7 +4,7 @@
 #include "base/type_desc.h"
 #include "engine/core/dump_writer.h"
 #include "engine/core/exec_context.h"
-#include "engine/types/type_registry.h"
+#include "engine/core/type_registry.h"
 #include "engine/exec/modules/macrosite.h"
 #include "engine/links/typelib_link.h"
 #include "engine/types/enum_type.h"

@@ -1,7 +1,7 @@
 // Records that a type library describes.
 
 #include "base/type_desc.h"
-#include "engine/types/type_registry.h"
+#include "engine/core/type_registry.h"
 #include "engine/exec/modules/macrosite.h"
 #include "engine/links/typelib_link.h"
 #include "engine/parser/parser.h"

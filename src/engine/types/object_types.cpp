@@ -1,7 +1,7 @@
 #include "engine/types/object_types.h"
 
 #include "engine/core/dump_writer.h"
-#include "engine/types/type_registry.h"
+#include "engine/core/type_registry.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/exec/modules/project.h"
 #include "engine/links/net_link.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/exec_context.h"
-#include "engine/types/type_registry.h"
+#include "engine/core/type_registry.h"
 #include "engine/parser/parser.h"
 #include "engine/types/record_type.h"
 #include "engine/values/factories.h"

@@ -1,7 +1,7 @@
 // Type and Structure blocks.
 
 #include "engine/core/errors.h"
-#include "engine/types/type_registry.h"
+#include "engine/core/type_registry.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/record_type.h"

@@ -1,5 +1,7 @@
-#include "engine/types/type_registry.h"
+#include "engine/core/type_registry.h"
 
+#include "engine/core/errors.h"
+#include "engine/core/exec_context.h"
 #include "engine/links/net_link.h"
 #include "engine/types/type_table.h"
 
@@ -25,4 +27,13 @@ OV_Type* TypeRegistry::findtypebyguid(const GUID& guid) const { return types_->f
 OV_Type* TypeRegistry::typefromid(TypeId id) {
     const bool managed = static_cast<unsigned>(id.kind()) & kManagedKindBit;
     return managed ? OV_NetTypeFromId(owner_, id) : types_->at(id.detail());
+}
+
+TypeId TypeRegistry::constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
+                                   std::span<OV_Expr* const> arguments) {
+    if (OV_Context(owner_).isnet() && !base.iscomobject() && !base.isrecord() && !base.isenum())
+        return base == TypeId::NetObject ? base : OV_NetMemberType(owner_, base, member, name, access, arguments);
+    if (OV_Type* type = typefromid(base)) return type->membertype(member, name, access, arguments);
+    OV_RaiseError(Error::TypeMismatch);
+    return {};
 }

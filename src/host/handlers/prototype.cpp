@@ -3,6 +3,7 @@
 #include "base/memory_guard.h"
 #include "engine/core/parameter_mismatch.h"
 #include "engine/core/trace.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/prototype_registry.h"
 #include "engine/types/proc/user_block.h"
 

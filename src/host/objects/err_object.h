@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/com_result.h"
-#include "engine/exec/core/error_state.h"
+#include "engine/core/error_state.h"
 #include "host/objects/support_error_info.h"
 #include "host/unit/unit_link.h"
 #include "ovb/interfaces.h"

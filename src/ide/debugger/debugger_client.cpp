@@ -84,7 +84,7 @@ void SendAction(EditorFrame& frame, const wchar_t* text, int id) {
 void ExecuteActionLocally(EditorFrame& frame, const wchar_t* text, int id) {
     if (!text) return;
     if (text[0] == L'>') {
-        AnswerPopupQuery(frame, text);
+        AnswerPopupQuery(frame, text, id);
         return;
     }
     if (text[0] != L'!') {

@@ -89,9 +89,11 @@ void RequestBreakAtLine(EditorFrame& frame, const WideString& sheetName, int lin
         SendBreak(frame, sheetName, line, 1);
         return;
     }
+    // A module the engine has not loaded keeps its marks in its sheet until the next load sends them.
     Sheet* sheet = OpenSheetNamed(frame, sheetName.View());
-    if (!frame.link.unit || !CU_IsMacroW(frame.link.unit, sheetName.Text())) return;
-    if (CU_ToggleBreakW(frame.link.unit, sheetName.Text(), line) && sheet) SetSheetBreakpoint(*sheet, line, 1);
+    const bool loaded = frame.link.unit && CU_IsMacroW(frame.link.unit, sheetName.Text());
+    const bool done = !loaded || CU_ToggleBreakW(frame.link.unit, sheetName.Text(), line);
+    if (done && sheet) SetSheetBreakpoint(*sheet, line, 1);
 }
 
 bool RunDebuggerCommand(EditorFrame& frame, int id) {

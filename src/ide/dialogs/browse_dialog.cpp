@@ -576,10 +576,7 @@ bool OnCommand(HWND dialog, BrowserState& state, int id, int code) {
 // Opens the members browser at the object named at the caret or by the selection.
 bool CmdBrowseObject(EditorFrame& frame) {
     if (OA_IgnoreDialogsGet()) return false;
-    Sheet* sheet = frame.sheets.current;
-    if (sheet && !frame.state.remote) BuildSheetSymbols(*sheet);
-    for (LibraryList* list : frame.insight.libraries)
-        if (list && !list->HasEntries()) list->Build(false);
+    RefreshCodeInsight(frame);
 
     const HWND editor = frame.windows.editor;
     std::wstring expression;

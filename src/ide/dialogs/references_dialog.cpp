@@ -632,9 +632,9 @@ bool CmdReferences(EditorFrame& frame) {
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     state.itemHeight = std::max<int>(metrics.tmHeight, 12);
-    const HWND owner = Wnd(frame.windows.frame).GetUsableOwner();
+    const HWND owner = DialogOwner(frame);
     BeginModal(frame);
-    DialogBoxParamW(ModuleInstance(), MAKEINTRESOURCEW(kReferencesDialog), owner, ReferencesDlgProc,
+    DialogBoxParamW(OA_NlsGetInstance(), MAKEINTRESOURCEW(kReferencesDialog), owner, ReferencesDlgProc,
                     reinterpret_cast<LPARAM>(&state));
     EndModal(frame);
     // The new lines go through the module's header, so that the engine and code insight take them at once.

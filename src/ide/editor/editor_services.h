@@ -52,7 +52,7 @@ enum class KeywordSetId : int {
     Category3 = 2,
     Module = 3,  // the current module's own words
     Prefix = 4,  // the words of the module's scope prefix
-    Library = 5, // the sheet's library words
+    Running = 5, // the words that running modules lend as extensions
     Local = 6,   // the names declared in the current procedure
 };
 inline constexpr int kKeywordSets = 7;

@@ -18,7 +18,7 @@ struct KeywordSetRow {
 constexpr KeywordSetRow kKeywordSetOrder[] = {
     {KeywordSetId::Category1, ColourSlot::Keyword1}, {KeywordSetId::Category2, ColourSlot::Keyword2},
     {KeywordSetId::Prefix, ColourSlot::Keyword2},    {KeywordSetId::Module, ColourSlot::Keyword2},
-    {KeywordSetId::Category3, ColourSlot::Keyword3}, {KeywordSetId::Library, ColourSlot::Text},
+    {KeywordSetId::Category3, ColourSlot::Keyword3}, {KeywordSetId::Running, ColourSlot::Text},
     {KeywordSetId::Local, ColourSlot::Text},
 };
 static_assert(std::size(kKeywordSetOrder) == kKeywordSets);

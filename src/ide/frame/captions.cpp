@@ -7,6 +7,7 @@
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_state.h"
 #include "ide/frame/frame_window.h"
+#include "ide/frame/module_header.h"
 #include "ide/string_ids.h"
 
 #include "ide/attach.h"
@@ -117,16 +118,6 @@ void ShowStatusText(EditorFrame& frame, int id, bool beep) {
     ShowStatusMessage(frame, StatusTextForId(frame, id).View(), beep);
 }
 
-WideString ModuleKindName(EditorFrame& frame, ModuleKind kind) {
-    switch (kind) {
-    case ModuleKind::Macro: return WideString(L"Macro");
-    case ModuleKind::Module: return WideString(L"Module");
-    case ModuleKind::ObjectModule: return frame.settings.objectModuleDescription;
-    case ModuleKind::Class: return WideString(L"Class");
-    }
-    return {};
-}
-
 WideString JoinCaption(const CaptionParts& parts) {
     std::wstring module(parts.module);
     if (parts.modified) module += L" *";
@@ -183,7 +174,7 @@ WideString ComposeCaption(EditorFrame& frame, std::wstring_view given) {
     WideString module, kind;
     if (const Sheet* sheet = frame.sheets.current) {
         module = ModulePart(frame, *sheet);
-        kind = ModuleKindName(frame, sheet->moduleKind);
+        kind = SheetKindName(*sheet, nullptr);
         kind.MakeLower();
         parts.modified = sheet->modified;
     }

@@ -218,12 +218,12 @@ IDE_HANDLER(Help, CmdEditorHelp(frame))
 IDE_HANDLER(LanguageHelp, CmdLanguageHelp(frame))
 IDE_HANDLER(TopicHelp, CmdTopicSearch(frame))
 IDE_HANDLER(About, CmdAbout(frame))
-IDE_HANDLER(Help1, CmdHelpContext(frame, 2))
-IDE_HANDLER(Help2, CmdHelpContext(frame, 4))
-IDE_HANDLER(Help3, CmdHelpContext(frame, 1))
-IDE_HANDLER(Project, CmdNotImplemented(frame))
-IDE_HANDLER(Properties, CmdNotImplemented(frame))
-IDE_HANDLER(More, CmdNotImplemented(frame))
+IDE_HANDLER(Help1, CmdHelpContext2(frame))
+IDE_HANDLER(Help2, CmdHelpContext4(frame))
+IDE_HANDLER(Help3, CmdHelpContents(frame))
+IDE_HANDLER(Project, CmdProject(frame))
+IDE_HANDLER(Properties, CmdProject(frame))
+IDE_HANDLER(More, CmdProject(frame))
 
 #undef IDE_HANDLER
 

@@ -50,7 +50,6 @@ WideString JoinCaption(const CaptionParts& parts);
 // The part of a window caption that the frame did not add.
 WideString StripCaptionState(EditorFrame& frame, std::wstring_view text);
 WideString ComposeCaption(EditorFrame& frame, std::wstring_view base);
-WideString ModuleKindName(EditorFrame& frame, ModuleKind kind);
 
 // Engine glue.
 bool SetDesignMode(EditorFrame& frame, bool on);
@@ -94,6 +93,9 @@ bool CmdAbout(EditorFrame& frame);
 bool CmdFont(EditorFrame& frame);
 bool CmdEditUserDialog(EditorFrame& frame);
 bool CmdHelpContext(EditorFrame& frame, ULONG_PTR context);
-bool CmdNotImplemented(EditorFrame& frame);
+bool CmdHelpContext2(EditorFrame& frame);
+bool CmdHelpContext4(EditorFrame& frame);
+bool CmdHelpContents(EditorFrame& frame);
+bool CmdProject(EditorFrame& frame); // Project, Properties and More...
 
 } // namespace ide

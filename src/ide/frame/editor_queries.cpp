@@ -26,6 +26,11 @@ namespace {
 
 using QueryHandler = void (*)(EditorFrame&, _Result&, std::span<VARIANT>);
 
+// The engine's notifications that open the modal bracket.
+constexpr int kModalChildNotice = 6;
+constexpr int kModalTopNotice = 11;
+constexpr int kModalShowNotice = 17;
+
 struct EditorCommand {
     const wchar_t* name;
     const wchar_t* arguments; // null: not listed
@@ -266,13 +271,14 @@ void OnWatchReply(EditorFrame& frame, std::wstring_view fields) {
 void BeginModal(EditorFrame& frame) {
     ++frame.state.modalDepth;
     HWND top = Wnd(frame.windows.frame).GetTopLevel();
+    // The frame handles these as the engine's own: 11 brings the top-level window up, 17 shows the frame.
     if (IsTopLevel(frame) && (IsIconic(top) || !IsWindowVisible(top))) {
         SendMessageW(top, WM_SYSCOMMAND, SC_RESTORE, 0);
-        HandleFrameNotification(frame, 11);
+        OnEngineNotify(frame, kModalTopNotice);
         return;
     }
-    HandleFrameNotification(frame, 17);
-    HandleFrameNotification(frame, IsTopLevel(frame) ? 11 : 6);
+    OnEngineNotify(frame, kModalShowNotice);
+    OnEngineNotify(frame, IsTopLevel(frame) ? kModalTopNotice : kModalChildNotice);
 }
 
 } // namespace ide

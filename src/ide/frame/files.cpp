@@ -10,6 +10,7 @@
 #include "ide/frame/module_header.h"
 #include "ide/frame/sheet_manager.h"
 #include "ide/frame/templates.h"
+#include "ide/insight/sheet_code_model.h"
 #include "ide/string_ids.h"
 
 #include "base/handle.h"
@@ -279,6 +280,9 @@ WideString SheetStoredText(EditorFrame& frame, Sheet& sheet) {
 void LoadSheetText(EditorFrame& frame, bool useName, std::wstring_view name, std::wstring_view text, Sheet* sheet) {
     if (!sheet) sheet = frame.sheets.current;
     if (!sheet) return;
+    // The WithEvents objects are examined once, on the whole new text with its extensions in place.
+    SuspendObjectCheck(*sheet, true);
+    const ScopeExit endSuspension([sheet] { SuspendObjectCheck(*sheet, false); });
     const WideString oldHeader = sheet->headerText;
     const WideString oldReferences = sheet->referenceText;
     const std::wstring sheetName = useName ? std::wstring(name) : sheet->name.Str();

@@ -3,6 +3,7 @@
 // a message filter catch them. There is one of each per process, for the frame that took the focus last.
 
 #include "ide/attach.h"
+#include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_window.h"
 
@@ -68,6 +69,13 @@ void SetMenuFilterHook(HWND frameWindow, bool on) {
     if (!on) return;
     menuHook = SetWindowsHookExW(WH_MSGFILTER, MsgFilterFunc, nullptr, GetCurrentThreadId());
     if (menuHook) menuFrame = frameWindow;
+}
+
+// The menu loop sends WM_MENUSELECT to the frame without passing it through the message filter, so the frame shows
+// the highlighted item's text itself as well.
+void ShowMenuItemStatus(EditorFrame& frame, WPARAM menuSelect) {
+    const WPARAM id = MenuItemCommand(LOWORD(menuSelect), HIWORD(menuSelect));
+    ShowStatusText(frame, id == kNoItem ? -1 : static_cast<int>(id), false);
 }
 
 } // namespace ide

@@ -25,6 +25,8 @@ int AcceleratorOf(EditorFrame& frame, int command);
 // The thread hooks: F1 help and status help in menus. One of each per process.
 void InstallKeyboardHook(EditorFrame& frame, bool install);
 void SetMenuFilterHook(HWND frameWindow, bool on);
+// The status text of the menu item a WM_MENUSELECT names.
+void ShowMenuItemStatus(EditorFrame& frame, WPARAM menuSelect);
 // A frame that goes takes its hooks with it.
 void ForgetFrameHooks(HWND frameWindow);
 

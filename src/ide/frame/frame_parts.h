@@ -133,7 +133,8 @@ int FrameMessageBox(EditorFrame& frame, std::wstring_view text, UINT style);
 WideString SheetHeaderText(EditorFrame& frame, Sheet& sheet);
 void DropMacroKeywords(EditorFrame& frame); // the keywords of running modules are read again
 void ShowHoverTip(EditorFrame& frame, std::wstring_view text);
-void AnswerPopupQuery(EditorFrame& frame, const wchar_t* query); // a ">" text about the pop-ups, answered with "<"
+// A ">" text about the pop-ups, answered with "<" under the id it came with.
+void AnswerPopupQuery(EditorFrame& frame, const wchar_t* query, int id);
 // "<", the name, CR LF and what the code editor's pop-up of that name shows ("AutoCompletion", "ParameterInfo").
 std::wstring PopupQueryAnswer(EditorFrame& frame, std::wstring_view name);
 void CompleteQueryResult(EditorFrame& frame, _Result& result); // an Immediate "$" query, for the editor's commands

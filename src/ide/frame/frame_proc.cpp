@@ -358,6 +358,7 @@ LRESULT FrameWindowProc(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
     case WM_COMMAND: return OnCommand(frame, wParam, lParam);
     case WM_INITMENU: UpdateMenuStates(frame, reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_INITMENUPOPUP: OnInitMenuPopup(frame, reinterpret_cast<HMENU>(wParam), wParam, lParam); return 0;
+    case WM_MENUSELECT: ShowMenuItemStatus(frame, wParam); break;
     case WM_DROPFILES: OnDropFiles(frame, reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_PAINT:
     case WM_PRINT:

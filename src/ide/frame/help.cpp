@@ -4,6 +4,7 @@
 // program's folder; a type library's help also beside the library as the registry records it. The host is asked
 // first wherever it may show the help itself. Every dialog runs inside the frame's modal bracket.
 #include "ide/controls/wnd.h"
+#include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/commands.h"
@@ -15,6 +16,7 @@
 #include "ide/insight/code_model.h"
 #include "ide/insight/frame_lookups.h"
 #include "ide/string_ids.h"
+#include "ide/userdialog/user_dialog_window.h"
 
 #include "base/bstr.h"
 #include "ovb/automation.h"
@@ -32,7 +34,10 @@ namespace {
 
 constexpr UINT kHelpContext = 1;      // WinHelp's context command
 constexpr UINT kHelpPartialKey = 261; // WinHelp's partial-key command
+constexpr ULONG_PTR kContentsTopic = 1;
+constexpr ULONG_PTR kSecondTopic = 2;
 constexpr ULONG_PTR kEditorTopic = 3;
+constexpr ULONG_PTR kFourthTopic = 4;
 constexpr ULONG_PTR kLanguageTopic = 6;
 constexpr long kNewModuleLanguage = 22;
 constexpr int kFontChanged = 16;
@@ -83,8 +88,9 @@ HWND DialogOwner(EditorFrame& frame) {
     return HostModalOwner(frame, owner ? owner : frame.windows.frame);
 }
 
+// The frame's own name, as its texts say "<TITLE>": the caption base, not the window caption with its module.
 WideString FrameTitle(EditorFrame& frame) {
-    return frame.settings.caption.IsEmpty() ? frame.settings.captionBase : frame.settings.caption;
+    return frame.settings.captionBase.IsEmpty() ? WideString(L"Orvalex Basic") : frame.settings.captionBase;
 }
 
 int FrameMessageBox(EditorFrame& frame, const wchar_t* text, UINT flags, const wchar_t* caption) {
@@ -124,7 +130,7 @@ void ShowSystemError(EditorFrame& frame, DWORD code, std::wstring_view text, con
 }
 
 void EndModal(EditorFrame& frame) {
-    HandleFrameNotification(frame, IsTopLevel(frame) ? kModalEndTopLevel : kModalEndChild);
+    OnEngineNotify(frame, IsTopLevel(frame) ? kModalEndTopLevel : kModalEndChild);
     if (frame.state.modalDepth > 0) --frame.state.modalDepth;
 }
 
@@ -329,14 +335,19 @@ bool CmdFont(EditorFrame& frame) {
 }
 
 bool CmdEditUserDialog(EditorFrame& frame) {
-    if (OA_IgnoreDialogsGet()) return true;
+    if (OA_IgnoreDialogsGet() || !frame.windows.editor) return true;
     BeginModal(frame);
-    const bool ran = RunUserDialogEditor(frame);
+    const bool ran = RunUserDialogEditor(&frame, DialogOwner(frame), frame.windows.editor) > 0;
     EndModal(frame);
     return ran;
 }
 
-bool CmdNotImplemented(EditorFrame& frame) {
+bool CmdHelpContext2(EditorFrame& frame) { return CmdHelpContext(frame, kSecondTopic); }
+bool CmdHelpContext4(EditorFrame& frame) { return CmdHelpContext(frame, kFourthTopic); }
+bool CmdHelpContents(EditorFrame& frame) { return CmdHelpContext(frame, kContentsTopic); }
+
+// Project, Properties and More... are never enabled; run anyway, they say so.
+bool CmdProject(EditorFrame& frame) {
     FrameMessageBox(frame, L"Not implemented.", MB_OK | MB_ICONINFORMATION);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "ide/frame/files.h"
 #include "ide/frame/module_header.h"
 #include "ide/frame/sheet_manager.h"
+#include "ide/insight/sheet_code_model.h"
 #include "ide/string_ids.h"
 
 #include <algorithm>
@@ -47,10 +48,6 @@ int OnDirectiveStatement(FindLinesRecord* record) {
         if (!name.IsEmpty()) AddSheetUse(sheet, record->firstLine, name.View());
     }
     return 1;
-}
-
-EditorFrame* FrameOfSheet(const Sheet& sheet) {
-    return sheet.frame ? EditorFrame::Of(sheet.frame->frameWindow()) : nullptr;
 }
 
 } // namespace

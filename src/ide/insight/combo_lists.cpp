@@ -145,6 +145,7 @@ int ProcedureListScan(FindLinesRecord* record) {
 struct CaretScan {
     FindLinesRecord lines;
     EditorFrame* frame = nullptr;
+    bool decided = false; // a header or an End line was met: the lines above cannot change the answer
     bool found = false;
     int headerLine = 0;
     WideString object, name;
@@ -153,10 +154,14 @@ struct CaretScan {
 int CaretProcedureScan(FindLinesRecord* record) {
     auto& scan = *reinterpret_cast<CaretScan*>(record);
     if (!(record->kind & line_kind::kProcedure)) return 1;
-    if (record->kind & line_kind::kEndsBlock)
-        return record->firstLine <= record->caretLine && record->lastLine >= record->caretLine ? 1 : 0;
+    if (record->kind & line_kind::kEndsBlock) {
+        if (record->firstLine <= record->caretLine && record->lastLine >= record->caretLine) return 1;
+        scan.decided = true;
+        return 0;
+    }
     WideString object, name;
     if (!ReadHeader(*scan.frame, *record, object, name)) return 1;
+    scan.decided = true;
     if (record->kind & line_kind::kDeclaration) return 0; // a one-line Declare or Event holds no caret below it
     scan.found = true;
     scan.headerLine = record->firstLine;
@@ -292,6 +297,8 @@ void SyncListsToCaret(EditorFrame& frame, bool force) {
                           ? frame.state.procedureListLine - 1
                           : 1;
     TextAreaFindLines(editor, scan.lines, start < 1 ? 1 : start);
+    // The remembered header may have moved or gone: a walk that met neither it nor another reads the whole text.
+    if (start > 1 && !scan.decided) TextAreaFindLines(editor, scan.lines, 1);
     if (scan.found) frame.state.procedureListLine = scan.headerLine + 1;
     const WideString before = ComboSelectionText(frame, frame.windows.objectCombo, -1);
     FillObjectList(frame, false);

@@ -75,10 +75,7 @@ void EditorFrame::appendInsightList(Sheet& sheet, InsightList kind, int mode, st
         RefreshCodeInsight(*this);
         GetMacroNetNames(*this, builder, mode, prefix, false, &sheet);
         break;
-    case InsightList::ExitTargets:
-        builder.Append(L"All G\r\n");
-        if (sheet.document) builder.Append(ExitTargets(*this, *sheet.document));
-        break;
+    case InsightList::ExitTargets: ProvideList(ListProvider::ExitTargets, request); break;
     case InsightList::SheetWords:
         RefreshCodeInsight(*this);
         AppendSheetWords(sheet, builder);

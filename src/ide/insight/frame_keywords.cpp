@@ -163,7 +163,7 @@ const WordSet* EditorFrame::keywords(KeywordSetId set) {
     case KeywordSetId::Category3: return insight.category3;
     case KeywordSetId::Module: return insight.moduleWords;
     case KeywordSetId::Prefix: return insight.prefixWords;
-    case KeywordSetId::Library: return sheets.current ? sheets.current->libraryWords : nullptr;
+    case KeywordSetId::Running: LoadMacroKeywords(*this); return insight.extensionNames;
     case KeywordSetId::Local: return insight.localNames;
     }
     return nullptr;

@@ -131,6 +131,12 @@ void ProvideLocalNames(ListRequest& request) {
     AppendWordsAs(request.builder, request.frame.insight.localNamesText.View(), L"B");
 }
 
+void ProvideExitTargets(ListRequest& request) {
+    request.builder.Append(L"All G\r\n");
+    if (request.sheet && request.sheet->document)
+        request.builder.Append(ExitTargets(request.frame, *request.sheet->document));
+}
+
 void ProvideMacroKeywords(ListRequest& request) { LoadMacroKeywords(request.frame); }
 
 void ProvideLibraryNames(ListRequest& request) {
@@ -182,6 +188,7 @@ constexpr ListProviderRow kListProviders[] = {
     {ListProvider::StatementNames, ProvideStatementNames}, // auto-complete at statement start
     {ListProvider::TypeNames, ProvideTypeNames},           // after "As", "New", "Is", "Of"
     {ListProvider::LocalNames, ProvideLocalNames},         // inside a procedure
+    {ListProvider::ExitTargets, ProvideExitTargets},       // after "Exit"
     {ListProvider::MacroKeywords, ProvideMacroKeywords},   // keyword colouring
     {ListProvider::LibraryNames, ProvideLibraryNames},     // the lists of libraries
     {ListProvider::LibraryCombo, ProvideLibraryCombo},     // the members browser's library list

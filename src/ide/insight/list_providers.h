@@ -16,6 +16,7 @@ enum class ListProvider {
     StatementNames, // what may start a statement: every name the module sees, then the procedure's local names
     TypeNames,      // mode 0 every type and the type keywords, 1 types without constant members, 2 creatable ones
     LocalNames,     // "All" and the names the procedure at the caret declares
+    ExitTargets,    // "All" and the blocks around the caret that an Exit may leave
     MacroKeywords,  // the keyword set of the running modules
     LibraryNames,   // the names of the libraries the module sees
     LibraryCombo,   // the libraries as entries of a combo box

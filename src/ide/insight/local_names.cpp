@@ -142,6 +142,8 @@ void RebuildSheetNameSet(EditorFrame& frame, Sheet& sheet, bool skipCaretLine) {
     frame.insight.localNamesText = WideString(scan.names);
     delete frame.insight.localNames;
     frame.insight.localNames = new WordSet(scan.names);
+    // The lines in view take the case of the names as they are now declared.
+    sheet.document->CorrectVisibleLines();
     MarkDeferredUpdate(frame, deferred::ProcedureList);
 }
 

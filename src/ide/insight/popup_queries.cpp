@@ -69,8 +69,8 @@ std::wstring PopupQueryAnswer(EditorFrame& frame, std::wstring_view name) {
     return answer;
 }
 
-void AnswerPopupQuery(EditorFrame& frame, const wchar_t* query) {
-    if (query) AnswerInternalQuery(frame, query, OwnActionId(frame));
+void AnswerPopupQuery(EditorFrame& frame, const wchar_t* query, int id) {
+    if (query) AnswerInternalQuery(frame, query, id);
 }
 
 void CompleteQueryResult(EditorFrame& frame, _Result& result) { RunEditorQuery(frame, result); }

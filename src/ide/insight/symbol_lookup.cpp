@@ -49,7 +49,7 @@ bool LookupInList(EditorFrame& frame, const LibraryList* list, const SymbolRecor
     for (LibraryEntry* entry = list->first; entry; entry = entry->next) {
         if (!entry->IsVisibleIn(context)) continue;
         for (SymbolRecord* record = entry->first; record; record = record->next) {
-            if (!record->global || !record->IsVisibleIn(context)) continue;
+            if (!record->HasGlobalMembers() || !record->IsVisibleIn(context)) continue;
             CodeItem type(&frame);
             WideString prototype;
             if (!record->ResolveMember(name, type, &prototype, true, -1) || prototype.IsEmpty()) continue;

@@ -179,9 +179,19 @@ bool DialogGrab::ParseBeginLine(UserDialogEditor& editor, TextRef statement) {
     Tokenizer tokens;
     tokens.Init(statement);
     if (!tokens.Accept(L"Begin") || !tokens.Accept(L"Dialog")) return false;
+    // Only what this line says holds: a line pasted over the dialog leaves nothing of the one before.
+    typeName = L"UserDialog";
+    caption = WideString();
+    quoted = 1;
+    secondText = WideString();
+    secondQuoted = 1;
+    functionName = WideString();
+    functionInText = 0;
+    comment = WideString();
     if (tokens.TokenIsName()) typeName = tokens.Take();
     bool exact = true;
     int values[4] = {0, 0, width, height};
+    bool literal[4] = {false, false, false, false};
     int count = 0;
     for (; count < 4; ++count) {
         if (count > 0) {
@@ -194,17 +204,20 @@ bool DialogGrab::ParseBeginLine(UserDialogEditor& editor, TextRef statement) {
             }
             tokens.Next();
         }
-        exact = TakeNumberArgument(tokens, values[count]) && exact;
+        literal[count] = TakeNumberArgument(tokens, values[count]);
+        exact = literal[count] && exact;
     }
     if (count < 2) exact = false;
     centred = count == 4 ? 0 : 1;
+    // A size given by an expression is shown at the size a new dialog has.
+    const auto size = [&](int at, int fallback) { return literal[at] ? values[at] : fallback; };
     if (count == 4) {
         left = values[0];
         top = values[1];
-        SetRect({0, 0, values[2], values[3]});
+        SetRect({0, 0, size(2, DialogKind().defaultWidth), size(3, DialogKind().defaultHeight)});
     } else {
         left = top = 0;
-        SetRect({0, 0, values[0], values[1]});
+        SetRect({0, 0, size(0, DialogKind().defaultWidth), size(1, DialogKind().defaultHeight)});
     }
     if (tokens.Token() == std::wstring_view(L",") && !NextIsDot(tokens)) {
         exact = TakeCaptionArgument(tokens, caption, quoted) && exact;
@@ -396,7 +409,12 @@ bool CanWriteDialogBlock(UserDialogEditor& editor) {
     return !dialog.hasExpressions || DialogLineForm(editor) == dialog.readForm;
 }
 
-WideString WriteDialogBlock(UserDialogEditor& editor) {
+namespace {
+
+int CountLineBreaks(std::wstring_view text) { return static_cast<int>(std::count(text.begin(), text.end(), L'\n')); }
+
+// The block's text; with a target item, also the line its statement starts on.
+WideString WriteBlock(UserDialogEditor& editor, const Grab* target, int* targetLine) {
     std::wstring out;
     const DialogGrab& dialog = *editor.dialog;
     const WideString dialogLine = DialogLineForm(editor);
@@ -412,6 +430,7 @@ WideString WriteDialogBlock(UserDialogEditor& editor) {
         }
         out += item->keptAfterGroup.View();
         const bool asRead = !item->readText.IsEmpty() && lines.line == item->readForm;
+        if (item.get() == target && targetLine) *targetLine = CountLineBreaks(out);
         out += (asRead ? item->readText : lines.line).View();
     }
     editor.currentOptionGroup = WideString();
@@ -420,6 +439,16 @@ WideString WriteDialogBlock(UserDialogEditor& editor) {
         L"\tEnd Dialog" + (editor.endComment.IsEmpty() ? std::wstring() : L" '" + editor.endComment.Str()) + kLineBreak;
     out += editor.endLineText.IsEmpty() ? std::wstring_view(endLine) : editor.endLineText.View();
     return WideString(std::move(out));
+}
+
+} // namespace
+
+WideString WriteDialogBlock(UserDialogEditor& editor) { return WriteBlock(editor, nullptr, nullptr); }
+
+int DialogItemLineOffset(UserDialogEditor& editor, const Grab* item) {
+    int line = 0;
+    if (item && !item->IsDialog()) WriteBlock(editor, item, &line);
+    return line;
 }
 
 WideString DialogFunctionSkeleton(TextRef functionName, bool dotNet) {

@@ -31,6 +31,9 @@ std::unique_ptr<Grab> MakeItemFromStatement(UserDialogEditor& editor, TextRef st
 // still says what it said when it was read.
 bool CanWriteDialogBlock(UserDialogEditor& editor);
 WideString WriteDialogBlock(UserDialogEditor& editor);
+// The line of an item's statement in the block that WriteDialogBlock writes, from 0 on the Begin Dialog line: so
+// continuation lines, kept lines and OptionGroup lines in front of it all count.
+int DialogItemLineOffset(UserDialogEditor& editor, const Grab* item);
 // The skeleton's text with the names put in, for a function name and the sheet's language.
 WideString DialogFunctionSkeleton(TextRef functionName, bool dotNet);
 

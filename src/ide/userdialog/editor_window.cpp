@@ -290,7 +290,7 @@ void CloseEditor(UserDialogEditor& editor, bool save) {
     }
     if (editor.codeEditor) {
         const Grab* item = editor.selected;
-        const int offset = item && !item->IsDialog() ? DialogItemIndex(editor, item, true) : 0;
+        const int offset = DialogItemLineOffset(editor, item);
         TextAreaSetCaret(editor.codeEditor, editor.blockFirstLine + offset, 0, ScrollMode::Minimal);
     }
     editor.selected = nullptr;
@@ -347,11 +347,14 @@ void Paste(UserDialogEditor& editor) {
     if (!Wnd(editor.window).GetClipboardText(text) || text.IsEmpty()) return;
     std::vector<WideString> lines;
     std::size_t start = 0;
+    // Lines end in CR LF, or in a bare line feed when another program put the text there.
     while (start < text.Length()) {
-        const std::size_t end = text.Find(L"\r\n", start);
-        lines.push_back(text.Mid(start, end == kNoIndex ? kNoIndex : end - start));
+        const std::size_t end = text.FindChar(L'\n', start);
+        WideString line = text.Mid(start, end == kNoIndex ? kNoIndex : end - start);
+        if (!line.IsEmpty() && line.CharAt(line.Length() - 1) == L'\r') line.Truncate(line.Length() - 1);
+        lines.push_back(std::move(line));
         if (end == kNoIndex) break;
-        start = end + 2;
+        start = end + 1;
     }
     bool beginMode = false;
     Grab* after = editor.selected && !editor.selected->IsDialog() ? editor.selected : nullptr;
@@ -444,14 +447,19 @@ void MoveInOrder(UserDialogEditor& editor, bool down) {
 
 // The first item of the next (or previous) control: an option group counts as one.
 Grab* NextControl(UserDialogEditor& editor, Grab* item, bool forward) {
-    if (!item || item->IsDialog()) return forward ? FirstDialogItem(editor) : LastDialogItem(editor);
-    const auto sameGroup = [&](const Grab* other) {
-        return other && item->Class() == GrabClass::OptionButton && other->Class() == GrabClass::OptionButton &&
-               !item->optionGroup.IsEmpty() && other->optionGroup == item->optionGroup;
-    };
-    Grab* next = item;
-    do next = forward ? NextDialogItem(editor, next) : PreviousDialogItem(editor, next);
-    while (next && sameGroup(next));
+    Grab* next = nullptr;
+    if (!item || item->IsDialog()) {
+        if (forward) return FirstDialogItem(editor);
+        next = LastDialogItem(editor);
+    } else {
+        const auto sameGroup = [&](const Grab* other) {
+            return other && item->Class() == GrabClass::OptionButton && other->Class() == GrabClass::OptionButton &&
+                   !item->optionGroup.IsEmpty() && other->optionGroup == item->optionGroup;
+        };
+        next = item;
+        do next = forward ? NextDialogItem(editor, next) : PreviousDialogItem(editor, next);
+        while (next && sameGroup(next));
+    }
     if (!next) return editor.dialog.get();
     if (!forward) {
         // The first member of the group reached.

@@ -502,6 +502,22 @@ LRESULT OnItemMouse(UserDialogEditor& editor, Grab& item, UINT message, POINT sc
     }
 }
 
+// A drawn item goes after the selected one; an item that is no option button goes after the selected button's whole
+// group, which would otherwise be split in two groups of one name.
+int NewItemIndex(const UserDialogEditor& editor, const Grab& item) {
+    const Grab* selected = editor.selected;
+    if (!selected || selected->IsDialog()) return static_cast<int>(editor.items.size());
+    int index = editor.IndexOf(selected);
+    if (item.Class() != GrabClass::OptionButton && selected->Class() == GrabClass::OptionButton &&
+        !selected->optionGroup.IsEmpty()) {
+        while (const Grab* next = editor.ItemAt(index + 1)) {
+            if (next->Class() != GrabClass::OptionButton || next->optionGroup != selected->optionGroup) break;
+            ++index;
+        }
+    }
+    return index + 1;
+}
+
 } // namespace
 
 void ResetLastClick() { lastClick = static_cast<int>(GetTickCount() ^ 0x80000000u); }
@@ -512,9 +528,7 @@ LRESULT ItemMouse(UserDialogEditor& editor, Grab& received, UINT message, POINT 
         std::unique_ptr<Grab> made = MakeDialogItem(editor.tool);
         if (!made) return 0;
         Grab& item = *made;
-        const int index = editor.selected && !editor.selected->IsDialog() ? editor.IndexOf(editor.selected) + 1
-                                                                          : static_cast<int>(editor.items.size());
-        editor.InsertItem(index, std::move(made));
+        editor.InsertItem(NewItemIndex(editor, item), std::move(made));
         POINT inView = screen;
         ScreenToClient(DialogView(editor), &inView);
         ItemRect at = PixelsToUnits(editor, {inView.x, inView.y, inView.x, inView.y});

@@ -291,6 +291,13 @@ INT_PTR PaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
         switch (LOWORD(wParam)) {
         case IDOK:
         case IDCANCEL: SetActiveWindow(editor->window); return TRUE;
+        case pane::Centred: {
+            // A dialog that is no longer centred takes a position: its fields open for it.
+            const bool positioned = IsDlgButtonChecked(pane, pane::Centred) != BST_CHECKED;
+            EnableWindow(GetDlgItem(pane, pane::Left), positioned);
+            EnableWindow(GetDlgItem(pane, pane::Top), positioned);
+            return TRUE;
+        }
         case pane::Next:
         case pane::Previous: {
             ReadPane(pane, *editor);
@@ -378,7 +385,13 @@ void ShowPropertyPane(UserDialogEditor& editor) {
     if (pendingTyped) PostMessageW(pane, dlgmsg::FocusCaption, pendingTyped, 0);
     pendingTyped = 0;
     MSG msg;
-    while (GetWindowLongPtrW(pane, DWLP_USER) != 0 && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    while (GetWindowLongPtrW(pane, DWLP_USER) != 0) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got <= 0) {
+            // The application is quitting: the loops outside this one must see it too.
+            if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
         if (IsDialogMessageW(pane, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

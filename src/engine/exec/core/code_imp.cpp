@@ -15,7 +15,7 @@
 #include "engine/values/eval/direct_eval.h"
 
 OV_CodeImp::OV_CodeImp(CodeUnitHost& host)
-    : ExecContext(OV_GetThreadInfo()), TypeRegistry(*this), host_(host), name_(L"Orvalex Basic") {
+    : ExecContext(OV_GetThreadInfo()), HostBridge(host, L"Orvalex Basic"), TypeRegistry(*this) {
     ownparser_ = std::make_unique<OV_Parse>(*this);
     parser_ = ownparser_.get();
     auto project = std::make_unique<OV_Project>(*this);
@@ -26,6 +26,22 @@ OV_CodeImp::OV_CodeImp(CodeUnitHost& host)
 ExecContext& OV_Context(OV_CodeImp& unit) { return unit; }
 
 const ExecContext& OV_Context(const OV_CodeImp& unit) { return unit; }
+
+RunControl& OV_RunControl(OV_CodeImp& unit) { return unit; }
+
+const RunControl& OV_RunControl(const OV_CodeImp& unit) { return unit; }
+
+HostBridge& OV_HostBridge(OV_CodeImp& unit) { return unit; }
+
+const HostBridge& OV_HostBridge(const OV_CodeImp& unit) { return unit; }
+
+KeywordControl& OV_Keywords(OV_CodeImp& unit) { return unit; }
+
+const KeywordControl& OV_Keywords(const OV_CodeImp& unit) { return unit; }
+
+TypeRegistry& OV_Types(OV_CodeImp& unit) { return unit; }
+
+const TypeRegistry& OV_Types(const OV_CodeImp& unit) { return unit; }
 
 OV_CodeImp::~OV_CodeImp() {
     if (executiontrace_) {
@@ -67,12 +83,7 @@ void OV_CodeImp::close() {
     valuestack_.setfloor(0);
     valuestack_.popto(0);
     closestreams();
-    errorstate_->clear();
-}
-
-void OV_CodeImp::changelanguage(Language language) {
-    language_ = language;
-    parser_->setlanguage(language);
+    errorstate().clear();
 }
 
 bool OV_CodeImp::comparestext() const {

@@ -14,16 +14,18 @@
 #include "engine/core/type_id.h"
 #include "engine/exec/core/commands.h"
 #include "engine/core/exec_context.h"
+#include "engine/core/host_bridge.h"
 #include "engine/core/project_registry.h"
-#include "engine/exec/core/error_state.h"
+#include "engine/core/run_control.h"
+#include "engine/core/error_state.h"
 #include "engine/exec/core/exec_stack.h"
 #include "engine/exec/core/exec_state.h"
 #include "engine/exec/core/help_pool.h"
-#include "engine/exec/core/notification.h"
+#include "engine/core/notification.h"
 #include "engine/core/options.h"
 #include "engine/exec/core/unit_records.h"
-#include "engine/parser/keywords.h"
-#include "engine/types/type_registry.h"
+#include "engine/parser/keyword_control.h"
+#include "engine/core/type_registry.h"
 
 #include <atomic>
 #include <memory>
@@ -87,7 +89,12 @@ struct SplitName {
 // A name in double quotes, or else up to the first blank, and what follows the blanks after it.
 SplitName OV_SplitName(std::wstring_view text);
 
-class OV_CodeImp : public ExecContext, public TypeRegistry, public ProjectRegistry {
+class OV_CodeImp final : public ExecContext,
+                         public RunControl,
+                         public HostBridge,
+                         public TypeRegistry,
+                         public ProjectRegistry,
+                         public KeywordControl {
 public:
     // ---- Life and small services: code_imp.cpp
     explicit OV_CodeImp(CodeUnitHost& host);
@@ -98,14 +105,8 @@ public:
     void initialize(bool withNet);
     void close();
 
-    CodeUnitHost& host() const { return host_; }
-    void setlanguage(Language language) {
-        if (language != language_) changelanguage(language);
-    }
-    // Whether the running module (or else the evaluation's) has Option Compare Text.
-    bool comparestext() const;
+    bool comparestext() const override;
     bool netavailable();
-    const std::wstring& name() const { return name_; }
     void setcaption(std::wstring_view caption);
     void updatetray();
 
@@ -147,17 +148,15 @@ public:
     void resetpolling() { state.polling = settings.doevents ? Polling::On : Polling::Off; }
 
     // ---- Errors: error_handling.cpp, error_report.cpp
-    Errorstate& errorstate() const { return *errorstate_; }
     const Errorreport& errorreport() const { return errorreport_; }
     void raiseerrorinfo(Error code, std::wstring_view source, std::wstring_view text, std::wstring_view helpFile,
                         std::uint32_t helpContext, IUnknown* exception = nullptr);
-    void raiseerrorinfo(const ErrorDetails& error);
+    void raiseerrorinfo(const ErrorDetails& error) override;
     // With `force`, offers the current error to the call frames again and overrules a receiver that declines it.
     void handlepending(bool force = false);
-    // For whoever catches std::bad_alloc: records the error, allocating nothing that it cannot do without.
-    void noteoutofmemory() noexcept;
-    void ensureexception();
-    void crashonerror();
+    void noteoutofmemory() noexcept override;
+    void ensureexception() override;
+    void crashonerror() override;
     void setparseerror(Error code, std::wstring_view text, std::wstring_view moduleName, std::wstring_view lineText,
                        int lineNumber, int offset);
     void reporttext(std::wstring_view text);
@@ -169,9 +168,6 @@ public:
     void closeerroroutput();
 
     // ---- Run control: run_control.cpp, breakpoints.cpp
-    RunStatus status() const {
-        return state.isidle() ? RunStatus::Idle : state.paused ? RunStatus::Paused : RunStatus::Running;
-    }
     RunStatus command(Command command, int argument = 0);
     // After a host handler call. False when a deferred command had to run.
     bool enddeferred();
@@ -222,12 +218,12 @@ public:
     bool call(OV_Macroobject* instance, OV_UserBlock& procedure, CallMode mode, HelpMaker maker = {});
 
     // ---- Notifications and the trace: notify.cpp, debug_trace.cpp
-    void notify(Notification code, OV_Macro* module = nullptr, OV_Project* project = nullptr);
-    void sendnotify(Notification code);
-    void notifyaction(std::wstring_view text, int id);
+    void notify(Notification code, OV_Macro* module = nullptr, OV_Project* project = nullptr) override;
+    void sendnotify(Notification code) override;
+    void notifyaction(std::wstring_view text, int id) override;
     void postprototypeschanged();
-    void prototypeschanged();
-    void debugtrace(TraceLine kind, std::wstring_view text);
+    void prototypeschanged() override;
+    void debugtrace(TraceLine kind, std::wstring_view text) override;
     void settracebuffer() { trace.flags |= TraceState::kBuffer; }
 
     // ---- What the engine asks of the host and the texts it builds for it: host_requests.cpp, host_texts.cpp
@@ -261,16 +257,7 @@ public:
     // ---- Options and keywords: options.cpp
     // With `keep`, an option that the option file can preset changes only while it is not set.
     std::int64_t option(Option index, int value, bool keep = false);
-    const KeywordSettings& keywords() const { return keywords_; }
-    bool isblocked(Token token) const { return keywords_.isblocked(token); }
-    void setblockedkeywords(std::wstring_view text) { keywords_.assign(text); }
-    std::wstring blockedkeywords() const { return keywords_.text(); }
     std::wstring keywordstext();
-
-    // ---- Types: unit_types.cpp. The declared types themselves are the type registry's (engine/types/type_registry.h).
-    // The type that a member of `base` yields. The member is given by name or, with an empty name, by id.
-    TypeId constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
-                         std::span<OV_Expr* const> arguments);
 
     // ---- Projects and modules: projects.cpp. Names are looked up in the thread's selected project. The projects
     // themselves are the project registry's (engine/core/project_registry.h).
@@ -328,7 +315,6 @@ public:
 
 private:
     friend class CrashGuard;
-    friend class Errorstate;
     friend class ModuleCommandRunner;
     friend class UnitDump;
 
@@ -340,7 +326,6 @@ private:
         int line = 0;        // 0: there is no target
     };
 
-    void changelanguage(Language language);
     void installnet();
     std::vector<ComPtr<OV_Project>> heldprojects() const;
     StreamList* streamlist(int number);
@@ -418,27 +403,17 @@ private:
 
 public:
     // State that the other layers read and write directly.
-    Execstate state;
-    int initializeorterminatedepth = 0; // of initialisers and terminators that run synchronously
-    int execblockedcount = 0;           // of other units' dialogs that keep this one from getting slices
-    SyntaxCheck syntaxcheck = SyntaxCheck::Off;
     OV_UserBlockHelp* mainframe = nullptr; // of the innermost host invocation
     const OV_Extcall* extcall = nullptr;   // the innermost call into native code
-    ComPtr<IDispatch> callback;            // the host's, or the code unit's default one
     std::vector<int> heldwiths;            // for each With value of the call frames, its With line
     fast::Replay* replay = nullptr;        // while a statement that fell back from fast code starts again
-    HostSettings settings;
     PostedWork posted;
     ExtensionState extensions;
-    TrayState tray;
-    DumpState dumping;
 
 private:
-    CodeUnitHost& host_;
     std::unique_ptr<OV_Parse> ownparser_;
     NetState netstate_ = NetState::Untried;
 
-    Errorstate* errorstate_ = nullptr;
     Errorstate baseerrorstate_{*this};
     Errorreport errorreport_;
     bool erroroutputopen_ = false;
@@ -457,12 +432,10 @@ private:
     OV_CodeImp* nextcodeimp_ = this;
     std::unique_ptr<OV_TraceScope> executiontrace_;
 
-    std::wstring name_;
     std::wstring helpfile_;
     RunToLine stepto_;
     std::uint32_t macrorunthisnumber_ = 0;
     std::wstring macrorunthiscode_;
-    KeywordSettings keywords_;
 
     StreamList streams_;
 };

@@ -1,6 +1,7 @@
 // The requests by which hosts, the debugger and the engine itself control a run, and their answers.
 #pragma once
 
+#include "engine/core/run_control.h"
 #include "engine/exec/modules/module_kinds.h"
 
 #include <cstdint>
@@ -25,8 +26,6 @@ inline constexpr int kRunFreely = 0;
 inline constexpr int kRunDeepestTarget = 999;
 inline constexpr int kRunOneStatement = 9999;
 inline constexpr int kRunBreakAtOnce = 10000; // stops at a breakpoint even on the first statement
-
-enum class RunStatus : int { Idle = 0, Running = 1, Paused = 2, Refused = 3 };
 
 // What a statement list does with its next statement.
 enum class StepAction : int { Skip = -1, Run = 0, Stop = 1 };
@@ -61,5 +60,3 @@ enum class ModuleReport : int {
     Raise = 0,
     ToHost = 1,
 };
-
-enum class SyntaxCheck : std::uint8_t { Off = 0, Syntax = 1, Module = 0xFF };

@@ -3,6 +3,7 @@
 #include "engine/core/dump.h"
 #include "engine/core/strings.h"
 #include "engine/exec/core/code_imp.h"
+#include "engine/exec/core/unit_dump.h"
 
 CrashGuard::CrashGuard(OV_CodeImp& unit, std::wstring_view operation, std::initializer_list<Argument> arguments)
     : unit_(unit), operation_(operation), arguments_(arguments) {

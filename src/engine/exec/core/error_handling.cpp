@@ -34,7 +34,7 @@ void OV_CodeImp::raiseerrorinfo(Error code, std::wstring_view source, std::wstri
         // The first error of a step is the one that counts.
         const PendingBits bit = errorbit();
         if (pending_ & (bit | kPendingError)) return;
-        errorstate_->set(code, source, text, helpFile, helpContext, exception);
+        errorstate().set(code, source, text, helpFile, helpContext, exception);
         setpending(bit);
         if (bit == kPendingEvalError && !state.isactive()) evalerrorreport();
     }
@@ -47,24 +47,24 @@ void OV_CodeImp::raiseerrorinfo(const ErrorDetails& error) {
 
 // The error's text is added when there is memory for it.
 void OV_CodeImp::noteoutofmemory() noexcept {
-    errorstate_->clear();
-    errorstate_->code = Error::OutOfMemory;
+    errorstate().clear();
+    errorstate().code = Error::OutOfMemory;
     setpending(errorbit() | kPendingOutOfMemory);
     try {
-        errorstate_->text = OV_ErrorText(Error::OutOfMemory);
+        errorstate().text = OV_ErrorText(Error::OutOfMemory);
     } catch (const std::bad_alloc&) {
         // The number has to do.
     }
 }
 
 void OV_CodeImp::crashonerror() {
-    if (options.crashonerror && !evaluationissilent()) userdump(L"OV_CodeImp::crashonerror", errorstate_->text);
+    if (options.crashonerror && !evaluationissilent()) userdump(L"OV_CodeImp::crashonerror", errorstate().text);
 }
 
 void OV_CodeImp::ensureexception() {
-    if (errorstate_->ex) return;
-    ComPtr<IUnknown> exception = OV_CreateCOMException(*this, *errorstate_);
-    errorstate_->ex = std::move(exception);
+    if (errorstate().ex) return;
+    ComPtr<IUnknown> exception = OV_CreateCOMException(*this, errorstate());
+    errorstate().ex = std::move(exception);
 }
 
 void OV_CodeImp::handlepending(bool force) {
@@ -92,8 +92,8 @@ void OV_CodeImp::runposted() {
     const ScopedValue betweenSteps(state.execactive, Activity::None);
     if (OV_Macro* module = std::exchange(posted.pendingmacro, nullptr)) {
         const std::wstring argument = std::exchange(posted.pendingmacroarg, {});
-        if (module->start(argument) != OV_Macro::StartResult::Started && errorstate_->code != Error::None)
-            raiseerrorinfo(*errorstate_);
+        if (module->start(argument) != OV_Macro::StartResult::Started && errorstate().code != Error::None)
+            raiseerrorinfo(errorstate());
     }
     if (posted.pendingcommand != Command::None)
         command(std::exchange(posted.pendingcommand, Command::None), posted.pendingcommandarg);
@@ -113,7 +113,7 @@ bool OV_CodeImp::dispatcherror(bool force) {
     if (frame && (force || frame->receiver()->ishandlerdone())) {
         state.errorhalt = ErrorHalt::None;
         clearpending(kPendingEvalError);
-        errorstate_->text += OV_WStr::concat(L"\r\n", currentframetext());
+        errorstate().text += OV_WStr::concat(L"\r\n", currentframetext());
         frame->receiver()->unwind(*this);
         return true;
     }

@@ -36,7 +36,7 @@ void OV_CodeImp::logerror() {
 
 void OV_CodeImp::fillerrorreport(const ErrorLocation& raisedAt) {
     if (!beginreport()) return;
-    const Errorstate& error = *errorstate_;
+    const Errorstate& error = errorstate();
     const auto [message, suffix] = SplitErrorText(error.text);
     const ErrorLocation& location = suffix ? *suffix : raisedAt;
     errorreport_.errordesc = ErrorDescription(error.code, message);

@@ -1,82 +1,9 @@
-// The run state of a code unit. A nested evaluation or host call runs the step machine again in the middle of a
-// running or paused program and then puts everything back, so the state is one small value that is saved whole.
+// Saving a code unit's run state around a nested evaluation or host call.
 #pragma once
 
+#include "engine/core/run_control.h"
+
 class OV_CodeImp;
-class OV_DumpWriter;
-
-enum class RunMode : int {
-    Idle = 0,
-    Normal = 1,
-    Traced = 2, // every statement's position is printed
-    Call = 3,   // inside a call that native code waits for
-    TracedCall = 4,
-    CallThenStop = 5, // a breakpoint was met during such a call
-    TracedCallThenStop = 6,
-};
-
-// What the step machine is doing.
-enum class Activity : int {
-    EndedWhileBeginning = -4, // the host answered the Begin notification with End
-    Beginning = -3,           // the Begin notification is being delivered
-    SliceStep = -2,
-    Step = -1,
-    None = 0,
-    Loop = 1,   // between the steps of an execution loop
-    Joined = 2, // waiting for a first slice in another unit's coroutine ring
-};
-
-enum class Stepping : int {
-    HandlerEntered = -2, // only ever held in a handler call's saved state
-    HandlerDone = -1,    // a host handler call has completed
-    Halted = 0,
-    Resumed = 1, // the next statement passes unchecked
-    FirstStatement = 2,
-    Checking = 3,
-    Requested = 4, // a step was asked for while nothing ran
-};
-
-enum class Polling : int { Due = -1, Off = 0, On = 1 };
-
-enum class ErrorHalt : int {
-    HaltedNotifying = -2,
-    Halted = -1,
-    None = 0,
-    Declined = 1, // an error receiver declined the error; Resume hands it over after all
-    DeclinedNotifying = 2,
-};
-
-struct Execstate {
-    RunMode running = RunMode::Idle;
-    bool paused = false; // never while idle
-    Activity execactive = Activity::None;
-    Polling polling = Polling::Off;
-    Stepping stepping = Stepping::Halted;
-    int targetstackdepth = 0; // the run stops before a statement whose call depth is below this
-    ErrorHalt errorhalt = ErrorHalt::None;
-
-    bool isidle() const { return running == RunMode::Idle; }
-    bool isrunning() const { return !isidle() && !paused; }
-    bool istraced() const {
-        return running == RunMode::Traced || running == RunMode::TracedCall || running == RunMode::TracedCallThenStop;
-    }
-    bool isbeginning() const { return execactive < Activity::SliceStep; }
-    bool isactive() const { return execactive != Activity::None; }
-    bool inerrorhalt() const { return errorhalt != ErrorHalt::None; }
-    bool isdeclined() const { return errorhalt > ErrorHalt::None; }
-    bool canstep() const { return isrunning() && stepping > Stepping::Halted; }
-    void setrunning(RunMode mode) {
-        running = mode;
-        paused = false;
-    }
-
-    // Inside a call that native code waits for, notes that the run is to stop when the call has returned.
-    bool stopaftercall();
-
-    // The mode's number, negative while paused, for traces and dumps.
-    int runningcode() const { return static_cast<int>(running) * (paused ? -1 : 1); }
-    void dump(OV_DumpWriter& parent) const;
-};
 
 // Sets a unit's run state aside and gives it a cleared one. Restoring tells the host the state that it ends in.
 class [[nodiscard]] ExecstateSaver {

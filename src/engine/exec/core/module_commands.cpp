@@ -268,7 +268,7 @@ void OV_CodeImp::finishstartedmodule(std::wstring_view name, int callerDepth, st
 void OV_CodeImp::reportmoduleerror(Error error, std::wstring_view name) {
     if (errorreport_.errordesc.empty() && state.isactive()) {
         OV_RaiseErrorText(error, name);
-        errorreport_.errordesc = errorstate_->text;
+        errorreport_.errordesc = errorstate().text;
         if (error != Error::ModuleHasSyntaxErrors && !errorreport_.errorline.empty())
             errorreport_.errordesc += L"\r\n" + errorreport_.errorline;
     } else if (errorreport_.errordesc.empty()) {

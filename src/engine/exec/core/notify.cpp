@@ -8,6 +8,7 @@
 #include "engine/core/trace.h"
 #include "engine/exec/core/callback_member.h"
 #include "engine/exec/core/code_imp.h"
+#include "engine/exec/core/unit_dump.h"
 #include "engine/links/dialog_link.h"
 #include "engine/links/host_link.h"
 #include "engine/parser/parser.h"

@@ -241,7 +241,7 @@ bool OV_CodeImp::stoprequest() {
 
 void OV_CodeImp::beginrun(bool defer) {
     if (!execstack_.empty()) return;
-    errorstate_->clear();
+    errorstate().clear();
     state.setrunning(RunMode::Normal);
     runbegun_ = true;
 
@@ -267,7 +267,7 @@ void OV_CodeImp::endrun() {
     state.setrunning(RunMode::Idle);
     state.errorhalt = ErrorHalt::None;
     resetpolling();
-    errorstate_->clear();
+    errorstate().clear();
     posted.pendingcommand = Command::None;
     posted.heldend = Command::None;
     execstack_.trim();

@@ -2,11 +2,20 @@
 // types. After a crash any of these may be damaged, so each section is guarded, and a fault costs only the rest of it.
 #pragma once
 
+#include "base/platform.h"
+#include "engine/core/strings.h"
+
 #include <string_view>
 
 class OV_CodeImp;
 class OV_DumpWriter;
 class OV_WStrBuf;
+
+// Dumps the thread's current unit, if its CrashDump option is set. Always answers EXCEPTION_CONTINUE_SEARCH.
+int OV_CrashFilter(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments = {});
+
+// The unit's error report as "name=value" lines of a debugger reply.
+OV_WStr OV_ErrorFields(OV_CodeImp& unit);
 
 class UnitDump {
 public:

@@ -3,6 +3,7 @@
 
 #include "base/handle.h"
 #include "engine/core/exec_context.h"
+#include "engine/core/host_bridge.h"
 #include "engine/exec/core/commands.h"
 
 #include <atomic>
@@ -15,7 +16,6 @@ class OV_DefLib;
 class OV_Macro;
 class OV_Macroobject;
 class OV_Project;
-class OV_WStrBuf;
 
 // What could not be done when it was asked for.
 struct PostedWork {
@@ -25,41 +25,6 @@ struct PostedWork {
     int pendingcommandarg = 0;
     OV_Macro* pendingmacro = nullptr; // starts at the next step boundary
     std::wstring pendingmacroarg;
-};
-
-// Set only while a dump of the unit is being written.
-struct DumpState {
-    OV_WStrBuf* builder = nullptr;
-    EXCEPTION_POINTERS* exception = nullptr;
-};
-
-struct TrayState {
-    static constexpr std::uint8_t kOfferPause = 0x01;
-    static constexpr std::uint8_t kOfferEnd = 0x02;
-    static constexpr std::uint8_t kShown = kOfferPause | kOfferEnd;
-    static constexpr std::uint8_t kDecorateDialogs = 0x04;
-    static constexpr std::uint8_t kRequestBits = 0x0F;
-    static constexpr std::uint8_t kEnablePause = 0x10;
-    static constexpr std::uint8_t kEnableEnd = 0x20;
-
-    std::uint8_t flags = kDecorateDialogs;
-    IconHandle icon;
-    IconHandle largewindowicon;
-    IconHandle smallwindowicon;
-};
-
-// What the host has set, and what it may ask about while it is being called.
-struct HostSettings {
-    static constexpr std::uint8_t kListProjectNames = 0x01; // in the keyword list
-
-    std::wstring hiddencode;
-    bool doevents = true;                   // whether a run yields to the host
-    std::atomic<bool> synchronized = false; // a debugger is attached; any thread may say so
-    bool usemacrositebreaks = true;         // breakpoints outlive their modules
-    std::uint8_t keywords = kListProjectNames;
-    std::uint32_t freezecount = 0; // events are dropped while this is above 0
-    OV_Macro* notificationmacro = nullptr;
-    OV_Project* notificationproject = nullptr;
 };
 
 struct ExtensionState {

@@ -2,6 +2,7 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/trace.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/extension_registry.h"
 #include "engine/exec/extensions/prototype_registry.h"
 #include "engine/exec/modules/project.h"

@@ -1,5 +1,6 @@
 // The texts with which a host takes extensions away:  [<project> ">"] ("{Disconnect}" | [<module>] ["|" ["{}"]])
 #include "engine/core/trace.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/extension_registry.h"
 #include "engine/exec/modules/macrosite.h"
 #include "engine/exec/modules/project.h"

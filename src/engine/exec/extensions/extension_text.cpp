@@ -10,6 +10,7 @@
 //                            | [<one of % * + - . = ~>] <name> )
 //     <name> = [<handler prefix> ":"] [<word>] ["."]
 #include "engine/core/trace.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/extension_registry.h"
 #include "engine/exec/extensions/extension_trace.h"
 #include "engine/exec/extensions/reference_lines.h"

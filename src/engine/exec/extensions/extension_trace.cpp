@@ -1,6 +1,7 @@
 #include "engine/exec/extensions/extension_trace.h"
 
 #include "engine/core/trace.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/def_lib.h"
 #include "engine/links/typelib_link.h"
 #include "engine/types/type.h"

@@ -4,6 +4,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/trace.h"
 #include "engine/exec/core/callback_member.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/extension_registry.h"
 #include "engine/exec/modules/macrosite.h"
 #include "engine/exec/modules/project.h"

@@ -158,19 +158,26 @@ bool Machine::run(OV_CodeImp& unit, OV_UserBlockHelp& call) {
     PointAtInstance(program, call);
     Machine machine(unit, call);
     const Op* first = program.entries[call.next_];
-    if (first->run(first, Frame(call.storage()), machine)) return true;
+    try {
+        if (first->run(first, Frame(call.storage()), machine)) return true;
+    } catch (...) {
+        machine.stackframes();
+        throw;
+    }
     machine.stackframes();
     return false;
 }
 
+// Outermost first, as the calls would have pushed them; the frames are found from the innermost.
 void Machine::stackframes() {
-    std::vector<OV_UserBlockHelp*> frames(std::exchange(unstacked_, 0));
+    ExecStack& stack = unit_.execstack();
+    const std::uint32_t count = std::exchange(unstacked_, 0);
+    const std::uint32_t base = stack.count();
+    for (std::uint32_t entry = 0; entry < 2 * count; ++entry) stack.push(OV_UserBlockHelp::endmark());
     OV_UserBlockHelp* frame = &current();
-    for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
-        *it = frame;
-        frame = frame->previous_;
+    for (std::uint32_t index = count; index-- > 0; frame = frame->previous_) {
+        stack.at(base + 2 * index + 1) = frame->running();
     }
-    for (OV_UserBlockHelp* stacked : frames) stacked->pushrunning();
 }
 
 bool Machine::resume(OV_CodeImp& unit, OV_UserBlockHelp& call) {

@@ -4,6 +4,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/memory.h"
 #include "engine/core/stack_guard.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/compile_step.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/exec/modules/project.h"

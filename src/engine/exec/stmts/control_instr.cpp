@@ -221,9 +221,10 @@ void OV_AllExitInstr::unparseargs(OV_WStrBuf& out) const { out.append(L"All"); }
 OV_Instr* OV_StopInstr::parseinstr(OV_Parse& parser) { return parser.make<OV_StopInstr>(); }
 
 bool OV_StopInstr::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    constexpr std::int32_t kStopped = 1;
-    if (frame.stage == ExecFrame::kFresh) {
-        frame.stage = kStopped;
+    // Stop asks for the pause once; resumed, the statement is over.
+    enum class StopStage : std::int32_t { Reached = ExecFrame::kFresh, Stopped = 1 };
+    if (StageOf<StopStage>(frame) == StopStage::Reached) {
+        SetStage(frame, StopStage::Stopped);
         unit.command(Command::Stop);
     }
     return NothingPending(unit);

@@ -164,6 +164,7 @@ template <class T> bool OV_For1JumpStmt<T>::ispastend(OV_CodeImp& unit) const {
 }
 
 bool OV_NextEndStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
+    // The stage in which the debugger stopped at the For line before the loop's next test.
     constexpr std::int32_t kStoppedAtFor = 1;
     return MoveToLine(unit, frame, *this, target(), kStoppedAtFor) && HandToCurrentLine(unit, frame);
 }

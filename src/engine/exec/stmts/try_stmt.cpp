@@ -79,7 +79,8 @@ OV_Stmt* OV_CatchJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
 }
 
 bool OV_CatchJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    constexpr std::int32_t kAwaitingCondition = 1;
+    // The exception is bound, and the condition started, once; a resumed Catch goes on with the condition's value.
+    enum class CatchStage : std::int32_t { Binding = ExecFrame::kFresh, AwaitingCondition = 1 };
     TrapRecord* record = RecordOf(unit, block());
     if (!record || record->phase == Phase::Body) {
         block().leavealongchain(unit);
@@ -91,9 +92,9 @@ bool OV_CatchJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
         return true;
     }
 
-    if (frame.stage != kAwaitingCondition) {
+    if (StageOf<CatchStage>(frame) != CatchStage::AwaitingCondition) {
         if (!bindexception(unit, record->error.exception())) return passon(unit, frame);
-        frame.stage = kAwaitingCondition;
+        SetStage(frame, CatchStage::AwaitingCondition);
         if (unit.failed()) return false;
         if (condition_) {
             record->phase = Phase::Filtering;

@@ -11,12 +11,17 @@ public:
     explicit OV_BreakHelp(OV_Stmt& statement) : statement_(statement) {}
 
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override {
-        constexpr std::int32_t kStopped = 1;
-        if (frame.stage == ExecFrame::kFresh) {
-            frame.stage = kStopped;
+        // The run stops once at the breakpoint; resumed, the statement starts.
+        enum class BreakStage : std::int32_t {
+            Reached = ExecFrame::kFresh,
+            Stopped = 1,
+            Finished = ExecFrame::kFinished
+        };
+        if (StageOf<BreakStage>(frame) == BreakStage::Reached) {
+            SetStage(frame, BreakStage::Stopped);
             if (!unit.stoprequest()) return false;
         }
-        frame.stage = ExecFrame::kFinished;
+        SetStage(frame, BreakStage::Finished);
         return statement_.start(unit);
     }
 

@@ -1,7 +1,7 @@
 // The Declare, Event and Delegate lines of a module.
 
 #include "engine/core/errors.h"
-#include "engine/types/type_registry.h"
+#include "engine/core/type_registry.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/native/handler_block.h"

@@ -156,9 +156,13 @@ void OV_UserBlockHelp::leave(OV_CodeImp& unit, const ExecFrame& frame) {
 }
 
 [[gnu::always_inline]] void OV_UserBlockHelp::pushrunning() {
-    unit_.execstack().push({&endOfCall, ExecFrame::kFinished});
-    unit_.execstack().push({this, kRunning});
+    unit_.execstack().push(endmark());
+    unit_.execstack().push(running());
 }
+
+ExecFrame OV_UserBlockHelp::endmark() { return {&endOfCall, ExecFrame::kFinished}; }
+
+ExecFrame OV_UserBlockHelp::running() { return {this, kRunning}; }
 
 void OV_UserBlockHelp::abandoncall() { fast::Machine::abandon(*this); }
 

@@ -112,6 +112,9 @@ private:
                      OV_UserBlock* nextBlock);
 
     void pushrunning();
+    // What stands for the frame on the exec stack: the mark of the call's end, and above it the frame running.
+    static ExecFrame endmark();
+    ExecFrame running();
     void dismantle();
     void abandoncall();
     std::uint32_t stackedargs() const { return kind_ == FrameKind::Direct ? 0 : block_.argcount(); }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/com_ptr.h"
-#include "engine/exec/core/error_state.h"
+#include "engine/core/error_state.h"
 #include "engine/exec/stmts/stmt.h"
 #include "ovb/interfaces.h"
 

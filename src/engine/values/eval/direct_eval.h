@@ -5,7 +5,7 @@
 
 #include "engine/core/language.h"
 #include "engine/core/type_id.h"
-#include "engine/exec/core/error_state.h"
+#include "engine/core/error_state.h"
 #include "engine/values/operators.h"
 
 #include <optional>

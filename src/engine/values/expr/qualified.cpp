@@ -15,23 +15,27 @@
 namespace {
 
 // The stages of a node that makes an instance current for its member.
-constexpr std::int32_t kInitialized = 1;
-constexpr std::int32_t kInsideInstance = 2;
+enum class InstanceStage : std::int32_t {
+    Fresh = ExecFrame::kFresh,
+    Initialized = 1,    // the instance's initialiser has been started
+    InsideInstance = 2, // the instance is current while the member runs
+    Finished = ExecFrame::kFinished,
+};
 
 // Starts the member on the first call, and takes the instance away again once it has finished.
 bool RunInside(OV_CodeImp& unit, ExecFrame& frame, OV_Macroobject* instance, OV_Op& member) {
-    if (frame.stage != kInsideInstance) {
+    if (StageOf<InstanceStage>(frame) != InstanceStage::InsideInstance) {
         unit.pushmacroobject(instance);
-        frame.stage = kInsideInstance;
+        SetStage(frame, InstanceStage::InsideInstance);
         if (!member.start(unit)) return false;
     }
     unit.popmacroobject();
-    frame.stage = ExecFrame::kFinished;
+    SetStage(frame, InstanceStage::Finished);
     return true;
 }
 
 void LeaveInstance(OV_CodeImp& unit, const ExecFrame& frame) {
-    if (frame.stage == kInsideInstance) unit.popmacroobject();
+    if (StageOf<InstanceStage>(frame) == InstanceStage::InsideInstance) unit.popmacroobject();
 }
 
 } // namespace
@@ -53,12 +57,12 @@ TypeId OV_MacroobjectFactorOp::gettype() const {
 
 bool OV_MacroobjectFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     OV_Macroobject* instance = isMe_ ? unit.instancefor(instance_->macro()) : instance_;
-    if (frame.stage == ExecFrame::kFresh) {
+    if (StageOf<InstanceStage>(frame) == InstanceStage::Fresh) {
         if (instance->isdisconnected() || !instance->varsallocated()) {
             OV_RaiseError(Error::CannotCreateObject);
             return false;
         }
-        frame.stage = kInitialized;
+        SetStage(frame, InstanceStage::Initialized);
         const auto outcome = instance->initialize(OV_Macroobject::Initialize::Pushed);
         if (outcome == OV_Macroobject::InitResult::Pending || unit.failed()) return false;
     }

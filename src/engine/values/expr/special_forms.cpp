@@ -20,8 +20,12 @@
 
 namespace {
 
-// The stage of OV_MacroNewFactorOp in which the new instance is current and holds an execution reference.
-constexpr std::int32_t kInitializing = 1;
+// The stages of OV_MacroNewFactorOp.
+enum class NewInstanceStage : std::int32_t {
+    Fresh = ExecFrame::kFresh,
+    Initializing = 1, // the new instance is current and holds an execution reference
+    Finished = ExecFrame::kFinished,
+};
 
 void AppendType(OV_WStrBuf& out, TypeId type) {
     type.unparse(out);
@@ -56,24 +60,24 @@ void OV_NewFactorOp::text(OV_WStrBuf& out) const {
 }
 
 bool OV_MacroNewFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    if (frame.stage == ExecFrame::kFresh) {
+    if (StageOf<NewInstanceStage>(frame) == NewInstanceStage::Fresh) {
         OV_Macroobject* instance = OV_Macroobject::create(*module_);
         if (!instance || !instance->execaddrefmacro()) return PushNewObject(unit, nullptr, gettype());
         unit.pushmacroobject(instance);
-        frame.stage = kInitializing;
+        SetStage(frame, NewInstanceStage::Initializing);
         const auto outcome = instance->initialize(OV_Macroobject::Initialize::Pushed);
         if (outcome == OV_Macroobject::InitResult::Pending || unit.failed()) return false;
     }
     OV_Macroobject& instance = *unit.macroobject();
     unit.popmacroobject();
-    frame.stage = ExecFrame::kFinished;
+    SetStage(frame, NewInstanceStage::Finished);
     ComPtr<IDispatch> object = module_->project().newmacroobjectdisp(instance);
     instance.execreleasemacro();
     return PushNewObject(unit, std::move(object), gettype());
 }
 
 void OV_MacroNewFactorOp::leave(OV_CodeImp& unit, const ExecFrame& frame) {
-    if (frame.stage != kInitializing) return;
+    if (StageOf<NewInstanceStage>(frame) != NewInstanceStage::Initializing) return;
     OV_Macroobject& instance = *unit.macroobject();
     unit.popmacroobject();
     instance.execreleasemacro();

@@ -1,6 +1,6 @@
 #include "engine/values/runtime/dyadic.h"
 
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/parser/parser.h"
 #include "engine/values/bstr_append.h"
@@ -33,7 +33,7 @@ template <VARTYPE Type> bool ComputeInPlace(VARIANT& left, BinaryOp op, const VA
 void ComputeNumbers(OV_CodeImp& unit, VARIANT& left, BinaryOp op, const VARIANT& right) {
     if (left.vt == VT_I4 && right.vt == VT_I4 && ComputeInPlace<VT_I4>(left, op, right)) return;
     if (left.vt == VT_R8 && right.vt == VT_R8 && ComputeInPlace<VT_R8>(left, op, right)) return;
-    left = OV_ValueOrRaise(ComputeBinary(unit.language(), op, left, right, OnOverflow::Widen));
+    left = OV_ValueOrRaise(ComputeBinary(OV_Context(unit).language(), op, left, right, OnOverflow::Widen));
 }
 
 bool JoinsAsText(const VARIANT& operand) {
@@ -69,16 +69,16 @@ private:
 
     // Whether a Null decides the result. In the .NET dialect one on the left is only a bad operand.
     bool hasNull() const {
-        const bool leftNull = left_.vt == VT_NULL && !unit_.isnet();
+        const bool leftNull = left_.vt == VT_NULL && !OV_Context(unit_).isnet();
         const bool rightNull = right_.vt == VT_NULL;
         if (op_ == BinaryOp::Cat) return leftNull && rightNull;
-        return leftNull || (rightNull && !(IsComparison(op_) && unit_.isnet()));
+        return leftNull || (rightNull && !(IsComparison(op_) && OV_Context(unit_).isnet()));
     }
 
     void shortCircuit() {
         OV_VariantChangeTypeOrRaise(left_, VT_BOOL);
         const bool decided = (left_.boolVal != 0) == (op_ == BinaryOp::OrElse);
-        if (!decided && !unit_.failed()) left_.boolVal = OV_VariantToBool(right_);
+        if (!decided && !OV_Context(unit_).failed()) left_.boolVal = OV_VariantToBool(right_);
     }
 
     void identity() {
@@ -168,8 +168,8 @@ private:
 };
 
 bool ComparesText(const OV_CodeImp& unit, bool currentModule) {
-    if (!currentModule) return unit.comparestext();
-    const OV_Macro* module = unit.parser().macro();
+    if (!currentModule) return OV_Context(unit).comparestext();
+    const OV_Macro* module = OV_Context(unit).parser().macro();
     return module && module->optioncompare == OptionCompare::Text;
 }
 

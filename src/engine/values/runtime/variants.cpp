@@ -4,7 +4,7 @@
 #include "engine/core/stack_guard.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/exec_context.h"
-#include "engine/types/type_registry.h"
+#include "engine/core/type_registry.h"
 #include "engine/links/com_link.h"
 #include "engine/links/net_link.h"
 #include "engine/parser/parser.h"

@@ -210,6 +210,24 @@ TEST_F(HostLinkTest, AttachingAsARemoteDebuggerSendsTheVersionWithTheRemoteId) {
     EXPECT_EQ(send(FRM_DEBUGGERTEXT, static_cast<WPARAM>(-3), reinterpret_cast<LPARAM>(L"!state\r\n")), 0);
 }
 
+// A question about the pop-ups is answered under the id it was asked with: the frame's own (-3) or the other
+// side's (-2).
+TEST_F(HostLinkTest, APopupQueryIsAnsweredUnderItsOwnId) {
+    send(FRM_SETWINDOWCALLBACK, 6, reinterpret_cast<LPARAM>(&RecordDebuggerText));
+    for (const LPARAM attached : {LPARAM{0}, LPARAM{1}}) {
+        EXPECT_EQ(send(FRM_REMOTEATTACH, 0, attached), 0);
+        for (const int id : {-3, -2}) {
+            if (!attached && id == -2) continue; // refused in plain local mode
+            debuggerTexts.clear();
+            EXPECT_EQ(send(FRM_DEBUGGERTEXT, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(L">AutoCompletion")), 0);
+            ASSERT_EQ(debuggerTexts.size(), 1u) << attached << " " << id;
+            EXPECT_EQ(debuggerTexts.back().first, L"<AutoCompletion\r\n");
+            EXPECT_EQ(debuggerTexts.back().second, id) << attached;
+        }
+    }
+    EXPECT_EQ(send(FRM_REMOTEATTACH, 0, 0), 0);
+}
+
 } // namespace
 
 namespace {

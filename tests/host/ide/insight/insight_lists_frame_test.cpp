@@ -347,8 +347,6 @@ TEST_F(InsightListsFrameTest, AStatementStartOffersEveryNameTheModuleSeesAndTheP
     for (const wchar_t* entry : {L"MsgBox A", L"Foo A", L"Main A", L"Point J", L"Person J", L"Shape H", L"Red E",
                                  L"p B", L"s B", L"obj B", L"Debug H", L"True E"})
         EXPECT_TRUE(Holds(entries, entry)) << entry;
-    EXPECT_FALSE(Holds(entries, L"LSet A"));
-    EXPECT_FALSE(Holds(entries, L"RSet A"));
     EXPECT_FALSE(Holds(entries, L"X B")) << "a Type's members are no names of their own";
 }
 
@@ -360,6 +358,32 @@ TEST_F(InsightListsFrameTest, ALibraryNameAfterAsListsItsTypes) {
     for (const wchar_t* entry : {L"Font H", L"StdFont H", L"OLE_TRISTATE F", L"OLE_COLOR G", L"GUID J"})
         EXPECT_TRUE(Holds(entries, entry)) << entry;
     EXPECT_FALSE(Holds(entries, L"IUnknown H")) << "restricted types are not offered";
+}
+
+TEST_F(InsightListsFrameTest, ALibraryQualifiedEnumerationListsItsConstants) {
+    ASSERT_TRUE(opened_);
+    StartLine(kTypingLine, L"\t\tx = stdole.OLE_TRISTATE");
+    Type(L".");
+    EXPECT_EQ(Query(L"AutoCompletion"), Completion(-1, {L"Checked E", L"Gray E", L"Unchecked E"}));
+}
+
+// The Immediate pane runs "$" and a Query command; the frame adds the answers of its own editor commands.
+TEST_F(InsightListsFrameTest, AnImmediateQueryGetsTheEditorsAnswers) {
+    ASSERT_TRUE(opened_);
+    constexpr int kImmediate = 102;
+    const HWND immediate = GetDlgItem(frame_, kImmediate);
+    ASSERT_NE(immediate, nullptr);
+    SendMessageW(immediate, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"$GetEditorInfo"));
+    SendMessageW(immediate, EM_SETSEL, 14, 14);
+    // The pane is hidden while nothing runs: Enter goes to it as its messages.
+    SendMessageW(immediate, WM_KEYDOWN, VK_RETURN, 1);
+    SendMessageW(immediate, WM_CHAR, L'\r', 1);
+    SendMessageW(immediate, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+    Settle();
+    std::wstring text(4096, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(immediate, text.data(), 4096)));
+    EXPECT_NE(text.find(L"Editor=Macro"), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"CaretLine="), std::wstring::npos) << text;
 }
 
 struct MemberTypeCall {

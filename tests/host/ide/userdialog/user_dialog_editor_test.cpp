@@ -546,8 +546,8 @@ TEST(IdeUserDialogEditor, APasteIsSavedAfterTheSelectedItem) {
     script.steps = {
         [&](HWND editor) { return ItemFrames(editor).size() == 1; },
         [&](HWND editor) {
-            // The same button again, and a text split over two lines.
-            SetClipboard(L"PushButton 10,7,90,21,\"Go\",.go\r\nText 10,40, _\r\n90,14,\"Pasted\",.p\r\n");
+            // The same button again, and a text split over two lines; the first line ends in a bare line feed.
+            SetClipboard(L"PushButton 10,7,90,21,\"Go\",.go\nText 10,40, _\r\n90,14,\"Pasted\",.p\r\n");
             SendMessageW(editor, WM_COMMAND, 455, 0);
             EXPECT_EQ(ItemFrames(editor).size(), 3u);
             ToolbarCommand(editor, 461);
@@ -583,6 +583,10 @@ TEST(IdeUserDialogEditor, AChangedGridIsAChangeOfTheBlock) {
             if (!grid) return false;
             SetDlgItemTextW(grid, 162, L"20");
             CheckDlgButton(grid, 160, BST_UNCHECKED);
+            return true;
+        },
+        HoldForLooking(),
+        [&](HWND) {
             PostMessageW(grid, WM_COMMAND, IDOK, 0);
             return true;
         },
@@ -694,6 +698,172 @@ TEST(IdeUserDialogEditor, TheMouseMovesAnItemFromThreePixelsOnAndADoubleClickOpe
                            L"\t\tOKButton 10,7,90,21\r\n"
                            L"\tEnd Dialog\r\n")
         << "No leaves the code as it was";
+}
+
+// Shift+Tab from the dialog goes to the last control: when that is an option group, to its first button.
+TEST(IdeUserDialogEditor, ShiftTabFromTheDialogSelectsTheLastControlsFirstItem) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1\r\n"
+                 L"\t\tPushButton 10,7,90,21,\"Go\",.go\r\n"
+                 L"\t\tOptionGroup .choice\r\n"
+                 L"\t\t\tOptionButton 10,35,90,14,\"One\",.one\r\n"
+                 L"\t\t\tOptionButton 10,49,90,14,\"Two\",.two\r\n"
+                 L"\tEnd Dialog\r\n");
+    code.select(0, 0);
+    Session script;
+    std::vector<std::wstring> seen;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 3; },
+        [&](HWND editor) {
+            PressKey(editor, VK_TAB, true); // from the dialog
+            seen.push_back(StatusText(editor));
+            PressKey(editor, VK_TAB, true); // from the group's first button
+            seen.push_back(StatusText(editor));
+            PressKey(editor, VK_ESCAPE);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"3: OptionButton 10,35,90,14,\"One\",.one",
+                                               L"1: [1] PushButton 10,7,90,21,\"Go\",.go"}));
+}
+
+// A push button drawn while the first button of an option group is selected goes after the whole group.
+TEST(IdeUserDialogEditor, AnItemDrawnInAnOptionGroupGoesAfterTheGroup) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1\r\n"
+                 L"\t\tOptionGroup .choice\r\n"
+                 L"\t\t\tOptionButton 10,7,90,14,\"One\",.one\r\n"
+                 L"\t\t\tOptionButton 10,21,90,14,\"Two\",.two\r\n"
+                 L"\tEnd Dialog\r\n");
+    const LRESULT line3 = code.send(EM_LINEINDEX, 2);
+    code.select(static_cast<DWORD>(line3), static_cast<DWORD>(line3)); // the first button is selected
+    Session script;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 2; },
+        [&](HWND editor) {
+            ToolbarCommand(editor, 410);
+            const POINT at{200, 120};
+            Drag(DialogView(editor), at, at);
+            ToolbarCommand(editor, 461);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    const std::vector<std::wstring> lines = SplitLines(code.text());
+    ASSERT_EQ(lines.size(), 7u) << testing::PrintToString(code.text());
+    EXPECT_EQ(lines[1], L"\t\tOptionGroup .choice");
+    EXPECT_EQ(lines[2], L"\t\t\tOptionButton 10,7,90,14,\"One\",.one");
+    EXPECT_EQ(lines[3], L"\t\t\tOptionButton 10,21,90,14,\"Two\",.two");
+    EXPECT_EQ(lines[4].substr(0, 13), L"\t\tPushButton ") << lines[4];
+    EXPECT_EQ(lines[5], L"\tEnd Dialog");
+}
+
+// The application quitting while the property pane is open ends the editor too: the pane's loop passes the quit on.
+TEST(IdeUserDialogEditor, AQuitWhileThePaneIsOpenEndsTheEditor) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1\r\n"
+                 L"\t\tPushButton 10,7,90,21,\"Go\",.go\r\n"
+                 L"\tEnd Dialog\r\n");
+    code.select(0, 0);
+    Session script;
+    bool paneSeen = false, openAfterQuit = false;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 1; },
+        [&](HWND editor) {
+            PostMessageW(editor, WM_COMMAND, 450, 0);
+            return true;
+        },
+        [&](HWND) {
+            if (!PropertyPane()) return false;
+            paneSeen = true;
+            PostQuitMessage(7);
+            return true;
+        },
+        Pause(300),
+        [&](HWND editor) {
+            openAfterQuit = true; // only reached while the editor is still up
+            if (HWND pane = PropertyPane()) PostMessageW(pane, WM_COMMAND, IDOK, 0);
+            PostMessageW(editor, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    };
+    RunEditor(code, script);
+    EXPECT_TRUE(paneSeen);
+    EXPECT_FALSE(openAfterQuit) << "the quit was swallowed by the pane's loop";
+}
+
+// The caret goes back to the line of the item selected when the editor closes, below continued and kept lines.
+TEST(IdeUserDialogEditor, EscapeLeavesTheCaretOnTheItemsOwnLine) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203, _\r\n"
+                 L"\t\t\"Long\" ' %GRID:10,7,1,1\r\n"
+                 L"\t\tOptionGroup .choice\r\n"
+                 L"\t\t' the first choice\r\n"
+                 L"\t\t\tOptionButton 10,7,90,14,\"One\",.one\r\n"
+                 L"\t\tText 10,30, _\r\n"
+                 L"\t\t\t90,14,\"Two lines\"\r\n"
+                 L"\t\tPushButton 10,50,90,21,\"Go\",.go\r\n"
+                 L"\tEnd Dialog\r\n");
+    code.select(0, 0);
+    Session script;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 3; },
+        [&](HWND editor) {
+            PressKey(editor, VK_END);
+            PressKey(editor, VK_ESCAPE);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_EQ(code.send(EM_LINEFROMCHAR, static_cast<WPARAM>(-1)), 7) << "the caret is on the PushButton line";
+}
+
+// Clearing Centered in the property pane opens Left and Top, and the dialog is saved with its position.
+TEST(IdeUserDialogEditor, ADialogNoLongerCentredTakesThePositionTypedInThePane) {
+    EditorWindow code;
+    code.setText(L"\tBegin Dialog UserDialog 400,203,\"Placed\" ' %GRID:10,7,1,1\r\n"
+                 L"\t\tPushButton 10,7,90,21,\"Go\",.go\r\n"
+                 L"\tEnd Dialog\r\n");
+    code.select(0, 0);
+    Session script;
+    HWND pane = nullptr;
+    bool leftEnabledBefore = true, leftEnabledAfter = false;
+    std::wstring title;
+    script.steps = {
+        [&](HWND editor) { return ItemFrames(editor).size() == 1; },
+        [&](HWND editor) {
+            PostMessageW(editor, WM_COMMAND, 450, 0); // the dialog is selected
+            return true;
+        },
+        [&](HWND) {
+            pane = PropertyPane();
+            if (!pane) return false;
+            title = TextOf(pane);
+            leftEnabledBefore = IsWindowEnabled(GetDlgItem(pane, 130)) != 0;
+            SendMessageW(GetDlgItem(pane, 141), BM_CLICK, 0, 0);
+            leftEnabledAfter = IsWindowEnabled(GetDlgItem(pane, 130)) != 0;
+            SetDlgItemTextW(pane, 130, L"20");
+            SetDlgItemTextW(pane, 131, L"30");
+            return true;
+        },
+        HoldForLooking(),
+        [&](HWND) {
+            PostMessageW(pane, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [&](HWND editor) {
+            if (IsWindow(pane) && IsWindowVisible(pane)) return false;
+            ToolbarCommand(editor, 461);
+            return true;
+        },
+    };
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    EXPECT_EQ(title, L"Edit UserDialog Properties");
+    EXPECT_FALSE(leftEnabledBefore) << "a centred dialog has no position";
+    EXPECT_TRUE(leftEnabledAfter);
+    EXPECT_EQ(SplitLines(code.text())[0], L"\tBegin Dialog UserDialog 20,30,400,203,\"Placed\" ' %GRID:10,7,1,1");
 }
 
 TEST(IdeUserDialogEditor, ItsWindowClassesAndProceduresAreThere) {

@@ -398,12 +398,9 @@ TEST_F(FrameDialogs, TheProgressDialogNamesTheFileAndItsCancelAbortsTheJob) {
         wchar_t text[100] = {};
         GetDlgItemTextW(dialog, 100, text, 100);
         EXPECT_STREQ(text, L"Macro1.bas");
-        // The caption is the frame's title, as its caption bar shows it.
-        wchar_t title[100] = {};
-        InternalGetWindowText(window_, title, 100);
-        EXPECT_NE(std::wcsstr(title, L"Editor Title"), nullptr);
+        // The caption is the frame's title: its own name, without the module its caption bar adds.
         GetWindowTextW(dialog, text, 100);
-        EXPECT_STREQ(text, title);
+        EXPECT_STREQ(text, L"Editor Title");
         EXPECT_FALSE(IsWindowEnabled(window_));
         EXPECT_TRUE(AbortFunc(nullptr, 0));
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

@@ -1,11 +1,14 @@
 // The members browser dialog, opened by its command on a frame that knows the OLE library's types, and driven from
 // a second thread as a person would: choosing members, following and going back, pasting.
 #include "ide/editor/text_area_client.h"
+#include "ide/frame/frame_parts.h"
 #include "ide/insight/members_browser.h"
 #include "unit/ide/insight/sheet_model_fixture.h"
 
 #include "base/bstr.h"
 #include "base/com_ptr.h"
+
+#include "ovb/code_unit.h"
 
 #include <atomic>
 #include <chrono>
@@ -159,6 +162,53 @@ TEST_F(BrowseDialogTest, ListsTheMembersOfTheTypeAtTheCaret) {
 
 namespace insight_test {
 namespace {
+
+// The browser sees what code insight sees: the class of a running module is one of the frame's types.
+TEST_F(BrowseDialogTest, ListsTheMembersOfARunningModulesClass) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + L"browsed_gadget.cls";
+    {
+        const std::string text = "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\n"
+                                 "Attribute VB_Name = \"Gadget\"\r\nPublic Sub Spin()\r\nEnd Sub\r\n";
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        CloseHandle(file);
+    }
+    ASSERT_TRUE(CU_LoadW(frame->link.unit, path.c_str())) << Bstr::adopt(CU_ErrorDescW(frame->link.unit)).str();
+    Load(L"Gadget\r\n");
+    std::vector<std::wstring> members;
+    Browse([&](HWND dialog) { members = Lines(GetDlgItem(dialog, b::kMembers)); });
+    bool spin = false;
+    for (const std::wstring& line : members) spin = spin || line.starts_with(L"Spin");
+    EXPECT_TRUE(spin) << members.size();
+    frame->insight.runningModules = ide::WideString();
+    ide::DropMacroKeywords(*frame);
+}
+
+// Before the dialog fills its library list the frame brings its code model up to date: the libraries the host's
+// hidden code references are among those listed.
+TEST_F(BrowseDialogTest, ListsTheLibrariesTheHiddenCodeReferences) {
+    CU_HiddenCodePutW(frame->link.unit, L"'#Reference {420B2830-E718-11CF-893D-00A0C9054228}#1.0#0#scrrun.dll#"
+                                        L"Microsoft Scripting Runtime\r\n");
+    Load(L"Font\r\n");
+    std::vector<std::wstring> libraries;
+    Browse([&](HWND dialog) {
+        const HWND combo = GetDlgItem(dialog, b::kLibrary);
+        const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            wchar_t text[256] = {};
+            SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            libraries.emplace_back(text);
+        }
+    });
+    CU_HiddenCodePutW(frame->link.unit, L"");
+    bool scripting = false;
+    for (const std::wstring& name : libraries) scripting = scripting || name == L"Scripting";
+    EXPECT_TRUE(scripting) << libraries.size();
+}
 
 TEST_F(BrowseDialogTest, PasteReplacesTheSelectionWithThePath) {
     Load(L"Font\r\nEnd\r\n");

@@ -88,6 +88,32 @@ TEST_F(ComboListsTest, TheCaretSelectsTheGeneralPartOrItsProcedure) {
     EXPECT_TRUE(ide::ComboSelectionText(*frame_, procedures, -1).IsEmpty());
 }
 
+// The procedure found last is where the next search begins; once its header has moved up, the search reads the
+// whole text again.
+TEST_F(ComboListsTest, TheCaretIsFollowedAfterTheLinesAboveItsProcedureGo) {
+    ASSERT_TRUE(Ready());
+    Load(L"Dim a\r\nDim b\r\nDim c\r\nSub Main()\r\n\tx = 1\r\n\tx = 2\r\n\tx = 3\r\n\tx = 4\r\n\tx = 5\r\n"
+         L"End Sub\r\n",
+         ide::ModuleKind::Module);
+    frame_->refreshCombos();
+    HWND editor = frame_->windows.editor, procedures = frame_->windows.procedureCombo;
+    ide::TextAreaSetCaret(editor, 5, 0, ide::ScrollMode::None);
+    ide::SyncListsToCaret(*frame_, false);
+    ASSERT_EQ(Selected(procedures), L"Main");
+
+    // The three declarations go: Main now starts on line 1, and line 6 lies in its body.
+    ide::TextAreaSetSel(editor, ide::TextAreaLineIndex(editor, 1), ide::TextAreaLineIndex(editor, 4),
+                        ide::ScrollMode::None);
+    ide::TextAreaReplaceSel(editor, L"", ide::ScrollMode::None);
+    ASSERT_EQ(ide::TextAreaGetLine(editor, 1).Str(), L"Sub Main()");
+    ide::TextAreaSetCaret(editor, 6, 0, ide::ScrollMode::None);
+    ide::SyncListsToCaret(*frame_, false);
+    EXPECT_EQ(Selected(procedures), L"Main");
+    ide::TextAreaSetCaret(editor, 7, 0, ide::ScrollMode::None);
+    ide::SyncListsToCaret(*frame_, false);
+    EXPECT_EQ(Selected(procedures), L"Main");
+}
+
 TEST_F(ComboListsTest, AClassModulesOwnObjectListsInitializeAndTerminate) {
     ASSERT_TRUE(Ready());
     Load(L"Private Sub Class_Initialize()\r\nEnd Sub\r\n", ide::ModuleKind::Class);

@@ -72,6 +72,30 @@ TEST_F(LocalNamesTest, TheProcedureAtTheCaretDeclaresItsParametersAndLocals) {
     }
 }
 
+// A name the procedure comes to declare is spelt as declared on the lines in view.
+TEST_F(LocalNamesTest, TheLinesInViewTakeTheCaseOfANewlyDeclaredName) {
+    ASSERT_TRUE(Ready());
+    ShowWindow(window_, SW_SHOWNORMAL); // the lines in view are those the shown editor has room for
+    for (const ULONGLONG until = GetTickCount64() + 500; GetTickCount64() < until;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        Sleep(10);
+    }
+    ide::Sheet& sheet = Load(L"Sub Main()\r\n\tx = total\r\n\tDim Other\r\nEnd Sub\r\n", 2);
+    ide::RebuildSheetNameSet(*frame_, sheet, false);
+    ASSERT_NE(sheet.document->Line(2), nullptr);
+    EXPECT_EQ(sheet.document->Line(2)->CorrectedText().Str(), L"\tx = total");
+
+    // The declaration is changed to declare Total.
+    HWND editor = frame_->windows.editor;
+    ide::TextAreaSetSel(editor, ide::TextAreaLineIndex(editor, 3), ide::TextAreaLineIndex(editor, 4),
+                        ide::ScrollMode::None);
+    ide::TextAreaReplaceSel(editor, L"\tDim Total\r\n", ide::ScrollMode::None);
+    ide::RebuildSheetNameSet(*frame_, sheet, false);
+    EXPECT_EQ(frame_->insight.localNamesText.View(), L"Total ");
+    EXPECT_EQ(sheet.document->Line(2)->Text(), L"\tx = Total");
+}
+
 TEST_F(LocalNamesTest, ExitOffersTheOpenBlocksInnermostFirst) {
     ASSERT_TRUE(Ready());
     ide::Sheet& sheet = Load(L"Function F()\r\n"
@@ -87,6 +111,10 @@ TEST_F(LocalNamesTest, ExitOffersTheOpenBlocksInnermostFirst) {
                              L"End Function\r\n",
                              7);
     EXPECT_EQ(ide::ExitTargets(*frame_, *sheet.document).View(), L"While G\r\nDo G\r\nFunction G\r\n");
+    // The list after "Exit" offers "All" first.
+    std::wstring list;
+    frame_->appendInsightList(sheet, ide::InsightList::ExitTargets, 7, {}, list);
+    EXPECT_EQ(list, L"All G\r\nWhile G\r\nDo G\r\nFunction G\r\n");
 }
 
 TEST_F(LocalNamesTest, TheWithChainAtTheCaretJoinsDottedExpressionsOutwards) {

@@ -1,6 +1,7 @@
 // The words and types that running modules lend: the frame's macro keyword set and its third library list.
 #include "unit/ide/insight/sheet_model_fixture.h"
 
+#include "ide/editor/smart_edit.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/insight/frame_insight.h"
 
@@ -98,6 +99,33 @@ TEST_F(MacroKeywordsTest, RunningModulesLendTheirNamesAndTypes) {
     EXPECT_EQ(frame->insight.extensionNames->Find(L"Twice"), nullptr);
     EXPECT_NE(Record(L"Widget"), nullptr);
     EXPECT_EQ(Record(L"(" + caption + L") "), nullptr);
+}
+
+// The editor corrects and colours the words of running modules after the keyword categories, before the names the
+// procedure declares, and draws them as plain text.
+TEST_F(MacroKeywordsTest, TheEditorCorrectsTheWordsOfRunningModules) {
+    _CodeUnit* unit = frame->link.unit;
+    const std::wstring helper = TempModule(L"lent_speller.bas", L"Public Function Twice(a)\r\n"
+                                                                L"\tTwice = 2 * a\r\nEnd Function\r\n");
+    const wchar_t* const text = L"Sub Main\r\n\tx = twice(1)\r\nEnd Sub\r\n";
+    Load(text);
+    ASSERT_NE(sheet->document->Line(2), nullptr);
+    EXPECT_EQ(sheet->document->Line(2)->CorrectedText().Str(), L"\tx = twice(1)") << "no module lends the word";
+
+    // The frame hears the module begin and adds it to its running modules.
+    ASSERT_TRUE(CU_LoadW(unit, helper.c_str())) << Bstr::adopt(CU_ErrorDescW(unit)).str();
+    ASSERT_NE(frame->insight.runningModules.View().find(helper), std::wstring_view::npos);
+    sheet->document->SetText(text);
+    ASSERT_NE(sheet->document->Line(2), nullptr);
+    EXPECT_EQ(sheet->document->Line(2)->CorrectedText().Str(), L"\tx = Twice(1)");
+    const ide::KeywordSets sets(*sheet->document);
+    const std::wstring upper = L"TWICE";
+    std::size_t length = 0;
+    const std::size_t hash = ide::WordSet::HashWord(upper.c_str(), &length);
+    const ide::KeywordSets::Found found = sets.Lookup(upper.c_str(), length, hash);
+    ASSERT_NE(found.word, nullptr);
+    EXPECT_EQ(std::wstring(found.word, length), L"Twice");
+    EXPECT_EQ(found.colour, ide::ColourSlot::Text) << "the words of running modules are drawn as plain text";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The WithEvents objects of a sheet and the handlers objects the engine makes for their events.
 #include "unit/ide/insight/sheet_model_fixture.h"
 
+#include "ide/frame/files.h"
+
 namespace insight_test {
 namespace {
 
@@ -57,6 +59,18 @@ TEST_F(SheetObjectsTest, ANewDeclarationsEndBringsTheObjectsUpToDate) {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
         Sleep(5);
     }
+    ASSERT_EQ(sheet->objects.size(), 1u);
+    EXPECT_EQ(sheet->objects[0]->name.View(), L"w_");
+    EXPECT_TRUE(sheet->objects[0]->handlers);
+    ide::ClearSheetObjects(*sheet);
+}
+
+// Loading a module's text examines its objects once, when the whole text is in: no idle pass is needed.
+TEST_F(SheetObjectsTest, LoadingATextExaminesItsObjectsAtTheEnd) {
+    WidgetSheet();
+    ide::LoadSheetText(*frame, false, {},
+                       L"'#Uses \"C:\\widget.cls\"\r\nDim WithEvents w As Widget\r\nSub Main()\r\nEnd Sub\r\n", sheet);
+    EXPECT_EQ(sheet->objectCheckSuspension, 0);
     ASSERT_EQ(sheet->objects.size(), 1u);
     EXPECT_EQ(sheet->objects[0]->name.View(), L"w_");
     EXPECT_TRUE(sheet->objects[0]->handlers);

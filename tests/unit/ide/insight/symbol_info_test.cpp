@@ -21,7 +21,8 @@ protected:
         const ComPtr<_Result> result = answer ? answer.as<_Result>() : nullptr;
         if (!result) return L"<no answer>";
         std::wstring items;
-        for (const wchar_t* name : {L"SymbolName", L"UserDefined", L"Definition", L"ModuleName", L"LineNumber"}) {
+        for (const wchar_t* name :
+             {L"SymbolName", L"UserDefined", L"Definition", L"ModuleName", L"LineNumber", L"SheetNumber"}) {
             Variant key(name);
             VARIANT value{};
             if (FAILED(result->get_Item(key, &value)) || value.vt == VT_EMPTY) continue;
@@ -53,12 +54,23 @@ TEST_F(SymbolInfoTest, NamesOfTheModuleAndOfALibrary) {
     // A constant of the module, on its line.
     const std::wstring limit = Ask(L"Limit");
     EXPECT_NE(limit.find(L"SymbolName=Limit\nUserDefined=True\nDefinition=Limit"), std::wstring::npos) << limit;
-    EXPECT_NE(limit.find(L"LineNumber=2\n"), std::wstring::npos) << limit;
+    EXPECT_NE(limit.find(L"LineNumber=2\nSheetNumber=1\n"), std::wstring::npos) << limit;
 
     // A type names no symbol; a name nothing declares gives its name alone.
     EXPECT_EQ(Ask(L"Dictionary"), L"SymbolName=Dictionary\nUserDefined=False\n");
     EXPECT_EQ(Ask(L"Integer"), L"SymbolName=Integer\nUserDefined=False\n");
     EXPECT_EQ(Ask(L"Nowhere"), L"SymbolName=Nowhere\n");
+}
+
+// A routine of a used sheet is told by that sheet: its name, the line in it and its place among the open sheets.
+TEST_F(SymbolInfoTest, ARoutineOfAUsedSheet) {
+    ide::Sheet& tools = NewSheet(L"C:\\tools.ovb");
+    Load(tools, L"Dim count\r\nPublic Sub Polish()\r\nEnd Sub\r\n");
+    Load(L"'#Uses \"C:\\tools.ovb\"\r\nSub Main()\r\n\tPolish\r\nEnd Sub\r\n");
+    ForgetUses();
+    const std::wstring polish = Ask(L"Polish");
+    EXPECT_NE(polish.find(L"SymbolName=Polish\nUserDefined=True\nDefinition=Polish"), std::wstring::npos) << polish;
+    EXPECT_NE(polish.find(L"ModuleName=C:\\tools.ovb\nLineNumber=2\nSheetNumber=2\n"), std::wstring::npos) << polish;
 }
 
 } // namespace

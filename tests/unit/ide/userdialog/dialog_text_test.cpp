@@ -238,6 +238,29 @@ TEST_F(IdeUserDialogText, ABeginLineWithExpressionsIsKeptOrRefused) {
                                L"\tEnd Dialog\r\n"s);
     editor.dialog->width = 300;
     EXPECT_FALSE(ide::CanWriteDialogBlock(editor)) << "the changed size cannot be written into the expression";
+
+    // A size given by an expression is shown at a new dialog's size, not as nothing at all.
+    const std::pair<const wchar_t*, ide::ItemRect> sizes[] = {
+        {L"\tBegin Dialog UserDialog w,h\r\n", {0, 0, 400, 200}},
+        {L"\tBegin Dialog UserDialog 10,20,300,h\r\n", {0, 0, 300, 200}},
+    };
+    for (const auto& [line, rect] : sizes) {
+        ide::UserDialogEditor sized;
+        ASSERT_TRUE(ReadBlock(sized, std::wstring(line) + L"\tEnd Dialog\r\n", 1));
+        EXPECT_TRUE(sized.dialog->hasExpressions);
+        EXPECT_EQ(sized.dialog->Rect(), rect) << testing::PrintToString(std::wstring(line));
+    }
+}
+
+// A Begin Dialog line pasted over the dialog: what the new line leaves out is gone.
+TEST_F(IdeUserDialogText, ABeginLineReadAgainKeepsNothingOfTheOldOne) {
+    ide::UserDialogEditor editor;
+    ide::DialogGrab& dialog = *editor.dialog;
+    ASSERT_TRUE(dialog.ParseBeginLine(editor, L"Begin Dialog MyDialog 400,203,\"Old\",\"more\",.OldFunc ' note"));
+    EXPECT_EQ(dialog.functionName, L"OldFunc"sv);
+    ASSERT_TRUE(dialog.ParseBeginLine(editor, L"Begin Dialog UserDialog 300,100"));
+    EXPECT_EQ(dialog.BeginLineText(editor).Str(), L"Begin Dialog UserDialog 300,100 ' %GRID:10,7,1,1");
+    EXPECT_EQ(dialog.functionInText, 0u);
 }
 
 TEST_F(IdeUserDialogText, FindingTheBlock) {
@@ -277,6 +300,35 @@ TEST_F(IdeUserDialogText, TheSkeletonNamesItsFunction) {
     EXPECT_NE(skeleton.find(L"\tEnd Select\r\nEnd Function\r\n"), std::wstring::npos);
     EXPECT_EQ(skeleton.find(L"<NAME>"), std::wstring::npos);
     EXPECT_NE(ide::DialogFunctionSkeleton(L"F", true).Str().find(L", SuppValue&)"), std::wstring::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Closing the editor puts the caret on the selected item's own line: continued lines, kept lines and the OptionGroup
+// line in front of an item all move it down.
+TEST_F(IdeUserDialogText, AnItemsLineCountsEveryLineInFrontOfIt) {
+    const std::wstring code = L"\tBegin Dialog UserDialog 400,203, _\r\n"
+                              L"\t\t\"Long\" ' %GRID:10,7,1,1\r\n"
+                              L"\t\tOptionGroup .choice\r\n"
+                              L"\t\t' the first choice\r\n"
+                              L"\t\t\tOptionButton 10,7,90,14,\"One\",.one\r\n"
+                              L"\t\tText 10,30, _\r\n"
+                              L"\t\t\t90,14,\"Two lines\"\r\n"
+                              L"\t\t' before the button\r\n"
+                              L"\t\tPushButton 10,50,90,21,\"Go\",.go\r\n"
+                              L"\tEnd Dialog\r\n";
+    ide::UserDialogEditor editor;
+    ASSERT_TRUE(ReadBlock(editor, code, 1));
+    ASSERT_EQ(editor.items.size(), 3u);
+    const int expected[] = {4, 5, 8}; // lines from 0 on the Begin Dialog line
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(ide::DialogItemLineOffset(editor, editor.items[i].get()), expected[i]) << "item " << i;
+    EXPECT_EQ(ide::DialogItemLineOffset(editor, editor.dialog.get()), 0);
+    // A moved item is written on one line: the items after it move up.
+    editor.items[1]->x = 20;
+    EXPECT_EQ(ide::DialogItemLineOffset(editor, editor.items[2].get()), 7);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // What follows the first name of a reference: arguments, indexes, fields and members.
 
 #include "engine/core/errors.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/holders.h"
-#include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/macro.h"
 #include "engine/parser/block.h"
 #include "engine/types/record_elem.h"
@@ -232,7 +232,7 @@ bool ReferenceParser::parsebang(TypeId type) {
     if (type.iscomclass() && DescribesMembers(type, parser_.isnet())) {
         OV_VtExpr key(TypeId::String);
         OV_Expr* const arguments[] = {&key};
-        result = parser_.unit().constructtype(type, DISPID_VALUE, {}, access, arguments);
+        result = OV_Types(parser_.unit()).constructtype(type, DISPID_VALUE, {}, access, arguments);
     }
     return append(parser_.make<OV_BangOp>(name, access, latetype(result, access)));
 }
@@ -255,7 +255,7 @@ bool ReferenceParser::parselatemember(TypeId type, std::wstring_view name) {
     TypeId result;
     if (DescribesMembers(type, parser_.isnet())) {
         const DISPID id = name.empty() ? DISPID_VALUE : DISPID_UNKNOWN;
-        result = parser_.unit().constructtype(type.withoutenum(), id, name, access, arguments.items());
+        result = OV_Types(parser_.unit()).constructtype(type.withoutenum(), id, name, access, arguments.items());
     }
     result = latetype(result, access);
     CodeArena& arena = parser_.arena();

@@ -1,10 +1,10 @@
 // What the first name of a reference stands for.
 
 #include "engine/values/expr/constants.h"
+#include "engine/core/type_registry.h"
 #include "engine/values/expr/parse/references.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/macroobject.h"
 #include "engine/exec/stmts/stmt.h"
 #include "engine/links/com_link.h"
@@ -178,7 +178,7 @@ bool ReferenceParser::parseundeclaredcall(TypeId type, std::wstring_view name) {
     ExprList arguments;
     if (!parselatearguments(arguments, true)) return false;
     const Access access = accessfor(TypeId::NetObject);
-    const TypeId result = parser_.unit().constructtype(type, DISPID_UNKNOWN, name, access, arguments.items());
+    const TypeId result = OV_Types(parser_.unit()).constructtype(type, DISPID_UNKNOWN, name, access, arguments.items());
     return append(parser_.make<OV_NetstaticcallFactorOp>(parser_.arena(), type, parser_.maketext(name), arguments,
                                                          latetype(result, access), access));
 }

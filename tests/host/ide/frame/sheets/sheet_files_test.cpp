@@ -188,12 +188,10 @@ TEST_F(SheetFilesTest, TheNewCommandRefusesATenthModifiedSheet) {
         Send(FRM_SELECTSHEET, 0, n);
         Send(EM_SETMODIFY, 1, 0);
     }
-    wchar_t title[256] = {};
-    InternalGetWindowText(frame_, title, 256);
     std::wstring said;
     {
         TestUser user;
-        user.in(title, [&](HWND box) {
+        user.in(L"Orvalex Basic", [&](HWND box) { // the frame's boxes carry its name
             said = TextOf(GetDlgItem(box, 0xFFFF));
             Notify(box, IDOK);
         });

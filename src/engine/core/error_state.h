@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-class OV_CodeImp;
 class OV_DumpWriter;
 
 // The help topic of the engine's own errors.
@@ -29,7 +28,7 @@ struct ErrorDetails {
 // error inside a nested evaluation or call never overwrites the outer one.
 class Errorstate : public ErrorDetails {
 public:
-    explicit Errorstate(OV_CodeImp& unit);
+    explicit Errorstate(ErrorChannel& channel);
     Errorstate(const Errorstate&) = delete;
     Errorstate& operator=(const Errorstate&) = delete;
     ~Errorstate();
@@ -46,7 +45,7 @@ public:
     std::uint32_t lastdllerror = 0;
 
 private:
-    OV_CodeImp& unit_;
+    ErrorChannel& channel_;
     Errorstate* previous_;
 };
 

@@ -1,8 +1,7 @@
-#include "engine/exec/core/error_state.h"
+#include "engine/core/error_state.h"
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"
-#include "engine/exec/core/code_imp.h"
 
 namespace {
 
@@ -22,17 +21,17 @@ std::wstring DefaultText(Error number) {
 
 } // namespace
 
-Errorstate::Errorstate(OV_CodeImp& unit) : unit_(unit), previous_(unit.errorstate_) {
+Errorstate::Errorstate(ErrorChannel& channel) : channel_(channel), previous_(channel.errorstate_) {
     if (previous_) {
         static_cast<ErrorDetails&>(*this) = *previous_;
         lastdllerror = previous_->lastdllerror;
     }
-    unit.errorstate_ = this;
+    channel.errorstate_ = this;
 }
 
 // Records that belong to host calls need not end in the order in which they were made.
 Errorstate::~Errorstate() {
-    Errorstate** link = &unit_.errorstate_;
+    Errorstate** link = &channel_.errorstate_;
     while (*link != this) link = &(*link)->previous_;
     *link = previous_;
 }

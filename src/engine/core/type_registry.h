@@ -7,10 +7,14 @@
 #include "engine/core/type_id.h"
 
 #include <memory>
+#include <span>
+#include <string_view>
 
 class OV_CodeImp;
+class OV_Expr;
 class OV_Type;
 class TypeTable;
+enum class Access : int;
 
 class TypeRegistry {
 public:
@@ -22,6 +26,9 @@ public:
     OV_Type* findtypebyguid(const GUID& guid) const;
     // Also finds the managed helper's types, which are not declared here.
     OV_Type* typefromid(TypeId id);
+    // The type that a member of `base` yields. The member is given by name or, with an empty name, by id.
+    TypeId constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
+                         std::span<OV_Expr* const> arguments);
 
 protected:
     explicit TypeRegistry(OV_CodeImp& owner);

@@ -1,0 +1,148 @@
+// The debugger's keys typed into a focused frame: a mark on a line without a statement, set with F9 before the first
+// run, is refused when F5 loads the module; Shift+F9 at a break shows the word at the caret with its value.
+#include "host/ide/debugger/host_objects.h"
+#include "host/support/test_host.h"
+
+#include "ovb/ide.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using debugger_host::BoxAnswerer;
+using debugger_host::Pump;
+using debugger_host::PumpUntil;
+using debugger_host::WindowText;
+
+constexpr int kKeysImmediate = 102;
+constexpr int kKeysEditor = 106;
+constexpr int kKeysStatusBar = 107;
+constexpr WPARAM kKeysStatusBarFeature = 0x2;
+
+void TypeKey(WORD key, BYTE modifier = 0) {
+    if (modifier) keybd_event(modifier, 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+    if (modifier) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+}
+
+// Keystrokes come through the display server: handle what they bring for a while.
+void HandleFor(int milliseconds) {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    MSG message;
+    while (GetTickCount64() < end) {
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        } else {
+            Sleep(10);
+        }
+    }
+}
+
+class BreakKeysTest : public HostTest {
+protected:
+    BreakKeysTest() {
+        frame_ = QE_CreateOverlappedWindow(20, 20, 800, 600);
+        if (!frame_) return;
+        ShowWindow(frame_, SW_SHOWNORMAL);
+        SendMessageW(frame_, FRM_SETFEATURES, kKeysStatusBarFeature, kKeysStatusBarFeature);
+        SetForegroundWindow(frame_);
+        Pump();
+    }
+    ~BreakKeysTest() override {
+        if (IsWindow(frame_)) DestroyWindow(frame_);
+        Pump(300);
+    }
+    void SetUp() override { ASSERT_NE(frame_, nullptr); }
+
+    HWND editor() const { return GetDlgItem(frame_, kKeysEditor); }
+    std::wstring title() const {
+        wchar_t text[256] = {};
+        InternalGetWindowText(frame_, text, 256);
+        return text;
+    }
+    bool atBreak() const { return title().ends_with(L"[break]"); }
+    // The marked lines of the current sheet, as the frame gives them to its host.
+    std::vector<int> marks() const {
+        SAFEARRAY* taken = SafeArrayCreateVector(VT_I4, 0, 0);
+        VARIANT out{};
+        out.vt = VT_ARRAY | VT_I4 | VT_BYREF;
+        out.pparray = &taken;
+        std::vector<int> lines;
+        if (SendMessageW(frame_, FRM_GETBREAKS, 0, reinterpret_cast<LPARAM>(&out)) == 0 && taken) {
+            LONG* read = nullptr;
+            SafeArrayAccessData(taken, reinterpret_cast<void**>(&read));
+            lines.assign(read, read + taken->rgsabound[0].cElements);
+            SafeArrayUnaccessData(taken);
+        }
+        if (taken) SafeArrayDestroy(taken);
+        return lines;
+    }
+    // The caret to a 1-based line and column of the code, and the focus to the editor.
+    void caretTo(int line, int column = 0) const {
+        const LRESULT start = SendMessageW(editor(), EM_LINEINDEX, static_cast<WPARAM>(line - 1), 0);
+        SendMessageW(editor(), EM_SETSEL, static_cast<WPARAM>(start + column), start + column);
+        SetForegroundWindow(frame_);
+        SetFocus(editor());
+        Pump();
+    }
+    void press(WORD key, BYTE modifier = 0) const {
+        TypeKey(key, modifier);
+        HandleFor(300);
+    }
+
+    BoxAnswerer boxes_;
+    HWND frame_ = nullptr;
+};
+
+TEST_F(BreakKeysTest, AMarkOnALineWithoutAStatementIsRefusedAtTheLoadAndTheRunPausesThere) {
+    SetWindowTextW(frame_, L"Sub Main\r\n\tx = 1\r\n\r\n\tDebug.Print \"after\"\r\nEnd Sub\r\n");
+    Pump();
+    caretTo(3);
+    press(VK_F9);
+    ASSERT_EQ(marks(), std::vector<int>{3}) << "F9 before any run marks the line";
+
+    press(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return atBreak(); })) << title();
+    EXPECT_EQ(WindowText(GetDlgItem(frame_, kKeysStatusBar)), L"Break point not set.");
+    EXPECT_TRUE(marks().empty()) << "the refused mark is gone";
+
+    press(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return title().ends_with(L"[design]"); })) << title();
+    EXPECT_NE(WindowText(GetDlgItem(frame_, kKeysImmediate)).find(L"after"), std::wstring::npos);
+    EXPECT_TRUE(boxes_.texts().empty());
+}
+
+TEST_F(BreakKeysTest, ShiftF9AtABreakShowsTheWordAtTheCaretWithItsValue) {
+    SetWindowTextW(frame_, L"Sub Main\r\n\ttotal = 41\r\n\ttotal = total + 1\r\nEnd Sub\r\n");
+    Pump();
+    caretTo(3);
+    press(VK_F9);
+    press(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return atBreak(); })) << title();
+    caretTo(3, 3);
+    press(VK_F9, VK_SHIFT);
+    ASSERT_TRUE(PumpUntil([&] {
+        return WindowText(GetDlgItem(frame_, kKeysImmediate)).find(L"total -> 41") != std::wstring::npos;
+    })) << WindowText(GetDlgItem(frame_, kKeysImmediate));
+    press(VK_ESCAPE);
+    SendMessageW(frame_, WM_COMMAND, 363, 0);
+    Pump();
+}
+
+// An evaluation that failed while the Immediate pane is out of view: the box says "**ERROR**", the status why.
+TEST_F(BreakKeysTest, AFailedEvaluationWithTheImmediatePaneHiddenIsShownInABox) {
+    ASSERT_FALSE(IsWindowVisible(GetDlgItem(frame_, kKeysImmediate)));
+    const wchar_t* reply = L"!get\r\nDesc=Type mismatch\r\n";
+    EXPECT_EQ(SendMessageW(frame_, FRM_DEBUGGERTEXT, static_cast<WPARAM>(-3), reinterpret_cast<LPARAM>(reply)), 0);
+    Pump();
+    ASSERT_EQ(boxes_.texts().size(), 1u);
+    EXPECT_EQ(boxes_.texts()[0], L"**ERROR**");
+    EXPECT_EQ(WindowText(GetDlgItem(frame_, kKeysStatusBar)), L"Type mismatch");
+}
+
+} // namespace
