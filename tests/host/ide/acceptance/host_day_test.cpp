@@ -1782,3 +1782,52 @@ TEST_F(HostDayTest, F1AsksTheHostForHelpOnTheWordAtTheCaret) {
 }
 
 } // namespace
+
+namespace {
+
+std::wstring questionAsked;
+// Answers the frame's save question with No.
+void CALLBACK AnswerNo(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (std::wstring(name) != L"#32770" || !IsWindowVisible(window) || !GetDlgItem(window, IDNO)) return TRUE;
+            questionAsked.clear();
+            EnumChildWindows(
+                window,
+                [](HWND item, LPARAM) -> BOOL {
+                    wchar_t itemText[512] = {};
+                    GetWindowTextW(item, itemText, 512);
+                    questionAsked += itemText;
+                    questionAsked += L"|";
+                    return TRUE;
+                },
+                0);
+            PostMessageW(window, WM_COMMAND, IDNO, 0);
+            return FALSE;
+        },
+        0);
+}
+
+// With the file commands the frame itself asks before it closes a modified sheet; No lets it go unsaved.
+TEST_F(HostDayTest, ClosingAsksToSaveTheModifiedSheet) {
+    questionAsked.clear();
+    send(FRM_SETFEATURES, OVB_FEATURE_FILECOMMANDS, OVB_FEATURE_FILECOMMANDS);
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    send(EM_SETMODIFY, 1);
+    Pump();
+    KillTimer(nullptr, timer_); // this question is answered No, not OK
+    const UINT_PTR answerer = SetTimer(nullptr, 0, 150, AnswerNo);
+    send(WM_CLOSE);
+    Pump(500);
+    KillTimer(nullptr, answerer);
+    timer_ = SetTimer(nullptr, 0, 200, AnswerDialog);
+    EXPECT_NE(questionAsked.find(L"Would you like to save the changes made in 'Macro1'?"), std::wstring::npos)
+        << questionAsked;
+    EXPECT_NE(questionAsked.find(L"Cancel"), std::wstring::npos) << questionAsked;
+    EXPECT_FALSE(IsWindow(frame_));
+}
+
+} // namespace
