@@ -342,6 +342,14 @@ enum OvbHostOnlyCommand {
     OVB_HOST_CONTEXTMENUATPOINT = 32767   /* the context menu at a point */
 };
 
+/* Notifications of the frame itself, beside the engine's (OvbNotify), to the sink (OVB_SINK_NOTIFY) or the notify
+ * callback. */
+enum OvbFrameNotify {
+    OVB_FRAME_NOTIFY_RECENTFILES = 20, /* the recent-file list changed */
+    OVB_FRAME_NOTIFY_PROCEDURE = 22,   /* the names of the current procedure were gathered anew */
+    OVB_FRAME_NOTIFY_CAPTION = 768     /* the frame's caption changed */
+};
+
 /* The callbacks that FRM_SETWINDOWCALLBACK sets, by its wParam. */
 enum OvbMoreCallback {
     OVB_FRAMECALLBACK_WINDOW = 0,

@@ -229,20 +229,17 @@ LRESULT OnPaint(EditorFrame& frame, WPARAM wParam) {
     return 0;
 }
 
-bool MouseButtonHeld() {
-    return ((GetKeyState(VK_LBUTTON) | GetKeyState(VK_RBUTTON) | GetKeyState(VK_MBUTTON)) & 0x8000) != 0;
-}
-
-// Mouse messages go to another window of the thread while it holds the capture, and keys too while that window
-// is dragging. A capture without a button held (the flat toolbar watching the resting mouse leave its buttons)
-// keeps the keys where they were typed.
+// Mouse messages go to another window of the thread while it holds the capture.
 bool ForwardToCapture(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     HWND capture = GetCapture();
     if (!capture || capture == frame.windows.frame) return false;
     if (GetWindowThreadProcessId(capture, nullptr) != GetCurrentThreadId()) return false;
     const bool mouse = message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
-    const bool key = message >= WM_KEYFIRST && message <= WM_KEYLAST && MouseButtonHeld();
+    const bool key = message >= WM_KEYFIRST && message <= WM_KEYLAST;
     if (!mouse && !key) return false;
+    // The toolbar holds the capture while the mouse only hovers over its buttons, to see it leave: the keys typed
+    // meanwhile are the focused pane's.
+    if (key && capture == Child(frame, child::Toolbar) && GetKeyState(VK_LBUTTON) >= 0) return false;
     if (mouse && message != WM_MOUSEWHEEL) {
         POINT point = PointFromLParam(lParam);
         MapWindowPoints(frame.windows.frame, capture, &point, 1);

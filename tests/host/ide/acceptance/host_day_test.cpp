@@ -35,15 +35,6 @@ constexpr int kStack = 104;
 constexpr int kEditor = 106;
 constexpr int kSheetTabs = 108;
 
-constexpr int kNewCodeModule = 301;
-constexpr int kStartResume = 361;
-constexpr int kEnd = 363;
-constexpr int kStepOver = 366;
-constexpr int kFirstNeverRun = 394;
-
-constexpr unsigned kHostStartResume = 6;
-constexpr unsigned kHostEnd = 8;
-
 const wchar_t* const kCounting = L"Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\n\tDebug.Print \"x=\" & x\r\nEnd Sub\r\n";
 
 std::vector<unsigned short> notified;
@@ -104,8 +95,9 @@ protected:
         notified.clear();
         boxesAnswered = 0;
         timer_ = SetTimer(nullptr, 0, 200, AnswerDialog);
-        // The pointer rests outside the frames, where no earlier test's click left it over a toolbar that tracks it.
-        SetCursorPos(0, 0);
+        // The mouse rests outside the frames, whatever a test before left it doing.
+        SetCursorPos(1200, 1000);
+        Pump(100);
         frame_ = open(20, 20);
     }
     ~HostDayTest() override {
@@ -126,6 +118,7 @@ protected:
         if (!frame) return nullptr;
         frames_.push_back(frame);
         ShowWindow(frame, SW_SHOWNORMAL);
+        SetForegroundWindow(frame); // as a person's click would make it the active window
         Pump(500);
         return frame;
     }
@@ -204,7 +197,7 @@ protected:
     // Runs the current sheet to its break point: "run" returns with the module stopped.
     void runToBreak(HWND frame = nullptr) const {
         frame = frame ? frame : frame_;
-        SendMessageW(frame, FRM_RUNCOMMAND, 0, kStartResume);
+        SendMessageW(frame, FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
         EXPECT_TRUE(PumpUntil([&] { return SendMessageW(frame, FRM_ISPAUSED, 0, 0) != 0; }));
         Pump(300);
     }
@@ -322,6 +315,20 @@ TEST_F(HostDayTest, TypedKeysEditTheSheetAndCorrectKeywordCase) {
     EXPECT_NE(send(EM_GETMODIFY), 0);
     EXPECT_EQ(caption(), L"Macro1 * (macro) - Orvalex Basic [design]");
     EXPECT_EQ(SendMessageW(frame_, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(now.size()));
+
+    // The mouse rests on a toolbar button, which holds the capture to see it leave: typing still goes to the editor.
+    HWND toolbar = child(100);
+    RECT bar{};
+    GetWindowRect(toolbar, &bar);
+    for (int x = bar.left + 4; x < bar.left + 300 && GetCapture() != toolbar; x += 6) {
+        SetCursorPos(x, (bar.top + bar.bottom) / 2);
+        Pump(30);
+    }
+    ASSERT_EQ(GetCapture(), toolbar);
+    type(L"z");
+    EXPECT_NE(text(FRM_GETEDITORTEXT).find(L"z"), std::wstring::npos) << text(FRM_GETEDITORTEXT);
+    SetCursorPos(1200, 1000);
+    Pump(100);
 }
 
 TEST_F(HostDayTest, RunsToABreakPointStepsEvaluatesAndResumes) {
@@ -334,7 +341,7 @@ TEST_F(HostDayTest, RunsToABreakPointStepsEvaluatesAndResumes) {
     EXPECT_EQ(send(FRM_ISRUNNING), 1);
     EXPECT_EQ(send(FRM_ISBUSY), 1);
     EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [break]");
-    EXPECT_NE(send(FRM_HOSTCOMMAND, kHostEnd, 0), 0); // End is available now
+    EXPECT_NE(send(FRM_HOSTCOMMAND, OVB_HOST_End, 0), 0); // End is available now
     ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).starts_with(L"1: ["); })) << WindowText(child(kStack));
     EXPECT_NE(WindowText(child(kStack)).find(L"#  3]"), std::wstring::npos) << WindowText(child(kStack));
     EXPECT_TRUE(IsWindowVisible(child(kImmediate)));
@@ -354,7 +361,7 @@ TEST_F(HostDayTest, RunsToABreakPointStepsEvaluatesAndResumes) {
     if (const char* pause = std::getenv("OVB_DAY_PAUSE_MS")) // time for a screenshot
         PumpUntil([] { return false; }, std::atoi(pause));
 
-    send(FRM_RUNCOMMAND, 0, kStepOver);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StepOver);
     ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).find(L"#  4]") != std::wstring::npos; }))
         << WindowText(child(kStack));
     immediateLine(L"?x");
@@ -366,11 +373,11 @@ TEST_F(HostDayTest, RunsToABreakPointStepsEvaluatesAndResumes) {
     send(FRM_EVALUATE, 16, reinterpret_cast<LPARAM>(value));
     EXPECT_TRUE(std::wstring(value).starts_with(L"20")) << value;
 
-    send(FRM_RUNCOMMAND, 0, kStartResume);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
     Pump(300);
     EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [design]");
-    EXPECT_EQ(send(FRM_HOSTCOMMAND, kHostEnd, 0), 0);
+    EXPECT_EQ(send(FRM_HOSTCOMMAND, OVB_HOST_End, 0), 0);
     ASSERT_EQ(sink->callsOf(OVB_SINK_DEBUGPRINT), 1);
     for (const auto& call : sink->calls)
         if (call.member == OVB_SINK_DEBUGPRINT) EXPECT_EQ(call.texts.at(0).substr(0, 3), L"x=2");
@@ -387,13 +394,13 @@ TEST_F(HostDayTest, TheHostDecidesCommandsStatusTextsAndTheClose) {
     answers_[OVB_SINK_COMMAND] = VARIANT{};
     answers_[OVB_SINK_COMMAND].vt = VT_BOOL;
     answers_[OVB_SINK_COMMAND].boolVal = VARIANT_TRUE;
-    send(FRM_RUNCOMMAND, 0, kStartResume);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     Pump();
     ASSERT_EQ(sink->callsOf(OVB_SINK_COMMAND), 1);
-    EXPECT_EQ(sink->calls.back().texts.at(0), std::to_wstring(kHostStartResume));
+    EXPECT_EQ(sink->calls.back().texts.at(0), std::to_wstring(OVB_HOST_StartResume));
     EXPECT_EQ(sink->callsOf(OVB_SINK_DEBUGPRINT), 0);
     // Commands the frame never runs are not offered either.
-    EXPECT_EQ(send(FRM_RUNCOMMAND, 0, kFirstNeverRun), 0);
+    EXPECT_EQ(send(FRM_RUNCOMMAND, 0, OVB_COMMAND_Project), 0);
     EXPECT_EQ(sink->callsOf(OVB_SINK_COMMAND), 1);
     answers_.erase(OVB_SINK_COMMAND);
 
@@ -426,7 +433,7 @@ TEST_F(HostDayTest, TheCloseQueryKeepsOrLetsGoOfEachSheet) {
          OVB_FEATURE_SHEETTABS | OVB_FEATURE_FILECOMMANDS);
     Pump();
     EXPECT_TRUE(IsWindowVisible(child(kSheetTabs)));
-    send(FRM_RUNCOMMAND, 0, kNewCodeModule);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_NewCodeModule);
     Pump();
     ASSERT_EQ(send(FRM_GETSHEETCOUNT), 2);
     EXPECT_EQ(send(FRM_GETSHEETNUMBER), 2);
@@ -554,7 +561,7 @@ TEST_F(HostDayTest, OpensModulesByNameIntoSheets) {
     EXPECT_EQ(sendText(FRM_OPENMODULE, 0, TempFile(L"ovb_day_missing.bas").c_str()), 1);
 
     // Run from the file's sheet: the print comes to this frame's Immediate pane.
-    send(FRM_RUNCOMMAND, 0, kStartResume);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"tools") != std::wstring::npos; }));
     DeleteFileW(path.c_str());
 }
@@ -569,8 +576,8 @@ TEST_F(HostDayTest, SeveralFramesKeepToThemselves) {
                  reinterpret_cast<LPARAM>(L"Sub Main\r\n\tDebug.Print \"second\"\r\nEnd Sub\r\n"));
     send(FRM_SETNOTIFYCALLBACK, 0, reinterpret_cast<LPARAM>(&RecordNotify));
     Pump();
-    send(FRM_RUNCOMMAND, 0, kStartResume);
-    SendMessageW(second, FRM_RUNCOMMAND, 0, kStartResume);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
+    SendMessageW(second, FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     ASSERT_TRUE(PumpUntil([&] {
         return WindowText(child(kImmediate)).find(L"first") != std::wstring::npos &&
                WindowText(child(kImmediate, second)).find(L"second") != std::wstring::npos;
@@ -585,12 +592,12 @@ TEST_F(HostDayTest, SeveralFramesKeepToThemselves) {
     breakAt(2);
     runToBreak();
     ASSERT_EQ(send(FRM_ISPAUSED), 1);
-    SendMessageW(second, FRM_RUNCOMMAND, 0, kStartResume);
+    SendMessageW(second, FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     Pump();
     EXPECT_EQ(SendMessageW(second, FRM_ISRUNNING, 0, 0), 0);
     EXPECT_EQ(caption(second), L"Macro1 (macro) - Orvalex Basic [design]");
     EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [break]");
-    send(FRM_RUNCOMMAND, 0, kEnd);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_End);
     ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
 }
 
@@ -669,7 +676,7 @@ TEST_F(HostDayTest, WrongArgumentsAreAnsweredNotFollowed) {
         {FRM_SETBREAKS, 0, 0, 1},
         // commands that do not exist or are never run
         {FRM_RUNCOMMAND, 0, 250, 0},
-        {FRM_RUNCOMMAND, 0, 396, 0},
+        {FRM_RUNCOMMAND, 0, OVB_COMMAND_More, 0},
         {FRM_RUNCOMMAND, 0, 5000, 0},
     };
     for (const auto& c : cases)
@@ -799,22 +806,22 @@ TEST_F(HostDayTest, ATopLevelFrameRunsAndStepsByItsKeys) {
     Pump();
     EXPECT_EQ(BreakLines(frame_), std::vector<long>{3});
 
-    EXPECT_NE(MenuState(frame_, kStartResume) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
-    EXPECT_EQ(MenuState(frame_, kEnd) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+    EXPECT_NE(MenuState(frame_, OVB_COMMAND_StartResume) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+    EXPECT_EQ(MenuState(frame_, OVB_COMMAND_End) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
 
     PressKey(editor, VK_F5);
     ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISPAUSED) != 0; }));
     Pump(300);
     ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).find(L"#  3]") != std::wstring::npos; }))
         << WindowText(child(kStack));
-    EXPECT_EQ(MenuState(frame_, kEnd) & MF_GRAYED, 0u);
+    EXPECT_EQ(MenuState(frame_, OVB_COMMAND_End) & MF_GRAYED, 0u);
 
     PressKey(editor, VK_F8, true); // Shift+F8: step over
     ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).find(L"#  4]") != std::wstring::npos; }))
         << WindowText(child(kStack));
 
     // The End command through the menu, as a click on it sends it.
-    SendMessageW(frame_, WM_COMMAND, kEnd, 0);
+    SendMessageW(frame_, WM_COMMAND, OVB_COMMAND_End, 0);
     ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
     Pump(300);
     EXPECT_EQ(caption(), L"Macro1 (macro) - Orvalex Basic [design]");
@@ -875,7 +882,7 @@ TEST_F(HostDayTest, ACallbackHostSavesAsAndOpensThroughItsOwnDialogs) {
     const std::wstring saved = TempFile(L"ovb_day_saved.bas");
     DeleteFileW(saved.c_str());
     dialogAnswer = saved;
-    EXPECT_NE(send(FRM_RUNCOMMAND, 0, 307), 0); // Save As
+    EXPECT_NE(send(FRM_RUNCOMMAND, 0, OVB_COMMAND_SaveAs), 0); // Save As
     Pump();
     ASSERT_EQ(dialogsAsked, std::vector<BOOL>{FALSE});
     EXPECT_NE(FileBytes(saved).find("x = x + 1"), std::string::npos);
@@ -890,7 +897,7 @@ TEST_F(HostDayTest, ACallbackHostSavesAsAndOpensThroughItsOwnDialogs) {
         out << "Sub Main\r\n\tDebug.Print \"other\"\r\nEnd Sub\r\n";
     }
     dialogAnswer = other;
-    EXPECT_NE(send(FRM_RUNCOMMAND, 0, 304), 0); // Open
+    EXPECT_NE(send(FRM_RUNCOMMAND, 0, OVB_COMMAND_Open), 0); // Open
     Pump();
     EXPECT_EQ(dialogsAsked, (std::vector<BOOL>{FALSE, TRUE}));
     EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\n\tDebug.Print \"other\"\r\nEnd Sub\r\n");
@@ -903,7 +910,7 @@ TEST_F(HostDayTest, ACallbackHostSavesAsAndOpensThroughItsOwnDialogs) {
 
     // A cancelled dialog changes nothing.
     dialogAnswer.clear();
-    send(FRM_RUNCOMMAND, 0, 304);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_Open);
     Pump();
     EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\n\tDebug.Print \"other\"\r\nEnd Sub\r\n");
 
@@ -920,12 +927,13 @@ TEST_F(HostDayTest, ARunTimeErrorIsTheHostsFirstAndThenMarksItsLine) {
     SendMessageW(frame_, WM_SETTEXT, 0,
                  reinterpret_cast<LPARAM>(L"Sub Main\r\n\tx = 1\r\n\tx = x / 0\r\n\tDebug.Print x\r\nEnd Sub\r\n"));
     Pump();
-    send(FRM_RUNCOMMAND, 0, kStartResume);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     ASSERT_TRUE(PumpUntil([&] { return send(FRM_GETERRORLINENUM) != 0; }));
     Pump(300);
     bool offered = false;
     for (const auto& call : sink->calls)
-        if (call.member == OVB_SINK_COMMAND && call.texts.at(0) == L"32765") offered = true;
+        if (call.member == OVB_SINK_COMMAND && call.texts.at(0) == std::to_wstring(OVB_HOST_RUNTIMEERROR))
+            offered = true;
     EXPECT_TRUE(offered);
     EXPECT_EQ(text(FRM_GETERRORMODULE), L"?A1");
     EXPECT_EQ(send(FRM_GETERRORLINENUM), 3);
@@ -933,7 +941,7 @@ TEST_F(HostDayTest, ARunTimeErrorIsTheHostsFirstAndThenMarksItsLine) {
     EXPECT_FALSE(text(FRM_GETERRORDESC).empty());
     EXPECT_EQ(send(FRM_LINEOFCHAR, 0, send(FRM_GETSELSTART)), 3);            // the caret went to the line
     EXPECT_EQ(WindowText(child(kImmediate)).find(L"1"), std::wstring::npos); // nothing printed
-    send(FRM_RUNCOMMAND, 0, kEnd);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_End);
     ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
 
     // An error the host reports without information, and one it aborted.
@@ -1003,7 +1011,7 @@ TEST_F(HostDayTest, AFrameWithoutAUnitAnswersUntilOneIsHanded) {
     Pump();
     // It reads the module through that callback too, so the host serves the sheet's text.
     heard->modules[text(FRM_GETSHEETNAME, frame)] = text(FRM_GETEDITORTEXT, frame);
-    EXPECT_NE(sendTo(FRM_RUNCOMMAND, 0, kStartResume), 0);
+    EXPECT_NE(sendTo(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume), 0);
     EXPECT_TRUE(PumpUntil([&] { return heard->output == L"handed\n"; })) << heard->output;
     EXPECT_EQ(sendTo(FRM_ISRUNNING), 0);
     CU_SetCallBack(handed, nullptr);
@@ -1027,8 +1035,11 @@ BOOL CALLBACK AllowDesignMode(HWND, BOOL designMode) {
 
 TEST_F(HostDayTest, TheCaptionFollowsTheBaseTheSheetAndTheState) {
     designModesAsked.clear();
+    notified.clear();
+    send(FRM_SETNOTIFYCALLBACK, 0, reinterpret_cast<LPARAM>(&RecordNotify));
     EXPECT_EQ(sendText(FRM_SETCAPTION, 0, L"My App"), 0);
     Pump();
+    EXPECT_NE(std::find(notified.begin(), notified.end(), OVB_FRAME_NOTIFY_CAPTION), notified.end());
     EXPECT_EQ(text(FRM_GETCAPTION), L"My App");
     EXPECT_EQ(caption(), L"Macro1 (macro) - My App [design]");
     // Design mode changes only when the host allows it.
@@ -1042,7 +1053,7 @@ TEST_F(HostDayTest, TheCaptionFollowsTheBaseTheSheetAndTheState) {
     EXPECT_EQ(caption(), L"Macro1 (macro) - My App");
 
     send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
-    send(FRM_RUNCOMMAND, 0, kNewCodeModule);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_NewCodeModule);
     Pump();
     send(EM_SETMODIFY, 1);
     Pump();
@@ -1057,16 +1068,16 @@ TEST_F(HostDayTest, TheCaptionFollowsTheBaseTheSheetAndTheState) {
 
 TEST_F(HostDayTest, NewSheetsAreNumberedAndTheNumbersComeBack) {
     send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
-    for (int i = 0; i < 2; ++i) send(FRM_RUNCOMMAND, 0, 300);
+    for (int i = 0; i < 2; ++i) send(FRM_RUNCOMMAND, 0, OVB_COMMAND_New);
     Pump();
     ASSERT_EQ(send(FRM_GETSHEETCOUNT), 3);
     EXPECT_EQ(text(FRM_GETSHEETNAME), L"?A3");
     EXPECT_EQ(send(FRM_CLOSESHEET, 0, 0), 0); // the current one, the third
     EXPECT_EQ(send(FRM_GETSHEETCOUNT), 2);
-    send(FRM_RUNCOMMAND, 0, 300);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_New);
     EXPECT_EQ(text(FRM_GETSHEETNAME), L"?A3");
     EXPECT_EQ(send(FRM_CLOSESHEET, 0, 2), 0); // the second: its number is not the last given
-    send(FRM_RUNCOMMAND, 0, 300);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_New);
     EXPECT_EQ(text(FRM_GETSHEETNAME), L"?A4");
     // The only sheet is refilled, not closed.
     EXPECT_EQ(send(FRM_CLOSESHEET, 0, 3), 0);
@@ -1081,7 +1092,7 @@ TEST_F(HostDayTest, NewSheetsAreNumberedAndTheNumbersComeBack) {
 TEST_F(HostDayTest, TurningSheetTabsOffAsksTheHostAboutEverySheet) {
     sinkFor(frame_);
     send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS);
-    send(FRM_RUNCOMMAND, 0, kNewCodeModule);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_NewCodeModule);
     Pump();
     answers_[OVB_SINK_CLOSEQUERY] = Integer(1);
     send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, 0);
@@ -1100,7 +1111,7 @@ TEST_F(HostDayTest, TheImmediatePaneAssignsAndTheHostRunsTextAndCommands) {
     SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
     Pump();
     breakAt(3);
-    EXPECT_NE(send(FRM_HOSTCOMMAND, kHostStartResume, 1), 0); // run through its host number
+    EXPECT_NE(send(FRM_HOSTCOMMAND, OVB_HOST_StartResume, 1), 0); // run through its host number
     ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISPAUSED) != 0; }));
     Pump(300);
     immediateLine(L"x = 41");
@@ -1108,7 +1119,7 @@ TEST_F(HostDayTest, TheImmediatePaneAssignsAndTheHostRunsTextAndCommands) {
     immediateLine(L"?x + 1");
     ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"?x + 1\r\n42") != std::wstring::npos; }))
         << WindowText(child(kImmediate));
-    send(FRM_RUNCOMMAND, 0, kStartResume);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
     EXPECT_NE(WindowText(child(kImmediate)).find(L"x=42"), std::wstring::npos) << WindowText(child(kImmediate));
 
@@ -1161,7 +1172,7 @@ TEST_F(HostDayTest, AChildFrameKeepsItsCaptionAsItsText) {
     SendMessageW(frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Other")); // nothing changes
     SendMessageW(frame, FRM_SETEDITORTEXT, 0,
                  reinterpret_cast<LPARAM>(L"Sub Main\r\n\tDebug.Print \"child\"\r\nEnd Sub\r\n"));
-    SendMessageW(frame, FRM_RUNCOMMAND, 0, kStartResume);
+    SendMessageW(frame, FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     EXPECT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate, frame)).find(L"child") != std::wstring::npos; }));
     DestroyWindow(parent);
     Pump();
@@ -1212,11 +1223,11 @@ TEST_F(HostDayTest, TheHostSetsBreakPointsWhenTheModuleBegins) {
     SendMessageW(editor, EM_SETSEL, second + 1, second + 2); // the "x" of "x = 1"
     SetFocus(editor);
     Pump();
-    send(FRM_RUNCOMMAND, 0, 372);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_WatchExpression);
     HWND watch = child(103);
     ASSERT_TRUE(PumpUntil([&] { return WindowText(watch).find(L"x") != std::wstring::npos; }));
     ASSERT_TRUE(PumpUntil([&] { return WindowText(watch).find(L"2") != std::wstring::npos; })) << WindowText(watch);
-    send(FRM_RUNCOMMAND, 0, kEnd);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_End);
     ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
     breaksFrame = nullptr;
 }
@@ -1277,28 +1288,24 @@ TEST_F(HostDayTest, HostNumbersAnswerForTheirCommands) {
         unsigned hostNumber;
         LRESULT checked;
     } checks[] = {
-        {59, 1}, // Toggle Toolbar: shown
-        {60, 1}, // Toggle Status Bar: shown
-        {62, 0}, // Toggle Split: off
-        {69, 1}, // Tab Width 4
-        {66, 0}, // Tab Width 1
-        {65, 0}, // Tab as Spaces
-        {74, 1}, // design mode
+        {OVB_HOST_ToggleToolbar, 1},    {OVB_HOST_ToggleStatusBar, 1}, {OVB_HOST_ToggleSplit, 0},
+        {OVB_HOST_TabWidth4, 1},        {OVB_HOST_TabWidth1, 0},       {OVB_HOST_TabAsSpaces, 0},
+        {OVB_HOST_ToggleDesignMode, 1},
     };
     for (const auto& c : checks)
         EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, c.hostNumber) != 0, c.checked != 0) << c.hostNumber;
     send(FRM_SETFEATURES, OVB_FEATURE_TOOLBAR, 0);
     send(FRM_SETTABWIDTH, 0, 2);
     Pump();
-    EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, 59), 0);
+    EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, OVB_HOST_ToggleToolbar), 0);
     EXPECT_FALSE(IsWindowVisible(child(100)));
-    EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, 67), 1);
-    EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, 69), 0);
+    EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, OVB_HOST_TabWidth2), 1);
+    EXPECT_EQ(send(FRM_GETCOMMANDCHECKED, OVB_HOST_TabWidth4), 0);
 
     // Without the run flag a host number tells whether its command is available.
-    EXPECT_NE(send(FRM_HOSTCOMMAND, kHostStartResume, 0), 0);
-    EXPECT_EQ(send(FRM_HOSTCOMMAND, kHostEnd, 0), 0);
-    EXPECT_NE(send(FRM_HOSTCOMMAND, 32763, 0), 0); // bring to front: always available
+    EXPECT_NE(send(FRM_HOSTCOMMAND, OVB_HOST_StartResume, 0), 0);
+    EXPECT_EQ(send(FRM_HOSTCOMMAND, OVB_HOST_End, 0), 0);
+    EXPECT_NE(send(FRM_HOSTCOMMAND, OVB_HOST_BRINGTOFRONT, 0), 0); // bring to front: always available
 
     // Which keys the frame claims: the editing keys always, the debugging keys of an embedded frame never.
     EXPECT_NE(send(FRM_ISACCELERATOR, 0x200 | 'Z'), 0);
@@ -1410,7 +1417,7 @@ TEST_F(HostDayTest, NullPointersAndStrayNumbersDoNotBringTheHostDown) {
     SendMessageW(frame_, WM_SETTEXT, 0,
                  reinterpret_cast<LPARAM>(L"Sub Main\r\n\tDebug.Print \"still\"\r\nEnd Sub\r\n"));
     Pump();
-    send(FRM_RUNCOMMAND, 0, kStartResume);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     EXPECT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"still") != std::wstring::npos; }));
 
     // Without its code unit the frame answers as it must and closes cleanly.
@@ -1418,7 +1425,7 @@ TEST_F(HostDayTest, NullPointersAndStrayNumbersDoNotBringTheHostDown) {
     EXPECT_EQ(send(FRM_HASNOUNIT), 1);
     EXPECT_EQ(sendText(FRM_RUNTHIS, 0, L"Sub Main\r\nEnd Sub\r\n"), 1);
     EXPECT_EQ(send(FRM_SYNTAXCHECK), 0);
-    send(FRM_RUNCOMMAND, 0, kStartResume);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     Pump();
     send(WM_CLOSE);
     Pump();
@@ -1450,7 +1457,7 @@ TEST_F(HostDayTest, AFrameDestroyedByItsHostInTheMiddleOfARun) {
                      L"Sub Main\r\n\tDo\r\n\t\tDebug.Print \"on\"\r\n\t\tDoEvents\r\n\tLoop\r\nEnd Sub\r\n"));
     Pump();
     ComPtr<_CodeUnit> code = unit();
-    send(FRM_RUNCOMMAND, 0, kStartResume);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     Pump(500);
     EXPECT_FALSE(IsWindow(frame_));
     EXPECT_GE(printsSeen, 3);
@@ -1468,7 +1475,7 @@ TEST_F(HostDayTest, TheHostPausesARunAndEndsIt) {
         KillTimer(nullptr, t);
         SendMessageW(pausedFrame, FRM_SETRUNNING, 0, 0);
     });
-    send(FRM_RUNCOMMAND, 0, kStartResume); // returns once paused
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume); // returns once paused
     KillTimer(nullptr, guard);
     EXPECT_EQ(send(FRM_ISPAUSED), 1);
     EXPECT_EQ(send(FRM_ISRUNNING), 1);
@@ -1495,25 +1502,28 @@ TEST_F(HostDayTest, RecentFilesOpenOrLeaveTheList) {
     DeleteFileW(missing.c_str());
     send(FRM_SETFEATURES, OVB_FEATURE_FILECOMMANDS | OVB_FEATURE_SHEETTABS,
          OVB_FEATURE_FILECOMMANDS | OVB_FEATURE_SHEETTABS);
+    notified.clear();
+    send(FRM_SETNOTIFYCALLBACK, 0, reinterpret_cast<LPARAM>(&RecordNotify));
     sendText(FRM_ADDRECENTFILE, 0, present.c_str());
     sendText(FRM_ADDRECENTFILE, 0, missing.c_str());
     Pump();
+    EXPECT_NE(std::find(notified.begin(), notified.end(), OVB_FRAME_NOTIFY_RECENTFILES), notified.end());
     EXPECT_EQ(text(FRM_GETRECENTFILE), missing);
 
     // The missing one cannot be opened and leaves the list (the frame says so in a box, answered here).
-    send(FRM_RUNCOMMAND, 0, 311);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_Recent1);
     Pump(500);
     EXPECT_EQ(text(FRM_GETRECENTFILE), present);
     EXPECT_EQ(boxesAnswered, 1) << lastBox;
     EXPECT_NE(lastBox.find(L"Can't open macro/module file."), std::wstring::npos) << lastBox;
     // The present one opens and stays first.
-    send(FRM_RUNCOMMAND, 0, 311);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_Recent1);
     Pump();
     EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\n\tDebug.Print \"recent\"\r\nEnd Sub\r\n");
     EXPECT_EQ(text(FRM_GETRECENTFILE), present);
 
     // A second sheet may not be written under the name of the open one.
-    send(FRM_RUNCOMMAND, 0, 300);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_New);
     Pump();
     ASSERT_EQ(send(FRM_GETSHEETCOUNT), 2);
     EXPECT_EQ(sendText(FRM_SAVEOPEN, 0, present.c_str()), 1);
@@ -1545,7 +1555,7 @@ TEST_F(HostDayTest, TheStackPaneListsTheCallsAndChoosesTheLevelToEvaluate) {
         << WindowText(child(kImmediate));
 
     // A click on the outer call shows its line and evaluates there.
-    send(FRM_RUNCOMMAND, 0, 343); // the Stack pane on top
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_Stack); // the Stack pane on top
     Pump();
     SendMessageW(stack, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
     SendMessageW(stack, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
@@ -1554,7 +1564,7 @@ TEST_F(HostDayTest, TheStackPaneListsTheCallsAndChoosesTheLevelToEvaluate) {
     ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"?a\r\n7") != std::wstring::npos; }))
         << WindowText(child(kImmediate));
 
-    send(FRM_RUNCOMMAND, 0, kEnd);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_End);
     ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
 }
 
@@ -1579,7 +1589,7 @@ TEST_F(HostDayTest, TheHostExtensionServesTheScriptAndTheCallbacks) {
     EXPECT_EQ(sink->references(), 1u); // the sink was let go
     SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\n\tGreet \"day\"\r\nEnd Sub\r\n"));
     Pump();
-    send(FRM_RUNCOMMAND, 0, kStartResume);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     ASSERT_TRUE(PumpUntil([&] { return extension->callsOf(2) == 1; })) << extension->calls.size();
     for (const auto& call : extension->calls)
         if (call.member == 2) EXPECT_EQ(call.texts, std::vector<std::wstring>{L"day"});
@@ -1648,7 +1658,7 @@ TEST_F(HostDayTest, AHostKeepsItsOwnModules) {
     EXPECT_NE(stored.find(L"' kept by the host\r\nSub Main"), std::wstring::npos) << stored;
     EXPECT_EQ(send(EM_GETMODIFY), 0);
 
-    send(FRM_RUNCOMMAND, 0, kStartResume);
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
     EXPECT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"kept") != std::wstring::npos; }));
     send(FRM_CLOSECONTROL, 2);
 }
@@ -1726,7 +1736,7 @@ TEST_F(HostDayTest, ClipboardUndoAndRedoWorkThroughTheFrame) {
     send(WM_UNDO);
     Pump();
     EXPECT_EQ(text(FRM_GETEDITORTEXT), kCounting);
-    send(FRM_RUNCOMMAND, 0, 322); // Redo
+    send(FRM_RUNCOMMAND, 0, OVB_COMMAND_Redo); // Redo
     Pump();
     EXPECT_EQ(text(FRM_GETEDITORTEXT).substr(10, 2), L"\r\n");
     send(FRM_SETCARETPOS, 0, 0);
@@ -1769,6 +1779,55 @@ TEST_F(HostDayTest, F1AsksTheHostForHelpOnTheWordAtTheCaret) {
     ASSERT_FALSE(helpAsked.empty());
     EXPECT_NE(helpAsked.front().find(L"Print"), std::wstring::npos) << helpAsked.front();
     EXPECT_EQ(boxesAnswered, 0) << lastBox;
+}
+
+} // namespace
+
+namespace {
+
+std::wstring questionAsked;
+// Answers the frame's save question with No.
+void CALLBACK AnswerNo(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (std::wstring(name) != L"#32770" || !IsWindowVisible(window) || !GetDlgItem(window, IDNO)) return TRUE;
+            questionAsked.clear();
+            EnumChildWindows(
+                window,
+                [](HWND item, LPARAM) -> BOOL {
+                    wchar_t itemText[512] = {};
+                    GetWindowTextW(item, itemText, 512);
+                    questionAsked += itemText;
+                    questionAsked += L"|";
+                    return TRUE;
+                },
+                0);
+            PostMessageW(window, WM_COMMAND, IDNO, 0);
+            return FALSE;
+        },
+        0);
+}
+
+// With the file commands the frame itself asks before it closes a modified sheet; No lets it go unsaved.
+TEST_F(HostDayTest, ClosingAsksToSaveTheModifiedSheet) {
+    questionAsked.clear();
+    send(FRM_SETFEATURES, OVB_FEATURE_FILECOMMANDS, OVB_FEATURE_FILECOMMANDS);
+    SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+    send(EM_SETMODIFY, 1);
+    Pump();
+    KillTimer(nullptr, timer_); // this question is answered No, not OK
+    const UINT_PTR answerer = SetTimer(nullptr, 0, 150, AnswerNo);
+    send(WM_CLOSE);
+    Pump(500);
+    KillTimer(nullptr, answerer);
+    timer_ = SetTimer(nullptr, 0, 200, AnswerDialog);
+    EXPECT_NE(questionAsked.find(L"Would you like to save the changes made in 'Macro1'?"), std::wstring::npos)
+        << questionAsked;
+    EXPECT_NE(questionAsked.find(L"Cancel"), std::wstring::npos) << questionAsked;
+    EXPECT_FALSE(IsWindow(frame_));
 }
 
 } // namespace
