@@ -6,12 +6,14 @@
 #include "support/files.h"
 #include "support/scratch_folder.h"
 
+#include "ovb/automation/language.h"
 #include "ovb/ide.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -411,6 +413,83 @@ TEST_F(InsightListsFrameTest, TheHostMayNameTheTypeOfAMemberThatGivesAnObject) {
     EXPECT_EQ(memberTypeCalls.back().declaration, L"Child() As Object");
     EXPECT_EQ(memberTypeCalls.back().type, L"Object");
     SendMessageW(frame_, FRM_SETWINDOWCALLBACK, kMemberTypeCallback, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The members browser, opened by its command with the caret on a referenced library's class, and worked from a
+// second thread as a person would: choosing a member, reading its panes, pasting its path.
+constexpr WPARAM kBrowseObject = 373;
+constexpr int kBrowserMembers = 111;
+constexpr int kBrowserDispatchLabel = 117;
+constexpr int kBrowserDispatchId = 118;
+constexpr int kBrowserPath = 120;
+
+std::wstring DialogText(HWND dialog, int id) {
+    wchar_t text[512] = {};
+    GetDlgItemTextW(dialog, id, text, 512);
+    return text;
+}
+
+TEST_F(InsightListsFrameTest, BrowseObjectListsAReferencedClassOnceEachAndPastesTheMembersPath) {
+    ASSERT_TRUE(opened_);
+    constexpr int kDimLine = 21; // "\tDim f As stdole.Font"
+    ASSERT_EQ(Line(kDimLine), L"\tDim f As stdole.Font");
+    StartLine(kTypingLine, L"\t\tFont");
+    SetForegroundWindow(frame_);
+    SetFocus(editor_);
+    const LRESULT start = SendMessageW(editor_, EM_LINEINDEX, kTypingLine - 1, 0);
+    SendMessageW(editor_, EM_SETSEL, static_cast<WPARAM>(start + 2), start + 6); // "Font" selected
+    Settle();
+
+    std::vector<std::wstring> members;
+    std::wstring label, id, path;
+    bool found = false;
+    const BOOL ignored = OA_IgnoreDialogsGet();
+    OA_IgnoreDialogsSet(FALSE);
+    std::thread driver([&] {
+        HWND dialog = nullptr;
+        for (int i = 0; i < 200 && !dialog; ++i) {
+            dialog = FindWindowW(nullptr, L"ActiveX Automation Members");
+            if (!dialog || !IsWindowVisible(dialog)) {
+                dialog = nullptr;
+                Sleep(50);
+            }
+        }
+        if (!dialog) return;
+        const HWND list = GetDlgItem(dialog, kBrowserMembers);
+        const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            std::wstring line(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)), L'\0');
+            SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()));
+            members.push_back(line.substr(0, line.find_first_of(L"\t:")));
+            if (!found && line.starts_with(L"Bold\t")) {
+                found = true;
+                SendMessageW(list, LB_SETCURSEL, i, 0);
+                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kBrowserMembers, LBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(list));
+            }
+        }
+        label = DialogText(dialog, kBrowserDispatchLabel);
+        id = DialogText(dialog, kBrowserDispatchId);
+        path = DialogText(dialog, kBrowserPath);
+        SendMessageW(dialog, WM_COMMAND, found ? IDOK : IDCANCEL, 0);
+    });
+    SendMessageW(frame_, WM_COMMAND, kBrowseObject, 0);
+    driver.join();
+    OA_IgnoreDialogsSet(ignored);
+    Settle();
+
+    // Each property of the Font class (its Get and Put parts) once, in the library's order of names.
+    EXPECT_EQ(members, (std::vector<std::wstring>{L"Bold", L"Charset", L"Italic", L"Name", L"Size", L"Strikethrough",
+                                                  L"Underline", L"Weight"}));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(label, L"Dispatch ID:");
+    EXPECT_EQ(id, L"0x00000003"); // Bold's DISPID in the OLE library's Font
+    ASSERT_TRUE(path.ends_with(L".Bold")) << path;
+    EXPECT_EQ(Line(kTypingLine), L"\t\t" + path) << "Paste replaced the selection with the path";
 }
 
 } // namespace
