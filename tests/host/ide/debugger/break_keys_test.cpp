@@ -214,4 +214,43 @@ TEST_F(BreakKeysTest, TheSteppingKeysWalkThroughCallsAndTheMarkGoesAgain) {
     EXPECT_TRUE(boxes_.texts().empty());
 }
 
+// Paused, lines entered in the panes: `x = 5` in the Immediate pane changes what the script prints later, `?x` puts
+// the value on the next line and `?1/0` puts "**ERROR**"; the Watch line `x` shows its value and follows a step.
+TEST_F(BreakKeysTest, ImmediateAndWatchLinesEvaluateAndAssignWhilePaused) {
+    SetWindowTextW(frame_, L"Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\n\tDebug.Print \"x is \" & x\r\nEnd Sub\r\n");
+    Pump();
+    caretTo(3);
+    press(VK_F9);
+    press(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return atBreak(); })) << title();
+    const auto enter = [&](int id, const wchar_t* line) {
+        HWND pane = GetDlgItem(frame_, id);
+        const LRESULT end = GetWindowTextLengthW(pane);
+        SendMessageW(pane, EM_SETSEL, static_cast<WPARAM>(end), end);
+        SendMessageW(pane, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(line));
+        SendMessageW(pane, WM_KEYDOWN, VK_RETURN, 0);
+        HandleFor(300);
+    };
+    const auto shows = [&](int id, const std::wstring& part) {
+        return PumpUntil([&] { return WindowText(GetDlgItem(frame_, id)).find(part) != std::wstring::npos; });
+    };
+    enter(kKeysImmediate, L"?x");
+    EXPECT_TRUE(shows(kKeysImmediate, L"?x\r\n1")) << WindowText(GetDlgItem(frame_, kKeysImmediate));
+    enter(kKeysImmediate, L"?1/0");
+    EXPECT_TRUE(shows(kKeysImmediate, L"?1/0\r\n**ERROR**")) << WindowText(GetDlgItem(frame_, kKeysImmediate));
+    enter(kKeysImmediate, L"x = 5");
+
+    enter(103, L"x");
+    EXPECT_TRUE(shows(103, L"1: x -> 5")) << WindowText(GetDlgItem(frame_, 103));
+    caretTo(3);
+    press(VK_F8, VK_SHIFT);
+    EXPECT_TRUE(shows(103, L"1: x -> 6")) << WindowText(GetDlgItem(frame_, 103));
+
+    caretTo(3);
+    press(VK_F9);
+    press(VK_F5);
+    EXPECT_TRUE(shows(kKeysImmediate, L"x is 6")) << WindowText(GetDlgItem(frame_, kKeysImmediate));
+    EXPECT_TRUE(PumpUntil([&] { return title().ends_with(L"[design]"); })) << title();
+}
+
 } // namespace
