@@ -145,4 +145,112 @@ TEST_F(BreakKeysTest, AFailedEvaluationWithTheImmediatePaneHiddenIsShownInABox) 
     EXPECT_EQ(WindowText(GetDlgItem(frame_, kKeysStatusBar)), L"Type mismatch");
 }
 
+// The stepping keys of a paused run, typed into the editor of an untitled sheet: F9 before the first run marks a
+// line, F5 stops there with the editor read-only and the three debugger panes up; Shift+F8 passes a call, F8 enters
+// one, Ctrl+F8 leaves it, F7 runs to the caret, Set Current Statement (374) skips a statement; F9 clears the mark
+// while paused and F5 runs to the end; End (363) makes the editor editable again.
+TEST_F(BreakKeysTest, TheSteppingKeysWalkThroughCallsAndTheMarkGoesAgain) {
+    SetWindowTextW(frame_, L"Sub Main\r\n\tx = 1\r\n\tInner\r\n\tInner\r\n\tx = 2\r\n\tx = 3\r\n"
+                           L"\tDebug.Print \"x=\" & x\r\nEnd Sub\r\n\r\nSub Inner\r\n\ty = 3\r\nEnd Sub\r\n");
+    Pump();
+    const auto stack = [&] { return WindowText(GetDlgItem(frame_, 104)); };
+    const auto immediate = [&] { return WindowText(GetDlgItem(frame_, kKeysImmediate)); };
+    const auto readOnly = [&] { return (GetWindowLongW(editor(), GWL_STYLE) & ES_READONLY) != 0; };
+    const auto stackShows = [&](const std::wstring& part) {
+        return PumpUntil([&] { return stack().find(part) != std::wstring::npos; });
+    };
+    caretTo(3);
+    press(VK_F9);
+    ASSERT_EQ(marks(), std::vector<int>{3});
+    press(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return atBreak(); })) << title();
+    EXPECT_TRUE(readOnly());
+    for (int pane : {102, 103, 104}) EXPECT_TRUE(IsWindowVisible(GetDlgItem(frame_, pane))) << pane;
+    EXPECT_TRUE(stackShows(L"1: [Macro1#  3]")) << stack();
+
+    caretTo(4);
+    press(VK_F8, VK_SHIFT); // over the first call
+    EXPECT_TRUE(stackShows(L"1: [Macro1#  4]")) << stack();
+    EXPECT_EQ(stack().find(L"2: "), std::wstring::npos) << stack();
+    press(VK_F8); // into the second
+    EXPECT_TRUE(stackShows(L"\r\n2: [Macro1#")) << stack();
+    EXPECT_EQ(stack().rfind(L"1: [Macro1#  4]", 0), 0u) << stack();
+    press(VK_F8, VK_CONTROL); // out of it
+    EXPECT_TRUE(PumpUntil([&] { return stack().find(L"2: ") == std::wstring::npos; })) << stack();
+
+    caretTo(6);
+    press(VK_F7);
+    EXPECT_TRUE(stackShows(L"1: [Macro1#  6]")) << stack();
+    caretTo(7);
+    SendMessageW(frame_, WM_COMMAND, 374, 0); // the next statement is line 7: x = 3 is not run
+    EXPECT_TRUE(stackShows(L"1: [Macro1#  7]")) << stack();
+
+    caretTo(3);
+    press(VK_F9);
+    EXPECT_TRUE(marks().empty());
+    press(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return title().ends_with(L"[design]"); })) << title();
+    EXPECT_NE(immediate().find(L"x=2"), std::wstring::npos) << immediate();
+    EXPECT_FALSE(readOnly());
+
+    // Paused again, then End: the editor is editable again and nothing more was printed.
+    caretTo(5);
+    press(VK_F9);
+    press(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return atBreak(); })) << title();
+    EXPECT_TRUE(readOnly());
+    SendMessageW(frame_, WM_COMMAND, 363, 0);
+    ASSERT_TRUE(PumpUntil([&] { return title().ends_with(L"[design]"); })) << title();
+    EXPECT_FALSE(readOnly());
+    EXPECT_EQ(immediate().find(L"x=3"), std::wstring::npos) << immediate();
+
+    // With that mark cleared too, F5 runs to the end.
+    caretTo(5);
+    press(VK_F9);
+    ASSERT_TRUE(marks().empty());
+    press(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return immediate().find(L"x=3") != std::wstring::npos; })) << immediate();
+    EXPECT_TRUE(PumpUntil([&] { return title().ends_with(L"[design]"); })) << title();
+    EXPECT_TRUE(boxes_.texts().empty());
+}
+
+// Paused, lines entered in the panes: `x = 5` in the Immediate pane changes what the script prints later, `?x` puts
+// the value on the next line and `?1/0` puts "**ERROR**"; the Watch line `x` shows its value and follows a step.
+TEST_F(BreakKeysTest, ImmediateAndWatchLinesEvaluateAndAssignWhilePaused) {
+    SetWindowTextW(frame_, L"Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\n\tDebug.Print \"x is \" & x\r\nEnd Sub\r\n");
+    Pump();
+    caretTo(3);
+    press(VK_F9);
+    press(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return atBreak(); })) << title();
+    const auto enter = [&](int id, const wchar_t* line) {
+        HWND pane = GetDlgItem(frame_, id);
+        const LRESULT end = GetWindowTextLengthW(pane);
+        SendMessageW(pane, EM_SETSEL, static_cast<WPARAM>(end), end);
+        SendMessageW(pane, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(line));
+        SendMessageW(pane, WM_KEYDOWN, VK_RETURN, 0);
+        HandleFor(300);
+    };
+    const auto shows = [&](int id, const std::wstring& part) {
+        return PumpUntil([&] { return WindowText(GetDlgItem(frame_, id)).find(part) != std::wstring::npos; });
+    };
+    enter(kKeysImmediate, L"?x");
+    EXPECT_TRUE(shows(kKeysImmediate, L"?x\r\n1")) << WindowText(GetDlgItem(frame_, kKeysImmediate));
+    enter(kKeysImmediate, L"?1/0");
+    EXPECT_TRUE(shows(kKeysImmediate, L"?1/0\r\n**ERROR**")) << WindowText(GetDlgItem(frame_, kKeysImmediate));
+    enter(kKeysImmediate, L"x = 5");
+
+    enter(103, L"x");
+    EXPECT_TRUE(shows(103, L"1: x -> 5")) << WindowText(GetDlgItem(frame_, 103));
+    caretTo(3);
+    press(VK_F8, VK_SHIFT);
+    EXPECT_TRUE(shows(103, L"1: x -> 6")) << WindowText(GetDlgItem(frame_, 103));
+
+    caretTo(3);
+    press(VK_F9);
+    press(VK_F5);
+    EXPECT_TRUE(shows(kKeysImmediate, L"x is 6")) << WindowText(GetDlgItem(frame_, kKeysImmediate));
+    EXPECT_TRUE(PumpUntil([&] { return title().ends_with(L"[design]"); })) << title();
+}
+
 } // namespace

@@ -447,4 +447,61 @@ TEST_F(FrameHostTest, ARunTimeErrorInAUsedModuleThatIsNotOpenOpensItAndMarksTheL
     EXPECT_TRUE(PumpUntil([&] { return Title().ends_with(L"[design]"); })) << Title();
 }
 
+// A mark set with F9 before the first run in a class module that the started module uses stops the run on that line
+// of the code below the class's hidden header; F9 again clears it, and the next F5 runs to the end.
+TEST_F(FrameHostTest, AMarkInAUsedClassModuleBelowItsHiddenHeaderStopsTheRun) {
+    Send(FRM_SETFEATURES, kFileCommandsAndTabs, kFileCommandsAndTabs);
+    const ScratchFolder folder;
+    const std::wstring main = folder.path() + L"\\main.bas";
+    const std::wstring counter = folder.path() + L"\\counter.cls";
+    WriteBytes(main, "'#Uses \"counter.cls\"\r\nSub Main\r\n\tDim c As New Counter\r\n\tc.Add\r\n"
+                     "\tDebug.Print \"count=\" & c.Count\r\nEnd Sub\r\n");
+    WriteBytes(counter, "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1 'True\r\nEND\r\n"
+                        "Attribute VB_Name = \"Counter\"\r\nAttribute VB_Creatable = True\r\n"
+                        "Attribute VB_Exposed = False\r\nPublic Count As Long\r\nSub Add()\r\n"
+                        "\tCount = Count + 1\r\nEnd Sub\r\n");
+    ASSERT_EQ(SendText(FRM_SAVEOPEN, 1, main), 0);
+    ASSERT_EQ(SendText(FRM_SAVEOPEN, 1, counter), 0);
+    Pump();
+    ASSERT_EQ(Send(FRM_GETSHEETCOUNT), 2);
+    Send(FRM_SHOWSHEET, 0, SendText(FRM_FINDSHEET, 0, counter));
+    Pump();
+    ASSERT_EQ(TextOut(FRM_GETSHEETNAME), counter);
+    ASSERT_EQ(WindowText(Editor()).rfind(L"Public Count As Long\r\n", 0), 0u) << WindowText(Editor());
+
+    const LRESULT third = SendMessageW(Editor(), EM_LINEINDEX, 2, 0);
+    SendMessageW(Editor(), EM_SETSEL, static_cast<WPARAM>(third), third);
+    FocusEditor();
+    PressKey(VK_F9);
+    PumpFor(300);
+    Send(FRM_SHOWSHEET, 0, SendText(FRM_FINDSHEET, 0, main));
+    Pump();
+    ASSERT_EQ(TextOut(FRM_GETSHEETNAME), main);
+    FocusEditor();
+    PressKey(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return Title().ends_with(L"[break]"); })) << Title();
+    EXPECT_EQ(TextOut(FRM_GETSHEETNAME), counter);
+    EXPECT_EQ(CaretLine(), 3);
+    EXPECT_NE(GetWindowLongW(Editor(), GWL_STYLE) & ES_READONLY, 0);
+    EXPECT_EQ(WindowText(GetDlgItem(frame_, kImmediate)).find(L"count="), std::wstring::npos);
+
+    FocusEditor();
+    PressKey(VK_F9); // the caret stands on the marked line
+    PumpFor(300);
+    PressKey(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return Title().ends_with(L"[design]"); })) << Title();
+    EXPECT_NE(WindowText(GetDlgItem(frame_, kImmediate)).find(L"count=1"), std::wstring::npos)
+        << WindowText(GetDlgItem(frame_, kImmediate));
+
+    // The mark is gone: the next run does not stop.
+    Send(FRM_SHOWSHEET, 0, SendText(FRM_FINDSHEET, 0, main));
+    FocusEditor();
+    PressKey(VK_F5);
+    PumpFor(1000);
+    EXPECT_TRUE(Title().ends_with(L"[design]")) << Title();
+    const std::wstring shown = WindowText(GetDlgItem(frame_, kImmediate));
+    EXPECT_NE(shown.find(L"count=1", shown.find(L"count=1") + 1), std::wstring::npos) << shown;
+    EXPECT_TRUE(boxes_.texts().empty());
+}
+
 } // namespace

@@ -201,4 +201,35 @@ TEST_F(SheetFilesTest, TheNewCommandRefusesATenthModifiedSheet) {
     EXPECT_EQ(Send(FRM_GETSHEETCOUNT), 9);
 }
 
+// Under the ANSI setting a text the code page cannot hold is not saved: the box says so, the file on disk is as it
+// was, no temporary file is left, and the sheet is still modified.
+TEST_F(SheetFilesTest, AnAnsiSaveOfAGreekTextIsRefusedAndLeavesTheFileAndTheSheetAsTheyWere) {
+    ASSERT_NE(frame_, nullptr);
+    const ScratchFolder folder;
+    const std::wstring path = folder.path() + L"\\greek.ovb";
+    WriteBytes(path, "Sub Old\r\nEnd Sub\r\n");
+    ASSERT_EQ(Open(path), 0);
+    Pump();
+    Store(L"StoreANSI");
+    SendText(WM_SETTEXT, 0, L"Sub Main\r\n\tDebug.Print \"\u03b1\u03b2\u03b3\"\r\nEnd Sub\r\n");
+    Send(EM_SETMODIFY, 1, 0);
+    std::wstring said;
+    {
+        TestUser user;
+        user.in(L"Orvalex Basic", [&](HWND box) {
+            said = TextOf(GetDlgItem(box, 0xFFFF));
+            Notify(box, IDOK);
+        });
+        Send(FRM_RUNCOMMAND, 0, 306); // Save, as the menu and Ctrl+S give it
+    }
+    EXPECT_EQ(said, L"Macro/module was not saved.");
+    EXPECT_EQ(ReadBytes(path), "Sub Old\r\nEnd Sub\r\n");
+    EXPECT_EQ(ListFolder(folder.path()).size(), 1u);
+    EXPECT_EQ(Send(EM_GETMODIFY), 1);
+    // The host's save message gives the failure as its result.
+    EXPECT_NE(SaveTo(path), 0);
+    EXPECT_EQ(ReadBytes(path), "Sub Old\r\nEnd Sub\r\n");
+    EXPECT_EQ(Send(EM_GETMODIFY), 1);
+}
+
 } // namespace
