@@ -1,6 +1,7 @@
 // Printing from a frame: its code editor prints page by page into a recording device context as it prints into a
 // printer's, and the Print command on a machine without a printer says so.
 #include "host/support/test_host.h"
+#include "support/metafile_texts.h"
 
 #include "ovb/ide.h"
 
@@ -27,30 +28,6 @@ struct PaintRecord {
     std::uint32_t colours;
 };
 static_assert(sizeof(PaintRecord) == 48);
-
-struct DrawnText {
-    std::wstring text;
-    LONG x, y;
-};
-
-std::vector<DrawnText> TextsOf(HENHMETAFILE page) {
-    std::vector<DrawnText> texts;
-    EnumEnhMetaFile(
-        nullptr, page,
-        [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) -> int {
-            if (record->iType == EMR_EXTTEXTOUTW) {
-                const auto* out = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-                const auto* chars =
-                    reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(out) + out->emrtext.offString);
-                reinterpret_cast<std::vector<DrawnText>*>(data)->push_back({std::wstring(chars, out->emrtext.nChars),
-                                                                            out->emrtext.ptlReference.x,
-                                                                            out->emrtext.ptlReference.y});
-            }
-            return 1;
-        },
-        &texts, nullptr);
-    return texts;
-}
 
 class PrintFrameTest : public HostTest {
 protected:

@@ -7,6 +7,7 @@
 #include "ide/frame/editor_frame.h"
 #include "ide/frame/frame_parts.h"
 #include "unit/ide/controls/ide_attached.h"
+#include "support/metafile_texts.h"
 
 #include "ovb/automation/language.h"
 #include "ovb/ide.h"
@@ -280,30 +281,6 @@ TEST_F(FrameDialogs, WithoutAPrinterPrintSaysSo) {
 } // namespace
 
 namespace {
-
-// The texts a recorded page draws, in order, with their left edges.
-struct DrawnText {
-    std::wstring text;
-    LONG x, y;
-};
-std::vector<DrawnText> TextsOf(HENHMETAFILE page) {
-    std::vector<DrawnText> texts;
-    EnumEnhMetaFile(
-        nullptr, page,
-        [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) -> int {
-            if (record->iType == EMR_EXTTEXTOUTW) {
-                const auto* out = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-                const auto* chars =
-                    reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(out) + out->emrtext.offString);
-                reinterpret_cast<std::vector<DrawnText>*>(data)->push_back({std::wstring(chars, out->emrtext.nChars),
-                                                                            out->emrtext.ptlReference.x,
-                                                                            out->emrtext.ptlReference.y});
-            }
-            return 1;
-        },
-        &texts, nullptr);
-    return texts;
-}
 
 TEST_F(FrameDialogs, PagesCarryTheHeaderAndTheNumberedTextToTheLastLine) {
     ASSERT_NE(frame_, nullptr);

@@ -2,6 +2,7 @@
 // when disabled or never meant to run, their states, captions and tooltips, the menus tailored to the features, the
 // menu description text, and help that asks the host first and reports a missing help file.
 #include "base/com_object.h"
+#include "host/ide/frame/open_frame.h"
 #include "host/support/test_host.h"
 
 #include "ovb/automation.h"
@@ -120,31 +121,9 @@ private:
     std::thread watcher_;
 };
 
-class FrameCommandsTest : public HostTest {
+class FrameCommandsTest : public OpenFrameTest {
 protected:
-    FrameCommandsTest() {
-        frame_ = QE_CreateOverlappedWindow(20, 20, 800, 600);
-        if (frame_) {
-            ShowWindow(frame_, SW_SHOWNORMAL);
-            Pump();
-        }
-    }
-    ~FrameCommandsTest() override {
-        if (IsWindow(frame_)) DestroyWindow(frame_);
-        Pump();
-    }
-
-    static void Pump() {
-        const ULONGLONG end = GetTickCount64() + 2000;
-        MSG message;
-        while (GetTickCount64() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-        return SendMessageW(frame_, message, wParam, lParam);
-    }
+    FrameCommandsTest() : OpenFrameTest(20) {}
     std::wstring Text(UINT message, WPARAM wParam) const {
         wchar_t buffer[256] = {};
         SendMessageW(frame_, message, wParam, reinterpret_cast<LPARAM>(buffer));
@@ -172,7 +151,6 @@ protected:
         return ids;
     }
 
-    HWND frame_ = nullptr;
     ComPtr<RecordingSink> sink_;
 };
 

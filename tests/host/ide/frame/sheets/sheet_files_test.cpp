@@ -1,6 +1,7 @@
 // Module files as a host opens and saves them through a frame: the hidden class header and reference lines, files
 // saved unedited byte for byte, the three encodings, and the sheet list's numbers.
 #include "host/dialogs/test_user.h"
+#include "host/ide/frame/open_frame.h"
 #include "host/support/test_host.h"
 #include "support/files.h"
 #include "support/scratch_folder.h"
@@ -29,31 +30,9 @@ constexpr char kClassFile[] = "VERSION 1.0 CLASS\r\n"
                               "\tCount = Count + 1\r\n"
                               "End Sub\r\n";
 
-class SheetFilesTest : public HostTest {
+class SheetFilesTest : public OpenFrameTest {
 protected:
-    SheetFilesTest() {
-        frame_ = QE_CreateOverlappedWindow(10, 10, 800, 600);
-        if (!frame_) return;
-        Send(FRM_SETFEATURES, kFileCommandsAndTabs, kFileCommandsAndTabs);
-        ShowWindow(frame_, SW_SHOWNORMAL);
-        Pump();
-    }
-    ~SheetFilesTest() override {
-        if (IsWindow(frame_)) DestroyWindow(frame_);
-        Pump();
-    }
-
-    static void Pump() {
-        const ULONGLONG end = GetTickCount64() + 2000;
-        MSG message;
-        while (GetTickCount64() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-        return SendMessageW(frame_, message, wParam, lParam);
-    }
+    SheetFilesTest() : OpenFrameTest(10, kFileCommandsAndTabs) {}
     LRESULT SendText(UINT message, WPARAM wParam, const std::wstring& text) const {
         return Send(message, wParam, reinterpret_cast<LPARAM>(text.c_str()));
     }
@@ -78,8 +57,6 @@ protected:
     }
     LRESULT Open(const std::wstring& path) const { return SendText(FRM_SAVEOPEN, 1, path); }
     LRESULT SaveTo(const std::wstring& path) const { return SendText(FRM_SAVEOPEN, 0, path); }
-
-    HWND frame_ = nullptr;
 };
 
 TEST_F(SheetFilesTest, AClassFileShowsOnlyItsCodeAndSavesUneditedByteForByte) {
