@@ -1,7 +1,7 @@
 // The module-level lines that declare nothing but set something for the whole module.
 #include "engine/core/errors.h"
-#include "engine/exec/modules/project.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/project.h"
+#include "engine/core/modules/macro.h"
 #include "engine/links/net_link.h"
 #include "engine/parser/keywords.h"
 #include "engine/parser/module_blocks.h"

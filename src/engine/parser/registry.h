@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/language.h"
-#include "engine/exec/stmts/prototypes.h"
+#include "engine/parser/prototypes.h"
 #include "engine/parser/block.h"
 #include "engine/parser/tokens.h"
 #include "engine/values/operator_table.h"

@@ -1,6 +1,6 @@
 // The three ways to name a type: a type character, an As clause, and saying nothing; and the "()" that makes it an array.
 #include "engine/core/errors.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/com_link.h"
 #include "engine/parser/char_class.h"
 #include "engine/types/type.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/errors.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/object_types.h"

@@ -5,7 +5,7 @@
 #include "engine/core/dump_writer.h"
 #include "engine/core/exec_context.h"
 #include "engine/core/type_registry.h"
-#include "engine/exec/modules/macrosite.h"
+#include "engine/core/modules/macrosite.h"
 #include "engine/links/typelib_link.h"
 #include "engine/types/enum_type.h"
 #include "engine/types/native/ext_block.h"

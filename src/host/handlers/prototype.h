@@ -5,7 +5,7 @@
 #include "base/com_ptr.h"
 #include "engine/core/error_codes.h"
 #include "engine/core/strings.h"
-#include "engine/exec/extensions/extension_holder.h"
+#include "engine/core/modules/extension_holder.h"
 #include "engine/parser/declaration_kinds.h"
 #include "engine/types/type.h"
 

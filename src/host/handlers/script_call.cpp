@@ -5,7 +5,7 @@
 #include "engine/core/thread_info.h"
 #include "engine/core/trace.h"
 #include "engine/exec/core/help.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/types/vars/const_var.h"

@@ -5,8 +5,8 @@
 #include "base/com_object.h"
 #include "base/memory_guard.h"
 #include "engine/core/locks.h"
-#include "engine/exec/core/api_entry.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/api_entry.h"
+#include "engine/core/modules/macro.h"
 #include "engine/types/type.h"
 
 #include <optional>

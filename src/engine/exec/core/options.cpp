@@ -2,7 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/host_link.h"
 
 #include <iterator>

@@ -6,7 +6,7 @@
 #include "engine/exec/fast/call_site.h"
 #include "engine/exec/fast/ops/variant_access.h"
 #include "engine/exec/fast/replay.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/types/vars/arg_var.h"
 #include "engine/values/factories.h"
 #include "engine/values/kinds/str_value.h"

@@ -2,7 +2,7 @@
 // steps on and tests there. The limit, the step and the enumerator are hidden locals of the procedure.
 #pragma once
 
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 
 class OV_Expr;
 class OV_ForeachMacroVar;

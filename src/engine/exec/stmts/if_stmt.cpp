@@ -3,7 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/stack_guard.h"
 #include "engine/exec/stmts/flow.h"
-#include "engine/exec/stmts/line_parser.h"
+#include "engine/parser/line_parser.h"
 #include "engine/parser/parser.h"
 #include "engine/values/expr/expr.h"
 

@@ -1,4 +1,4 @@
-#include "engine/exec/stmts/line_parser.h"
+#include "engine/parser/line_parser.h"
 
 #include "engine/core/errors.h"
 #include "engine/exec/stmts/assign_instr.h"

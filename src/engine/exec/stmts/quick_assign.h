@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/containers.h"
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 #include "engine/values/operators.h"
 
 class OV_Expr;

@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/exec/stmts/flow.h"
-#include "engine/exec/stmts/line_parser.h"
+#include "engine/parser/line_parser.h"
 #include "engine/parser/parser.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/stack_helpers.h"

@@ -1,7 +1,7 @@
 // The body of a procedure: one statement for each source line, from the header line to the End line.
 
 #include "engine/core/errors.h"
-#include "engine/exec/stmts/line_parser.h"
+#include "engine/parser/line_parser.h"
 #include "engine/exec/stmts/wrappers.h"
 #include "engine/links/instance_link.h"
 #include "engine/types/proc/user_block.h"

@@ -3,7 +3,7 @@
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"
 #include "engine/exec/fast/machine.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/types/proc/trap_record.h"
 
 namespace {

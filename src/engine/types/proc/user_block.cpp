@@ -5,7 +5,7 @@
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/proc/trap_record.h"
 #include "engine/core/exec_context.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/parser/keywords.h"
 #include "engine/parser/parsing.h"
 

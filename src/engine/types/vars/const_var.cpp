@@ -1,7 +1,7 @@
 #include "engine/types/vars/const_var.h"
 
 #include "engine/core/exec_context.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/values/kinds/boxed_value.h"
 #include "engine/values/kinds/num_value.h"
 #include "engine/values/kinds/str_value.h"

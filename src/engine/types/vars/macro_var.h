@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/exec_context.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/proc/call_frame.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/exec_context.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/types/proc/call_frame.h"
 
 void OV_Var::pushvaluein(const VarContext& context) {

@@ -1,8 +1,8 @@
 // The operands that begin with a name.
 
 #include "engine/core/errors.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/com_link.h"
 #include "engine/links/instance_link.h"
 #include "engine/links/net_link.h"

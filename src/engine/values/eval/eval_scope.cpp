@@ -1,6 +1,6 @@
 #include "engine/core/dump_writer.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/proc/call_frame.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/exec/fast/replay.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/links/builtin_link.h"
 #include "engine/links/com_link.h"
 #include "engine/parser/parser.h"

@@ -1,7 +1,7 @@
 #include "engine/values/expr/members.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/links/com_link.h"
 #include "engine/links/net_link.h"
 #include "engine/parser/keywords.h"

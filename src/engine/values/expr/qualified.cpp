@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/exec/fast/replay.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/links/com_link.h"
 #include "engine/links/instance_link.h"
 #include "engine/links/net_link.h"

@@ -1,8 +1,8 @@
 #include "engine/values/expr/special_forms.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/dialog_link.h"
 #include "engine/links/instance_link.h"
 #include "engine/links/net_link.h"

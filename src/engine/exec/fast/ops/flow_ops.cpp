@@ -1,7 +1,7 @@
 #include "engine/exec/fast/ops/ops.h"
 #include "engine/exec/fast/ops/ordinary_result.h"
 #include "engine/exec/fast/ops/variant_access.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/links/instance_link.h"
 #include "engine/values/kinds/str_value.h"
 

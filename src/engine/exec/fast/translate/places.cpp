@@ -3,7 +3,7 @@
 #include "engine/core/stack_guard.h"
 #include "engine/exec/fast/ops/variant_access.h"
 #include "engine/exec/fast/translate/expressions.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/types/record_elem.h"
 #include "engine/types/vars/arg_var.h"
 #include "engine/values/bstr_append.h"

@@ -3,7 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/holders.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/parser/block.h"
 #include "engine/types/record_elem.h"
 #include "engine/types/type.h"

@@ -2,7 +2,7 @@
 
 #include "base/variant.h"
 #include "engine/core/errors.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/parser/block.h"
 #include "engine/types/type.h"
 #include "engine/types/vars/var.h"

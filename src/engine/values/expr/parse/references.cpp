@@ -5,8 +5,8 @@
 #include "engine/values/expr/parse/references.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/stmts/stmt.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/types/proc/stmt.h"
 #include "engine/links/com_link.h"
 #include "engine/parser/registry.h"
 #include "engine/types/proc/user_block.h"

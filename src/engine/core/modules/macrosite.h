@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/exec/extensions/extension_holder.h"
-#include "engine/exec/modules/module_kinds.h"
+#include "engine/core/modules/extension_holder.h"
+#include "engine/core/modules/module_kinds.h"
 
 class OV_Project;
 

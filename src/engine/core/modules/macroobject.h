@@ -12,8 +12,8 @@
 #include "base/com_ptr.h"
 #include "base/handle.h"
 #include "engine/core/containers.h"
-#include "engine/exec/extensions/instance_extensions.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/instance_extensions.h"
+#include "engine/core/modules/macro.h"
 
 class OV_Stream;
 

@@ -7,8 +7,8 @@
 
 #include "base/com_ptr.h"
 #include "engine/core/holders.h"
-#include "engine/exec/extensions/extension_holder.h"
-#include "engine/exec/modules/module_kinds.h"
+#include "engine/core/modules/extension_holder.h"
+#include "engine/core/modules/module_kinds.h"
 
 class OV_Macroobject;
 class OV_Macrosite;

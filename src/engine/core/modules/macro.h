@@ -17,7 +17,7 @@
 #include "engine/core/containers.h"
 #include "engine/core/holders.h"
 #include "engine/core/language.h"
-#include "engine/exec/modules/module_kinds.h"
+#include "engine/core/modules/module_kinds.h"
 
 class OV_BreakStmt;
 class OV_MacroImp;
