@@ -4,7 +4,8 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/services.h"
-#include "engine/exec/core/extcall.h"
+#include "engine/core/extcall.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/exec/core/help.h"
 #include "engine/links/builtin_link.h"
 #include "engine/values/factories.h"

@@ -5,7 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/services.h"
 #include "engine/exec/core/help.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/stack_helpers.h"
 

@@ -21,6 +21,7 @@
 
 class CodeArena;
 class EvalScope;
+class OV_Extcall;
 class OV_CodeImp;
 class OV_Macroobject;
 class OV_Parse;
@@ -28,6 +29,9 @@ class OV_TraceScope;
 class OV_UserBlockHelp;
 class OV_WStrBuf;
 class ThreadInfo;
+namespace fast {
+struct Replay;
+}
 
 // The timer thread marks every unit ten times a second, so that steps test a byte instead of the clock.
 enum class PollMark : std::uint8_t {
@@ -99,8 +103,10 @@ public:
     // A line for the host's DebugTrace callback and the trace buffer.
     virtual void debugtrace(TraceLine kind, std::wstring_view text) = 0;
 
-    EvalScope* evalscope = nullptr; // the innermost evaluation
-    int stackdepth = 0;             // of call frames
+    EvalScope* evalscope = nullptr;      // the innermost evaluation
+    const OV_Extcall* extcall = nullptr; // the innermost call into native code
+    fast::Replay* replay = nullptr;      // while a statement that fell back from fast code starts again
+    int stackdepth = 0;                  // of call frames
     TraceState trace;
     UnitOptions options;
     DumpState dumping;

@@ -11,7 +11,8 @@
 
 #include "base/platform.h"
 #include "engine/core/type_id.h"
-#include "engine/parser/tokens.h"
+
+enum class OV_Tokentype : int;
 
 class OV_;
 class OV_Block;

@@ -10,7 +10,7 @@
 #include "engine/core/type_id.h"
 #include "engine/parser/declaration_kinds.h"
 #include "engine/parser/lexer.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 
 #include <array>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/core/modules/macrosite.h"
 #include "engine/links/typelib_link.h"
-#include "engine/types/enum_type.h"
+#include "engine/types/constant_cache.h"
 #include "engine/types/native/ext_block.h"
 #include "engine/types/record_type.h"
 #include "engine/types/type_table.h"

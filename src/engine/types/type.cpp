@@ -1,4 +1,4 @@
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"

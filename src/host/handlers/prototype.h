@@ -7,7 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/modules/extension_holder.h"
 #include "engine/parser/declaration_kinds.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include <memory>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "engine/core/dump_writer.h"
 #include "engine/core/thread_info.h"
 #include "engine/parser/parser.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 #include "engine/links/typelib_link.h"
 #include "host/callback/default_callback.h"
 #include "host/handlers/invoke_state.h"

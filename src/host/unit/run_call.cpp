@@ -4,7 +4,7 @@
 #include "engine/exec/core/help.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/values/eval/direct_eval.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 #include "engine/values/runtime/value_bridge.h"
 #include "host/handlers/script_call.h"
 #include "host/unit/code.h"

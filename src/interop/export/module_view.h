@@ -7,7 +7,7 @@
 #include "engine/core/locks.h"
 #include "engine/core/api_entry.h"
 #include "engine/core/modules/macro.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include <optional>
 

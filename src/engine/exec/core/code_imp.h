@@ -401,9 +401,7 @@ private:
 public:
     // State that the other layers read and write directly.
     OV_UserBlockHelp* mainframe = nullptr; // of the innermost host invocation
-    const OV_Extcall* extcall = nullptr;   // the innermost call into native code
     std::vector<int> heldwiths;            // for each With value of the call frames, its With line
-    fast::Replay* replay = nullptr;        // while a statement that fell back from fast code starts again
     PostedWork posted;
     ExtensionState extensions;
 

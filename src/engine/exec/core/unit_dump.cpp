@@ -3,7 +3,7 @@
 #include "base/seh_guard.h"
 #include "engine/core/dump_writer.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/extcall.h"
+#include "engine/core/extcall.h"
 #include "engine/core/modules/macro.h"
 #include "engine/core/modules/project.h"
 #include "engine/links/host_link.h"

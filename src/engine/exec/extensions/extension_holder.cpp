@@ -7,7 +7,7 @@
 #include "engine/exec/extensions/prototype_registry.h"
 #include "engine/core/modules/project.h"
 #include "engine/links/net_link.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include <ranges>
 

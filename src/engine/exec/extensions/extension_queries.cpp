@@ -9,7 +9,7 @@
 #include "engine/core/modules/project.h"
 #include "engine/core/modules/project_scope.h"
 #include "engine/links/net_link.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 namespace {
 

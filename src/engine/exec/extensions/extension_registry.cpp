@@ -7,7 +7,7 @@
 #include "engine/links/net_link.h"
 #include "engine/links/typelib_link.h"
 #include "engine/parser/parser.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include <ranges>
 

@@ -6,7 +6,7 @@
 #include "engine/exec/core/code_imp.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/proc/user_block.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 std::span<OV_UserBlock* const> OV_Macro::userblocks() const {
     if (parsing_) return parsing_->userblocks().items();

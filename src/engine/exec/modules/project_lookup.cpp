@@ -5,7 +5,7 @@
 #include "engine/core/modules/project.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
-#include "engine/parser/registry.h"
+#include "engine/values/expr/parse/registry.h"
 #include "engine/types/object_types.h"
 
 OV_* OV_Project::findglobal(std::wstring_view name) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/exec/stmts/flow.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/runtime/coercions.h"
 

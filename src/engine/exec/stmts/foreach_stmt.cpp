@@ -3,7 +3,7 @@
 #include "engine/exec/stmts/for_stmt.h"
 #include "engine/links/enumerator_link.h"
 #include "engine/links/net_link.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/runtime/array_desc.h"
 #include "engine/values/runtime/value_bridge.h"

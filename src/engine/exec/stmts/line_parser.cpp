@@ -5,7 +5,7 @@
 #include "engine/exec/stmts/control_instr.h"
 #include "engine/exec/stmts/wrappers.h"
 #include "engine/parser/parser.h"
-#include "engine/parser/registry.h"
+#include "engine/values/expr/parse/registry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/containers.h"
 #include "engine/types/proc/stmt.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 
 class OV_Expr;
 

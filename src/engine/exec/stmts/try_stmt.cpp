@@ -6,7 +6,7 @@
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/proc/trap_record.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/assignment.h"
 #include "engine/values/factories.h"
 #include "engine/values/stack_helpers.h"

@@ -1,7 +1,6 @@
 #include "engine/types/proc/user_block.h"
 
 #include "engine/core/dump_writer.h"
-#include "engine/exec/fast/program.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/proc/trap_record.h"
 #include "engine/core/exec_context.h"
@@ -176,13 +175,9 @@ int OV_NonameSubUserBlock::indexofline(int line) const {
 
 OV_UserBlock::~OV_UserBlock() = default;
 
+// translatebody and the deleter of fast code are defined with the translation
+// (engine/exec/fast/translate/user_block_code.cpp).
 std::uint32_t OV_UserBlock::registeroffset() const { return framesize() + body_.trapdepth * sizeof(TrapRecord); }
-
-void OV_UserBlock::translatebody() {
-    translation_ = fast::Translate(*this);
-    if (breakpoints_ == 0) fastcode_ = translation_.get();
-    callsize_ = sizeof(OV_UserBlockHelp) + registeroffset() + (translation_ ? translation_->registerBytes : 0);
-}
 
 void OV_UserBlock::setbreakpoint(StmtIndex index, OV_Stmt& breakpoint) {
     body_.statements.set(index, &breakpoint);

@@ -13,7 +13,7 @@
 #include "engine/core/modules/project_scope.h"
 #include "engine/links/net_link.h"
 #include "engine/parser/parser.h"
-#include "engine/parser/registry.h"
+#include "engine/values/expr/parse/registry.h"
 #include "engine/values/eval/direct_operand.h"
 #include "engine/values/factories.h"
 #include "engine/values/operator_table.h"

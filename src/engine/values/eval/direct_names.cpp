@@ -8,7 +8,7 @@
 #include "engine/links/net_link.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/values/eval/direct_operand.h"
 #include "engine/values/expr/parse/references.h"
 #include "engine/values/stack_helpers.h"

@@ -10,7 +10,7 @@
 #include "engine/links/net_link.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/user_block.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/values/expr/member_helps.h"
 #include "engine/values/factories.h"
 #include "engine/values/stack_helpers.h"

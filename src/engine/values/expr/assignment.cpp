@@ -1,6 +1,6 @@
 #include "engine/values/expr/assignment.h"
 
-#include "engine/exec/fast/replay.h"
+#include "engine/links/replay_link.h"
 #include "engine/parser/keywords.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"

@@ -1,7 +1,7 @@
 #include "engine/values/expr/qualified.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/fast/replay.h"
+#include "engine/links/replay_link.h"
 #include "engine/core/modules/macroobject.h"
 #include "engine/links/com_link.h"
 #include "engine/links/instance_link.h"

@@ -10,7 +10,7 @@
 #include "engine/parser/keywords.h"
 #include "engine/parser/parser.h"
 #include "engine/types/record_elem.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/types/vars/var.h"
 #include "engine/values/expr/member_helps.h"
 #include "engine/values/expr/qualified.h"

@@ -5,7 +5,7 @@
 #include "engine/exec/fast/translate/expressions.h"
 #include "engine/core/modules/macroobject.h"
 #include "engine/types/record_elem.h"
-#include "engine/types/vars/arg_var.h"
+#include "engine/values/vars/arg_var.h"
 #include "engine/values/bstr_append.h"
 #include "engine/values/expr/argument_nodes.h"
 #include "engine/values/expr/calls.h"

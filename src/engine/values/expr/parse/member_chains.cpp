@@ -6,7 +6,7 @@
 #include "engine/core/modules/macro.h"
 #include "engine/parser/block.h"
 #include "engine/types/record_elem.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/types/vars/var.h"
 #include "engine/values/expr/calls.h"
 #include "engine/values/expr/members.h"

@@ -1,4 +1,4 @@
-#include "engine/types/vars/arg_var.h"
+#include "engine/values/vars/arg_var.h"
 
 #include "engine/core/errors.h"
 #include "engine/types/vars/const_var.h"

@@ -1,4 +1,4 @@
-#include "engine/parser/registry.h"
+#include "engine/values/expr/parse/registry.h"
 
 #include "engine/links/builtin_link.h"
 #include "engine/parser/module_lines.h"

@@ -3,8 +3,8 @@
 #include "engine/core/modules/project.h"
 #include "engine/links/com_link.h"
 #include "engine/parser/char_class.h"
-#include "engine/types/type.h"
-#include "engine/types/vars/arg_var.h"
+#include "engine/core/type.h"
+#include "engine/values/vars/arg_var.h"
 #include "engine/types/vars/const_var.h"
 #include "engine/values/expr/parse/references.h"
 

@@ -5,7 +5,7 @@
 #include "engine/exec/stmts/wrappers.h"
 #include "engine/links/instance_link.h"
 #include "engine/types/proc/user_block.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // are named <variable>_<event>.
 #pragma once
 
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 
 class OV_Handlers;
 

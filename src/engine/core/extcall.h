@@ -2,7 +2,14 @@
 // dump can show it. The records of a code unit form a chain, innermost first.
 #pragma once
 
-#include "engine/exec/core/code_imp.h"
+#include "engine/core/exec_context.h"
+
+#include <cstdint>
+#include <utility>
+
+class OV_CodeImp;
+class OV_DumpWriter;
+class OV_UserBlockHelp;
 
 class OV_Block;
 enum class Access : int;
@@ -19,8 +26,9 @@ public:
 
 protected:
     explicit OV_Extcall(OV_CodeImp& unit)
-        : unit_(unit), frame_(unit.currentframe()), previous_(std::exchange(unit.extcall, this)) {}
-    ~OV_Extcall() { unit_.extcall = previous_; }
+        : unit_(unit), frame_(OV_Context(unit).currentframe()),
+          previous_(std::exchange(OV_Context(unit).extcall, this)) {}
+    ~OV_Extcall() { OV_Context(unit_).extcall = previous_; }
 
     OV_CodeImp& unit_;
 
@@ -34,7 +42,7 @@ class OV_BlockExtcall final : public OV_Extcall {
 public:
     OV_BlockExtcall(OV_CodeImp& unit, const OV_Block& block, std::uint32_t argumentCount)
         : OV_Extcall(unit), block_(block), argumentcount_(argumentCount),
-          firstargument_(unit.valuestack().count() - argumentCount) {}
+          firstargument_(OV_Context(unit).valuestack().count() - argumentCount) {}
 
     void dump(OV_DumpWriter& section) const override;
 

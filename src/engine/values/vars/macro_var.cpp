@@ -1,7 +1,7 @@
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 
 #include "engine/links/net_link.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/values/kinds/array_value.h"
 #include "engine/values/kinds/boxed_value.h"
 #include "engine/values/kinds/num_value.h"

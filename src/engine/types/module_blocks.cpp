@@ -1,7 +1,7 @@
 #include "engine/parser/module_blocks.h"
 
 #include "engine/parser/keywords.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/types/vars/var.h"
 
 namespace {

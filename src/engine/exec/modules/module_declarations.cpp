@@ -6,8 +6,8 @@
 #include "engine/parser/module_lines.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
-#include "engine/parser/registry.h"
-#include "engine/types/enum_type.h"
+#include "engine/values/expr/parse/registry.h"
+#include "engine/values/enum_type.h"
 #include "engine/types/record_type.h"
 #include "engine/values/expr/assignment.h"
 

@@ -8,6 +8,7 @@
 #include "engine/parser/parsing.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/vars/var.h"
+#include "engine/values/value.h"
 
 #include <string>
 

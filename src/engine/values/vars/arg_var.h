@@ -2,7 +2,7 @@
 // slot that leads to the caller's value, or to a copy behind the slot when the argument cannot be referred to.
 #pragma once
 
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 
 class OV_ArgMacroVar : public OV_MacroVar {
 public:

@@ -3,7 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/links/com_link.h"
 #include "engine/types/proc/user_block.h"
-#include "engine/types/vars/arg_var.h"
+#include "engine/values/vars/arg_var.h"
 #include "engine/types/vars/const_var.h"
 #include "engine/values/runtime/coercions.h"
 

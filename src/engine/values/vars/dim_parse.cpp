@@ -1,9 +1,9 @@
 // Dim, Static and Const: from names, bounds and type clauses to variables.
 #include "engine/core/errors.h"
 #include "engine/links/instance_link.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/types/vars/const_var.h"
-#include "engine/types/vars/object_vars.h"
+#include "engine/values/vars/object_vars.h"
 #include "engine/values/expr/assignment.h"
 
 #include <vector>

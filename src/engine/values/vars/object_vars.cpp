@@ -1,11 +1,11 @@
-#include "engine/types/vars/object_vars.h"
+#include "engine/values/vars/object_vars.h"
 
 #include "base/type_desc.h"
 #include "engine/core/errors.h"
 #include "engine/core/trace.h"
 #include "engine/links/host_link.h"
 #include "engine/links/net_link.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/values/kinds/boxed_value.h"
 #include "engine/values/kinds/object_value.h"
 

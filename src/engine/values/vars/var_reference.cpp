@@ -1,6 +1,6 @@
 // A name that must be a variable. This is also where an undeclared name becomes one.
 #include "engine/core/errors.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 
 #include "engine/core/code_arena.h"
 #include "engine/types/elem.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
+#include "engine/types/constant_cache.h"
 #include "engine/types/type_block.h"
 #include "engine/values/kinds/num_value.h"
 
@@ -26,18 +27,6 @@ private:
     ConstantValue<OV_Int32NumValue> value_;
     AccessLevel access_;
     OV_Macro* module_;
-};
-
-// The constants that an enumeration has handed out, made when first asked for.
-class ConstantCache {
-public:
-    OV_* find(std::wstring_view name) const { return constants_.find(name); }
-    OV_* add(std::wstring_view name, const VARIANT& value, OV_Macro* owner = nullptr);
-    const PtrArray<OV_>& constants() const { return constants_; }
-
-private:
-    CodeArena arena_;
-    PtrArray<OV_> constants_;
 };
 
 class OV_EnumDefType final : public OV_DefType {

@@ -8,7 +8,7 @@
 #include "engine/core/modules/project.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/user_block.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/types/vars/var.h"
 
 namespace {

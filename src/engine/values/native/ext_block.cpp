@@ -1,7 +1,7 @@
 #include "engine/types/native/ext_block.h"
 
 #include "engine/core/dump_writer.h"
-#include "engine/exec/core/extcall.h"
+#include "engine/core/extcall.h"
 #include "engine/links/com_link.h"
 #include "engine/types/native/native_call.h"
 #include "engine/types/vars/const_var.h"
@@ -48,7 +48,7 @@ void AddArgument(OV_CodeImp& unit, NativeCallFrame& frame, const OV_Arg& paramet
         return OV_RaiseError(Error::TypeMismatch);
 
     void* data = OV_NativeArgAddress(OV_NativeArgValue(unit, argument, type, parameter.isbyval()), type);
-    if (unit.failed()) return;
+    if (OV_Context(unit).failed()) return;
     if (word && parameter.isbyval())
         frame.addarg(type.vartype(), data);
     else
@@ -58,7 +58,7 @@ void AddArgument(OV_CodeImp& unit, NativeCallFrame& frame, const OV_Arg& paramet
 // Replaces the ParamArray on top of the stack by references to its elements, and answers how many those are. The array
 // moves to `owner`.
 int SpreadParamArray(OV_CodeImp& unit, Variant& owner) {
-    OV_Value& list = *unit.valuestack().top();
+    OV_Value& list = *OV_Context(unit).valuestack().top();
     if (list.gettypeid().element() != TypeId::Variant || list.dims() != 1) {
         OV_RaiseError(Error::TypeMismatch);
         return 0;
@@ -69,7 +69,7 @@ int SpreadParamArray(OV_CodeImp& unit, Variant& owner) {
         owner.vt = VT_ARRAY | VT_VARIANT;
         owner.parray = array;
     }
-    unit.valuestack().pop();
+    OV_Context(unit).valuestack().pop();
     const SafeArrayAccess<VARIANT> elements(array);
     for (VARIANT& element : elements) OV_PushVariantRef(unit, element);
     return static_cast<int>(elements.size());
@@ -92,7 +92,7 @@ public:
         section.field(L"*stacksize_").appendnumber(block_.stacksize());
         section.field(L"*vtbl").appendpointer(*reinterpret_cast<void**>(&object_));
         section.field(L"*entrypoint").appendpointer(NativeCallFrame::entryof(object_, block_.offset_));
-        const ValueStack& stack = unit_.valuestack();
+        const ValueStack& stack = OV_Context(unit_).valuestack();
         const std::uint32_t above = stack.count() - firstargument_;
         block_.dumpargs(section, {stack.last(above), std::min<std::size_t>(above, block_.argcount())});
     }
@@ -139,19 +139,19 @@ void OV_ExtBlock::text(OV_WStrBuf& out) const {
 }
 
 bool OV_ExtBlock::start(OV_CodeImp& unit) {
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     const std::uint32_t objectIndex = stack.count() - listedargcount() - 1;
     OV_Value& receiver = *stack.at(objectIndex);
     // The call may well clear the variable that holds the object.
     if (const ComPtr<IDispatch> object = receiver.getdisp(); !object) {
-        if (!unit.failed()) OV_RaiseError(Error::ObjectIsNothing);
+        if (!OV_Context(unit).failed()) OV_RaiseError(Error::ObjectIsNothing);
     } else if (receiver.isagile()) {
         callearly(unit, *object, objectIndex);
     } else {
         calllate(unit);
     }
     stack.popto(isput() ? objectIndex - 1 : objectIndex);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 // The assigned value becomes the last argument: of the parameter's type, and never a variable that the callee could
@@ -165,19 +165,19 @@ void OV_ExtBlock::pushassigned(OV_CodeImp& unit, OV_Value& assigned) const {
 }
 
 void OV_ExtBlock::callearly(OV_CodeImp& unit, IDispatch& object, std::uint32_t objectIndex) const {
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     if (isput()) pushassigned(unit, *stack.at(objectIndex - 1));
 
     NativeCallFrame frame(stacksize() / sizeof(void*));
     frame.addaddress(&object);
-    for (int i = 0; i < argcount() && !unit.failed(); ++i)
+    for (int i = 0; i < argcount() && !OV_Context(unit).failed(); ++i)
         AddArgument(unit, frame, signature_.args[i], *stack.at(objectIndex + 1 + i));
-    if (unit.failed()) return;
+    if (OV_Context(unit).failed()) return;
 
     if (!gettype()) return void(invoke(unit, object, frame, objectIndex + 1));
     ReturnValue result(gettype());
     frame.addaddress(result.address());
-    if (!unit.failed() && invoke(unit, object, frame, objectIndex + 1) && hasresult())
+    if (!OV_Context(unit).failed() && invoke(unit, object, frame, objectIndex + 1) && hasresult())
         OV_VariantAssignTo(result.take(), *stack.at(objectIndex - 1));
 }
 
@@ -193,14 +193,14 @@ void OV_ExtBlock::calllate(OV_CodeImp& unit) const {
     constexpr Access kAccesses[] = {Access::Call, Access::Read, Access::Read, Access::Let, Access::Set};
     int count = argcount();
     Variant paramArray;
-    const std::uint32_t depth = unit.valuestack().count();
+    const std::uint32_t depth = OV_Context(unit).valuestack().count();
     const bool spread = listedargcount() > 0 && argisoptional(listedargcount() - 1) == ArgMode::ParamArray;
     if (spread) count += SpreadParamArray(unit, paramArray) - 1;
-    if (!unit.failed())
+    if (!OV_Context(unit).failed())
         OV_DispCallStack(unit, memberid_, count, kAccesses[static_cast<int>(invokekind_)],
                          isput() ? CallLayout::ValueBelowObject : CallLayout::Plain);
     // The references go before the array that they point into.
-    if (spread) unit.valuestack().popto(depth - 1);
+    if (spread) OV_Context(unit).valuestack().popto(depth - 1);
 }
 
 void OV_ExtBlock::getdefault(OV_CodeImp& unit, IDispatch* object, bool inProcess, VARIANT& result) {
@@ -212,13 +212,13 @@ void OV_ExtBlock::getdefault(OV_CodeImp& unit, IDispatch* object, bool inProcess
     NativeCallFrame frame(2);
     frame.addaddress(object);
     frame.addaddress(value.address());
-    if (invoke(unit, *object, frame, unit.valuestack().count())) OV_VariantReplace(result, value.take());
+    if (invoke(unit, *object, frame, OV_Context(unit).valuestack().count())) OV_VariantReplace(result, value.take());
 }
 
 void OV_ExtBlock::letdefault(OV_CodeImp& unit, IDispatch** slot, bool inProcess, const VARIANT& source) {
     Variant value = OV_VariantCopyInd(source);
     OV_VariantDefaultValue(value);
-    if (unit.failed()) return;
+    if (OV_Context(unit).failed()) return;
     const ComPtr<IDispatch> object = *slot;
     if (!object) return OV_RaiseError(Error::ObjectIsNothing);
     if (argcount() != 1) return OV_RaiseError(Error::TypeMismatch);
@@ -226,10 +226,10 @@ void OV_ExtBlock::letdefault(OV_CodeImp& unit, IDispatch** slot, bool inProcess,
     const OV_Arg& parameter = signature_.args.front();
     const VARTYPE vartype = parameter.type.vartype();
     if (vartype != VT_VARIANT && value.vt != vartype) OV_VariantChangeTypeOrRaise(value, vartype);
-    if (unit.failed()) return;
+    if (OV_Context(unit).failed()) return;
     if (!inProcess) {
         OV_LetDefaultValue(unit, slot, OV_PushVariantRef(unit, value));
-        return unit.valuestack().pop();
+        return OV_Context(unit).valuestack().pop();
     }
 
     NativeCallFrame frame(2);
@@ -240,5 +240,5 @@ void OV_ExtBlock::letdefault(OV_CodeImp& unit, IDispatch** slot, bool inProcess,
         frame.addarg(vartype, OV_VariantDataPtr(value));
     else
         frame.addaddress(OV_VariantDataPtr(value));
-    invoke(unit, *object, frame, unit.valuestack().count());
+    invoke(unit, *object, frame, OV_Context(unit).valuestack().count());
 }

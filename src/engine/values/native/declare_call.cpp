@@ -1,8 +1,9 @@
 // Binding and calling a declared DLL procedure.
 
+#include "engine/core/error_state.h"
 #include "engine/core/errors.h"
 #include "engine/core/process_services.h"
-#include "engine/exec/core/extcall.h"
+#include "engine/core/extcall.h"
 #include "engine/types/native/handler_block.h"
 #include "engine/types/native/native_call.h"
 #include "engine/types/record_type.h"
@@ -57,7 +58,7 @@ public:
 
         void* data = ansi_ && HasAnsiForm(type) && type != TypeId::Char ? ansiform(argument, type) : nullptr;
         if (!data) data = OV_NativeArgAddress(OV_NativeArgValue(unit_, argument, type, parameter.isbyval()), type);
-        if (unit_.failed()) return;
+        if (OV_Context(unit_).failed()) return;
         if (word && parameter.isbyval())
             frame_.addarg(type.vartype(), data);
         else
@@ -145,14 +146,14 @@ bool OV_DeclareHandlerBlock::bind() {
 }
 
 bool OV_DeclareHandlerBlock::start(OV_CodeImp& unit) {
-    const std::uint32_t base = unit.valuestack().count() - argcount();
+    const std::uint32_t base = OV_Context(unit).valuestack().count() - argcount();
     if (entry_ || bind()) call(unit);
-    unit.valuestack().popto(base);
-    return !unit.failed();
+    OV_Context(unit).valuestack().popto(base);
+    return !OV_Context(unit).failed();
 }
 
 void OV_DeclareHandlerBlock::call(OV_CodeImp& unit) {
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     std::uint32_t position = stack.count() - argcount();
     const OV_BlockExtcall record(unit, *this, argcount());
     NativeCallFrame frame(argcount() + 1);
@@ -162,10 +163,10 @@ void OV_DeclareHandlerBlock::call(OV_CodeImp& unit) {
     DeclareArguments arguments(unit, frame, ansi_);
     for (const OV_Arg& parameter : signature_.args) {
         arguments.add(parameter, *stack.at(position++));
-        if (unit.failed()) return;
+        if (OV_Context(unit).failed()) return;
     }
 
     const NativeResult registers = frame.callentry(reinterpret_cast<const void*>(entry_));
-    unit.errorstate().lastdllerror = registers.lasterror;
+    OV_Context(unit).errorstate().lastdllerror = registers.lasterror;
     result.store(registers);
 }

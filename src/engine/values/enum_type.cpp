@@ -1,4 +1,4 @@
-#include "engine/types/enum_type.h"
+#include "engine/values/enum_type.h"
 
 #include "engine/core/errors.h"
 #include "engine/core/exec_context.h"
