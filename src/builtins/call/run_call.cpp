@@ -6,7 +6,7 @@
 #include "engine/core/services.h"
 #include "engine/core/extcall.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/core/help.h"
+#include "engine/core/help.h"
 #include "engine/links/builtin_link.h"
 #include "engine/values/factories.h"
 

@@ -23,6 +23,7 @@ class CodeArena;
 class EvalScope;
 class OV_Extcall;
 class OV_CodeImp;
+class OV_Macro;
 class OV_Macroobject;
 class OV_Parse;
 class OV_TraceScope;
@@ -95,6 +96,8 @@ public:
         macroobject_ = instance;
     }
     void popmacroobject() { macroobject_ = outermacroobjects_.pop(); }
+    // The instance whose members a procedure of the module runs on: the current one for a class, else the default.
+    OV_Macroobject* instancefor(const OV_Macro& module) const;
 
     // Writes a diagnostic dump. `fault` is null for a dump on request; the arguments are one text, separated by commas.
     virtual void dumpall(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments) = 0;

@@ -1,6 +1,6 @@
 // Fire control: the host calls a procedure by name, and asks afterwards how that went. When it is debugging, the call
 // may still be paused by the time Call returns.
-#include "engine/exec/core/help.h"
+#include "engine/core/help.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/values/eval/direct_eval.h"
 #include "engine/values/runtime/value_bridge.h"

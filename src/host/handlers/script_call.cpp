@@ -4,7 +4,7 @@
 #include "engine/core/stack_guard.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/trace.h"
-#include "engine/exec/core/help.h"
+#include "engine/core/help.h"
 #include "engine/core/modules/macroobject.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/user_block.h"

@@ -1,6 +1,7 @@
 // The moves that running statements share.
 #pragma once
 
+#include "engine/exec/core/code_imp.h"
 #include "engine/types/proc/stmt.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/values/expr/expr.h"

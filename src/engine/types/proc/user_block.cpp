@@ -1,6 +1,7 @@
 #include "engine/types/proc/user_block.h"
 
 #include "engine/core/dump_writer.h"
+#include "engine/core/host_bridge.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/proc/trap_record.h"
 #include "engine/core/exec_context.h"
@@ -141,7 +142,7 @@ void OV_UserBlock::locationtext(OV_WStrBuf& out, StmtIndex index, bool withProje
     constexpr int kLineNumberWidth = 3;
     const OV_WStr moduleName = module_.qualifiedname();
     out.appendchar(L'[').appendterm(moduleName, L'|');
-    if (withProject) out.appendterm(module_.codeimp().getmacrocaption(moduleName), L'|');
+    if (withProject) out.appendterm(OV_HostBridge(module_.codeimp()).getmacrocaption(moduleName), L'|');
     if (module_.isclasslike()) out.appendterm(module_.macroobjectname(), L'.');
     out.appendterm(getname(), L'#').appendnumber(lineofindex(index), 10, kLineNumberWidth).append(L"] ");
     OV_UnparseOptional(out, statementat(index));

@@ -7,7 +7,7 @@
 #include "engine/types/proc/call_frame.h"
 
 void OV_Var::pushvaluein(const VarContext& context) {
-    if (OV_Value* value = getvaluein(context)) context.unit.valuestack().push(value);
+    if (OV_Value* value = getvaluein(context)) OV_Context(context.unit).valuestack().push(value);
 }
 
 bool OV_Var::evalbool(OV_CodeImp& unit) {

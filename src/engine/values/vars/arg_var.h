@@ -41,7 +41,7 @@ struct ByrefSlot {
     bool islocal() { return reinterpret_cast<std::byte*>(value) == local(); }
 
     void push(OV_CodeImp& unit) const {
-        if (pushable) return unit.valuestack().push(value);
+        if (pushable) return OV_Context(unit).valuestack().push(value);
         value->makeref(unit);
     }
 };

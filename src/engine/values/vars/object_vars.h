@@ -16,7 +16,7 @@ public:
 
     OV_Value* getvalue(OV_CodeImp& unit, bool noCreate = false) override;
     OV_Value* getvaluein(const VarContext& context, bool noCreate = false) override;
-    void pushvalue(OV_CodeImp& unit) override { unit.valuestack().push(getvalue(unit)); }
+    void pushvalue(OV_CodeImp& unit) override { OV_Context(unit).valuestack().push(getvalue(unit)); }
     bool autonewcheck() const override;
     void decltext(OV_WStrBuf& out) const override;
 

@@ -1,4 +1,5 @@
 // The three ways to name a type: a type character, an As clause, and saying nothing; and the "()" that makes it an array.
+#include "engine/core/type_registry.h"
 #include "engine/core/errors.h"
 #include "engine/core/modules/project.h"
 #include "engine/links/com_link.h"
@@ -128,7 +129,7 @@ OV_Type* OV_Parse::parsenamedtype(OV_Macro* scope, TypeClause mode, OV_** extens
         }
         if (lenient && language() == Language::Com) skipQualifier();
     }
-    return unit().findtype(scope ? &scope->macrosite() : nullptr, tokentext());
+    return OV_Types(unit()).findtype(scope ? &scope->macrosite() : nullptr, tokentext());
 }
 
 TypeId OV_Parse::parsetypename(OV_Macro* scope, wchar_t letter, TypeClause mode, OV_** extension,

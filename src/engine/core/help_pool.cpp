@@ -1,4 +1,4 @@
-#include "engine/exec/core/help_pool.h"
+#include "engine/core/help_pool.h"
 
 #include "engine/core/memory.h"
 
