@@ -102,20 +102,21 @@ bool OV_ForJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
 }
 
 bool OV_ForJumpStmt::evaluaterange(OV_CodeImp& unit, ExecFrame& frame) const {
-    for (RangeStage stage = StageOf<RangeStage>(frame); stage != RangeStage::Evaluated;
-         stage = StageOf<RangeStage>(frame)) {
+    // Without a Step the range is complete where the step's stages would begin.
+    const RangeStage evaluated = range_.step ? RangeStage::Evaluated : RangeStage::EvaluatingStep;
+    for (RangeStage stage = StageOf<RangeStage>(frame); stage != evaluated; stage = StageOf<RangeStage>(frame)) {
         SetStage(frame, after(stage));
         if (!runstage(unit, stage)) return false;
     }
     return true;
 }
 
-OV_ForJumpStmt::RangeStage OV_ForJumpStmt::after(RangeStage stage) const {
+OV_ForJumpStmt::RangeStage OV_ForJumpStmt::after(RangeStage stage) {
     switch (stage) {
     case RangeStage::EvaluatingStart: return RangeStage::StoringStart;
     case RangeStage::StoringStart: return RangeStage::EvaluatingEnd;
     case RangeStage::EvaluatingEnd: return RangeStage::StoringEnd;
-    case RangeStage::StoringEnd: return range_.step ? RangeStage::EvaluatingStep : RangeStage::Evaluated;
+    case RangeStage::StoringEnd: return RangeStage::EvaluatingStep;
     case RangeStage::EvaluatingStep: return RangeStage::StoringStep;
     case RangeStage::StoringStep:
     case RangeStage::Evaluated: break;
