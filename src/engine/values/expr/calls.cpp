@@ -183,7 +183,7 @@ bool OV_NFunctionFactorOp::runarguments(OV_CodeImp& unit, ExecFrame& frame) {
 }
 
 bool OV_NFunctionFactorOp::argdone(OV_CodeImp& unit, ExecFrame& frame) {
-    const int index = frame.stage - 1;
+    const int index = OV_DoneIndex(frame);
     const OV_Block& block = *callee();
     const bool byValue = block.argpassing(index) == Passing::ByVal;
     if (block.argisoptional(index) == ArgMode::Optional) {
