@@ -340,6 +340,10 @@ LRESULT FrameWindowProc(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
         return DefWindowProcW(window, message, wParam, lParam);
     }
     case WM_WINDOWPOSCHANGED: RunDeferredUpdates(frame); return 0;
+    case WM_TIMER:
+        if (wParam != deferred::IdleWatchTimer) break;
+        WatchIdleMessage(frame);
+        return 0;
     case WM_NCACTIVATE:
         if (frame.layout.layoutPending) MarkDeferredUpdate(frame, deferred::Layout);
         if (frame.state.tooltipsPending) CreateTooltips(frame);

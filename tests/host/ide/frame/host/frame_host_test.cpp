@@ -504,4 +504,36 @@ TEST_F(FrameHostTest, AMarkInAUsedClassModuleBelowItsHiddenHeaderStopsTheRun) {
     EXPECT_TRUE(boxes_.texts().empty());
 }
 
+// A host's thread may end a box by a message it sends; the box can then take the frame's idle message with it.
+// The frame still shows what the next edit changes: the caption and the command states.
+class FrameAfterSentBoxTest : public FrameHostTest, public testing::WithParamInterface<BoxAnswerer::Press> {};
+
+TEST_P(FrameAfterSentBoxTest, AnEditStillShowsInTheCaptionAndTheCommandStates) {
+    constexpr int kEditorHelp = 387;
+    constexpr int kUndo = 321;
+    constexpr UINT kIsEnabled = 1025; // the toolbar's question
+    Send(FRM_SETFEATURES, OVB_FEATURE_EDITBUTTONS, OVB_FEATURE_EDITBUTTONS);
+    Send(FRM_SETHELPFILE, 0, reinterpret_cast<LPARAM>(L"Z:\\no such folder\\missing.chm"));
+    FocusEditor();
+    HWND toolbar = GetDlgItem(frame_, 100);
+    ASSERT_EQ(SendMessageW(toolbar, kIsEnabled, kUndo, 0), 0);
+    ASSERT_EQ(Title(), L"Macro1 (macro) - Orvalex Basic [design]");
+
+    boxes_.press = GetParam();
+    Send(FRM_RUNCOMMAND, 0, kEditorHelp);
+    ASSERT_EQ(boxes_.texts(), std::vector<std::wstring>{L"Help file 'missing.chm' not found."});
+    Pump();
+
+    FocusEditor();
+    PressKey('X');
+    EXPECT_TRUE(PumpUntil([&] { return Title() == L"Macro1 * (macro) - Orvalex Basic [design]"; })) << Title();
+    EXPECT_TRUE(PumpUntil([&] { return SendMessageW(toolbar, kIsEnabled, kUndo, 0) != 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Press, FrameAfterSentBoxTest,
+                         testing::Values(BoxAnswerer::Press::SentCommand, BoxAnswerer::Press::SentClose),
+                         [](const testing::TestParamInfo<BoxAnswerer::Press>& info) {
+                             return info.param == BoxAnswerer::Press::SentCommand ? "SentCommand" : "SentClose";
+                         });
+
 } // namespace
