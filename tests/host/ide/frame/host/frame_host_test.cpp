@@ -447,6 +447,34 @@ TEST_F(FrameHostTest, ARunTimeErrorInAUsedModuleThatIsNotOpenOpensItAndMarksTheL
     EXPECT_TRUE(PumpUntil([&] { return Title().ends_with(L"[design]"); })) << Title();
 }
 
+// When the module of a run-time error cannot be opened any more, the error is shown in a box, with the engine's
+// description, which holds the error's number, after the module, line and statement.
+TEST_F(FrameHostTest, AnErrorInAModuleThatIsGoneIsShownInABoxWithItsNumberOnce) {
+    Send(FRM_SETFEATURES, kFileCommandsAndTabs, kFileCommandsAndTabs);
+    const ScratchFolder folder;
+    const std::wstring main = folder.path() + L"\\main.bas";
+    const std::wstring tools = folder.path() + L"\\tools.bas";
+    WriteBytes(main, "'#Uses \"tools.bas\"\r\nSub Main\r\n\tBreak\r\nEnd Sub\r\n");
+    std::string toolsPath(tools.begin(), tools.end());
+    WriteBytes(tools,
+               "Sub Break\r\n\tKill \"" + toolsPath + "\"\r\n\tErr.Raise 1001, , \"Broken here\"\r\nEnd Sub\r\n");
+    ASSERT_EQ(SendText(FRM_SAVEOPEN, 1, main), 0);
+    Pump();
+
+    FocusEditor();
+    PressKey(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return !boxes_.texts().empty(); })) << Title();
+    Pump();
+    EXPECT_EQ(Send(FRM_GETSHEETCOUNT), 1);
+    // The statement between is the engine's error line, as the engine writes it.
+    const std::wstring shown = boxes_.texts().back();
+    EXPECT_EQ(shown.rfind(tools + L"#3: ", 0), 0u) << shown;
+    EXPECT_TRUE(shown.ends_with(L"\n(1001) Broken here")) << shown;
+    EXPECT_EQ(shown.find(L"(1001)"), shown.rfind(L"(1001)")) << shown;
+    Send(FRM_RUNCOMMAND, 0, kEnd);
+    EXPECT_TRUE(PumpUntil([&] { return Title().ends_with(L"[design]"); })) << Title();
+}
+
 // A mark set with F9 before the first run in a class module that the started module uses stops the run on that line
 // of the code below the class's hidden header; F9 again clears it, and the next F5 runs to the end.
 TEST_F(FrameHostTest, AMarkInAUsedClassModuleBelowItsHiddenHeaderStopsTheRun) {
