@@ -182,6 +182,19 @@ protected:
         return {};
     }
 
+    // Opens main.bas, whose Main calls Break of the tools.bas it uses; Break runs `step`, then raises error 1001 on
+    // its third line. Returns tools.bas's full name.
+    std::wstring OpenMainUsingTools(const ScratchFolder& folder, const std::string& step) const {
+        Send(FRM_SETFEATURES, kFileCommandsAndTabs, kFileCommandsAndTabs);
+        const std::wstring main = folder.path() + L"\\main.bas";
+        const std::wstring tools = folder.path() + L"\\tools.bas";
+        WriteBytes(main, "'#Uses \"tools.bas\"\r\nSub Main\r\n\tBreak\r\nEnd Sub\r\n");
+        WriteBytes(tools, "Sub Break\r\n" + step + "\r\n\tErr.Raise 1001, , \"Broken here\"\r\nEnd Sub\r\n");
+        EXPECT_EQ(SendText(FRM_SAVEOPEN, 1, main), 0);
+        Pump();
+        return tools;
+    }
+
     BoxAnswerer boxes_; // lives until the frame is gone: no box may wait for a person
     HWND frame_ = nullptr;
     TestDispatch* sink_ = nullptr;
@@ -419,14 +432,8 @@ TEST_F(FrameHostTest, HelpForATypeOfAReferencedLibraryGoesToTheHostAsTheLibrarys
 }
 
 TEST_F(FrameHostTest, ARunTimeErrorInAUsedModuleThatIsNotOpenOpensItAndMarksTheLine) {
-    Send(FRM_SETFEATURES, kFileCommandsAndTabs, kFileCommandsAndTabs);
     const ScratchFolder folder;
-    const std::wstring main = folder.path() + L"\\main.bas";
-    const std::wstring tools = folder.path() + L"\\tools.bas";
-    WriteBytes(main, "'#Uses \"tools.bas\"\r\nSub Main\r\n\tBreak\r\nEnd Sub\r\n");
-    WriteBytes(tools, "Sub Break\r\n\tDim x\r\n\tErr.Raise 1001, , \"Broken here\"\r\nEnd Sub\r\n");
-    ASSERT_EQ(SendText(FRM_SAVEOPEN, 1, main), 0);
-    Pump();
+    const std::wstring tools = OpenMainUsingTools(folder, "\tDim x");
     ASSERT_EQ(Send(FRM_GETSHEETCOUNT), 1);
 
     BoxAnswerer& answerer = boxes_;
@@ -450,16 +457,10 @@ TEST_F(FrameHostTest, ARunTimeErrorInAUsedModuleThatIsNotOpenOpensItAndMarksTheL
 // When the module of a run-time error cannot be opened any more, the error is shown in a box, with the engine's
 // description, which holds the error's number, after the module, line and statement.
 TEST_F(FrameHostTest, AnErrorInAModuleThatIsGoneIsShownInABoxWithItsNumberOnce) {
-    Send(FRM_SETFEATURES, kFileCommandsAndTabs, kFileCommandsAndTabs);
     const ScratchFolder folder;
-    const std::wstring main = folder.path() + L"\\main.bas";
-    const std::wstring tools = folder.path() + L"\\tools.bas";
-    WriteBytes(main, "'#Uses \"tools.bas\"\r\nSub Main\r\n\tBreak\r\nEnd Sub\r\n");
-    std::string toolsPath(tools.begin(), tools.end());
-    WriteBytes(tools,
-               "Sub Break\r\n\tKill \"" + toolsPath + "\"\r\n\tErr.Raise 1001, , \"Broken here\"\r\nEnd Sub\r\n");
-    ASSERT_EQ(SendText(FRM_SAVEOPEN, 1, main), 0);
-    Pump();
+    const std::wstring toolsPath = folder.path() + L"\\tools.bas";
+    const std::wstring tools =
+        OpenMainUsingTools(folder, "\tKill \"" + std::string(toolsPath.begin(), toolsPath.end()) + "\"");
 
     FocusEditor();
     PressKey(VK_F5);
