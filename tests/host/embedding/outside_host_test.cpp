@@ -11,6 +11,7 @@
 #include <oleauto.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -89,6 +90,8 @@ public:
     std::wstring printed;
     std::vector<int> notifications;
     std::atomic<int> pumps{0};
+    // What the host's own window does when its messages are pumped, such as a Stop button that was pressed.
+    std::function<void()> onPump;
 
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                                      UINT*) override {
@@ -107,6 +110,7 @@ public:
         }
         case 4: {
             ++pumps;
+            if (onPump) onPump();
             MSG message;
             while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
                 TranslateMessage(&message);
@@ -271,6 +275,10 @@ TEST_F(OutsideHostTest, RunsCallsReportsAndLetsGoOfEverything) {
     EXPECT_TRUE(CU_IsStopped(unit));
     EXPECT_EQ(CU_ErrorNumber(unit), 10061);
     EXPECT_EQ(Take(CU_ErrorDescW(unit)), L"(10061) Divide by zero.");
+    // A host in C reads the same text as ANSI bytes.
+    BSTR ansi = CU_ErrorDescA(unit);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(ansi), SysStringByteLen(ansi)), "(10061) Divide by zero.");
+    SysFreeString(ansi);
     EXPECT_EQ(CU_ErrorLineNum(unit), 4);
     EXPECT_NE(Take(CU_ErrorLineW(unit)).find(L"/ z"), std::wstring::npos);
     EXPECT_NE(std::find(callback.notifications.begin(), callback.notifications.end(), 0), callback.notifications.end())
@@ -322,6 +330,35 @@ TEST_F(OutsideHostTest, AnotherThreadEndsARunningMacroThroughTheDebuggerQueue) {
     EXPECT_TRUE(CU_IsIdle(unit));
     EXPECT_EQ(CU_ErrorNumber(unit), 0);
     CU_Special(unit, OVB_SPECIAL_SET_DEBUGGER_ATTACHED, 0);
+    close(unit);
+    expectAllGone();
+}
+
+// The host's Stop button, pressed while the macro runs: handled in the host's own message loop, on the unit's thread.
+TEST_F(OutsideHostTest, TheHostsStopButtonPausesAndEndsARunningMacro) {
+    callback.modules[L"spin.bas"] =
+        L"Sub Main\r\n    Dim n As Long\r\n    Do\r\n        n = n + 1\r\n    Loop\r\nEnd Sub\r\n";
+    _CodeUnit* unit = open();
+    ASSERT_TRUE(unit);
+    int stops = 0;
+    callback.onPump = [&] {
+        // A step is executing: the command waits for its end, so the unit is not stopped yet.
+        if (stops++ == 0) EXPECT_FALSE(CU_Stop(unit));
+    };
+    const DWORD started = GetTickCount();
+    CU_RunFileW(unit, L"spin.bas");
+    EXPECT_LT(GetTickCount() - started, 10000u);
+    EXPECT_TRUE(CU_IsStopped(unit)) << "Paused where it was.";
+    EXPECT_EQ(CU_ErrorNumber(unit), 0);
+    EXPECT_GE(CU_LineNum(unit), 3);
+    EXPECT_LE(CU_LineNum(unit), 5);
+
+    callback.onPump = [&] { CU_HaltAll(unit); };
+    EXPECT_TRUE(CU_Continue(unit));
+    CU_Run(unit, 0);
+    EXPECT_TRUE(CU_IsIdle(unit));
+    EXPECT_EQ(CU_ErrorNumber(unit), 0);
+    callback.onPump = nullptr;
     close(unit);
     expectAllGone();
 }
