@@ -135,7 +135,7 @@ bool OV_Macroobject::allocatevars() {
         return false;
     }
     const CurrentInstance context(*this);
-    layout.prepare(context, storage());
+    layout.prepare(context, storage(), true);
     layout.build(context);
     varsAllocated_ = true;
     return true;
