@@ -9,6 +9,9 @@ packages=(
 
 say() { echo "== $*" >&2; }
 
+# A script that stops at a failed command says which, so that no run ends without a word.
+trap 'say "Stopped: \"$BASH_COMMAND\" ended with status $? (${BASH_SOURCE[0]##*/}, line $LINENO)"' ERR
+
 # quietly COMMAND...: shows the command's output only when it fails.
 quietly() {
     local output

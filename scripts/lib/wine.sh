@@ -79,7 +79,11 @@ enter_wine() {
     if $first; then
         [[ -f $WINEPREFIX/system.reg ]] || say "Preparing the Wine prefix"
         detached "$wineserver" -p
-        detached "$wine" wineboot
+        # A machine under load sometimes lets the first start of the prefix time out.
+        detached "$wine" wineboot || {
+            say "Starting the Wine prefix failed; trying once more"
+            detached "$wine" wineboot
+        }
     fi
     flock -u 7
 }
