@@ -164,7 +164,7 @@ bool OV_RunBuiltinCall(OV_CodeImp& unit, ExecFrame& frame, OV_Block& block, cons
     for (;;) {
         if (frame.stage > 0) {
             if (unit.failed()) return false;
-            routine.coerce(unit, frame.stage - 1);
+            routine.coerce(unit, OV_DoneIndex(frame));
         }
         if (frame.stage == count) break;
         if (!arguments[frame.stage++]->start(unit)) return false;

@@ -50,8 +50,8 @@ public:
     }
 
     bool execute(OV_CodeImp&, ExecFrame& frame) override {
-        if (frame.stage == ExecFrame::kFresh) {
-            frame.stage = kCalling;
+        if (StageOf<Stage>(frame) == Stage::Fresh) {
+            SetStage(frame, Stage::Calling);
             return false;
         }
         frame.stage = ExecFrame::kFinished;
@@ -62,7 +62,9 @@ public:
     void text(OV_WStrBuf& out) const override { out.append(L"FireHelp"); }
 
 private:
-    static constexpr std::int32_t kCalling = 1;
+    // The first execution leaves the help waiting below the procedure's frame; the next, once the procedure has
+    // returned, finishes it.
+    enum class Stage : std::int32_t { Fresh = ExecFrame::kFresh, Calling = 1 };
 
     void succeed() {
         outcome_->succeeded = true;

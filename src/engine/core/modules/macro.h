@@ -189,6 +189,13 @@ public:
     void setimp(OV_MacroImp* imp) { imp_ = imp; }
     void endcompile();
 
+    // The block of an instance that has ended, kept for the next one of the same size: null when there is none.
+    void* takeinstanceblock(std::size_t size) {
+        return size == spareBlockSize_ ? std::exchange(spareBlock_, nullptr) : nullptr;
+    }
+    // Keeps such a block, instead of one that it held before.
+    void keepinstanceblock(void* block, std::size_t size);
+
 private:
     enum class Life : std::uint8_t { Alive, Ending, Ended };
 
@@ -230,6 +237,8 @@ private:
     PtrArray<OV_Macroobject> usedInstances_;
     NameCache usedNames_{NameCache::Misses::Keep};
     std::vector<std::unique_ptr<OV_BreakStmt>> breakpoints_;
+    void* spareBlock_ = nullptr;
+    std::size_t spareBlockSize_ = 0;
 
     std::uint32_t refcount_ = 1;
     std::uint32_t instanceRefcount_ = 0;

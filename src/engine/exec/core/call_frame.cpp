@@ -9,8 +9,7 @@
 namespace {
 
 // The stages of a call frame.
-constexpr std::int32_t kQueued = 1;
-constexpr std::int32_t kRunning = 2;
+enum class CallStage : std::int32_t { Fresh = ExecFrame::kFresh, Queued = 1, Running = 2 };
 
 // Lies below each call frame on the exec stack, and outlives it: the run may end only when the frame is gone.
 class OV_EndUserBlock final : public OV_ {
@@ -54,7 +53,7 @@ OV_UserBlockHelp* OV_UserBlock::makehelp(OV_CodeImp& unit, OV_Macroobject* insta
     if (hasStorage && instance) call->buildstorage();
 
     if (++unit.stackdepth > OV_UserBlockHelp::kDeepestCall) OV_RaiseError(Error::Overflow);
-    unit.pendingstack().push({call, kind > FrameKind::Call ? kQueued : kRunning});
+    unit.pendingstack().push({call, StageNumber(kind > FrameKind::Call ? CallStage::Queued : CallStage::Running)});
     unit.pendingstack().push({&endOfCall, ExecFrame::kFinished});
     return call;
 }
@@ -88,8 +87,8 @@ void OV_UserBlockHelp::buildstorage() {
 }
 
 bool OV_UserBlockHelp::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    if (frame.stage == kQueued) [[unlikely]] {
-        frame.stage = kRunning;
+    if (StageOf<CallStage>(frame) == CallStage::Queued) [[unlikely]] {
+        SetStage(frame, CallStage::Running);
         if (!begin()) return false;
     }
     if (awaited_ && !fast::Machine::resume(unit, *this)) return false;
@@ -162,7 +161,7 @@ void OV_UserBlockHelp::leave(OV_CodeImp& unit, const ExecFrame& frame) {
 
 ExecFrame OV_UserBlockHelp::endmark() { return {&endOfCall, ExecFrame::kFinished}; }
 
-ExecFrame OV_UserBlockHelp::running() { return {this, kRunning}; }
+ExecFrame OV_UserBlockHelp::running() { return {this, StageNumber(CallStage::Running)}; }
 
 void OV_UserBlockHelp::abandoncall() { fast::Machine::abandon(*this); }
 

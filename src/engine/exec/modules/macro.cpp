@@ -80,6 +80,7 @@ void OV_Macro::leaveProject() {
 
 OV_Macro::~OV_Macro() {
     delete std::exchange(defaultInstance_, nullptr);
+    keepinstanceblock(nullptr, 0);
     detachTypeInfo();
     if (parsing_) parsing_->release();
     parsing_.reset();
@@ -89,6 +90,12 @@ OV_Macro::~OV_Macro() {
         type_->forgetmacro();
         type_->release();
     }
+}
+
+void OV_Macro::keepinstanceblock(void* block, std::size_t size) {
+    if (spareBlock_) ::operator delete(spareBlock_, spareBlockSize_);
+    spareBlock_ = block;
+    spareBlockSize_ = size;
 }
 
 // A type can outlive its module, but its type information cannot.

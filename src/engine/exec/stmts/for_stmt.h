@@ -74,6 +74,8 @@ private:
     bool evaluaterange(OV_CodeImp& unit, ExecFrame& frame) const;
     // Runs one stage; false as above.
     bool runstage(OV_CodeImp& unit, RangeStage stage) const;
+    // The stage that follows.
+    static RangeStage after(RangeStage stage);
 
     ForRange range_;
     OV_MacroVar& endVar_;

@@ -9,6 +9,7 @@
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/types/vars/const_var.h"
+#include "engine/values/expr/special_forms.h"
 #include "engine/values/factories.h"
 #include "engine/values/stack_helpers.h"
 #include "ovb/automation.h"
@@ -155,6 +156,9 @@ bool OV_BuiltinNFunctionFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
 
 bool OV_OtherNFunctionFactorOp::start(OV_CodeImp& unit) { return fast::Replayed(unit, *this) || OV_::start(unit); }
 
+// Fast code makes a new object like a call's result, and it too is not made again.
+bool OV_MacroNewFactorOp::start(OV_CodeImp& unit) { return fast::Replayed(unit, *this) || OV_::start(unit); }
+
 bool OV_NFunctionFactorOp::updatesproperty() const { return IsCompound(getaccess()) && !callee()->hasresult(); }
 
 bool OV_NFunctionFactorOp::prepare(OV_CodeImp& unit) {
@@ -183,7 +187,7 @@ bool OV_NFunctionFactorOp::runarguments(OV_CodeImp& unit, ExecFrame& frame) {
 }
 
 bool OV_NFunctionFactorOp::argdone(OV_CodeImp& unit, ExecFrame& frame) {
-    const int index = frame.stage - 1;
+    const int index = OV_DoneIndex(frame);
     const OV_Block& block = *callee();
     const bool byValue = block.argpassing(index) == Passing::ByVal;
     if (block.argisoptional(index) == ArgMode::Optional) {

@@ -62,9 +62,12 @@ DeclaredType Declaration::parseType(std::span<const DeclaredName> names) {
     DeclaredType declared{last.suffixType};
     if (!declared.type) {
         const bool mayBeNew = names.size() == 1 && last.bounds.rank == 0 && (!withEvents_ || parser_.isnet());
-        declared.asNew = mayBeNew && parser_.at(Token::As) && parser_.lookingatasornew();
+        const bool asClause = mayBeNew && parser_.at(Token::As);
         const wchar_t letter = last.name->getname().front();
         declared.type = parser_.parsedecltype(letter, mayBeNew ? TypeClause::AllowNew : TypeClause::Plain);
+        // An As clause without a type and without a report took "New", also when the line ends behind it: the class
+        // name must follow.
+        declared.asNew = asClause && !declared.type && !parser_.lineisbad();
     }
     if (declared.asNew) {
         declared.type = parser_.parsedecltype(0, TypeClause::Bare);

@@ -165,6 +165,8 @@ Handler InstanceOp();
 Handler InstanceStorageOp();
 // For objects that are the same exactly when their pointers are.
 TestHandlers IsSameObjectOp();
+// A new instance of the class module `data`, as a VARIANT that owns it.
+Handler NewObjectOp();
 // Sets the value object at the Place `data` to the object `left`.
 Handler SetObjectOp();
 // Stores the object `left`, which is of the right type, at the Place `data`.
