@@ -70,3 +70,22 @@ check_layers() {
     [[ -z $found ]] || echo "These includes point up the layer table of docs/architecture.md:"$'\n'"$found"
     [[ -z $found ]]
 }
+
+# The engine's precompiled header holds headers of engine/values for all of the engine, so that a file of a lower layer
+# could use them without an include, which the check above cannot see. This compiles each source file of the layers
+# below engine/values on its own, without that header and without its folder's other files. Fails, saying why, on any
+# that does not compile so.
+check_standalone() {
+    local folder=$root/build/$1 command
+    command=$(grep -o '"command": "[^"]*unity_src_engine_core_cxx[.]cxx"' "$folder/compile_commands.json" | head -n 1 |
+        sed -E 's/^"command": "//; s/"$//; s/ -Winvalid-pch//; s/ -Xclang -include(-pch)? -Xclang [^ ]+//g; s/ -o [^ ]+//; s/ -c [^ ]+$//')
+    [[ -n $command ]] || {
+        echo "No compile command of engine/core in $folder/compile_commands.json"
+        return 1
+    }
+    say "Compiling the layers below engine/values file by file"
+    (cd "$root/src" && find engine/core engine/parser engine/types -name '*.cpp' -print0) |
+        xargs -0 -P "$(nproc)" -I{} sh -c "$command -fsyntax-only \"$root/src/{}\" 2>&1 || echo \"{} does not compile on its own\"" |
+        grep -a 'does not compile on its own\|error:' && return 1
+    return 0
+}

@@ -11,6 +11,9 @@
 
 #include <dbghelp.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kMostFrames = 256;

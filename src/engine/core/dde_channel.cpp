@@ -4,6 +4,7 @@
 #include "engine/core/thread_info.h"
 #include "ovb/automation/language.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {

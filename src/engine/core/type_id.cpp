@@ -6,6 +6,7 @@
 #include "engine/core/holders.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/exec_context.h"
+#include "engine/core/type.h"
 #include "engine/core/type_registry.h"
 #include "engine/links/com_link.h"
 #include "engine/links/net_link.h"

@@ -1,5 +1,5 @@
-// Every raised error goes through the parser: while a module compiles it is a compile error at the place being parsed,
-// and otherwise the parser's report hands it to the unit's error channel.
+// Every raised error goes through the parser, which may ignore it or trap it: while compile errors are reported as they
+// are found it becomes one at the place being parsed, and otherwise the unit's error channel records it.
 #include "engine/core/errors.h"
 
 #include "engine/core/exec_context.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/names.h"
+#include "engine/core/object.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/holders.h"
 #include "engine/parser/block.h"
+#include "engine/parser/tokens.h"
 
 class OV_Type;
 class OV_Var;

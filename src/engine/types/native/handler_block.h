@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/handle.h"
+#include "engine/parser/tokens.h"
 #include "engine/types/native/signature_block.h"
 
 #include <span>

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/object.h"
+#include "engine/parser/tokens.h"
 
 class OV_CodeImp;
 class OV_JumpStmt;

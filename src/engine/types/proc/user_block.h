@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/holders.h"
+#include "engine/parser/tokens.h"
 #include "engine/types/proc/stmt.h"
 #include "engine/parser/block.h"
 #include "engine/types/vars/var_layout.h"

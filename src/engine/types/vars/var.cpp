@@ -10,11 +10,6 @@ void OV_Var::pushvaluein(const VarContext& context) {
     if (OV_Value* value = getvaluein(context)) OV_Context(context.unit).valuestack().push(value);
 }
 
-bool OV_Var::evalbool(OV_CodeImp& unit) {
-    OV_Value& value = *getvalue(unit);
-    return !value.isnull(unit) && value.getbool();
-}
-
 void OV_Var::decltext(OV_WStrBuf& out) const { type_.unparse(out.append(getname()).append(L" As ")); }
 
 void OV_Var::nametypetext(OV_WStrBuf& out) const { type_.unparsesuffix(out.append(getname())); }
@@ -29,11 +24,6 @@ void OV_Var::dump(OV_DumpWriter& writer) {
 void OV_Var::dumpin(OV_DumpWriter& writer, const VarContext& context) {
     OV_DumpWriter section(writer, L"Var");
     dumpfields(section, context);
-}
-
-void OV_Var::dumpfields(OV_DumpWriter& writer, const VarContext& context) {
-    writer.field(L"name").append(getname());
-    if (OV_Value* value = getvaluein(context, true)) value->dump(writer);
 }
 
 OV_Var* OV_Parse::findvariable(Lookup mode) {
