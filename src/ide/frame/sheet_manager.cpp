@@ -12,6 +12,7 @@
 #include "ide/frame/commands.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
+#include "ide/frame/host_sink.h"
 #include "ide/frame/module_header.h"
 #include "ide/frame/templates.h"
 #include "ide/string_ids.h"
