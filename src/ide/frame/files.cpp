@@ -259,7 +259,7 @@ bool ReadLocalModuleText(EditorFrame& frame, std::wstring_view name, bool prefer
             return true;
         }
     }
-    if (HostReadModule(frame, name, text)) return true;
+    if (ReadModuleInto(frame, name, text)) return true;
     if (IsHostSheetName(name) || IsUntitledName(name)) return false;
     return ReadModuleFile(name, text);
 }

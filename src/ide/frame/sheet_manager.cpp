@@ -285,7 +285,7 @@ Sheet* OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, bool report
     if (!created && !QuerySaveSheet(frame, 1, false, sheet)) return nullptr;
     WideString text;
     const bool read =
-        frame.state.remote ? ReadRemoteModuleText(frame, name, text) : ReadLocalModuleText(frame, name, true, text);
+        frame.state.remote ? ReadModuleInto(frame, name, text) : ReadLocalModuleText(frame, name, true, text);
     auto dropNew = [&] {
         if (created) CloseSheet(frame, sheet, true);
     };
