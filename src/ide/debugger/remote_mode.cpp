@@ -22,6 +22,7 @@
 #include "ovb/code_unit.h"
 #include "ovb/ide.h"
 #include "ovb/ide_windows.h"
+#include "ovb/interfaces.h"
 
 namespace ide {
 namespace {

@@ -4,6 +4,7 @@
 #include "ide/editor/text_area.h"
 
 #include "ide/attach.h"
+#include "ide/editor/editor_services.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_window.h"
 #include "ide/text/ident_chars.h"

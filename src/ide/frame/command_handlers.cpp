@@ -22,7 +22,6 @@ constexpr UINT kTopLevelClose = FRM_CLOSELATER;
 constexpr int kQuickInfo = 2;
 constexpr int kCompleteWord = 0;
 constexpr int kParameterInfo = 1;
-constexpr int kCaretLine = 0;        // the caret's own line, in the caret messages
 constexpr int kWholeLineColumn = -2; // selects the line with its break
 
 HWND FocusChild(EditorFrame& frame) { return FocusedChild(frame); }

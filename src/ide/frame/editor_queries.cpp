@@ -3,6 +3,7 @@
 
 #include "ide/frame/editor_queries.h"
 
+#include "ide/controls/wnd.h"
 #include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"

@@ -2,6 +2,7 @@
 // changes, modules the host keeps, handlers, name mapping and aliases, queries, and the error properties, which come
 // from the engine, or in remote mode from the last error reply.
 #include "ide/controls/wnd.h"
+#include "ide/debugger/debugger_client.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/commands.h"

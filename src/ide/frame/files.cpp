@@ -5,6 +5,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/commands.h"
+#include "ide/frame/editor_queries.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
 #include "ide/frame/module_header.h"
@@ -16,6 +17,7 @@
 #include "base/handle.h"
 #include "base/scope_exit.h"
 
+#include "ovb/automation/language.h"
 #include "ovb/code_unit.h"
 
 #include <commdlg.h>
@@ -257,7 +259,7 @@ bool ReadLocalModuleText(EditorFrame& frame, std::wstring_view name, bool prefer
             return true;
         }
     }
-    if (HostReadModule(frame, name, text)) return true;
+    if (ReadModuleInto(frame, name, text)) return true;
     if (IsHostSheetName(name) || IsUntitledName(name)) return false;
     return ReadModuleFile(name, text);
 }

@@ -5,6 +5,7 @@
 
 #include "ide/attach.h"
 #include "ide/controls/window_layer.h"
+#include "ide/controls/wnd.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/frame_parts.h"

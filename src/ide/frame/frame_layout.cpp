@@ -8,6 +8,7 @@
 #include "ide/controls/fancy_combo.h"
 #include "ide/controls/status_bar.h"
 #include "ide/controls/toolbar.h"
+#include "ide/controls/wnd.h"
 #include "ide/editor/text_area_messages.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/frame_parts.h"

@@ -183,10 +183,10 @@ void RunModuleProperties(EditorFrame& frame);
 bool HostCloseQuery(EditorFrame& frame, int sheetNumber, int& answer);                    // sink DISPID 2 / callback
 void HostSheetEvent(EditorFrame& frame, int sheetNumber);                                 // sink DISPID 13
 bool HostChooseFile(EditorFrame& frame, bool open, WideString& path);                     // sink DISPID 8 / callback
-bool HostReadModule(EditorFrame& frame, std::wstring_view name, WideString& text);        // DISPID 17 / callback
 bool HostWriteModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text); // DISPID 21 / callback
 bool HostMacroProperties(EditorFrame& frame, std::wstring_view name, std::wstring_view text); // DISPID 16
-// A module's text in remote mode, from the engine on the other side.
-bool ReadRemoteModuleText(EditorFrame& frame, std::wstring_view name, WideString& text);
+// A module's text as it is read for a sheet, not from an open sheet: the host's, the file's, or in remote mode the
+// other engine's; false when there is none.
+bool ReadModuleInto(EditorFrame& frame, std::wstring_view name, WideString& text);
 
 } // namespace ide

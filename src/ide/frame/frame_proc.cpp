@@ -10,6 +10,7 @@
 #include "ide/controls/window_layer.h"
 #include "ide/controls/wnd.h"
 #include "ide/editor/sheet.h"
+#include "ide/editor/text_area_messages.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/files.h"
 #include "ide/frame/frame_keys.h"
@@ -17,6 +18,7 @@
 #include "ide/frame/frame_parts.h"
 #include "ide/insight/frame_insight.h"
 
+#include "ovb/code_unit.h"
 #include "ovb/ide.h"
 
 #include <shellapi.h>

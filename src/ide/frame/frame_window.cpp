@@ -11,6 +11,7 @@
 #include "ide/controls/fancy_combo.h"
 #include "ide/controls/status_bar.h"
 #include "ide/controls/toolbar.h"
+#include "ide/controls/wnd.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
@@ -26,6 +27,7 @@
 #include "ovb/ide_windows.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <cwctype>
 

@@ -14,6 +14,7 @@
 #include "ide/frame/host_sink.h"
 #include "ide/insight/code_item.h"
 #include "ide/insight/code_model.h"
+#include "ide/insight/frame_insight.h"
 #include "ide/insight/frame_lookups.h"
 #include "ide/string_ids.h"
 #include "ide/userdialog/user_dialog_window.h"

@@ -5,6 +5,7 @@
 #include "ide/controls/wnd.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
+#include "ide/editor/text_area_messages.h"
 #include "ide/frame/commands.h"
 #include "ide/frame/frame_keys.h"
 #include "ide/frame/frame_parts.h"

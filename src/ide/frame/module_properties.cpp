@@ -6,6 +6,7 @@
 #include "ide/attach.h"
 #include "ide/editor/sheet.h"
 #include "ide/frame/commands.h"
+#include "ide/frame/editor_queries.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/module_header.h"
 #include "ide/string_ids.h"

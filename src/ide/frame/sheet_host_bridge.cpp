@@ -20,12 +20,7 @@ bool HostChooseFile(EditorFrame& frame, bool open, WideString& path) {
     return true;
 }
 
-bool HostReadModule(EditorFrame& frame, std::wstring_view name, WideString& text) {
-    text = ReadModuleText(frame, name, nullptr, false);
-    return !text.IsEmpty();
-}
-
-bool ReadRemoteModuleText(EditorFrame& frame, std::wstring_view name, WideString& text) {
+bool ReadModuleInto(EditorFrame& frame, std::wstring_view name, WideString& text) {
     text = ReadModuleText(frame, name, nullptr, false);
     return !text.IsEmpty();
 }

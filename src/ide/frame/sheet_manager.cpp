@@ -12,6 +12,7 @@
 #include "ide/frame/commands.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
+#include "ide/frame/host_sink.h"
 #include "ide/frame/module_header.h"
 #include "ide/frame/templates.h"
 #include "ide/string_ids.h"
@@ -284,7 +285,7 @@ Sheet* OpenModuleInSheet(EditorFrame& frame, std::wstring_view name, bool report
     if (!created && !QuerySaveSheet(frame, 1, false, sheet)) return nullptr;
     WideString text;
     const bool read =
-        frame.state.remote ? ReadRemoteModuleText(frame, name, text) : ReadLocalModuleText(frame, name, true, text);
+        frame.state.remote ? ReadModuleInto(frame, name, text) : ReadLocalModuleText(frame, name, true, text);
     auto dropNew = [&] {
         if (created) CloseSheet(frame, sheet, true);
     };

@@ -7,6 +7,7 @@
 #include "ide/frame/files.h"
 #include "ide/frame/frame_parts.h"
 #include "ide/frame/frame_window.h"
+#include "ide/frame/host_sink.h"
 #include "ide/frame/module_header.h"
 #include "ide/frame/sheet_manager.h"
 #include "ide/insight/frame_insight.h"

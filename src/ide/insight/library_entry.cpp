@@ -2,6 +2,7 @@
 #include "ide/insight/code_model.h"
 
 #include "ide/editor/sheet.h"
+#include "ide/frame/editor_frame.h"
 #include "ide/insight/frame_lookups.h"
 
 #include <new>

@@ -13,8 +13,6 @@ namespace ide {
 namespace {
 
 constexpr int kQualifyBit = 0x10;
-// Member texts of type information begin with "0x", eight hexadecimal digits and ':'.
-constexpr std::size_t kMemberIdDigits = 8;
 
 EditorFrame* FrameOf(const SymbolRecord& record) { return record.entry->list->frame; }
 
