@@ -5,6 +5,7 @@
 // debugger included, to the step machine, while a call that needs nothing unusual never touches the exec stack.
 #pragma once
 
+#include "engine/exec/core/code_imp.h"
 #include "engine/exec/fast/program.h"
 #include "engine/types/proc/call_frame.h"
 

@@ -1,5 +1,5 @@
 // The life of a module instance: variables, initialisation and termination.
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 
 #include <new>
 
@@ -10,8 +10,8 @@
 #include "engine/core/trace.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/macro_imp.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/instance_link.h"
 #include "engine/links/stream_link.h"
 #include "engine/types/proc/user_block.h"

@@ -3,9 +3,9 @@
 #include "engine/exec/fast/ops/variant_access.h"
 #include "base/scope_exit.h"
 #include "engine/core/errors.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 #include "engine/exec/modules/macro_imp.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
 #include "engine/links/instance_link.h"
 #include "engine/values/kinds/str_value.h"
 

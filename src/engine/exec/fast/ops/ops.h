@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/exec/fast/machine.h"
-#include "engine/values/operators.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/operators.h"
+#include "engine/core/numeric_types.h"
 
 namespace fast {
 

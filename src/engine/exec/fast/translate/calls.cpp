@@ -1,7 +1,7 @@
 // Direct calls of script procedures.
 #include "engine/exec/fast/translate/expressions.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/types/vars/arg_var.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/values/vars/arg_var.h"
 #include "engine/values/expr/calls.h"
 #include "engine/values/expr/special_forms.h"
 #include "engine/values/kinds/record_value.h"
