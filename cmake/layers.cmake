@@ -30,7 +30,7 @@ target_precompile_headers(ovb_pch PRIVATE ${OVB_PRECOMPILED_HEADERS})
 # From the engine up, nearly every file needs these, and they take most of its compile time.
 # None is of engine/exec, so that a file that needs the code unit, a module or a call frame says so in an include.
 set(engine_headers
-    core/errors.h core/thread_info.h parser/parser.h parser/parsing.h types/type.h values/expr/expr.h
+    core/errors.h core/thread_info.h parser/parser.h parser/parsing.h core/type.h values/expr/expr.h
     values/factories.h values/runtime/variants.h)
 list(TRANSFORM engine_headers PREPEND ${PROJECT_SOURCE_DIR}/src/engine/)
 add_library(ovb_engine_pch OBJECT ${OVB_EMPTY_SOURCE})

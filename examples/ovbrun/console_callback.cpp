@@ -90,7 +90,6 @@ std::wstring ConsoleCallback::shortName(const std::wstring& module) const {
 }
 
 void ConsoleCallback::reportError() {
-    if (sawError_) return;
     sawError_ = true;
     const std::wstring module = Take(CU_ErrorMacroNameW(unit_));
     const long number = CU_ErrorLineNum(unit_);

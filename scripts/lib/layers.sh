@@ -1,8 +1,6 @@
 # Includes point down the layer table of docs/architecture.md. Sourced by scripts/test.
 #
 # An include that points up is sanctioned only when it is one of the narrow headers made for calling up, listed below.
-# The ones that the engine still has to lose are listed in layers_pending.txt, as "FILE INCLUDED"; that list only
-# shrinks: a new upward include fails, and so does a listed one that is gone, until it leaves the list.
 
 # Lowest first; folders on one line are one layer.
 layer_table='
@@ -64,14 +62,11 @@ upward_includes() {
         }' | LC_ALL=C sort -u
 }
 
-# Fails, saying why, when an include points up that is not listed, or a listed one is gone.
+# Fails, saying why, when an include points up.
 check_layers() {
-    local pending=$root/scripts/lib/layers_pending.txt found added gone
-    found=$(upward_includes)
-    added=$(LC_ALL=C comm -23 <(echo "$found") <(LC_ALL=C sort -u "$pending") | sed '/^$/d')
-    gone=$(LC_ALL=C comm -13 <(echo "$found") <(LC_ALL=C sort -u "$pending") | sed '/^$/d')
-    say "Upward includes: $(echo "$found" | sed '/^$/d' | wc -l) still to go, $(echo "$added" | sed '/^$/d' | wc -l) new"
-    [[ -z $added ]] || echo "These includes point up the layer table of docs/architecture.md:"$'\n'"$added"
-    [[ -z $gone ]] || echo "These upward includes are gone; take them out of scripts/lib/layers_pending.txt:"$'\n'"$gone"
-    [[ -z $added && -z $gone ]]
+    local found
+    found=$(upward_includes | sed '/^$/d')
+    say "Upward includes: $(echo -n "$found" | grep -c '^' || true)"
+    [[ -z $found ]] || echo "These includes point up the layer table of docs/architecture.md:"$'\n'"$found"
+    [[ -z $found ]]
 }

@@ -108,6 +108,20 @@ TEST_F(Ovbrun, ReportsErrorsWithFileAndLine) {
     }
 }
 
+TEST_F(Ovbrun, ReportsEveryErrorOfARunThatGoesOnAfterOne) {
+    // An error in a terminator is reported and the run goes on; an error after it must be reported as well.
+    WriteBytes(L"fragile.cls", "VERSION 1.0 CLASS\nBEGIN\n  MultiUse = -1\nEND\nAttribute VB_Name = \"Fragile\"\n"
+                               "Private Sub Class_Terminate()\nErr.Raise 9\nEnd Sub\n");
+    WriteBytes(L"main.bas", "'#Uses \"fragile.cls\"\nSub Main\nDim o As Fragile, x As Long\nSet o = New Fragile\n"
+                            "Set o = Nothing\nDebug.Print \"on\"\nx = 1 \\ x\nDebug.Print \"not here\"\nEnd Sub\n");
+    const Outcome outcome = run(L"main.bas");
+    EXPECT_EQ(outcome.output, "on\n");
+    EXPECT_EQ(outcome.exitCode, 1u);
+    EXPECT_TRUE(outcome.errors.starts_with("fragile.cls:7: (9) ")) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("main.bas:7: (10061) Divide by zero.\nx = 1 \\ x\n"), std::string::npos)
+        << outcome.errors;
+}
+
 TEST_F(Ovbrun, RunsTheNetDialectAndReportsAnExceptionThatNobodyCatches) {
     WriteBytes(L"net.bas", "'#Language \"OVB.NET\"\nSub Main\nDim o As Object = 5\no += 2\nDebug.Print(o.ToString())\n"
                            "Throw New InvalidOperationException(\"no way out\")\nEnd Sub\n");

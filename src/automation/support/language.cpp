@@ -4,14 +4,22 @@
 
 #include "automation/support/ansi_text.h"
 #include "automation/support/hex_text.h"
+#include "automation/support/language_lock.h"
 #include "automation/support/thread_state.h"
 #include "base/handle.h"
 #include "base/memory_guard.h"
 #include "base/this_module.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <string>
+
+// Shared by a thread and each LanguageLock that it took, and freed by the last of them.
+struct OwedUnlocks {
+    std::atomic<int> unlocks = 0;
+    std::atomic<int> holders = 1;
+};
 
 namespace {
 
@@ -95,11 +103,28 @@ void FreeLanguageModule(OaThreadState& state) {
     if (module && module != ThisModule()) FreeLibrary(module);
 }
 
+void Unhold(OwedUnlocks* owed) {
+    if (owed && --owed->holders == 0) delete owed;
+}
+
+void Unlock(OaThreadState& state) {
+    if (--state.lockCount == 0 && state.languageUnset) OA_NlsSetLangID(OA_LANGUAGE_UNSET);
+}
+
+// The calling thread's record, once the unlocks that other threads left for it are applied.
+OaThreadState& LanguageState() {
+    OaThreadState& state = OA_GetThreadState();
+    if (state.owedUnlocks && state.owedUnlocks->unlocks.load(std::memory_order_relaxed) != 0) [[unlikely]] {
+        for (int owed = state.owedUnlocks->unlocks.exchange(0); owed > 0; --owed) Unlock(state);
+    }
+    return state;
+}
+
 template <class Char> bool LoadText(int(WINAPI* load)(HINSTANCE, UINT, Char*, int), UINT id, Char* buffer, UINT size) {
     // Given no room, LoadStringW would store a pointer in the buffer.
     if (size == 0) return false;
     const auto loadFrom = [&](HMODULE module) { return load(module, id, buffer, static_cast<int>(size)) != 0; };
-    const OaThreadState& state = OA_GetThreadState();
+    const OaThreadState& state = LanguageState();
     const bool translated = state.lockCount != 0 && state.languageModule && state.languageModule != ThisModule();
     return (translated && loadFrom(state.languageModule)) || loadFrom(ThisModule());
 }
@@ -107,12 +132,12 @@ template <class Char> bool LoadText(int(WINAPI* load)(HINSTANCE, UINT, Char*, in
 } // namespace
 
 int OA_NlsGetLangID() {
-    const OaThreadState& state = OA_GetThreadState();
+    const OaThreadState& state = LanguageState();
     return state.lockCount == 0 && state.followThread ? GetThreadUILanguage() : state.langid;
 }
 
 int OA_NlsSetLangID(LANGID language) {
-    OaThreadState& state = OA_GetThreadState();
+    OaThreadState& state = LanguageState();
     if (state.lockCount != 0) return false;
     FreeLanguageModule(state);
     state.langid = language;
@@ -143,7 +168,7 @@ int OA_NlsSetThreadLocale(LCID locale) { return SetThreadLocale(locale); }
 UINT OA_NlsGetThreadACP() { return CP_THREAD_ACP; }
 
 HMODULE OA_NlsGetInstance() {
-    OaThreadState& state = OA_GetThreadState();
+    OaThreadState& state = LanguageState();
     const auto language = static_cast<LANGID>(OA_NlsGetLangID());
     if (state.lockCount == 0 && (language != state.langid || !state.languageModule)) {
         FreeLanguageModule(state);
@@ -155,14 +180,33 @@ HMODULE OA_NlsGetInstance() {
 }
 
 void OA_NlsLock(int lock) {
-    OaThreadState& state = OA_GetThreadState();
+    OaThreadState& state = LanguageState();
     if (lock) {
         OA_NlsGetInstance();
         ++state.lockCount;
-    } else if (--state.lockCount == 0 && state.languageUnset) {
-        OA_NlsSetLangID(OA_LANGUAGE_UNSET);
+    } else {
+        Unlock(state);
     }
 }
+
+LanguageLock::LanguageLock() {
+    OaThreadState& state = OA_GetThreadState();
+    if (!state.owedUnlocks) state.owedUnlocks = new OwedUnlocks;
+    owed_ = state.owedUnlocks;
+    ++owed_->holders;
+    OA_NlsLock(TRUE);
+}
+
+LanguageLock::~LanguageLock() {
+    if (OA_GetThreadState().owedUnlocks == owed_) {
+        OA_NlsLock(FALSE);
+    } else {
+        ++owed_->unlocks;
+    }
+    Unhold(owed_);
+}
+
+void OA_ForgetOwedUnlocks(OaThreadState& state) { Unhold(std::exchange(state.owedUnlocks, nullptr)); }
 
 int OA_NlsLoadStringW(UINT id, wchar_t* buffer, UINT size) { return LoadText(LoadStringW, id, buffer, size); }
 

@@ -7,6 +7,7 @@
 
 struct OaErrorBracket;
 struct ListInUse;
+struct OwedUnlocks;
 
 struct OaThreadState {
     LANGID langid = OA_LANGUAGE_UNSET;
@@ -15,6 +16,8 @@ struct OaThreadState {
     bool languageUnset = true;
     bool followThread = true;
     int lockCount = 0;
+    // What other threads owe `lockCount`, made with the first LanguageLock of the thread.
+    OwedUnlocks* owedUnlocks = nullptr;
     // The innermost call into an object, and the innermost argument list of a call out to one.
     OaErrorBracket* pendingError = nullptr;
     const ListInUse* listInUse = nullptr;
@@ -22,6 +25,8 @@ struct OaThreadState {
 };
 
 OaThreadState& OA_GetThreadState();
+// At the thread's end: what other threads still owe it no longer matters.
+void OA_ForgetOwedUnlocks(OaThreadState& state);
 
 // Tells the author of a host about a mistake, unless the thread wants no message boxes.
 void ShowProgrammingError(const char* text, const char* caption);

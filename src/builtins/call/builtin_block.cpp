@@ -8,30 +8,7 @@
 
 namespace {
 
-constexpr TypeId kStringLike = TypeId::fixedstring(0);
 constexpr int kFirstMemberArgument = 3; // of CallByName
-
-TypeId TypeOfLetter(char letter, Language language) {
-    switch (letter) {
-    case '~': return TypeId::Boolean;
-    case '%': return TypeId::Int16;
-    case '&': return TypeId::Int32;
-    case '!': return TypeId::Single;
-    case '#': return TypeId::Double;
-    case '@': return TypeId::Currency;
-    case '/': return TypeId::AnyNumber;
-    case '$': return TypeId::String;
-    case 'S': return kStringLike;
-    case '?':
-    case 'v': return TypeId::Variant;
-    case '.': return language == Language::Net ? TypeId::NetObject : TypeId::Object;
-    case 'a': return TypeId::AnyArray;
-    case 'b': return TypeId::UInt8.withrank(TypeId::kAnyRank);
-    case 's': return TypeId::String.withrank(1);
-    case 'p': return TypeId::Variant.withrank(1);
-    default: return {};
-    }
-}
 
 class DialectRoutines {
 public:
@@ -57,17 +34,17 @@ std::span<OV_Block* const> BuiltinRoutines(Language language) {
 
 bool OV_BuiltinBlock::Parameter::accepts(TypeId argument) const {
     if (!type) return true;
-    if (type == kStringLike)
+    if (type == signature_letters::kStringLike)
         return argument.isstringlike() || (argument.isarray() && argument.element() == TypeId::UInt8);
     if (type == TypeId::AnyArray) return argument.isarray() || argument.isvariantlike() || argument.ismanaged();
     return type.accepts(argument);
 }
 
 OV_BuiltinBlock::OV_BuiltinBlock(const BuiltinEntry& entry, Language language) : entry_(entry) {
-    for (const char letter : entry.signature) {
+    for (const char letter : entry.signature.letters()) {
         const int index = static_cast<int>(parameters_.size());
-        Parameter& added = parameters_.emplace_back(TypeOfLetter(letter, language));
-        if (entry.optionalMask >> index & 1) added.mode = ArgMode::Optional;
+        Parameter& added = parameters_.emplace_back(SignatureLetterType(letter, language));
+        if (entry.signature.isoptional(index)) added.mode = ArgMode::Optional;
         if (letter == 'p') added.mode = ArgMode::ParamArray;
         if (entry.token == Token::CallByName && index >= kFirstMemberArgument) added.passing = Passing::ByRef;
         added.converted = std::string_view("Svp*").find(letter) == std::string_view::npos;

@@ -2,6 +2,7 @@
 // arguments, and waiting on its behalf are the same for all of them and follow from the row alone.
 #pragma once
 
+#include "engine/core/signature_letters.h"
 #include "engine/core/type_id.h"
 #include "engine/parser/tokens.h"
 #include "engine/values/value.h"
@@ -85,9 +86,8 @@ enum class Dialects : std::uint8_t { Com = 1, Net = 2, Both = 3 };
 enum class Folding : bool { Never, Allowed };
 
 struct BuiltinEntry {
-    // A signature of this length is a variable list: its last letter, and that letter's optional bit, repeat.
-    static constexpr int kVariableList = 15;
-    static constexpr int kMaxArguments = 127;
+    static constexpr int kVariableList = RoutineSignature::kVariableList;
+    static constexpr int kMaxArguments = RoutineSignature::kMaxArguments;
 
     struct Routine {
         constexpr Routine(GeneralRoutine* routine) : general(routine) {}
@@ -97,13 +97,8 @@ struct BuiltinEntry {
     };
 
     Token token;
-    TypeId result; // no type for a Sub
-    // One letter for each parameter:
-    //     ~ Boolean   % Int16   & Int32   ! Single   # Double   @ Currency   / any number   $ String   ? Variant
-    //     . object    a any array   b Byte array variable   s String array variable   p ParamArray
-    // and, passed as they are:   S anything that has a text   v anything that a Variant can hold   * anything
-    std::string_view signature;
-    std::uint16_t optionalMask; // bit i: parameter i may be omitted
+    TypeId result;              // no type for a Sub
+    RoutineSignature signature; // the letters of engine/core/signature_letters.h
     Folding folding;
     Dialects dialects;
     Routine routine;

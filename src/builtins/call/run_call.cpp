@@ -4,8 +4,9 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/services.h"
-#include "engine/exec/core/extcall.h"
-#include "engine/exec/core/help.h"
+#include "engine/core/extcall.h"
+#include "engine/exec/core/code_imp.h"
+#include "engine/core/help.h"
 #include "engine/links/builtin_link.h"
 #include "engine/values/factories.h"
 
@@ -163,7 +164,7 @@ bool OV_RunBuiltinCall(OV_CodeImp& unit, ExecFrame& frame, OV_Block& block, cons
     for (;;) {
         if (frame.stage > 0) {
             if (unit.failed()) return false;
-            routine.coerce(unit, frame.stage - 1);
+            routine.coerce(unit, OV_DoneIndex(frame));
         }
         if (frame.stage == count) break;
         if (!arguments[frame.stage++]->start(unit)) return false;

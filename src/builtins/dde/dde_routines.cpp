@@ -6,6 +6,7 @@
 #include "base/memory_guard.h"
 #include "engine/core/errors.h"
 #include "engine/core/thread_info.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/values/stack_helpers.h"
 #include "ovb/window_procedures.h"

@@ -4,8 +4,8 @@
 #include "builtins/dialogs/user_dialog.h"
 #include "engine/core/errors.h"
 #include "engine/core/services.h"
-#include "engine/exec/core/help.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/core/help.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/stack_helpers.h"
 

@@ -138,7 +138,7 @@ private:
     // <arguments> <tail>
     OV_Stmt* parseItem(const DlgItemKind& kind) {
         ExprList arguments;
-        parser_.parsebuiltinargs(arguments, kind.signature);
+        parser_.parsebuiltinargs(arguments, kind.grammar);
 
         ItemDeclaration item;
         TypeId suffix;

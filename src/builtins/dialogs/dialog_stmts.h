@@ -4,7 +4,7 @@
 
 #include "builtins/dialogs/dialog_type.h"
 #include "builtins/dialogs/item_kinds.h"
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 #include "engine/values/expr/expr.h"
 
 class OV_Text;

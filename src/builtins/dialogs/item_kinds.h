@@ -2,6 +2,7 @@
 #pragma once
 
 #include "builtins/dialogs/fields.h"
+#include "engine/core/signature_letters.h"
 
 #include <memory>
 #include <span>
@@ -19,7 +20,7 @@ enum class ItemTail {
 
 struct DlgItemKind {
     Token keyword;
-    std::wstring_view signature; // of the arguments: x, y, width, height, caption, picture type
+    ArgumentGrammar grammar; // of the arguments: x, y, width, height, caption, picture type
     ItemTail tail;
     const wchar_t* windowclass; // null when it has no control
     int inset;

@@ -4,8 +4,8 @@
 
 #include "builtins/dialogs/host_window.h"
 #include "engine/core/errors.h"
-#include "engine/exec/core/api_entry.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/core/api_entry.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/factories.h"
 #include "ovb/automation/language.h"
 #include "ovb/window_procedures.h"

@@ -2,7 +2,7 @@
 
 #include "builtins/dialogs/user_dialog.h"
 
-#include "engine/exec/core/api_entry.h"
+#include "engine/core/api_entry.h"
 #include "engine/parser/char_class.h"
 
 namespace {

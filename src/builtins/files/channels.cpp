@@ -3,7 +3,7 @@
 #include "builtins/files/file_system_routines.h"
 #include "engine/core/errors.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/values/stack_helpers.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // evaluated from left to right onto the value stack, and the statement then takes them off.
 #pragma once
 
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 #include "engine/values/expr/expr.h"
 
 // Parses the operands of one statement. They may stand in one pair of parentheses, as in Get(1, , x).

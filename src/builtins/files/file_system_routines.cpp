@@ -5,7 +5,7 @@
 #include "engine/core/names.h"
 #include "engine/core/process_services.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/values/stack_helpers.h"
 
 namespace {

@@ -79,7 +79,7 @@ bool OV_PrintInstr::execute(OV_CodeImp& unit, ExecFrame& frame) {
 
 bool OV_PrintInstr::argdone(OV_CodeImp& unit, ExecFrame& frame) {
     if (unit.failed()) return false;
-    const std::size_t operand = frame.stage - 1;
+    const auto operand = static_cast<std::size_t>(OV_DoneIndex(frame));
     OV_WStrBuf text;
     render(unit, operand, text);
     if (operand > 0 || !text.empty()) write(unit, text);

@@ -3,7 +3,7 @@
 #include "engine/core/dump.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/core/unit_dump.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/values/runtime/value_text.h"
 #include "engine/values/runtime/variants.h"
 #include "engine/values/stack_helpers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 #include "engine/values/expr/expr.h"
 
 // SendKeys <keys> ["," <wait>]

@@ -173,4 +173,9 @@ public:
     }
     std::int32_t allrunstage() const { return static_cast<std::int32_t>(this->count()) + 1; }
     std::int32_t refusedstage() const { return allrunstage() + 1; }
+    // The first of the caller's own stages.
+    std::int32_t firstownstage() const { return refusedstage() + 1; }
 };
+
+// In argdone, under runallwith: the index of the element that has just run.
+inline std::int32_t OV_DoneIndex(const ExecFrame& frame) { return frame.stage - 1; }

@@ -3,8 +3,6 @@
 #include "base/com_ptr.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/exec_context.h"
-#include "engine/parser/keywords.h"
-#include "engine/parser/parser.h"
 #include "ovb/automation.h"
 #include "ovb/interfaces.h"
 
@@ -41,28 +39,8 @@ OV_WStr OV_ErrorText(Error error) {
 
 void OV_RaiseError(Error number) { OV_RaiseErrorText(number, {}); }
 
-void OV_RaiseErrorText(Error number, std::wstring_view extra, std::uint32_t helpContext) {
-    OV_CodeImp* unit = OV_CurrentCodeImp();
-    if (!unit || OV_Context(*unit).dumping.builder) return;
-    OV_Parse& parser = OV_Context(*unit).parser();
-    if (parser.ignoringerrors()) return OV_MarkErrorIgnored(parser);
-    OV_Context(*unit).crashonerror();
-    ReportParseError(parser, number, OV_ErrorText(number), extra, static_cast<int>(helpContext));
-}
-
 void OV_RaiseHResult(Error number, HRESULT result, std::uint32_t helpContext) {
     OV_RaiseErrorText(number, SystemMessage(result), helpContext);
-}
-
-void OV_RaiseExpecting(OV_Tokentype token) { OV_RaiseExpectingList({token}); }
-
-void OV_RaiseExpectingList(std::span<const OV_Tokentype> tokens) {
-    OV_WStrBuf wanted;
-    for (const OV_Tokentype token : tokens) {
-        if (!wanted.empty()) wanted.append(L" | ");
-        wanted.append(OV_TokenText(token));
-    }
-    OV_RaiseErrorText(Error::Expecting, wanted);
 }
 
 HRESULT OV_RaiseErrorInfo(std::int32_t number, const wchar_t* description, const wchar_t* source,

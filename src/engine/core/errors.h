@@ -11,7 +11,8 @@
 #include "engine/core/error_codes.h"
 #include "engine/core/string_ids.h"
 #include "engine/core/strings.h"
-#include "engine/parser/tokens.h"
+
+enum class OV_Tokentype : int;
 
 [[gnu::cold]] void OV_RaiseError(Error number);
 // The extra text follows the message between single quotes.

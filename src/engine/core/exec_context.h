@@ -21,13 +21,18 @@
 
 class CodeArena;
 class EvalScope;
+class OV_Extcall;
 class OV_CodeImp;
+class OV_Macro;
 class OV_Macroobject;
 class OV_Parse;
 class OV_TraceScope;
 class OV_UserBlockHelp;
 class OV_WStrBuf;
 class ThreadInfo;
+namespace fast {
+struct Replay;
+}
 
 // The timer thread marks every unit ten times a second, so that steps test a byte instead of the clock.
 enum class PollMark : std::uint8_t {
@@ -91,6 +96,8 @@ public:
         macroobject_ = instance;
     }
     void popmacroobject() { macroobject_ = outermacroobjects_.pop(); }
+    // The instance whose members a procedure of the module runs on: the current one for a class, else the default.
+    OV_Macroobject* instancefor(const OV_Macro& module) const;
 
     // Writes a diagnostic dump. `fault` is null for a dump on request; the arguments are one text, separated by commas.
     virtual void dumpall(EXCEPTION_POINTERS* fault, std::wstring_view name, std::wstring_view arguments) = 0;
@@ -99,8 +106,10 @@ public:
     // A line for the host's DebugTrace callback and the trace buffer.
     virtual void debugtrace(TraceLine kind, std::wstring_view text) = 0;
 
-    EvalScope* evalscope = nullptr; // the innermost evaluation
-    int stackdepth = 0;             // of call frames
+    EvalScope* evalscope = nullptr;      // the innermost evaluation
+    const OV_Extcall* extcall = nullptr; // the innermost call into native code
+    fast::Replay* replay = nullptr;      // while a statement that fell back from fast code starts again
+    int stackdepth = 0;                  // of call frames
     TraceState trace;
     UnitOptions options;
     DumpState dumping;

@@ -59,6 +59,8 @@ public:
     virtual void notifyaction(std::wstring_view text, int id) = 0;
     // The declarations that code insight shows have changed.
     virtual void prototypeschanged() = 0;
+    // How the host names a module to a person.
+    virtual std::wstring getmacrocaption(std::wstring_view name) = 0;
 
     ComPtr<IDispatch> callback; // the host's, or the code unit's default one
     HostSettings settings;

@@ -11,7 +11,8 @@
 
 #include "base/platform.h"
 #include "engine/core/type_id.h"
-#include "engine/parser/tokens.h"
+
+enum class OV_Tokentype : int;
 
 class OV_;
 class OV_Block;
@@ -100,9 +101,10 @@ public:
     virtual void dump(OV_DumpWriter& writer) {}
 };
 
-// A node's own stages are an enum class over ExecFrame::stage.
+// A node's own stages are an enum class over ExecFrame::stage, whose numbers dumps show.
+template <class Stage> constexpr std::int32_t StageNumber(Stage stage) { return static_cast<std::int32_t>(stage); }
 template <class Stage> Stage StageOf(const ExecFrame& frame) { return static_cast<Stage>(frame.stage); }
-template <class Stage> void SetStage(ExecFrame& frame, Stage stage) { frame.stage = static_cast<std::int32_t>(stage); }
+template <class Stage> void SetStage(ExecFrame& frame, Stage stage) { frame.stage = StageNumber(stage); }
 
 // Starts the object at a stage of its own, as if it had come that far already.
 [[nodiscard]] bool OV_StartAt(OV_& object, OV_CodeImp& unit, std::int32_t stage);

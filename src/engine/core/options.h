@@ -3,7 +3,10 @@
 
 #include "engine/core/language.h"
 
+#include <cstdint>
 #include <string_view>
+
+class OV_CodeImp;
 
 enum class Option : int {
     BrowseModules,
@@ -47,6 +50,14 @@ inline constexpr int kOptionNotSet = -1;
 Option OV_OptionIndexFromName(std::wstring_view name);
 // Null for Option::Unknown and beyond.
 const wchar_t* OV_OptionName(Option option);
+
+// The field behind an option as dumps show it. One field may stand behind several options: the first of them names
+// it, and the others answer a null name.
+struct OptionField {
+    const wchar_t* name = nullptr;
+    std::int32_t value = 0;
+};
+OptionField OV_OptionField(OV_CodeImp& unit, Option option);
 
 enum class StoreEncoding : int { NotSet = kOptionNotSet, Ansi = 0, Utf16 = 1, Utf8 = 2 };
 enum class EarlyBinding : int { Unoptimized = -1, Off = 0, Optimized = 1 };

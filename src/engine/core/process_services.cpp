@@ -3,7 +3,6 @@
 #include "base/handle.h"
 #include "base/text_conversion.h"
 #include "base/this_module.h"
-#include "engine/values/runtime/value_text.h"
 #include "ovb/automation.h"
 
 namespace {
@@ -21,13 +20,6 @@ DATE DateOf(const FILETIME& time) {
 }
 
 } // namespace
-
-OV_WStr OV_DateText(DATE date) {
-    VARIANT value{};
-    value.vt = VT_DATE;
-    value.date = date;
-    return OV_VariantToText(value);
-}
 
 OV_WStr OV_VersionText() {
     wchar_t version[kLongestVersion + 1];

@@ -6,6 +6,7 @@
 #include "engine/core/thread_info.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 class OV_CodeImp;
@@ -21,6 +22,8 @@ public:
     const std::vector<OV_Project*>& projects() const { return projects_; }
     void addproject(OV_Project& project) { projects_.push_back(&project); }
     void removeproject(OV_Project& project) { std::erase(projects_, &project); }
+    // A named project; null when there is none of that name.
+    virtual OV_Project* findproject(std::wstring_view name) const = 0;
     // Whether a module loaded in event mode is active.
     bool running() const { return !invocations_.empty(); }
 

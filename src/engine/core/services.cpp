@@ -2,7 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/callback_member.h"
+#include "engine/core/callback_member.h"
 #include "engine/core/exec_context.h"
 #include "engine/core/run_control.h"
 #include "engine/core/host_bridge.h"

@@ -4,7 +4,7 @@
 #include "engine/core/attach.h"
 #include "engine/core/errors.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/api_entry.h"
+#include "engine/core/api_entry.h"
 #include "engine/core/host_bridge.h"
 #include "engine/links/dialog_link.h"
 #include "engine/links/host_link.h"

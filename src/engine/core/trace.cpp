@@ -2,7 +2,7 @@
 #include "engine/core/project_registry.h"
 #include "engine/core/exec_context.h"
 
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/project.h"
 
 void OV_TraceScope::open(std::wstring_view name, const OV_* object, std::wstring_view arguments) {
     OV_WStrBuf line;

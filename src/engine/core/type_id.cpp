@@ -9,9 +9,6 @@
 #include "engine/core/type_registry.h"
 #include "engine/links/com_link.h"
 #include "engine/links/net_link.h"
-#include "engine/types/record_type.h"
-#include "engine/values/pure/result_types.h"
-#include "engine/values/runtime/variants.h"
 
 #include <algorithm>
 
@@ -98,16 +95,6 @@ bool AcceptsArray(TypeId target, TypeId source) {
            target.guid() == source.guid();
 }
 
-// Date and TimeSpan arithmetic of the .NET dialect; no type where the general rule applies.
-TypeId NetAdditiveType(TypeId left, TypeId right, BinaryOp op) {
-    const auto isUntyped = [](TypeId type) { return type == TypeId::Variant || type == TypeId::NetObject; };
-    if (isUntyped(left)) return TypeId::Variant;
-    if (left != TypeId::Date && left != TypeId::TimeSpan) return {};
-    if (isUntyped(right)) return TypeId::Variant;
-    if (right == TypeId::TimeSpan) return left;
-    return left == TypeId::Date && right == TypeId::Date && op == BinaryOp::Sub ? TypeId::TimeSpan : TypeId{};
-}
-
 } // namespace
 
 Language TypeId::currentlanguage() {
@@ -143,11 +130,6 @@ OV_RecDefType* TypeId::recdef() const {
     return type ? type->asrecdeftype() : nullptr;
 }
 
-IRecordInfo* TypeId::recordinfo() const {
-    OV_RecDefType* record = recdef();
-    return record ? record->getrecordinfo() : nullptr;
-}
-
 GUID TypeId::guid() const {
     if (ismanaged()) return __uuidof(_Box);
     const OV_Type* type = definedtype();
@@ -166,12 +148,6 @@ TypeId TypeId::fromvartype(VARTYPE type, SAFEARRAY* array, IRecordInfo* record) 
     if (!element) return element;
     if (!array || array->cDims == 0 || array->cDims > kMaxRank) return make(element, kAnyRank);
     return make(element, array->fFeatures & FADF_FIXEDSIZE ? array->cDims : -array->cDims);
-}
-
-TypeId TypeId::fromvariant(const VARIANT& value) {
-    const VARIANT& held = OV_VariantFollow(value);
-    if (held.vt & VT_ARRAY) return fromvartype(held.vt, held.vt & VT_BYREF ? *held.pparray : held.parray);
-    return fromvartype(held.vt, nullptr, (held.vt & ~VT_BYREF) == VT_RECORD ? held.pRecInfo : nullptr);
 }
 
 VARTYPE TypeId::vartype() const {
@@ -269,31 +245,6 @@ bool TypeId::accepts(TypeId target, TypeId source) {
            (target.isstringlike() && source.isstringlike());
 }
 
-bool TypeId::isplain() const {
-    if (isarray()) return false;
-    switch (kind()) {
-    case TypeKind::Special: return *this != Unknown;
-    case TypeKind::Number:
-    case TypeKind::Enum:
-    case TypeKind::FixedString: return true;
-    case TypeKind::Record:
-        if (OV_RecDefType* record = recdef()) return record->isplain();
-        return false;
-    default: return false;
-    }
-}
-
-bool TypeId::needscleanup() const {
-    OV_RecDefType* record = isrecord() ? recdef() : nullptr;
-    return record ? record->needscleanup() : isstringlike();
-}
-
-bool TypeId::isvariantable() const {
-    if (kind() != TypeKind::Record) return kind() != TypeKind::FixedString;
-    OV_RecDefType* record = recdef();
-    return OV_RecordInfoAvailable && (!record || record->isvariantable());
-}
-
 bool TypeId::iscreatable() const {
     // These three have constructors in the managed helper.
     if (isarray() || *this == String || *this == Date || *this == Decimal) return currentlanguage() == Language::Net;
@@ -318,17 +269,4 @@ TypeId TypeId::classtypeid(bool variantOnly) const {
     if (variantOnly) return isvariantlike() ? *this : Empty;
     const OV_Type* type = iscomclass() ? definedtype() : nullptr;
     return type ? type->classtype() : *this;
-}
-
-TypeId TypeId::dyadictype(OV_CodeImp& unit, TypeId left, TypeId right, BinaryOp op) {
-    if (OV_Context(unit).isnet() && (op == BinaryOp::Add || op == BinaryOp::Sub)) {
-        if (const TypeId type = NetAdditiveType(left, right, op)) return type;
-    }
-    if (op == BinaryOp::Cat) return right == Variant ? Variant : String;
-
-    const TypeId type =
-        fromvartype(OperatorResultType(OV_Context(unit).language(), op, left.vartype(), right.vartype()));
-    const bool isTest =
-        IsComparison(op) || IsShortCircuit(op) || op == BinaryOp::Is || op == BinaryOp::IsNot || op == BinaryOp::Like;
-    return isTest && type != Variant ? Boolean : type;
 }

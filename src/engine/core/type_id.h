@@ -11,7 +11,7 @@
 
 #include "base/platform.h"
 #include "engine/core/language.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 
 #include <cstddef>
 #include <cstdint>

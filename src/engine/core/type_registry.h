@@ -15,6 +15,7 @@ class OV_Expr;
 class OV_Macrosite;
 class OV_Type;
 class TypeTable;
+struct ExtensionName;
 enum class Access : int;
 
 class TypeRegistry {
@@ -29,6 +30,8 @@ public:
     OV_Type* typefromid(TypeId id);
     // A type by name, as the module's extensions and references see it; null for none.
     virtual OV_Type* findtype(OV_Macrosite* site, std::wstring_view name) = 0;
+    // What a name that no declaration gives means among the module's extensions and references.
+    virtual ExtensionName resolvename(OV_Macrosite* site, std::wstring_view name) = 0;
     // The type that a member of `base` yields. The member is given by name or, with an empty name, by id.
     TypeId constructtype(TypeId base, DISPID member, std::wstring_view name, Access access,
                          std::span<OV_Expr* const> arguments);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/language.h"
-#include "engine/exec/stmts/prototypes.h"
+#include "engine/parser/prototypes.h"
 #include "engine/values/expr/expr.h"
 
 #include <span>

@@ -3,7 +3,7 @@
 
 #include "base/com_ptr.h"
 #include "engine/core/type_id.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 
 #include <span>
 #include <string>

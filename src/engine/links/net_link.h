@@ -6,7 +6,7 @@
 #include "base/com_ptr.h"
 #include "base/variant.h"
 #include "engine/core/type_id.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 #include "ovb/interfaces.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "engine/core/containers.h"
 #include "engine/core/object.h"
 #include "engine/parser/declaration_kinds.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 
 class EvalScope;
 class OV_ConstVar;

@@ -111,3 +111,5 @@ void OV_ListKeywords(const KeywordSettings& settings, Language language, std::ws
             list.append(kKeywordTable[number]) += L' ';
     }
 }
+
+std::wstring_view OV_::getname() const { return OV_TokenText(token()); }

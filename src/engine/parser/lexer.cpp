@@ -8,7 +8,7 @@
 #include "engine/core/project_registry.h"
 #include "engine/parser/keyword_control.h"
 #include "engine/parser/parser.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/parser/parsing.h"
 
 OV_ParseBase::OV_ParseBase(OV_CodeImp& unit) : Scanner(OV_Context(unit).language()), unit_(unit) {}

@@ -6,12 +6,11 @@
 #include "engine/core/exec_context.h"
 #include "engine/core/type_registry.h"
 #include "engine/parser/keyword_control.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/host_link.h"
 #include "engine/parser/parsing.h"
-#include "engine/types/type.h"
-#include "engine/types/vars/var.h"
+#include "engine/core/type.h"
 
 namespace {
 
@@ -150,11 +149,6 @@ OV_* OV_Parse::findsymbol(Lookup mode) { return isword() ? findname(tokentext(),
 
 OV_* OV_Parse::findsymbolnamed(std::wstring_view name, Lookup mode) {
     return findname(name, OV_KeywordId(OV_Keywords(unit()).keywords(), language(), name), mode);
-}
-
-OV_Var* OV_Parse::findvariable(Lookup mode) {
-    OV_* symbol = findsymbol(mode);
-    return symbol && symbol->symbolkind() == SymbolKind::Variable ? static_cast<OV_Var*>(symbol) : nullptr;
 }
 
 bool OV_Parse::isblocked() const { return OV_Keywords(unit()).isblocked(token()); }

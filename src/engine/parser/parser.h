@@ -7,10 +7,11 @@
 
 #include "engine/core/code_arena.h"
 #include "engine/core/containers.h"
+#include "engine/core/signature_letters.h"
 #include "engine/core/type_id.h"
 #include "engine/parser/declaration_kinds.h"
 #include "engine/parser/lexer.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 
 #include <array>
 #include <memory>
@@ -209,8 +210,8 @@ public:
     OV_Expr* parsearrayarg(TypeId parameter);
     // Checks an argument against its parameter and wraps it as needed; false after a report.
     bool wrapargpassing(OV_Expr*& argument, TypeId parameter, bool byReference);
-    // By a signature such as "$[%%]": type characters, "A" for an array variable, "(", ")", "," and optional groups.
-    void parsebuiltinargs(PtrArray<OV_Expr>& arguments, std::wstring_view signature);
+    // By a grammar such as "$[%%]".
+    void parsebuiltinargs(PtrArray<OV_Expr>& arguments, ArgumentGrammar grammar);
     // The possibly empty rest of an argument list, as an array. A closing ")" is left to the caller.
     OV_Op* parseexprlist(TypeId arrayType, bool itemsRequired = false);
     // Appends a (lower, upper) pair for each upper bound.

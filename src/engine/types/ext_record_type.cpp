@@ -2,7 +2,7 @@
 
 #include "base/type_desc.h"
 #include "engine/core/type_registry.h"
-#include "engine/exec/modules/macrosite.h"
+#include "engine/core/modules/macrosite.h"
 #include "engine/links/typelib_link.h"
 #include "engine/parser/parser.h"
 #include "engine/types/record_type.h"

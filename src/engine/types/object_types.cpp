@@ -2,8 +2,8 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/type_registry.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/net_link.h"
 #include "engine/types/native/handler_block.h"
 

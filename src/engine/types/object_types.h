@@ -2,7 +2,7 @@
 // ext_object_type.h. Every factory answers a type with one reference, or null when the type table is full.
 #pragma once
 
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 struct _NetType;
 

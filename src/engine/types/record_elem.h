@@ -4,7 +4,7 @@
 
 #include "base/com_ptr.h"
 #include "engine/types/elem.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include <array>
 #include <span>

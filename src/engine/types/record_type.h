@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/types/record_elem.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/types/type_block.h"
 
 class OV_Macrosite;

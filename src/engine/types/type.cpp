@@ -1,9 +1,9 @@
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/errors.h"
 #include "engine/core/type_registry.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/types/type_table.h"
 #include "engine/links/typelib_link.h"
 

@@ -2,7 +2,7 @@
 // in type ids; a freed one is given out again, lowest first.
 #pragma once
 
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include <unordered_map>
 #include <vector>

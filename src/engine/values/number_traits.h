@@ -2,7 +2,7 @@
 // them the value classes and the typed pushes and pops.
 #pragma once
 
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 #include "engine/values/value.h"
 
 // X(name, accessor suffix, type in calls, VARTYPE, TypeId)

@@ -6,7 +6,7 @@
 #include "engine/core/language.h"
 #include "engine/core/type_id.h"
 #include "engine/parser/tokens.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 
 #include <span>
 

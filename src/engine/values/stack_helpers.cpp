@@ -2,6 +2,7 @@
 #include "engine/core/exec_context.h"
 
 #include "base/text_conversion.h"
+#include "engine/links/com_link.h"
 #include "engine/links/net_link.h"
 #include "engine/links/stream_link.h"
 #include "engine/values/kinds/boxed_value.h"
@@ -193,4 +194,10 @@ Variant OV_PopVariantBoxed(OV_CodeImp& unit) {
     Variant content = OV_BoxGetValue(OV_PopBoxed(unit).get());
     OV_VariantUnbox(content);
     return content;
+}
+
+void OV_::letdefault(OV_CodeImp& unit, IDispatch** slot, bool, const VARIANT& value) {
+    if (OV_Context(unit).isnet()) return OV_RaiseError(Error::TypeMismatch);
+    OV_PushVariant(unit, value);
+    OV_LetDefaultValue(unit, slot, nullptr);
 }

@@ -12,7 +12,8 @@
 #include "base/variant.h"
 #include "engine/core/value_stack.h"
 #include "engine/core/type_id.h"
-#include "engine/values/operators.h"
+#include "engine/core/value_constructor.h"
+#include "engine/core/operators.h"
 #include "engine/values/runtime/text_modes.h"
 
 #include <cstddef>
@@ -285,32 +286,6 @@ template <class T> struct ReferencedSlot {
     using Source = T*;
     T& get() const { return *address; }
     T* address;
-};
-
-// Builds the empty value of one class in memory that is zero, by the class's constructor. This, and no copy of another
-// object's bytes, is how a variable's value object comes to be. The constructors of these classes give every member a
-// value.
-struct ValueConstructor {
-    using Function = OV_Value* (*)(std::byte* where, TypeId type);
-
-    // For a class whose constructor takes nothing, or only the variable's type.
-    template <class Value> static ValueConstructor of() { return {&construct<Value>, {}, sizeof(Value)}; }
-    template <class Value> static ValueConstructor of(TypeId type) {
-        return {&constructtyped<Value>, type, sizeof(Value)};
-    }
-
-    OV_Value* operator()(std::byte* where) const { return function(where, type); }
-    explicit operator bool() const { return function != nullptr; }
-
-    Function function = nullptr;
-    TypeId type = {};
-    std::uint32_t size = 0; // of the object
-
-private:
-    template <class Value> static OV_Value* construct(std::byte* where, TypeId) { return ::new (where) Value(); }
-    template <class Value> static OV_Value* constructtyped(std::byte* where, TypeId type) {
-        return ::new (where) Value(type);
-    }
 };
 
 // The value object that a constructor built at `where`, which is not null.

@@ -6,7 +6,7 @@
 // Verbs that begin with "?" ask and are answered under the request's id; the others act.
 #pragma once
 
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/project_scope.h"
 #include "host/unit/code.h"
 
 inline constexpr std::wstring_view kLineEnd = L"\r\n";

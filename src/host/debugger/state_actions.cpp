@@ -1,7 +1,7 @@
 // The verbs that ask about the unit and its modules.
 #include "engine/core/process_services.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/project.h"
 #include "host/debugger/action.h"
 #include "host/handlers/factories.h"
 

@@ -3,7 +3,7 @@
 #include "base/scope_exit.h"
 #include "builtins/call/builtin_block.h"
 #include "engine/core/errors.h"
-#include "engine/parser/registry.h"
+#include "engine/values/expr/parse/registry.h"
 #include "engine/values/eval/direct_eval.h"
 #include "engine/values/factories.h"
 #include "engine/values/runtime/value_bridge.h"

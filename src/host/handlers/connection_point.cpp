@@ -1,6 +1,6 @@
 #include "host/handlers/connection_point.h"
 
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "host/handlers/macrodisp.h"
 
 namespace {

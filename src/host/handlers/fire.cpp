@@ -1,6 +1,6 @@
 // Fire control: the host calls a procedure by name, and asks afterwards how that went. When it is debugging, the call
 // may still be paused by the time Call returns.
-#include "engine/exec/core/help.h"
+#include "engine/core/help.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/values/eval/direct_eval.h"
 #include "engine/values/runtime/value_bridge.h"
@@ -50,8 +50,8 @@ public:
     }
 
     bool execute(OV_CodeImp&, ExecFrame& frame) override {
-        if (frame.stage == ExecFrame::kFresh) {
-            frame.stage = kCalling;
+        if (StageOf<Stage>(frame) == Stage::Fresh) {
+            SetStage(frame, Stage::Calling);
             return false;
         }
         frame.stage = ExecFrame::kFinished;
@@ -62,7 +62,9 @@ public:
     void text(OV_WStrBuf& out) const override { out.append(L"FireHelp"); }
 
 private:
-    static constexpr std::int32_t kCalling = 1;
+    // The first execution leaves the help waiting below the procedure's frame; the next, once the procedure has
+    // returned, finishes it.
+    enum class Stage : std::int32_t { Fresh = ExecFrame::kFresh, Calling = 1 };
 
     void succeed() {
         outcome_->succeeded = true;

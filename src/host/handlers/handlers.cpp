@@ -2,7 +2,7 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/trace.h"
-#include "engine/exec/modules/macrosite.h"
+#include "engine/core/modules/macrosite.h"
 #include "ovb/automation.h"
 #include "ovb/handlers.h"
 

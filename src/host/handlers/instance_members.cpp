@@ -3,7 +3,7 @@
 #include "base/scope_exit.h"
 #include "engine/core/trace.h"
 #include "engine/exec/extensions/def_ext.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/types/native/handler_block.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/types/vars/var.h"

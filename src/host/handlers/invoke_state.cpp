@@ -1,7 +1,7 @@
 #include "host/handlers/invoke_state.h"
 
 #include "engine/core/dump_writer.h"
-#include "engine/exec/core/help.h"
+#include "engine/core/help.h"
 #include "host/unit/code.h"
 
 HandlerInvokeState::HandlerInvokeState(OV_Code& owner, IDispatch* object, bool fromEventSink, EXCEPINFO* exception)

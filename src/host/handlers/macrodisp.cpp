@@ -1,8 +1,8 @@
 #include "host/handlers/macrodisp.h"
 
 #include "engine/core/thread_info.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/com_link.h"
 #include "engine/links/typelib_link.h"
 #include "engine/types/native/signature_block.h"

@@ -5,9 +5,9 @@
 #include "base/com_ptr.h"
 #include "engine/core/error_codes.h"
 #include "engine/core/strings.h"
-#include "engine/exec/extensions/extension_holder.h"
+#include "engine/core/modules/extension_holder.h"
 #include "engine/parser/declaration_kinds.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include <memory>
 #include <optional>

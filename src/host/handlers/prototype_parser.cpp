@@ -2,8 +2,8 @@
 
 #include "base/scope_exit.h"
 #include "engine/exec/extensions/prototype_registry.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/project.h"
 #include "engine/parser/parser.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include "engine/exec/extensions/prototype_registry.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/instance_link.h"
 #include "engine/types/proc/user_block.h"
 #include "host/handlers/factories.h"

@@ -4,8 +4,8 @@
 #include "engine/core/stack_guard.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/trace.h"
-#include "engine/exec/core/help.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/help.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/types/vars/const_var.h"
@@ -44,8 +44,8 @@ public:
     }
 
     bool execute(OV_CodeImp&, ExecFrame& frame) override {
-        if (frame.stage == ExecFrame::kFresh) {
-            frame.stage = kCalling;
+        if (StageOf<Stage>(frame) == Stage::Fresh) {
+            SetStage(frame, Stage::Calling);
             return false;
         }
         frame.stage = ExecFrame::kFinished;
@@ -65,7 +65,9 @@ public:
     void text(OV_WStrBuf& out) const override { out.append(L"OV_HandlerHelp"); }
 
 private:
-    static constexpr std::int32_t kCalling = 1;
+    // The first execution leaves the help waiting below the procedure's frame; the next, once the procedure has
+    // returned, finishes it.
+    enum class Stage : std::int32_t { Fresh = ExecFrame::kFresh, Calling = 1 };
 
     void succeed() {
         state_.succeeded = true;

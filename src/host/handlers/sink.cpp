@@ -3,7 +3,7 @@
 #include "base/class_table.h"
 #include "base/type_desc.h"
 #include "engine/core/dump_writer.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/links/net_link.h"
 #include "engine/links/typelib_link.h"
 #include "engine/types/proc/user_block.h"

@@ -4,7 +4,7 @@
 #include "engine/core/dump_writer.h"
 #include "engine/core/thread_info.h"
 #include "engine/parser/parser.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 #include "engine/links/typelib_link.h"
 #include "host/callback/default_callback.h"
 #include "host/handlers/invoke_state.h"
@@ -25,7 +25,6 @@ OV_Code::OV_Code()
       link_(std::make_shared<UnitLink>(*this)), classtype_(OwnTypeInfo(CLSID_CodeUnit)),
       basicobject_(MakeComObjectOrThrow<OV_BasicObject>(link_)), errobject_(MakeComObjectOrThrow<OV_ErrObject>(link_)),
       defaultcallback_(MakeComObjectOrThrow<OV_CallBack>()) {
-    OA_NlsLock(TRUE);
     imp_.callback = defaultcallback_;
 }
 
@@ -40,11 +39,9 @@ void OV_Code::open(IUnknown* extension) {
 
 void OV_Code::finalRelease() {
     OV_UnlistCodeUnit(*this);
-    const bool onCreatorThread = isownthread();
     closingthread_ = GetCurrentThreadId();
     GuardExport([this] { close(); });
     link_->clear();
-    if (onCreatorThread) OA_NlsLock(FALSE);
     delete this;
 }
 

@@ -5,6 +5,7 @@
 // operation that is no COM method expects to run on the unit's own thread, inside an API entry frame.
 #pragma once
 
+#include "automation/support/language_lock.h"
 #include "base/com_object.h"
 #include "base/com_result.h"
 #include "engine/core/memory.h"
@@ -270,6 +271,7 @@ private:
     std::atomic<DWORD> closingthread_ = 0;
     const PrivateIds privateids_;
     const ProcessServices services_;
+    const LanguageLock languagelock_; // of the creator thread
     const std::shared_ptr<UnitLink> link_;
     const ComPtr<ITypeInfo> classtype_;
     ComPtr<IDispatch> basicobject_;

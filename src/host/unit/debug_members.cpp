@@ -1,8 +1,8 @@
 // The members through which a debugger looks at a run and changes it.
 #include "engine/core/names.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project_scope.h"
 #include "engine/values/eval/direct_eval.h"
 #include "host/unit/code.h"
 #include "host/unit/traced.h"

@@ -1,7 +1,7 @@
 // The members that give scripts the host's objects and libraries, and tell an editor which names and types exist.
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/project.h"
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/project.h"
+#include "engine/core/modules/project_scope.h"
 #include "engine/links/com_link.h"
 #include "engine/types/object_types.h"
 #include "host/handlers/factories.h"

@@ -1,9 +1,9 @@
 // The members that manage projects and modules, and hand out the objects through which their code is called.
 #include "base/scope_exit.h"
 #include "engine/core/names.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
+#include "engine/core/modules/project_scope.h"
 #include "engine/links/instance_link.h"
 #include "host/handlers/factories.h"
 #include "host/unit/code.h"

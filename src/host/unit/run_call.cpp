@@ -1,10 +1,10 @@
 // Running a call that lies prepared on the exec stack, while its caller waits.
 #include "engine/core/errors.h"
-#include "engine/exec/core/callback_member.h"
-#include "engine/exec/core/help.h"
+#include "engine/core/callback_member.h"
+#include "engine/core/help.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/values/eval/direct_eval.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 #include "engine/values/runtime/value_bridge.h"
 #include "host/handlers/script_call.h"
 #include "host/unit/code.h"

@@ -1,6 +1,6 @@
 // The members that start, pause and end a run.
 #include "engine/core/names.h"
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/project_scope.h"
 #include "host/unit/code.h"
 #include "host/unit/traced.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/com_ptr.h"
-#include "engine/exec/core/api_entry.h"
+#include "engine/core/api_entry.h"
 
 #include <atomic>
 #include <memory>

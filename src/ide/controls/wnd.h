@@ -190,6 +190,20 @@ inline bool IsClientMouseMessage(UINT message) {
     }
 }
 
+// The messages in which a control asks its parent for its colours; windows that stand between pass them on.
+inline bool IsControlColourMessage(UINT message) {
+    switch (message) {
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: return true;
+    default: return false;
+    }
+}
+
 // The right and middle button messages, double clicks included, which the IDE's bars swallow.
 inline bool IsRightOrMiddleButtonMessage(UINT message) {
     switch (message) {

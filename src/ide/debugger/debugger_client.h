@@ -77,7 +77,8 @@ bool ShowErrorReport(EditorFrame& frame, bool fromEngine);
 LRESULT ShowExcepInfo(EditorFrame& frame, IDispatch* object);
 LRESULT ShowErrorRecord(EditorFrame& frame, const EXCEPINFO* record);
 void CheckBreaksAfterLoad(EditorFrame& frame);
-// The error box's text: "module#line: " and the line with "<here>" at the offset, then "(number) description".
+// The error box's text: "module#line: " and the line with "<here>" at the offset, then "(number) description";
+// a description that already begins with "(number) " keeps it as its own.
 std::wstring ErrorReportText(std::wstring_view module, long line, std::wstring_view lineText, int offset, long number,
                              std::wstring_view description);
 // A COM error's description, or the text that stands for its code.

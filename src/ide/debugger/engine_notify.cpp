@@ -93,7 +93,11 @@ std::wstring ErrorReportText(std::wstring_view module, long line, std::wstring_v
             shown.insert(static_cast<std::size_t>(offset), ResourceText(IdeString::Here).Str());
         text += shown + L"\n";
     }
-    return text + L"(" + ErrorNumberText(number) + L") " + std::wstring(description);
+    // The engine's own descriptions of run-time errors already begin with their number: it is not written twice.
+    const std::wstring prefix = L"(" + ErrorNumberText(number) + L") ";
+    if (description.size() < prefix.size() || _wcsnicmp(description.data(), prefix.c_str(), prefix.size()) != 0)
+        text += prefix;
+    return text + std::wstring(description);
 }
 
 std::wstring ErrorRecordDescription(const EXCEPINFO& record) {

@@ -7,6 +7,7 @@
 #include "ide/editor/text_area.h"
 
 #include "ide/editor/editor_services.h"
+#include "ide/editor/popup_members.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_window.h"
 #include "ide/text/ident_chars.h"
@@ -21,15 +22,6 @@
 
 namespace ide {
 namespace {
-
-// The members of the two pop-up objects.
-namespace popup_member {
-inline constexpr DISPID Index = 1;
-inline constexpr DISPID Selected = 2;
-inline constexpr DISPID Show = 3;
-inline constexpr DISPID Hide = 4;
-inline constexpr DISPID Move = 5;
-} // namespace popup_member
 
 // The first version of the tool record, which every version of the common controls accepts.
 inline constexpr UINT kToolInfoSize = 64;

@@ -94,15 +94,7 @@ LRESULT PaneTail(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
         PostMessageW(Wnd(pane).GetTopLevel(), message, wParam, lParam);
         return 0;
     }
-    switch (message) {
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK: return 0;
-    default: break;
-    }
+    if (IsRightOrMiddleButtonMessage(message)) return 0;
     const bool compare = IsWindowVisible(pane) && ComparesSelection(message);
     const bool before = compare && HasSelection(pane);
     const LRESULT result = EditEmulationProc(pane, message, wParam, lParam);

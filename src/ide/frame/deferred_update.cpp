@@ -37,6 +37,14 @@ void ShowCaretLineNumber(EditorFrame& frame) {
     SendMessageW(status, static_cast<UINT>(StatusBarMessage::SetRightText), 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void PostIdleMessage(EditorFrame& frame) {
+    if (!PostMessageW(frame.windows.frame, FRM_IDLE, 0, 0)) return;
+    frame.deferredMask |= deferred::Posted;
+    if (!frame.idleWatch)
+        frame.idleWatch =
+            SetTimer(frame.windows.frame, deferred::IdleWatchTimer, deferred::IdleWatchPeriod, nullptr) != 0;
+}
+
 void CurrentSheetWork(EditorFrame& frame, std::uint32_t bits, void (*work)(EditorFrame&, Sheet&)) {
     if (TestAndClear(frame, bits) && frame.sheets.current) work(frame, *frame.sheets.current);
 }
@@ -53,7 +61,22 @@ void MarkDeferredUpdate(EditorFrame& frame, std::uint32_t bits) {
     const std::uint32_t added = bits & ~frame.deferredMask;
     frame.deferredMask |= bits;
     if (!added || (frame.deferredMask & deferred::Posted)) return;
-    if (PostMessageW(frame.windows.frame, FRM_IDLE, 0, 0)) frame.deferredMask |= deferred::Posted;
+    PostIdleMessage(frame);
+}
+
+// A modal loop that is ended by a message sent from another thread may drop the next message it takes, and that
+// may be the idle message: with its mark left set no pass would ever run again. So while the message is posted a
+// timer watches it. The queue hands out a timer message only when no posted message waits, so a tick that finds
+// the mark still set means that the message was lost: it is posted again (should a loop that takes only some
+// messages have left it waiting, the second one costs an empty pass). A tick with nothing posted ends the watch.
+void WatchIdleMessage(EditorFrame& frame) {
+    if (!(frame.deferredMask & deferred::Posted)) {
+        KillTimer(frame.windows.frame, deferred::IdleWatchTimer);
+        frame.idleWatch = false;
+        return;
+    }
+    frame.deferredMask &= ~deferred::Posted;
+    if (frame.deferredMask) PostIdleMessage(frame);
 }
 
 void RunDeferredUpdates(EditorFrame& frame) {

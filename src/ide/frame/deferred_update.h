@@ -33,6 +33,10 @@ inline constexpr std::uint32_t ProcedureList = 0x20000000;
 inline constexpr std::uint32_t Layout = 0x40000000;
 inline constexpr std::uint32_t Posted = 0x80000000;
 
+// The frame's timer that watches the posted idle message, and its period in milliseconds.
+inline constexpr std::uintptr_t IdleWatchTimer = 0x1520;
+inline constexpr unsigned IdleWatchPeriod = 200;
+
 inline constexpr std::uint32_t UnitChanged = 0x0000FFFF;
 inline constexpr std::uint32_t BothLists = ObjectList | ProcedureList;
 

@@ -265,6 +265,7 @@ public:
     DebuggerState debugger;
     std::bitset<128> commandBits; // bit n for command 300 + n
     std::uint32_t deferredMask = 0;
+    bool idleWatch = false; // the timer that finds a lost idle message runs
     std::unique_ptr<FindReplaceState, FindReplaceDeleter> find;
     ToolbarButtons toolbarButtons{};  // read by the toolbar for the frame's life
     int windowProcDepth = 0;          // nesting of FrameWindowProc
@@ -331,5 +332,7 @@ bool DispatchCommand(EditorFrame& frame, int id, bool offerToHost);
 void MarkDeferredUpdate(EditorFrame& frame, std::uint32_t bits);
 void RunDeferredUpdates(EditorFrame& frame);
 void RunDeferredNow(EditorFrame& frame, std::uint32_t bits);
+// A tick of the idle message's watch timer: posts the idle message again when it was lost.
+void WatchIdleMessage(EditorFrame& frame);
 
 } // namespace ide

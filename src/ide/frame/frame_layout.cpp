@@ -117,24 +117,16 @@ int PlacePanes(EditorFrame& frame, int width, int top, int bottom, int e) {
     return y + h + 2;
 }
 
-int ComboHeight(HWND combo) {
-    HDC dc = GetDC(combo);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(combo, WM_GETFONT, 0, 0)));
+// The size of the letter "A" in a window's font: the lists are as high as it and a margin, the procedure list at
+// most thirty of its widths.
+SIZE LetterSize(HWND window) {
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
     SIZE size{};
     GetTextExtentPoint32W(dc, L"A", 1, &size);
     SelectObject(dc, old);
-    ReleaseDC(combo, dc);
-    return size.cy + 8;
-}
-
-int CharWidthA(HWND combo) {
-    HDC dc = GetDC(combo);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(combo, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, L"A", 1, &size);
-    SelectObject(dc, old);
-    ReleaseDC(combo, dc);
-    return size.cx;
+    ReleaseDC(window, dc);
+    return size;
 }
 
 void SetDropHeight(HWND combo) {
@@ -153,14 +145,15 @@ int PlaceCombos(EditorFrame& frame, int width, int top) {
     if (objects) ShowWindow(objects, mode == 2 ? SW_SHOWNA : SW_HIDE);
     if (procedures) ShowWindow(procedures, mode >= 1 ? SW_SHOWNA : SW_HIDE);
     if (mode == 0 || !procedures) return top;
-    const int height = ComboHeight(procedures);
+    const SIZE letter = LetterSize(procedures);
+    const int height = letter.cy + 8;
     if (mode == 2) {
         const int each = (width - x) / 2 - 4;
         Place(objects, x, top, each, height);
         Place(procedures, width - each, top, each, height);
         SetDropHeight(objects);
     } else {
-        Place(procedures, x, top, std::min(width - x, 30 * CharWidthA(procedures)), height);
+        Place(procedures, x, top, std::min(width - x, 30 * static_cast<int>(letter.cx)), height);
     }
     SetDropHeight(procedures);
     return top + height;

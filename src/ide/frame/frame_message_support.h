@@ -1,5 +1,5 @@
 // What the frame's message handlers share: how texts go in and out, and how results are spelled. The handlers
-// themselves stand in tables, one row per message, split by topic over the frame_*messages.cpp files.
+// themselves stand by topic in the frame_*messages.cpp files, the table of their rows in frame_messages.cpp.
 #pragma once
 
 #include "ide/controls/wnd.h"
@@ -11,11 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace ide {
-
-bool HandleSettingsMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-
-namespace frame_message {
+namespace ide::frame_message {
 
 using Handler = LRESULT (*)(EditorFrame&, WPARAM, LPARAM);
 
@@ -52,5 +48,4 @@ inline WideString ModuleArgument(const EditorFrame& frame, LPARAM lParam) {
     return name;
 }
 
-} // namespace frame_message
-} // namespace ide
+} // namespace ide::frame_message

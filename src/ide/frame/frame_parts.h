@@ -186,8 +186,6 @@ bool HostChooseFile(EditorFrame& frame, bool open, WideString& path);           
 bool HostReadModule(EditorFrame& frame, std::wstring_view name, WideString& text);        // DISPID 17 / callback
 bool HostWriteModule(EditorFrame& frame, std::wstring_view name, std::wstring_view text); // DISPID 21 / callback
 bool HostMacroProperties(EditorFrame& frame, std::wstring_view name, std::wstring_view text); // DISPID 16
-// The frame messages about sheets and module files; false for any other message.
-bool HandleSheetMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 // A module's text in remote mode, from the engine on the other side.
 bool ReadRemoteModuleText(EditorFrame& frame, std::wstring_view name, WideString& text);
 

@@ -8,6 +8,7 @@
 #include "ide/controls/ui_palette.h"
 #include "ide/controls/drawing.h"
 #include "ide/controls/window_layer.h"
+#include "ide/controls/wnd.h"
 #include "ide/editor/sheet.h"
 #include "ide/frame/deferred_update.h"
 #include "ide/frame/files.h"
@@ -340,21 +341,16 @@ LRESULT FrameWindowProc(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
         return DefWindowProcW(window, message, wParam, lParam);
     }
     case WM_WINDOWPOSCHANGED: RunDeferredUpdates(frame); return 0;
+    case WM_TIMER:
+        if (wParam != deferred::IdleWatchTimer) break;
+        WatchIdleMessage(frame);
+        return 0;
     case WM_NCACTIVATE:
         if (frame.layout.layoutPending) MarkDeferredUpdate(frame, deferred::Layout);
         if (frame.state.tooltipsPending) CreateTooltips(frame);
         return DefWindowProcW(window, message, wParam, lParam);
     case WM_SETFONT: SetEditorFont(frame, reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0, false); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(frame.look.guiFont);
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-        if (HWND parent = GetParent(window)) return SendMessageW(parent, message, wParam, lParam);
-        return DefWindowProcW(window, message, wParam, lParam);
     case WM_COMMAND: return OnCommand(frame, wParam, lParam);
     case WM_INITMENU: UpdateMenuStates(frame, reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_INITMENUPOPUP: OnInitMenuPopup(frame, reinterpret_cast<HMENU>(wParam), wParam, lParam); return 0;
@@ -390,6 +386,10 @@ LRESULT FrameWindowProc(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM 
     case WM_SYSCHAR:
     case WM_KEYUP: return OnFrameKey(frame, message, wParam, lParam);
     default: break;
+    }
+    if (IsControlColourMessage(message)) {
+        if (HWND parent = GetParent(window)) return SendMessageW(parent, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
     if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) return OnMouse(frame, message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);

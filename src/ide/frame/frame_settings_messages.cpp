@@ -1,8 +1,9 @@
 // The frame messages that set and read what a host persists: recent files, names and texts, colours, tabs, the
 // layout's sizes, features, help file and icons.
 
-#include "ide/frame/frame_message_support.h"
+#include "ide/frame/frame_message_handlers.h"
 
+#include "ide/attach.h"
 #include "ide/controls/status_bar.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/editor/text_area_messages.h"
@@ -18,29 +19,17 @@
 #include "ovb/code_unit.h"
 #include "ovb/ide.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
 
-namespace ide {
-namespace {
-
-using namespace frame_message;
+namespace ide::frame_message {
 
 // Texts and settings.
 LRESULT GetRecentCount(EditorFrame& f, WPARAM, LPARAM) { return f.settings.recentCount; }
 LRESULT SetRecentCount(EditorFrame& f, WPARAM, LPARAM l) {
     f.settings.recentCount = static_cast<int>(std::clamp<LPARAM>(l, 0, kRecentMax));
     MarkDeferredUpdate(f, deferred::RecentFiles);
-    return 0;
-}
-template <int Index> LRESULT GetRecentFile(EditorFrame& f, WPARAM w, LPARAM l) {
-    return TextOut(f, f.settings.recentFiles[Index].View(), w, l);
-}
-
-template <WideString FrameSettings::* Field> LRESULT GetText(EditorFrame& f, WPARAM w, LPARAM l) {
-    return TextOut(f, (f.settings.*Field).View(), w, l);
-}
-template <WideString FrameSettings::* Field> LRESULT SetText(EditorFrame& f, WPARAM, LPARAM l) {
-    f.settings.*Field = TextIn(f, l);
     return 0;
 }
 LRESULT SetDefaultPattern(EditorFrame& f, WPARAM, LPARAM l) {
@@ -190,6 +179,8 @@ LRESULT SetHelpFile(EditorFrame& f, WPARAM, LPARAM l) {
     return 0;
 }
 
+namespace {
+
 // Icons: a host's icon is copied; null goes back to the thread's (or the DLL's) own.
 struct IconSlot {
     HICON FrameLook::* icon;
@@ -205,101 +196,66 @@ constexpr IconSlot kSecondSmallIcon{&FrameLook::secondSmallIcon, &FrameLook::hos
 constexpr IconSlot kLargeIcon{&FrameLook::largeIcon, &FrameLook::hostLargeIcon, LibInfoLargeIcon, 0, ICON_BIG, 8};
 constexpr IconSlot kSmallIcon{&FrameLook::smallIcon, &FrameLook::hostSmallIcon, LibInfoSmallIcon, 16, ICON_SMALL, 10};
 
-template <const IconSlot& Slot> LRESULT GetIcon(EditorFrame& f, WPARAM, LPARAM) {
-    return f.look.*Slot.hostSet ? reinterpret_cast<LRESULT>(f.look.*Slot.icon) : 0;
+LRESULT GetIcon(EditorFrame& f, const IconSlot& slot) {
+    return f.look.*slot.hostSet ? reinterpret_cast<LRESULT>(f.look.*slot.icon) : 0;
 }
-template <const IconSlot& Slot> LRESULT SetIcon(EditorFrame& f, WPARAM, LPARAM l) {
+LRESULT SetIcon(EditorFrame& f, const IconSlot& slot, LPARAM l) {
     auto given = reinterpret_cast<HICON>(l);
-    HICON source = given ? given : Slot.fallback();
-    HICON copy = source ? static_cast<HICON>(CopyImage(source, IMAGE_ICON, Slot.size, Slot.size, 0)) : nullptr;
-    if (Slot.setIcon != static_cast<WPARAM>(-1))
-        SendMessageW(f.windows.frame, WM_SETICON, Slot.setIcon, reinterpret_cast<LPARAM>(copy));
-    if (HICON old = f.look.*Slot.icon) DestroyIcon(old);
-    f.look.*Slot.icon = copy;
-    f.look.*Slot.hostSet = given != nullptr;
-    FrameSpecial(f, Slot.special, reinterpret_cast<LONGLONG>(copy));
+    HICON source = given ? given : slot.fallback();
+    HICON copy = source ? static_cast<HICON>(CopyImage(source, IMAGE_ICON, slot.size, slot.size, 0)) : nullptr;
+    if (slot.setIcon != static_cast<WPARAM>(-1))
+        SendMessageW(f.windows.frame, WM_SETICON, slot.setIcon, reinterpret_cast<LPARAM>(copy));
+    if (HICON old = f.look.*slot.icon) DestroyIcon(old);
+    f.look.*slot.icon = copy;
+    f.look.*slot.hostSet = given != nullptr;
+    FrameSpecial(f, slot.special, reinterpret_cast<LONGLONG>(copy));
     return 0;
 }
+
+} // namespace
+
+LRESULT GetSecondSmallIcon(EditorFrame& f, WPARAM, LPARAM) { return GetIcon(f, kSecondSmallIcon); }
+LRESULT SetSecondSmallIcon(EditorFrame& f, WPARAM, LPARAM l) { return SetIcon(f, kSecondSmallIcon, l); }
+LRESULT GetLargeIcon(EditorFrame& f, WPARAM, LPARAM) { return GetIcon(f, kLargeIcon); }
+LRESULT SetLargeIcon(EditorFrame& f, WPARAM, LPARAM l) { return SetIcon(f, kLargeIcon, l); }
+LRESULT GetSmallIcon(EditorFrame& f, WPARAM, LPARAM) { return GetIcon(f, kSmallIcon); }
+LRESULT SetSmallIcon(EditorFrame& f, WPARAM, LPARAM l) { return SetIcon(f, kSmallIcon, l); }
 LRESULT GetToolbarBitmap(EditorFrame& f, WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(f.look.toolbarGlyphs); }
 LRESULT SetEditorFontMessage(EditorFrame& f, WPARAM w, LPARAM) {
     SetEditorFont(f, reinterpret_cast<HFONT>(w), true, false);
     return 0;
 }
 
-constexpr MessageRow kSettingsMessages[] = {
-    {FRM_GETRECENTCOUNT, GetRecentCount},
-    {FRM_SETRECENTCOUNT, SetRecentCount},
-    {FRM_GETRECENTFILE + 0, GetRecentFile<0>},
-    {FRM_GETRECENTFILE + 1, GetRecentFile<1>},
-    {FRM_GETRECENTFILE + 2, GetRecentFile<2>},
-    {FRM_GETRECENTFILE + 3, GetRecentFile<3>},
-    {FRM_GETRECENTFILE + 4, GetRecentFile<4>},
-    {FRM_GETRECENTFILE + 5, GetRecentFile<5>},
-    {FRM_GETRECENTFILE + 6, GetRecentFile<6>},
-    {FRM_GETRECENTFILE + 7, GetRecentFile<7>},
-    {FRM_GETRECENTFILE + 8, GetRecentFile<8>},
-    {FRM_GETEVALNAME, GetText<&FrameSettings::evaluationName>},
-    {FRM_GETEXTNAME, GetText<&FrameSettings::extensionName>},
-    {FRM_GETFILEFILTER, GetText<&FrameSettings::filterHead>},
-    {FRM_GETDEFAULTPATTERN, GetText<&FrameSettings::modulePattern>},
-    {FRM_SETEVALNAME, SetText<&FrameSettings::evaluationName>},
-    {FRM_SETEXTNAME, SetText<&FrameSettings::extensionName>},
-    {FRM_SETFILEFILTER, SetText<&FrameSettings::filterHead>},
-    {FRM_SETDEFAULTPATTERN, SetDefaultPattern},
-    {FRM_SETFEATURES, SetFeatures},
-    {FRM_GETCAPTION, GetText<&FrameSettings::captionBase>},
-    {FRM_SETCAPTION, SetCaptionMessage},
-    {FRM_GETCOLOR, GetColour},
-    {FRM_SETCOLOR, SetColour},
-    {FRM_GETBLOCKEDKEYWORDS, GetText<&FrameSettings::blockedKeywords>},
-    {FRM_SETBLOCKEDKEYWORDS, SetBlockedKeywords},
-    {FRM_GETMACROWORD, GetText<&FrameSettings::macroWord>},
-    {FRM_SETMACROWORD, SetMacroWord},
-    {FRM_GETOBJECTSPEC, GetObjectRow},
-    {FRM_SETOBJECTSPEC, SetObjectRow},
-    {FRM_GETLISTMODE, GetListMode},
-    {FRM_SETLISTMODE, SetListMode},
-    {FRM_GETHOSTTEXT, GetText<&FrameSettings::hostText>},
-    {FRM_SETHOSTTEXT, SetText<&FrameSettings::hostText>},
-    {FRM_GETSPLIT, GetSplit},
-    {FRM_SETSPLIT, SetSplit},
-    {FRM_GETMARGIN, GetMargin},
-    {FRM_SETMARGIN, SetMargin},
-    {FRM_GETTOOLBARHEIGHT, GetToolbarHeight},
-    {FRM_GETSTATUSHEIGHT, GetStatusHeight},
-    {FRM_GETTABSASSPACES, GetTabsAsSpaces},
-    {FRM_SETTABSASSPACES, SetTabsAsSpaces},
-    {FRM_GETTABWIDTH, GetTabWidth},
-    {FRM_SETTABWIDTH, SetTabWidth},
-    {FRM_SETFRAMEKIND, SetFrameKind},
-    {FRM_GETTOOLBARBITMAP, GetToolbarBitmap},
-    {FRM_SETEDITORFONT, SetEditorFontMessage},
-    {FRM_GETICONSMALL2, GetIcon<kSecondSmallIcon>},
-    {FRM_SETICONSMALL2, SetIcon<kSecondSmallIcon>},
-    {FRM_GETICONLARGE, GetIcon<kLargeIcon>},
-    {FRM_SETICONLARGE, SetIcon<kLargeIcon>},
-    {FRM_GETICONSMALL, GetIcon<kSmallIcon>},
-    {FRM_SETICONSMALL, SetIcon<kSmallIcon>},
-    {FRM_GETOPENFOLDER, GetOpenFolder},
-    {FRM_SETOPENFOLDER, SetOpenFolder},
-    {FRM_GETHIDESEL, GetHideSel},
-    {FRM_SETHIDESEL, SetHideSel},
-    {FRM_GETSMARTEDIT, GetSmartEdit},
-    {FRM_SETSMARTEDIT, SetSmartEdit},
-    {FRM_GETHELPFILE, GetHelpFile},
-    {FRM_SETHELPFILE, SetHelpFile},
-    {FRM_SETQUERYTEXT, SetText<&FrameSettings::queryText>},
-};
+} // namespace ide::frame_message
 
-} // namespace
+namespace ide {
 
-bool HandleSettingsMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    for (const MessageRow& row : kSettingsMessages) {
-        if (row.id != message) continue;
-        result = row.handler(frame, wParam, lParam);
-        return true;
+void SetFeatureFlags(EditorFrame& frame, std::uint32_t mask, std::uint32_t value) {
+    mask &= feature::kFeatureMask;
+    const DWORD style = FrameStyle(frame);
+    if ((mask & feature::SheetTabs) && (style & feature::SheetTabs) && !CloseAllSheets(frame))
+        value |= feature::SheetTabs;
+    const DWORD newStyle = (style & ~mask) | (value & mask);
+    SetWindowLongW(frame.windows.frame, GWL_STYLE, static_cast<LONG>(newStyle));
+    HWND toolbar = Child(frame, child::Toolbar);
+    auto showButton = [&](int id, bool shown) {
+        if (toolbar) SendMessageW(toolbar, static_cast<UINT>(ToolbarMessageId::Show), static_cast<WPARAM>(id), shown);
+    };
+    const bool files = (newStyle & feature::FileCommands) != 0;
+    if (mask & (feature::FileCommands | feature::HostSheets)) RefreshCaption(frame);
+    if (mask & feature::EditButtons)
+        for (int id : {323, 324, 325, 321, 322}) showButton(id, (newStyle & feature::EditButtons) != 0);
+    if (mask & (feature::FileCommands | feature::SheetTabs | feature::QuitOnClose | feature::HostSheets)) {
+        if (IsTopLevel(frame)) ReloadMenuBar(frame);
+        showButton(297, false);
+        for (int id : {299, 304, 306, 309}) showButton(id, files);
+        showButton(308, files && (newStyle & (feature::SheetTabs | feature::HostSheets)));
+        if ((mask & feature::FileCommands) && frame.windows.editor) DragAcceptFiles(frame.windows.editor, files);
+        if (mask & feature::SheetTabs)
+            if (HWND tabs = Child(frame, child::SheetTabs))
+                ShowWindow(tabs, (newStyle & feature::SheetTabs) ? SW_SHOWNA : SW_HIDE);
     }
-    return false;
+    MarkDeferredUpdate(frame, deferred::Layout | deferred::CommandStates);
 }
 
 } // namespace ide

@@ -1,5 +1,6 @@
 // The frame messages about sheets, module files and their headers.
-#include "ide/controls/wnd.h"
+#include "ide/frame/frame_message_handlers.h"
+
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/files.h"
@@ -11,20 +12,11 @@
 
 #include "ovb/ide.h"
 
-namespace ide {
-namespace sheet_messages {
-
-LRESULT PutText(EditorFrame& frame, std::wstring_view text, WPARAM size, LPARAM buffer) {
-    const std::wstring copy(text);
-    return Wnd(frame.windows.frame).TextToBuffer(copy.c_str(), size, reinterpret_cast<void*>(buffer));
-}
-WideString TakeText(const EditorFrame& frame, LPARAM lParam) {
-    return Wnd::TextFromBuffer(frame.state.unicode, reinterpret_cast<const void*>(lParam));
-}
-LRESULT Result(bool ok) { return ok ? 0 : 1; }
+namespace ide::frame_message {
+namespace {
 
 // "name" or name up to a blank, then arguments: the name, a file by its full name.
-std::wstring ModuleArgument(EditorFrame& f, std::wstring_view text) {
+std::wstring OpenModuleName(EditorFrame& f, std::wstring_view text) {
     while (!text.empty() && (text.front() == L' ' || text.front() == L'\t')) text.remove_prefix(1);
     if (text.empty() || text.front() == L' ') return {};
     WideString name(text);
@@ -32,12 +24,14 @@ std::wstring ModuleArgument(EditorFrame& f, std::wstring_view text) {
     return name.Str();
 }
 
+} // namespace
+
 LRESULT AddRecent(EditorFrame& f, WPARAM, LPARAM l) {
-    AddRecentFile(f, TakeText(f, l).View());
+    AddRecentFile(f, TextIn(f, l).View());
     return 0;
 }
 LRESULT OpenModule(EditorFrame& f, WPARAM, LPARAM l) {
-    const std::wstring name = ModuleArgument(f, TakeText(f, l).View());
+    const std::wstring name = OpenModuleName(f, TextIn(f, l).View());
     Sheet* selected = SelectedSheet(f, false);
     const bool files = HasFeature(f, feature::FileCommands) || HasFeature(f, feature::HostSheets);
     if (!selected && !files && !f.state.remote) selected = f.sheets.current;
@@ -51,13 +45,13 @@ LRESULT OpenModule(EditorFrame& f, WPARAM, LPARAM l) {
         return 0;
     }
     if (open) return 0;
-    return Result(OpenModuleInSheet(f, name, false, selected) != nullptr);
+    return Done(OpenModuleInSheet(f, name, false, selected) != nullptr);
 }
 LRESULT SaveOpen(EditorFrame& f, WPARAM w, LPARAM l) {
-    const WideString name = TakeText(f, l);
+    const WideString name = TextIn(f, l);
     Sheet* selected = SelectedSheet(f, false);
-    if (w == 0) return Result(WriteSheetFile(f, name.View(), false, selected ? selected : f.sheets.current));
-    return Result(OpenModuleInSheet(f, name.View(), false, selected) != nullptr);
+    if (w == 0) return Done(WriteSheetFile(f, name.View(), false, selected ? selected : f.sheets.current));
+    return Done(OpenModuleInSheet(f, name.View(), false, selected) != nullptr);
 }
 LRESULT GetSheetCount(EditorFrame& f, WPARAM, LPARAM) { return SheetCount(f); }
 LRESULT SelectSheet(EditorFrame& f, WPARAM, LPARAM l) {
@@ -75,18 +69,16 @@ LRESULT SelectSheet(EditorFrame& f, WPARAM, LPARAM l) {
     return n == 1 ? 1 : 0;
 }
 LRESULT GetSheetNumber(EditorFrame& f, WPARAM, LPARAM) { return SheetNumber(f, f.sheets.current); }
-LRESULT ShowSheet(EditorFrame& f, WPARAM, LPARAM l) { return Result(ShowSheetNumber(f, static_cast<int>(l))); }
-LRESULT FindSheetNumber(EditorFrame& f, WPARAM, LPARAM l) {
-    return SheetNumber(f, FindSheet(f, TakeText(f, l).View()));
-}
-LRESULT CloseSheetMessage(EditorFrame& f, WPARAM, LPARAM l) { return Result(CloseSheetNumber(f, static_cast<int>(l))); }
+LRESULT ShowSheet(EditorFrame& f, WPARAM, LPARAM l) { return Done(ShowSheetNumber(f, static_cast<int>(l))); }
+LRESULT FindSheetNumber(EditorFrame& f, WPARAM, LPARAM l) { return SheetNumber(f, FindSheet(f, TextIn(f, l).View())); }
+LRESULT CloseSheetMessage(EditorFrame& f, WPARAM, LPARAM l) { return Done(CloseSheetNumber(f, static_cast<int>(l))); }
 LRESULT GetSheetName(EditorFrame& f, WPARAM w, LPARAM l) {
     Sheet* sheet = SelectedSheet(f, true);
-    return PutText(f, sheet ? sheet->name.View() : std::wstring_view(), w, l);
+    return TextOut(f, sheet ? sheet->name.View() : std::wstring_view(), w, l);
 }
 LRESULT GetSheetFullText(EditorFrame& f, WPARAM w, LPARAM l) {
     Sheet* sheet = SelectedSheet(f, true);
-    if (!sheet) return PutText(f, std::wstring_view(), w, l);
+    if (!sheet) return TextOut(f, std::wstring_view(), w, l);
     return SheetTextToHost(f, reinterpret_cast<wchar_t*>(l), w, *sheet);
 }
 LRESULT GetSheetFirstLine(EditorFrame& f, WPARAM, LPARAM) {
@@ -100,12 +92,12 @@ LRESULT GetModuleKind(EditorFrame& f, WPARAM, LPARAM) {
 LRESULT GetVbName(EditorFrame& f, WPARAM w, LPARAM l) {
     Sheet* sheet = SelectedSheet(f, true);
     const WideString name = sheet ? SheetModuleName(*sheet) : WideString();
-    return PutText(f, name.View(), w, l);
+    return TextOut(f, name.View(), w, l);
 }
 LRESULT SetVbName(EditorFrame& f, WPARAM, LPARAM l) {
     if (f.windows.editor && TextAreaIsReadOnly(f.windows.editor)) return 1;
     Sheet* sheet = SelectedSheet(f, true);
-    const WideString name = TakeText(f, l);
+    const WideString name = TextIn(f, l);
     if (sheet && SheetModuleName(*sheet).Compare(name) != 0) SheetModuleName(*sheet, name.View());
     return 0;
 }
@@ -123,41 +115,4 @@ LRESULT Properties(EditorFrame& f, WPARAM, LPARAM) {
     return 0;
 }
 
-struct SheetMessageRow {
-    UINT id;
-    LRESULT (*handler)(EditorFrame&, WPARAM, LPARAM);
-};
-
-constexpr SheetMessageRow kSheetMessages[] = {
-    {FRM_ADDRECENTFILE, AddRecent},
-    {FRM_GETSHEETFULLTEXT, GetSheetFullText},
-    {FRM_GETSHEETNAME, GetSheetName},
-    {FRM_OPENMODULE, OpenModule},
-    {FRM_SAVEOPEN, SaveOpen},
-    {FRM_GETSHEETCOUNT, GetSheetCount},
-    {FRM_SELECTSHEET, SelectSheet},
-    {FRM_GETSHEETNUMBER, GetSheetNumber},
-    {FRM_SHOWSHEET, ShowSheet},
-    {FRM_FINDSHEET, FindSheetNumber},
-    {FRM_CLOSESHEET, CloseSheetMessage},
-    {FRM_GETSHEETFIRSTLINE, GetSheetFirstLine},
-    {FRM_GETMODULEKIND, GetModuleKind},
-    {FRM_GETVBNAME, GetVbName},
-    {FRM_SETVBNAME, SetVbName},
-    {FRM_GETINSTANCING, GetInstancing},
-    {FRM_SETINSTANCING, SetInstancing},
-    {FRM_PROPERTIES, Properties},
-};
-
-} // namespace sheet_messages
-
-bool HandleSheetMessage(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    for (const sheet_messages::SheetMessageRow& row : sheet_messages::kSheetMessages) {
-        if (row.id != message) continue;
-        result = row.handler(frame, wParam, lParam);
-        return true;
-    }
-    return false;
-}
-
-} // namespace ide
+} // namespace ide::frame_message

@@ -170,6 +170,21 @@ int CaretProcedureScan(FindLinesRecord* record) {
     return 0;
 }
 
+// Shows the entry of a name in one of the two lists (its placeholder for none): the entry already there is
+// selected, else, or when the list is to be rebuilt, the list is emptied and holds that entry alone.
+void SelectListEntry(HWND combo, const wchar_t* name, const WideString& placeholder, bool rebuild) {
+    if (!combo) return;
+    const WideString text = name && *name ? WideString(name) : placeholder;
+    const int index = rebuild ? -1 : FindItem(combo, text.View());
+    if (index >= 0) {
+        if (SendMessageW(combo, CB_GETCURSEL, 0, 0) != index)
+            SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        return;
+    }
+    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(AddItem(combo, text.View())), 0);
+}
+
 } // namespace
 
 WideString ComboSelectionText(EditorFrame& frame, HWND combo, int index) {
@@ -183,31 +198,11 @@ WideString ComboSelectionText(EditorFrame& frame, HWND combo, int index) {
 }
 
 void SelectObjectEntry(EditorFrame& frame, const wchar_t* name, bool rebuild) {
-    HWND combo = frame.windows.objectCombo;
-    if (!combo) return;
-    const WideString text = name && *name ? WideString(name) : GeneralText();
-    const int index = rebuild ? -1 : FindItem(combo, text.View());
-    if (index >= 0) {
-        if (SendMessageW(combo, CB_GETCURSEL, 0, 0) != index)
-            SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        return;
-    }
-    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(AddItem(combo, text.View())), 0);
+    SelectListEntry(frame.windows.objectCombo, name, GeneralText(), rebuild);
 }
 
 void SelectProcedureEntry(EditorFrame& frame, const wchar_t* name, bool rebuild) {
-    HWND combo = frame.windows.procedureCombo;
-    if (!combo) return;
-    const WideString text = name && *name ? WideString(name) : DeclarationsText();
-    const int index = rebuild ? -1 : FindItem(combo, text.View());
-    if (index >= 0) {
-        if (SendMessageW(combo, CB_GETCURSEL, 0, 0) != index)
-            SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        return;
-    }
-    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(AddItem(combo, text.View())), 0);
+    SelectListEntry(frame.windows.procedureCombo, name, DeclarationsText(), rebuild);
 }
 
 void FillObjectList(EditorFrame& frame, bool force) {

@@ -4,6 +4,7 @@
 // tip shows; the answer is "<", the name, CR LF and the fields, each on a line of its own, and goes back as a
 // debugger text. A name the editor does not know, or a pop-up that is not shown, answers with no fields.
 #include "ide/debugger/debugger_client.h"
+#include "ide/editor/popup_members.h"
 #include "ide/editor/text_area.h"
 #include "ide/frame/editor_frame.h"
 #include "ide/frame/editor_queries.h"
@@ -18,14 +19,6 @@
 
 namespace ide {
 namespace {
-
-// The members of the pop-up objects that the answers read.
-namespace popup_member {
-inline constexpr DISPID Index = 1;
-inline constexpr DISPID Count = 6;
-inline constexpr DISPID Item = 7; // the list's entry; the tip's Data has the same number
-inline constexpr DISPID Data = 6;
-} // namespace popup_member
 
 std::wstring Quoted(std::wstring_view text) {
     WideString quoted(text);

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 #include "ide/controls/ui_palette.h"
+#include "ide/controls/wnd.h"
 #include "ide/userdialog/user_dialog_window.h"
 
 #include "ovb/ide_windows.h"
@@ -561,6 +562,7 @@ LRESULT CALLBACK GrabProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     Grab* item = ItemOf(window);
     UserDialogEditor* editor = item ? EditorOf(window) : nullptr;
     if (!item || !editor) return DefWindowProcW(window, message, wParam, lParam);
+    if (IsControlColourMessage(message)) return SendMessageW(editor->window, message, wParam, lParam);
     switch (message) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -604,13 +606,6 @@ LRESULT CALLBACK GrabProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         FillRect(reinterpret_cast<HDC>(wParam), &client, PaletteBrush(UiPalette::ButtonFace));
         return 1;
     }
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: return SendMessageW(editor->window, message, wParam, lParam);
     case WM_GETDLGCODE:
         if (item->IsDialog()) return DLGC_BUTTON | DLGC_WANTALLKEYS;
         break;

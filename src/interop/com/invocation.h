@@ -6,8 +6,9 @@
 
 #include "base/excep_info.h"
 #include "base/variant.h"
-#include "engine/exec/core/extcall.h"
-#include "engine/values/operators.h"
+#include "engine/core/extcall.h"
+#include "engine/exec/core/code_imp.h"
+#include "engine/core/operators.h"
 
 #include <memory>
 #include <span>

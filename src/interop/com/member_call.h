@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/platform.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 
 class OV_CodeImp;
 

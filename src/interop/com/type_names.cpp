@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/links/com_link.h"
 #include "engine/links/typelib_link.h"
 #include "interop/com/engine_object.h"

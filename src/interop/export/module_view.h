@@ -5,9 +5,9 @@
 #include "base/com_object.h"
 #include "base/memory_guard.h"
 #include "engine/core/locks.h"
-#include "engine/exec/core/api_entry.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/types/type.h"
+#include "engine/core/api_entry.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/type.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "interop/export/type_members.h"
 
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/parser/block.h"
 #include "engine/types/object_types.h"
 

@@ -3,7 +3,7 @@
 #include "engine/exec/core/code_imp.h"
 #include "engine/links/typelib_link.h"
 #include "engine/parser/parser.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "ovb/automation.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/exec/core/code_imp.h"
 #include "engine/links/com_link.h"
 #include "engine/links/typelib_link.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/values/expr/expr.h"
 #include "interop/typelib/member_binding.h"
 #include "ovb/automation.h"

@@ -2,6 +2,7 @@
 #include "base/type_desc.h"
 #include "base/variant.h"
 #include "host/support/test_host.h"
+#include "ovb/automation.h"
 #include "ovb/callback.h"
 #include "ovb/handlers.h"
 #include "ovb/library.h"
@@ -235,6 +236,26 @@ TEST_F(CodeUnitTest, MayBeReleasedElsewhereWhileItsThreadLooksForIt) {
         while (!released) ASSERT_EQ(callback->Notify(unit, OVB_NOTIFY_BEGIN), S_OK);
         other.join();
     }
+}
+
+// A unit locks the language of the thread that makes it, and gives that lock back on whichever thread it goes.
+TEST_F(CodeUnitTest, GivesBackItsThreadsLanguageWhereverItIsReleased) {
+    constexpr LANGID kGerman = 1031;
+    _CodeUnit* unit = CU_CreateCodeUnitW(L"");
+    EXPECT_FALSE(OA_NlsSetLangID(kGerman));
+    bool lockedWhileItsOwn = false, lockedAfterwards = true;
+    OnAnotherThread([&] {
+        OA_NlsLock(true);
+        unit->Release();
+        lockedWhileItsOwn = !OA_NlsSetLangID(kGerman);
+        OA_NlsLock(false);
+        lockedAfterwards = !OA_NlsSetLangID(kGerman);
+        OA_NlsSetLangID(OA_LANGUAGE_UNSET);
+    });
+    EXPECT_TRUE(lockedWhileItsOwn);
+    EXPECT_FALSE(lockedAfterwards);
+    EXPECT_TRUE(OA_NlsSetLangID(kGerman));
+    EXPECT_TRUE(OA_NlsSetLangID(OA_LANGUAGE_UNSET));
 }
 
 TEST_F(CodeUnitTest, NormalisesItsSettings) {

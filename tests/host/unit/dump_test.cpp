@@ -45,6 +45,35 @@ TEST_F(Dumps, ARequestedDumpHasEverySectionAndPushesTheFormerOneBack) {
     EXPECT_TRUE(ReadDump(1).starts_with(L"\uFEFFUser Generated Dump ( first)"));
 }
 
+// Each option's field stands at its place among the unit's fields, with the value that the option's setting stores.
+TEST_F(Dumps, TheUnitsFieldsShowEachOptionAsItWasSet) {
+    TestHost host;
+    host.run(
+        L"Sub Main\n"
+        L"For Each f In Split(\"BrowseModules On|DlgValueIsListIndex Off|HideInterfaces On|ExtensionInConst On|\" & _\n"
+        L"    \"EarlyBindingOptimized Off|CoroutineSameThread Off|Default=OVB-COM On|ExtensionCache Off|\" & _\n"
+        L"    \"ResolveGlobalsFirst Off|StoreUTF-8 On|StrLocalized On|IgnoreBadRefError On\", \"|\")\n"
+        L"    Format 0, \"$Feature \" & f\n"
+        L"Next\n"
+        L"Stop\n"
+        L"End Sub\n");
+    Take(CU_EvaluateW(host.unit(), L"call *** options", 0));
+    const std::wstring dump = ReadDump(0);
+    const size_t from = dump.find(L"\r\n  browsemodules_=");
+    const size_t to = dump.find(L"\r\n  types_.len=");
+    ASSERT_NE(from, dump.npos);
+    ASSERT_NE(to, dump.npos);
+    EXPECT_EQ(dump.substr(from, to - from),
+              L"\r\n  browsemodules_=1\r\n  dlgvalueislistindex_=0\r\n  hideinterfaces_=1"
+              L"\r\n  extensioninconst_=1\r\n  earlybindingoptimized_=-1"
+              L"\r\n  coroutinesamethread_=0\r\n  crashdump_=1\r\n  valuestack_.crashlimit_=0"
+              L"\r\n  applanguage_=1\r\n  defaultlanguage_=1\r\n  language_=0"
+              L"\r\n  extensioncache_=0\r\n  resolveglobalsfirst_=0\r\n  storeunicode_=2"
+              L"\r\n  strlocalized_=1\r\n  ignorebadreferror_=1\r\n  syntaxcheck_=0"
+              L"\r\n  userextension_=0\r\n  trace_=0\r\n  tracedepth_=0\r\n  keywords_=1"
+              L"\r\n  usemacrositebreaks_=1\r\n  synchronized_=0");
+}
+
 TEST_F(Dumps, ACrashReportHasTheStackAndAMiniDumpAndLeavesTheProcessSound) {
     TestHost host;
     EXPECT_EQ(host.run(L"Sub Main\nFormat 0, \"AccessViolation\"\nDebug.Print \"alive\"\nEnd Sub\n"), L"alive\n");

@@ -1,3 +1,4 @@
+#include "automation/support/language_lock.h"
 #include "base/scope_exit.h"
 #include "base/this_module.h"
 #include "ovb/automation.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -135,6 +137,33 @@ TEST_F(AutomationLanguage, AFreshThreadFollowsItsOwnLanguageAndShowsDialogs) {
     EXPECT_EQ(locale, LOCALE_USER_DEFAULT);
     EXPECT_EQ(ignored, 0);
     EXPECT_EQ(language, GetThreadUILanguage());
+}
+
+// A lock taken on one thread and ended on another is the first thread's to give back, and the second keeps its own.
+TEST_F(AutomationLanguage, ALockEndedOnAnotherThreadIsGivenBackToTheThreadThatTookIt) {
+    auto lock = std::make_unique<LanguageLock>();
+    EXPECT_FALSE(OA_NlsSetLangID(kGerman));
+    bool lockedWhileHeld = false, lockedAfterwards = true, freeAtLast = false;
+    std::thread([&] {
+        OA_NlsLock(true);
+        lock.reset();
+        lockedWhileHeld = !OA_NlsSetLangID(kGerman);
+        OA_NlsLock(false);
+        lockedAfterwards = !OA_NlsSetLangID(kGerman);
+        freeAtLast = OA_NlsSetLangID(OA_LANGUAGE_UNSET);
+    }).join();
+    EXPECT_TRUE(lockedWhileHeld);
+    EXPECT_FALSE(lockedAfterwards);
+    EXPECT_TRUE(freeAtLast);
+    EXPECT_TRUE(OA_NlsSetLangID(kGerman));
+
+    // One whose thread has ended is nobody's any more.
+    std::thread([&] { lock = std::make_unique<LanguageLock>(); }).join();
+    lock.reset();
+    EXPECT_TRUE(OA_NlsSetLangID(OA_LANGUAGE_UNSET));
+    lock = std::make_unique<LanguageLock>();
+    lock.reset();
+    EXPECT_TRUE(OA_NlsSetLangID(kGerman));
 }
 
 } // namespace

@@ -19,23 +19,25 @@ constexpr long kOutOfMemory = 10001;
 
 constexpr char kProgram[] = R"('#Uses "thing.cls"
 Sub Main
-    Dim t As New Thing, a() As String, i As Long, s As String
+    Dim t As New Thing, u As Thing, a() As String, i As Long, s As String
     ReDim a(1 To 20)
     For i = 1 To 20
         a(i) = String(i, "x") & CStr(i)
         s = s & a(i)
     Next
     t.Name = s
+    Set u = New Thing
+    u.Name = CStr(i)
     On Error GoTo Trouble
     Err.Raise 5
     Exit Sub
 Trouble:
-    Debug.Print CStr(Len(t.Name)) & " " & CStr(UBound(a)) & " " & CStr(Err.Number)
+    Debug.Print CStr(Len(t.Name)) & " " & CStr(UBound(a)) & " " & CStr(Err.Number) & " " & u.Name
 End Sub
 )";
 
-// The lengths of x1, xx2, ... xxxxxxxxxxxxxxxxxxxx20, the bound and the error.
-constexpr char kExpected[] = "241 20 5\r\n";
+// The lengths of x1, xx2, ... xxxxxxxxxxxxxxxxxxxx20, the bound, the error and the counter after the loop.
+constexpr char kExpected[] = "241 20 5 21\r\n";
 
 constexpr char kClass[] = "VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Thing\"\nPublic Name As String\n";
 

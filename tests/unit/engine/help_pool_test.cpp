@@ -1,5 +1,5 @@
 #include "engine/core/memory.h"
-#include "engine/exec/core/help_pool.h"
+#include "engine/core/help_pool.h"
 
 #include <gtest/gtest.h>
 

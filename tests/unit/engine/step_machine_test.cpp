@@ -2,7 +2,7 @@
 
 #include "base/com_object.h"
 #include "engine/core/errors.h"
-#include "engine/exec/core/api_entry.h"
+#include "engine/core/api_entry.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/links/host_link.h"
 

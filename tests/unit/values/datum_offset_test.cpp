@@ -1,7 +1,7 @@
 // Fast code reads a variable's datum at a fixed distance from its value object. Each value object is built here as a
 // variable's storage builds it, and its datum must lie where fast code looks.
 
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/kinds/str_value.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/exec/core/api_entry.h"
+#include "engine/core/api_entry.h"
 
 #include "engine/core/memory.h"
 #include "engine/core/thread_info.h"

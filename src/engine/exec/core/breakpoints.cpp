@@ -1,8 +1,8 @@
 // Breakpoints belong to modules and their sites. The unit adds one of its own: the temporary one of "run to line".
 
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/project.h"
 
 BreakState OV_CodeImp::setbreak(std::wstring_view moduleName, int line, BreakMode mode) {
     clearstepto();

@@ -7,7 +7,7 @@
 #include "engine/core/stack_guard.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/core/crash_guard.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/proc/user_block.h"

@@ -1,4 +1,4 @@
-#include "engine/exec/core/callback_member.h"
+#include "engine/core/callback_member.h"
 
 #include "base/excep_info.h"
 #include "engine/exec/core/code_imp.h"

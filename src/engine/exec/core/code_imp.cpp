@@ -1,10 +1,12 @@
 #include "engine/exec/core/code_imp.h"
 
+#include "engine/core/help.h"
+
 #include "base/scope_exit.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/trace.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/host_link.h"
 #include "engine/links/net_link.h"
 #include "engine/links/stream_link.h"
@@ -24,6 +26,12 @@ OV_CodeImp::OV_CodeImp(CodeUnitHost& host)
 }
 
 ExecContext& OV_Context(OV_CodeImp& unit) { return unit; }
+
+HelpPool& OV_HelpPool(OV_CodeImp& unit) { return unit.helps(); }
+
+void OV_PushPending(OV_CodeImp& unit, const ExecFrame& frame) { unit.pendingstack().push(frame); }
+
+void OV_Help::unwind(OV_CodeImp& unit) { unit.unwindthrough(this); }
 
 const ExecContext& OV_Context(const OV_CodeImp& unit) { return unit; }
 
@@ -121,6 +129,6 @@ void OV_CodeImp::updatetray() {
     tray.flags &= ~TrayState::kShown;
 }
 
-OV_Macroobject* OV_CodeImp::instancefor(const OV_Macro& module) const {
+OV_Macroobject* ExecContext::instancefor(const OV_Macro& module) const {
     return module.isclasslike() ? macroobject_ : module.defaultinstance();
 }

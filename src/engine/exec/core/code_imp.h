@@ -20,7 +20,7 @@
 #include "engine/core/error_state.h"
 #include "engine/exec/core/exec_stack.h"
 #include "engine/exec/core/exec_state.h"
-#include "engine/exec/core/help_pool.h"
+#include "engine/core/help_pool.h"
 #include "engine/core/notification.h"
 #include "engine/core/options.h"
 #include "engine/exec/core/unit_records.h"
@@ -115,7 +115,6 @@ public:
     bool endrepeated() const { return endrepeated_; }
     HelpPool& helps() { return helps_; }
     // Whose storage holds the module's variables: the current instance, or the default one of a standard module.
-    OV_Macroobject* instancefor(const OV_Macro& module) const;
 
     // ---- The step machine: step_machine.cpp
     ExecStack& execstack() { return execstack_; }
@@ -232,7 +231,7 @@ public:
     std::wstring mapmacroname(std::wstring_view name, std::wstring_view baseName = {});
     // Maps the part of `text` before "|" and leaves the rest in `text`. Empty without a "|".
     std::wstring mapnamepart(std::wstring_view& text);
-    std::wstring getmacrocaption(std::wstring_view name);
+    std::wstring getmacrocaption(std::wstring_view name) override;
     std::wstring gettarget();
     bool newmacroinstance(OV_Macroobject& instance, std::wstring_view parameters);
     // No text tells the host that the module's properties are gone.
@@ -260,7 +259,7 @@ public:
 
     // ---- Projects and modules: projects.cpp. Names are looked up in the thread's selected project. The projects
     // themselves are the project registry's (engine/core/project_registry.h).
-    OV_Project* findproject(std::wstring_view name) const;
+    OV_Project* findproject(std::wstring_view name) const override;
     OV_Project* createproject(std::wstring_view name);
     bool destroyproject(OV_Project& project);
     void closeproject(OV_Project& project);
@@ -294,7 +293,7 @@ public:
     OV_DefConst* constantsfor(OV_Macrosite* site, ITypeLib& library, std::uint32_t flags);
     bool libraryfor(OV_Macrosite* site, ITypeLib& library, IDispatch* object, std::wstring_view reference,
                     std::uint32_t flags);
-    ExtensionName resolvename(OV_Macrosite* site, std::wstring_view name);
+    ExtensionName resolvename(OV_Macrosite* site, std::wstring_view name) override;
     OV_Type* findtype(OV_Macrosite* site, std::wstring_view name) override;
     OV_Type* findtypebyinfo(OV_Macrosite* site, ITypeInfo* info);
     // Each lists what the named module sees, or with an empty name the project, and opens its own project scope.
@@ -401,9 +400,7 @@ private:
 public:
     // State that the other layers read and write directly.
     OV_UserBlockHelp* mainframe = nullptr; // of the innermost host invocation
-    const OV_Extcall* extcall = nullptr;   // the innermost call into native code
     std::vector<int> heldwiths;            // for each With value of the call frames, its With line
-    fast::Replay* replay = nullptr;        // while a statement that fell back from fast code starts again
     PostedWork posted;
     ExtensionState extensions;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/run_control.h"
-#include "engine/exec/modules/module_kinds.h"
+#include "engine/core/modules/module_kinds.h"
 
 #include <cstdint>
 

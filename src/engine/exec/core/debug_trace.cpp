@@ -1,6 +1,6 @@
 // Where trace lines go: to the host, and into the buffer that the next dump will contain.
 
-#include "engine/exec/core/callback_member.h"
+#include "engine/core/callback_member.h"
 #include "engine/exec/core/code_imp.h"
 
 #include <algorithm>

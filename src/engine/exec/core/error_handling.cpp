@@ -5,7 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/memory.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/links/net_link.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"

@@ -1,4 +1,4 @@
-#include "engine/exec/core/extcall.h"
+#include "engine/core/extcall.h"
 
 #include "engine/core/dump_writer.h"
 #include "engine/parser/block.h"
@@ -20,7 +20,7 @@ const wchar_t* AccessText(Access access) {
 } // namespace
 
 void OV_BlockExtcall::dump(OV_DumpWriter& section) const {
-    const ValueStack& stack = unit_.valuestack();
+    const ValueStack& stack = OV_Context(unit_).valuestack();
     // A routine may have consumed its arguments by now.
     const std::uint32_t remaining = stack.count() > firstargument_ ? stack.count() - firstargument_ : 0;
     block_.dumpargs(section, std::span(stack.last(remaining), std::min(remaining, argumentcount_)));

@@ -2,10 +2,10 @@
 
 #include "base/scope_exit.h"
 #include "engine/core/errors.h"
-#include "engine/exec/core/callback_member.h"
+#include "engine/core/callback_member.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/trace.h"
-#include "engine/exec/core/callback_member.h"
+#include "engine/core/callback_member.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/core/unit_dump.h"
 #include "engine/links/dialog_link.h"

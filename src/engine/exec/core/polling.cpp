@@ -3,7 +3,7 @@
 
 #include "engine/core/services.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/api_entry.h"
+#include "engine/core/api_entry.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/links/host_link.h"
 

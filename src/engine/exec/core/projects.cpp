@@ -2,10 +2,10 @@
 
 #include "engine/core/thread_info.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
+#include "engine/core/modules/project_scope.h"
 
 #include <algorithm>
 

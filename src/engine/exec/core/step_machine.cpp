@@ -18,7 +18,7 @@ constexpr int kSliceMilliseconds = 50;
 // as the first one, so that a single step ends at the next.
 class OV_Pause final : public OV_ {
 public:
-    static constexpr std::int32_t kWaiting = 1;
+    enum class Stage : std::int32_t { Waiting = 1 };
 
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override {
         unit.stepcheck(nullptr);
@@ -45,7 +45,7 @@ bool OV_::start(OV_CodeImp& unit) { return OV_StartAt(*this, unit, ExecFrame::kF
 
 bool OV_StartResumable(OV_& object, OV_CodeImp& unit) { return OV_StartAt(object, unit, ExecFrame::kResumable); }
 
-void OV_::pause(OV_CodeImp& unit) { unit.execstack().push({&pauseMarker, OV_Pause::kWaiting}); }
+void OV_::pause(OV_CodeImp& unit) { unit.execstack().push({&pauseMarker, StageNumber(OV_Pause::Stage::Waiting)}); }
 
 // The object works on a copy of its frame, because what it does may grow the stack, push above it or unwind it.
 [[gnu::always_inline]] inline void OV_CodeImp::runtopframe() {

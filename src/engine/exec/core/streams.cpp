@@ -2,7 +2,7 @@
 // the code of a unit.
 
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/links/stream_link.h"
 
 #include <algorithm>

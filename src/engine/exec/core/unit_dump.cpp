@@ -3,14 +3,16 @@
 #include "base/seh_guard.h"
 #include "engine/core/dump_writer.h"
 #include "engine/core/thread_info.h"
-#include "engine/exec/core/extcall.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/extcall.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/host_link.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/type_table.h"
 #include "engine/values/eval/direct_eval.h"
+
+#include <span>
 
 namespace {
 
@@ -128,23 +130,23 @@ void UnitDump::runfields(OV_DumpWriter& section) const {
 }
 
 void UnitDump::optionfields(OV_DumpWriter& section) const {
-    const UnitOptions& options = unit_.options;
-    NumberField(section, L"browsemodules_", options.browsemodules);
-    NumberField(section, L"dlgvalueislistindex_", options.dlgvalueislistindex);
-    NumberField(section, L"hideinterfaces_", options.hideinterfaces);
-    NumberField(section, L"extensioninconst_", options.extensioninconst);
-    NumberField(section, L"earlybindingoptimized_", options.earlybinding);
-    NumberField(section, L"coroutinesamethread_", options.coroutinesamethread);
-    NumberField(section, L"crashdump_", options.crashdump);
-    NumberField(section, L"valuestack_.crashlimit_", unit_.valuestack().floor());
-    NumberField(section, L"applanguage_", options.applanguage);
-    NumberField(section, L"defaultlanguage_", options.defaultlanguage);
+    // The fields behind the options, in the order dumps show them, with the dialect in use among them.
+    using enum Option;
+    constexpr Option kBeforeDialect[] = {BrowseModules,    DlgValueIsListIndex,        HideInterfaces,
+                                         ExtensionInConst, EarlyBindingAllowed,        CoroutineSameThread,
+                                         CrashDump,        CrashOnValueStackUnderflow, AppClassic,
+                                         DefaultClassic};
+    constexpr Option kAfterDialect[] = {ExtensionCache, ResolveGlobalsFirst, StoreAnsi, StrLocalized,
+                                        IgnoreBadRefError};
+    const auto write = [&](std::span<const Option> options) {
+        for (const Option option : options) {
+            const OptionField field = OV_OptionField(unit_, option);
+            NumberField(section, field.name, field.value);
+        }
+    };
+    write(kBeforeDialect);
     NumberField(section, L"language_", unit_.language());
-    NumberField(section, L"extensioncache_", options.extensioncache);
-    NumberField(section, L"resolveglobalsfirst_", options.resolveglobalsfirst);
-    NumberField(section, L"storeunicode_", options.storeunicode);
-    NumberField(section, L"strlocalized_", options.strlocalized);
-    NumberField(section, L"ignorebadreferror_", options.ignorebadreferror);
+    write(kAfterDialect);
     NumberField(section, L"syntaxcheck_", unit_.syntaxcheck);
     NumberField(section, L"userextension_", unit_.extensions.userextension);
     NumberField(section, L"trace_", unit_.trace.flags);

@@ -2,7 +2,7 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include <ranges>
 

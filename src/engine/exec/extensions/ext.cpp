@@ -1,9 +1,9 @@
 #include "engine/exec/extensions/ext.h"
 
 #include "engine/core/dump_writer.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/host_link.h"
 #include "ovb/interfaces.h"
 

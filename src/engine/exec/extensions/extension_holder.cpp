@@ -1,13 +1,13 @@
-#include "engine/exec/extensions/extension_holder.h"
+#include "engine/core/modules/extension_holder.h"
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/trace.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/extension_registry.h"
 #include "engine/exec/extensions/prototype_registry.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/net_link.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include <ranges>
 

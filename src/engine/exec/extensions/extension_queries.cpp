@@ -4,12 +4,12 @@
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/extension_registry.h"
 #include "engine/exec/extensions/net_names.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
+#include "engine/core/modules/project_scope.h"
 #include "engine/links/net_link.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/extension_trace.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/net_link.h"
 #include "engine/links/typelib_link.h"
 #include "engine/parser/parser.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 #include <ranges>
 

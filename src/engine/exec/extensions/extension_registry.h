@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/exec/extensions/def_lib.h"
-#include "engine/exec/extensions/extension_holder.h"
+#include "engine/core/modules/extension_holder.h"
 
 #include <array>
 #include <optional>

@@ -2,9 +2,9 @@
 #include "engine/core/trace.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/extension_registry.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
+#include "engine/core/modules/project_scope.h"
 #include "engine/links/host_link.h"
 
 namespace {

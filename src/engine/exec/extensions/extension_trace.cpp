@@ -4,7 +4,7 @@
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/def_lib.h"
 #include "engine/links/typelib_link.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 namespace {
 

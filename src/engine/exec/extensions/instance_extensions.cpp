@@ -1,8 +1,8 @@
-#include "engine/exec/extensions/instance_extensions.h"
+#include "engine/core/modules/instance_extensions.h"
 
 #include "engine/exec/extensions/extension_registry.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/macrosite.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/macrosite.h"
 
 InstanceExtensions::InstanceExtensions() = default;
 InstanceExtensions::~InstanceExtensions() = default;

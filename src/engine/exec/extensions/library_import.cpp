@@ -3,7 +3,7 @@
 #include "base/type_library.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/extension_registry.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/library_link.h"
 #include "engine/links/typelib_link.h"
 #include "engine/types/type_table.h"

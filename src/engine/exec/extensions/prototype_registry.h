@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/holders.h"
-#include "engine/exec/extensions/extension_holder.h"
+#include "engine/core/modules/extension_holder.h"
 
 #include <array>
 #include <memory>

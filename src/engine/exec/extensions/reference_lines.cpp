@@ -3,12 +3,12 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/trace.h"
-#include "engine/exec/core/callback_member.h"
+#include "engine/core/callback_member.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/extensions/extension_registry.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
+#include "engine/core/modules/project_scope.h"
 #include "engine/exec/modules/uses_lines.h"
 
 std::optional<std::wstring_view> OV_ReferenceText(std::wstring_view line) {

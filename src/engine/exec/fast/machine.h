@@ -10,6 +10,7 @@
 // first makes each of them the call frame that the general way would have made (`materialize`), outermost first.
 #pragma once
 
+#include "engine/exec/core/code_imp.h"
 #include "engine/exec/fast/program.h"
 #include "engine/types/proc/call_frame.h"
 

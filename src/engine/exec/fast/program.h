@@ -13,7 +13,7 @@
 
 #include "engine/core/code_arena.h"
 #include "engine/core/type_id.h"
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 #include "engine/types/vars/var_layout.h"
 #include "engine/values/value.h"
 

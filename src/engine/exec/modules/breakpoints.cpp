@@ -1,8 +1,8 @@
 // Breakpoints, as a module holds them and as a project finds them by a module's name.
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
 #include "engine/exec/stmts/wrappers.h"
 
 BreakState OV_Macro::togglebreak(std::uint32_t line, BreakMode mode) {

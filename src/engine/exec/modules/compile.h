@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/exec/modules/module_kinds.h"
+#include "engine/core/modules/module_kinds.h"
 
 class OV_CodeImp;
 class OV_Macro;

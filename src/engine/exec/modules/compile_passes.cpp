@@ -4,7 +4,7 @@
 #include "engine/exec/modules/compile.h"
 #include "engine/exec/modules/compile_step.h"
 #include "engine/exec/modules/macro_imp.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/project.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/parser/version_header.h"

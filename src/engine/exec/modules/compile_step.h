@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/trace.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/macrosite.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/macrosite.h"
 
 class CompileStep : public OV_TraceScope {
 public:

@@ -1,5 +1,5 @@
 // The life of a module: creation, loading, starting and destruction.
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 
 #include "base/scope_exit.h"
 #include "engine/core/dump_writer.h"
@@ -8,11 +8,11 @@
 #include "engine/core/trace.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/macro_imp.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/instance_link.h"
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/project_scope.h"
 #include "engine/exec/stmts/wrappers.h"
 #include "engine/links/com_link.h"
 #include "engine/parser/parsing.h"
@@ -80,6 +80,7 @@ void OV_Macro::leaveProject() {
 
 OV_Macro::~OV_Macro() {
     delete std::exchange(defaultInstance_, nullptr);
+    keepinstanceblock(nullptr, 0);
     detachTypeInfo();
     if (parsing_) parsing_->release();
     parsing_.reset();
@@ -89,6 +90,12 @@ OV_Macro::~OV_Macro() {
         type_->forgetmacro();
         type_->release();
     }
+}
+
+void OV_Macro::keepinstanceblock(void* block, std::size_t size) {
+    if (spareBlock_) ::operator delete(spareBlock_, spareBlockSize_);
+    spareBlock_ = block;
+    spareBlockSize_ = size;
 }
 
 // A type can outlive its module, but its type information cannot.

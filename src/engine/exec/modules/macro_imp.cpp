@@ -1,7 +1,7 @@
 #include "engine/exec/modules/macro_imp.h"
 
 #include "engine/core/dump_writer.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/types/record_type.h"

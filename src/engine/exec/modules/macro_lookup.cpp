@@ -1,12 +1,12 @@
 // What a module answers about its members, and about the names that it sees in the modules it uses.
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/exec/modules/macro_imp.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/proc/user_block.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 
 std::span<OV_UserBlock* const> OV_Macro::userblocks() const {
     if (parsing_) return parsing_->userblocks().items();

@@ -1,8 +1,8 @@
 // Which modules a module sees, and which it keeps alive.
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/exec/modules/macro_imp.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 
 std::vector<OV_Macro*> OV_Macro::neighbours() const {
     std::vector<OV_Macro*> modules(uses_.begin(), uses_.end());

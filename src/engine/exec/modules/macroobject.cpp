@@ -1,5 +1,5 @@
 // The life of a module instance: variables, initialisation and termination.
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 
 #include <new>
 
@@ -10,8 +10,8 @@
 #include "engine/core/trace.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/macro_imp.h"
-#include "engine/exec/modules/macrosite.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macrosite.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/instance_link.h"
 #include "engine/links/stream_link.h"
 #include "engine/types/proc/user_block.h"
@@ -66,21 +66,27 @@ OV_Macroobject::OV_Macroobject(OV_Macro& module) : module_(module) {
 
 OV_Macroobject::~OV_Macroobject() {
     const bool prototype = module_.isclassmodule() && !module_.defaultinstance();
-    const InstanceTrace trace(*this, prototype ? L"" : L"DestroyInstance");
+    const InstanceTrace trace(*this, prototype ? std::wstring_view() : std::wstring_view(L"DestroyInstance"));
     freevars();
     detachDispatchObjects();
     module_.macrosite().forgetinstance(*this);
 }
 
-// A further instance keeps its variables in its own block, behind itself, so that an object costs one block; the
-// heap's recycler keeps the blocks of ended objects for the next New. The variables begin where a new[] block would.
+// A further instance keeps its variables in its own block, behind itself, so that an object costs one block. The module
+// keeps the block of the instance that ended last for its next New, and the heap's recycler the others that are small.
+// The variables begin where a new[] block would.
 constexpr std::size_t kInlineStorageOffset =
     (sizeof(OV_Macroobject) + __STDCPP_DEFAULT_NEW_ALIGNMENT__ - 1) & ~(__STDCPP_DEFAULT_NEW_ALIGNMENT__ - 1);
 
 void OV_Macroobject::discard(OV_Macroobject* instance) {
     const std::size_t blockSize = instance->blockSize_;
+    OV_Macro& module = instance->module_;
+    const bool inlineVariables = instance->inlineStorage_ != nullptr;
     instance->~OV_Macroobject();
-    ::operator delete(static_cast<void*>(instance), blockSize);
+    if (inlineVariables)
+        module.keepinstanceblock(instance, blockSize);
+    else
+        ::operator delete(static_cast<void*>(instance), blockSize);
 }
 
 OV_Macroobject* OV_Macroobject::create(OV_Macro& module, std::wstring_view hostName) {
@@ -89,7 +95,8 @@ OV_Macroobject* OV_Macroobject::create(OV_Macro& module, std::wstring_view hostN
     // whose lack is the script's error, not the engine's.
     bool inlineVariables = module.imp()->layout.size() > 0;
     std::size_t blockSize = kInlineStorageOffset + module.imp()->layout.size();
-    auto* block = static_cast<std::byte*>(::operator new(blockSize, std::nothrow));
+    auto* block = static_cast<std::byte*>(module.takeinstanceblock(blockSize));
+    if (!block) block = static_cast<std::byte*>(::operator new(blockSize, std::nothrow));
     if (!block) {
         inlineVariables = false;
         blockSize = sizeof(OV_Macroobject);
@@ -128,7 +135,7 @@ bool OV_Macroobject::allocatevars() {
         return false;
     }
     const CurrentInstance context(*this);
-    layout.prepare(context, storage());
+    layout.prepare(context, storage(), true);
     layout.build(context);
     varsAllocated_ = true;
     return true;

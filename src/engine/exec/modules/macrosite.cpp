@@ -1,10 +1,10 @@
-#include "engine/exec/modules/macrosite.h"
+#include "engine/core/modules/macrosite.h"
 
 #include <algorithm>
 
 #include "engine/core/dump_writer.h"
-#include "engine/exec/modules/macro.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macro.h"
+#include "engine/core/modules/project.h"
 
 // A site can outlive every request that named its project, so it holds the project.
 OV_Macrosite::OV_Macrosite(OV_CodeImp& unit, OV_Project& project, std::wstring_view name)

@@ -1,11 +1,11 @@
 // A project's modules, sites and instances, and its end.
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/project.h"
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/trace.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/macrosite.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/macrosite.h"
 #include "engine/links/instance_link.h"
 
 namespace {

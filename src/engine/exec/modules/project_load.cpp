@@ -6,9 +6,9 @@
 #include "base/scope_exit.h"
 #include "engine/exec/core/code_imp.h"
 #include "engine/exec/modules/compile.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
+#include "engine/core/modules/project_scope.h"
 #include "engine/exec/modules/uses_lines.h"
 
 bool OV_Project::load(LoadMode mode, bool asReference) {

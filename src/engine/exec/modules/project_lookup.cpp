@@ -1,11 +1,11 @@
 // The names that every module of a project sees.
 #include "base/scope_exit.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
-#include "engine/parser/registry.h"
+#include "engine/values/expr/parse/registry.h"
 #include "engine/types/object_types.h"
 
 OV_* OV_Project::findglobal(std::wstring_view name) {

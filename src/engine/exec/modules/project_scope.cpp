@@ -1,8 +1,8 @@
-#include "engine/exec/modules/project_scope.h"
+#include "engine/core/modules/project_scope.h"
 
 #include "engine/core/thread_info.h"
 #include "engine/exec/core/code_imp.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/project.h"
 
 ProjectName OV_UnbracketName(std::wstring_view text) {
     if (text.starts_with(L'*')) return {text};

@@ -1,7 +1,7 @@
 #include "engine/exec/stmts/array_instr.h"
 
 #include "engine/core/errors.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/special_forms.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Assignments and calls: instructions whose whole work is done by one expression node.
 #pragma once
 
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 
 class OV_Op;
 

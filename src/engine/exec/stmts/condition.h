@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 
 class OV_Expr;
 

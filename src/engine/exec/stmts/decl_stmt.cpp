@@ -1,7 +1,7 @@
 #include "engine/exec/stmts/decl_stmt.h"
 
 #include "engine/core/errors.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/assignment.h"
 #include "engine/values/runtime/coercions.h"
 #include "engine/values/runtime/value_text.h"

@@ -2,7 +2,7 @@
 
 #include "base/excep_info.h"
 #include "engine/core/errors.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/exec/stmts/flow.h"
 #include "engine/links/instance_link.h"
 #include "engine/links/net_link.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/holders.h"
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 
 class OV_Block;
 class OV_Expr;

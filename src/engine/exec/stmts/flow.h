@@ -1,7 +1,8 @@
 // The moves that running statements share.
 #pragma once
 
-#include "engine/exec/stmts/stmt.h"
+#include "engine/exec/core/code_imp.h"
+#include "engine/types/proc/stmt.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/values/expr/expr.h"
 
@@ -25,12 +26,12 @@ inline bool FinishStatement(OV_CodeImp& unit, ExecFrame& frame) {
 // Moves to a line that is going to run in the exec frame of `statement`, not in one of its own. False when the
 // debugger stops there first: the statement is then resumed at `stoppedStage`, and must come here again. Whether to
 // check is asked afresh, since a call made by the statement itself has left the answer of its own frame.
-inline bool MoveToLine(OV_CodeImp& unit, ExecFrame& frame, const OV_Stmt& statement, StmtIndex line,
-                       std::int32_t stoppedStage) {
+template <class Stage>
+bool MoveToLine(OV_CodeImp& unit, ExecFrame& frame, const OV_Stmt& statement, StmtIndex line, Stage stoppedStage) {
     OV_UserBlockHelp& call = *unit.currentframe();
     call.setpc(line);
-    if (frame.stage != stoppedStage && unit.stopcheck() && unit.stepcheck(&statement) == StepAction::Stop) {
-        frame.stage = stoppedStage;
+    if (StageOf<Stage>(frame) != stoppedStage && unit.stopcheck() && unit.stepcheck(&statement) == StepAction::Stop) {
+        SetStage(frame, stoppedStage);
         return false;
     }
     call.advancepc();

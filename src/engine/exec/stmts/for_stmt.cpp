@@ -4,7 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/exec/stmts/flow.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/runtime/coercions.h"
 
@@ -102,12 +102,26 @@ bool OV_ForJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
 }
 
 bool OV_ForJumpStmt::evaluaterange(OV_CodeImp& unit, ExecFrame& frame) const {
+    // Without a Step the range is complete where the step's stages would begin.
     const RangeStage evaluated = range_.step ? RangeStage::Evaluated : RangeStage::EvaluatingStep;
-    for (RangeStage stage = StageOf<RangeStage>(frame); stage < evaluated; stage = StageOf<RangeStage>(frame)) {
-        SetStage(frame, static_cast<RangeStage>(static_cast<std::int32_t>(stage) + 1));
+    for (RangeStage stage = StageOf<RangeStage>(frame); stage != evaluated; stage = StageOf<RangeStage>(frame)) {
+        SetStage(frame, after(stage));
         if (!runstage(unit, stage)) return false;
     }
     return true;
+}
+
+OV_ForJumpStmt::RangeStage OV_ForJumpStmt::after(RangeStage stage) {
+    switch (stage) {
+    case RangeStage::EvaluatingStart: return RangeStage::StoringStart;
+    case RangeStage::StoringStart: return RangeStage::EvaluatingEnd;
+    case RangeStage::EvaluatingEnd: return RangeStage::StoringEnd;
+    case RangeStage::StoringEnd: return RangeStage::EvaluatingStep;
+    case RangeStage::EvaluatingStep: return RangeStage::StoringStep;
+    case RangeStage::StoringStep:
+    case RangeStage::Evaluated: break;
+    }
+    return RangeStage::Evaluated;
 }
 
 bool OV_ForJumpStmt::runstage(OV_CodeImp& unit, RangeStage stage) const {
@@ -164,9 +178,12 @@ template <class T> bool OV_For1JumpStmt<T>::ispastend(OV_CodeImp& unit) const {
 }
 
 bool OV_NextEndStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    // The stage in which the debugger stopped at the For line before the loop's next test.
-    constexpr std::int32_t kStoppedAtFor = 1;
-    return MoveToLine(unit, frame, *this, target(), kStoppedAtFor) && HandToCurrentLine(unit, frame);
+    enum class NextStage : std::int32_t {
+        Fresh = ExecFrame::kFresh,
+        // The debugger stopped at the For line before the loop's next test.
+        StoppedAtFor,
+    };
+    return MoveToLine(unit, frame, *this, target(), NextStage::StoppedAtFor) && HandToCurrentLine(unit, frame);
 }
 
 void OV_NextEndStmt::text(OV_WStrBuf& out) const { loop().counter().text(out.appendterm(getname(), L' ')); }

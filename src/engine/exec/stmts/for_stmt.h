@@ -2,7 +2,7 @@
 // steps on and tests there. The limit, the step and the enumerator are hidden locals of the procedure.
 #pragma once
 
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 
 class OV_Expr;
 class OV_ForeachMacroVar;
@@ -74,6 +74,8 @@ private:
     bool evaluaterange(OV_CodeImp& unit, ExecFrame& frame) const;
     // Runs one stage; false as above.
     bool runstage(OV_CodeImp& unit, RangeStage stage) const;
+    // The stage that follows.
+    static RangeStage after(RangeStage stage);
 
     ForRange range_;
     OV_MacroVar& endVar_;

@@ -3,7 +3,7 @@
 #include "engine/exec/stmts/for_stmt.h"
 #include "engine/links/enumerator_link.h"
 #include "engine/links/net_link.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/runtime/array_desc.h"
 #include "engine/values/runtime/value_bridge.h"
@@ -62,6 +62,15 @@ OV_Stmt* OV_ForeachJumpStmt::parse(OV_Parse& parser) {
     return parser.make<OV_ForeachJumpStmt>(element, declaredType, collection, *DeclareVar<OV_ForeachMacroVar>(parser));
 }
 
+// For Each element In collection ... Next runs as if it were written
+//
+//     enumeration = an enumeration of collection           ' evaluated once
+//     Do While enumeration.Next(element)
+//         ...
+//     Loop
+//
+// The body's Next hands its frame back here, and each pass but the first begins at fetching the next element. The
+// enumeration lets go of what it enumerates when it has no more, or when the block is left.
 bool OV_ForeachJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     Enumeration& enumeration = iterator_.enumeration(unit);
     if (!IsHandedOver(frame)) {

@@ -3,14 +3,18 @@
 #include "engine/core/errors.h"
 #include "engine/core/stack_guard.h"
 #include "engine/exec/stmts/flow.h"
-#include "engine/exec/stmts/line_parser.h"
+#include "engine/parser/line_parser.h"
 #include "engine/parser/parser.h"
 #include "engine/values/expr/expr.h"
 
 namespace {
 
-// The condition was False, and the debugger has stopped on the next line of the chain.
-constexpr std::int32_t kStoppedAtTarget = kOperandStarted + 1;
+enum class IfStage : std::int32_t {
+    Testing = ExecFrame::kFresh,
+    ConditionStarted = kOperandStarted,
+    // The condition was False, and the debugger has stopped on the next line of the chain.
+    StoppedAtTarget,
+};
 
 // <condition> Then
 ParsedCondition ParseIfHead(OV_Parse& parser) {
@@ -47,13 +51,23 @@ OV_Stmt* OV_IfJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
     return parser.accept(Token::Else) ? parser.make<OV_ElseJumpStmt>() : nullptr;
 }
 
+// If a Then ... ElseIf b Then ... Else ... End If runs as if it were written
+//
+//     If Not a Then GoTo ElseIfLine
+//     ...
+//     GoTo EndIfLine
+// ElseIfLine:
+//     If Not b Then GoTo ElseLine
+//     ...
+//
+// with each False condition handing this frame on to the next line of the chain, where the debugger may stop first.
 bool OV_IfJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    if (frame.stage != kStoppedAtTarget) {
+    if (StageOf<IfStage>(frame) != IfStage::StoppedAtTarget) {
         const std::optional<bool> verdict = test(unit, frame);
         if (!verdict) return false;
         if (*verdict) return FinishStatement(unit, frame);
     }
-    if (!MoveToLine(unit, frame, *this, target(), kStoppedAtTarget)) return false;
+    if (!MoveToLine(unit, frame, *this, target(), IfStage::StoppedAtTarget)) return false;
     OV_JumpStmt* next = JumpIntoCurrentLine(unit);
     return next ? HandAlongChain(unit, frame, *next) : FinishStatement(unit, frame);
 }

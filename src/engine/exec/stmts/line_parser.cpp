@@ -1,11 +1,11 @@
-#include "engine/exec/stmts/line_parser.h"
+#include "engine/parser/line_parser.h"
 
 #include "engine/core/errors.h"
 #include "engine/exec/stmts/assign_instr.h"
 #include "engine/exec/stmts/control_instr.h"
 #include "engine/exec/stmts/wrappers.h"
 #include "engine/parser/parser.h"
-#include "engine/parser/registry.h"
+#include "engine/values/expr/parse/registry.h"
 
 namespace {
 

@@ -31,6 +31,16 @@ OV_Stmt* OV_WhileJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
     return parser.make<OV_LoopEndStmt>(*this, endSeen ? Token::End : Token::Wend);
 }
 
+// While c ... Wend (End While in .NET) and Do While c ... Loop run as if they were written
+//
+// Top:
+//     If Not c Then GoTo AfterLoop                          ' Do Until c: If c Then GoTo AfterLoop
+//     ...
+//     GoTo Top                                              ' the Wend, End While or Loop line
+// AfterLoop:
+//
+// and Do ... Loop While c tests at its Loop line instead, as "If c Then GoTo Top" (Loop Until c: If Not c). The
+// condition uses the stages that TestCondition gives it; a quick one needs none.
 bool OV_WhileJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     const std::optional<bool> verdict = test(unit, frame);
     if (!verdict) return false;

@@ -1,4 +1,4 @@
-#include "engine/exec/stmts/prototypes.h"
+#include "engine/parser/prototypes.h"
 
 #include "engine/exec/stmts/array_instr.h"
 #include "engine/exec/stmts/assign_instr.h"

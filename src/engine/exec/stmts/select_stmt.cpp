@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/exec/stmts/flow.h"
-#include "engine/exec/stmts/line_parser.h"
+#include "engine/parser/line_parser.h"
 #include "engine/parser/parser.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/stack_helpers.h"
@@ -94,10 +94,14 @@ OV_Stmt* OV_SelectJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
 // with the selector evaluated once. It lies on the value stack under a result slot, while the Case lines test their
 // clauses in the frame that Select hands down the chain of Cases; the first that matches clears both and runs its body.
 bool OV_SelectJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    constexpr std::int32_t kStoppedAtFirstCase = kOperandStarted + 1;
-    if (frame.stage == ExecFrame::kFresh) OV_PushEmpty(unit);
+    enum class SelectStage : std::int32_t {
+        Fresh = ExecFrame::kFresh,
+        SelectorStarted = kOperandStarted,
+        StoppedAtFirstCase,
+    };
+    if (StageOf<SelectStage>(frame) == SelectStage::Fresh) OV_PushEmpty(unit);
     if (!RunOperandChecked(unit, frame, selector_)) return false;
-    return MoveToLine(unit, frame, *this, target(), kStoppedAtFirstCase) && HandToCurrentLine(unit, frame);
+    return MoveToLine(unit, frame, *this, target(), SelectStage::StoppedAtFirstCase) && HandToCurrentLine(unit, frame);
 }
 
 void OV_SelectJumpStmt::text(OV_WStrBuf& out) const { selector_.text(out.append(getname()).append(L" Case ")); }
@@ -118,12 +122,12 @@ void OV_IsCase::text(OV_WStrBuf& out) const {
 
 // Tests low first, and high only when the selector is at least low.
 bool OV_ToCase::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    constexpr std::int32_t kAwaitingHigh = kOperandStarted + 1;
-    if (frame.stage != kAwaitingHigh) {
+    enum class ToStage : std::int32_t { Fresh = ExecFrame::kFresh, LowStarted = kOperandStarted, AwaitingHigh };
+    if (StageOf<ToStage>(frame) != ToStage::AwaitingHigh) {
         if (!RunOperandChecked(unit, frame, low_)) return false;
         CompareSelector(unit, BinaryOp::Ge);
         if (unit.failed() || !ClauseMatched(unit)) return FinishStatement(unit, frame);
-        frame.stage = kAwaitingHigh;
+        SetStage(frame, ToStage::AwaitingHigh);
         if (!StartChecked(unit, high_)) return false;
     }
     CompareSelector(unit, BinaryOp::Le);
@@ -147,7 +151,7 @@ bool OV_CaseJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (IsHandedOver(frame)) frame.stage = ExecFrame::kFresh;
     if (!clauses_.runallwith(unit, frame)) return false;
 
-    const std::int32_t stoppedAtNextCase = clauses_.refusedstage() + 1;
+    const std::int32_t stoppedAtNextCase = clauses_.firstownstage();
     if (!clauses_.empty() && frame.stage != clauses_.refusedstage()) return passon(unit, frame, stoppedAtNextCase);
 
     unit.valuestack().popn(kSelectValues);

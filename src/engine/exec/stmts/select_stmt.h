@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/containers.h"
-#include "engine/exec/stmts/stmt.h"
-#include "engine/values/operators.h"
+#include "engine/types/proc/stmt.h"
+#include "engine/core/operators.h"
 
 class OV_Expr;
 

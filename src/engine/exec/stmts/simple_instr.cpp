@@ -6,7 +6,7 @@
 #include "engine/core/services.h"
 #include "engine/exec/stmts/flow.h"
 #include "engine/links/dialog_link.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/expr.h"
 #include "engine/values/stack_helpers.h"
 

@@ -1,4 +1,4 @@
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 
 #include "engine/core/stack_guard.h"
 #include "engine/exec/stmts/flow.h"

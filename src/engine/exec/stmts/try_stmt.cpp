@@ -6,7 +6,7 @@
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/types/proc/trap_record.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/assignment.h"
 #include "engine/values/factories.h"
 #include "engine/values/stack_helpers.h"
@@ -78,6 +78,16 @@ OV_Stmt* OV_CatchJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
     return ParseNextSection(parser, block(), endSeen);
 }
 
+// An error in the body of a Try hands its exception down the chain of Catch lines, each of which runs as if it were
+// written
+//
+//     If TypeOf exception Is T Then                          ' e As T; e then holds the exception
+//         matches = c                                        ' When c; Err is restored after c has run
+//         If matches Then GoTo BodyOfThisCatch
+//     End If
+//     GoTo NextCatch                                         ' or Finally, or End Try
+//
+// Reached from the body above it, a Catch line leaves the block along the chain, through Finally if there is one.
 bool OV_CatchJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     // The exception is bound, and the condition started, once; a resumed Catch goes on with the condition's value.
     enum class CatchStage : std::int32_t { Binding = ExecFrame::kFresh, AwaitingCondition = 1 };
@@ -173,7 +183,17 @@ OV_Stmt* OV_UsingJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
     return endSeen ? ParseBlockEnd(parser, *this) : nullptr;
 }
 
-// The record comes first, so that resources already made are disposed of when a later one fails.
+// Using a As New A, b As New B ... End Using runs as if it were written
+//
+//     Try
+//         Dim a As New A, b As New B
+//         ...
+//     Finally
+//         b.Dispose(): a.Dispose()                           ' those that were made, the last first
+//     End Try
+//
+// and Using with an expression keeps its value in a hidden variable, disposed of in the same way. The record comes
+// first, so that resources already made are disposed of when a later one fails.
 bool OV_UsingJumpStmt::start(OV_CodeImp& unit) {
     unit.currentframe()->entertrap(*this);
     return OV_::start(unit);

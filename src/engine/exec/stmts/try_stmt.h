@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/containers.h"
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 
 class OV_Construct;
 class OV_Expr;

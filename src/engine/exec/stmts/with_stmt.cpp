@@ -19,6 +19,12 @@ OV_Stmt* OV_WithJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
     return parser.make<OV_WithEndStmt>(*this, parser.context()->withdepth_--);
 }
 
+// With object ... End With runs as if it were written
+//
+//     held = object                                         ' evaluated once
+//     ...                                                   ' .member stands for held.member
+//
+// where the hidden variable is a slot of the value stack, held until End With, or until a jump leaves the block.
 bool OV_WithJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!RunOperandChecked(unit, frame, object_)) return false;
     // The block keeps the object, whatever becomes of the variable that named it.

@@ -2,7 +2,7 @@
 // holds, the index of the With line, so that a leading dot finds its own object however the block was entered.
 #pragma once
 
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 
 class OV_Expr;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/exec_context.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/links/com_link.h"
 
 void OV_HandlerBlock::text(OV_WStrBuf& out) const {

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/exec/core/help.h"
+#include "engine/core/help.h"
 #include "engine/types/proc/user_block.h"
 
 class GuardedBlock;

@@ -5,7 +5,7 @@
 
 #include "base/com_ptr.h"
 #include "engine/core/error_state.h"
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 #include "ovb/interfaces.h"
 
 class GuardedBlock;

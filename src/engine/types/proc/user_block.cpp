@@ -1,11 +1,11 @@
 #include "engine/types/proc/user_block.h"
 
 #include "engine/core/dump_writer.h"
-#include "engine/exec/fast/program.h"
+#include "engine/core/host_bridge.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/proc/trap_record.h"
 #include "engine/core/exec_context.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/parser/keywords.h"
 #include "engine/parser/parsing.h"
 
@@ -142,7 +142,7 @@ void OV_UserBlock::locationtext(OV_WStrBuf& out, StmtIndex index, bool withProje
     constexpr int kLineNumberWidth = 3;
     const OV_WStr moduleName = module_.qualifiedname();
     out.appendchar(L'[').appendterm(moduleName, L'|');
-    if (withProject) out.appendterm(module_.codeimp().getmacrocaption(moduleName), L'|');
+    if (withProject) out.appendterm(OV_HostBridge(module_.codeimp()).getmacrocaption(moduleName), L'|');
     if (module_.isclasslike()) out.appendterm(module_.macroobjectname(), L'.');
     out.appendterm(getname(), L'#').appendnumber(lineofindex(index), 10, kLineNumberWidth).append(L"] ");
     OV_UnparseOptional(out, statementat(index));
@@ -176,13 +176,9 @@ int OV_NonameSubUserBlock::indexofline(int line) const {
 
 OV_UserBlock::~OV_UserBlock() = default;
 
+// translatebody and the deleter of fast code are defined with the translation
+// (engine/exec/fast/translate/user_block_code.cpp).
 std::uint32_t OV_UserBlock::registeroffset() const { return framesize() + body_.trapdepth * sizeof(TrapRecord); }
-
-void OV_UserBlock::translatebody() {
-    translation_ = fast::Translate(*this);
-    if (breakpoints_ == 0) fastcode_ = translation_.get();
-    callsize_ = sizeof(OV_UserBlockHelp) + registeroffset() + (translation_ ? translation_->registerBytes : 0);
-}
 
 void OV_UserBlock::setbreakpoint(StmtIndex index, OV_Stmt& breakpoint) {
     body_.statements.set(index, &breakpoint);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/holders.h"
-#include "engine/exec/stmts/stmt.h"
+#include "engine/types/proc/stmt.h"
 #include "engine/parser/block.h"
 #include "engine/types/vars/var_layout.h"
 
@@ -189,7 +189,11 @@ private:
     ProcedureHeader header_;
     OV_Userbody body_;
     OV_Var* resultvar_ = nullptr;
-    std::unique_ptr<fast::Program> translation_;
+    // Ends fast code where it is complete.
+    struct DeleteProgram {
+        void operator()(fast::Program* program) const;
+    };
+    std::unique_ptr<fast::Program, DeleteProgram> translation_;
     const fast::Program* fastcode_ = nullptr;
     std::uint32_t callsize_ = 0;
     std::uint32_t breakpoints_ = 0;

@@ -2,11 +2,12 @@
 
 #include "engine/core/dump_writer.h"
 #include "engine/core/exec_context.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
+#include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
 
 void OV_Var::pushvaluein(const VarContext& context) {
-    if (OV_Value* value = getvaluein(context)) context.unit.valuestack().push(value);
+    if (OV_Value* value = getvaluein(context)) OV_Context(context.unit).valuestack().push(value);
 }
 
 bool OV_Var::evalbool(OV_CodeImp& unit) {
@@ -33,4 +34,9 @@ void OV_Var::dumpin(OV_DumpWriter& writer, const VarContext& context) {
 void OV_Var::dumpfields(OV_DumpWriter& writer, const VarContext& context) {
     writer.field(L"name").append(getname());
     if (OV_Value* value = getvaluein(context, true)) value->dump(writer);
+}
+
+OV_Var* OV_Parse::findvariable(Lookup mode) {
+    OV_* symbol = findsymbol(mode);
+    return symbol && symbol->symbolkind() == SymbolKind::Variable ? static_cast<OV_Var*>(symbol) : nullptr;
 }

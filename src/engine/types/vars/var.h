@@ -6,7 +6,7 @@
 #include "engine/core/holders.h"
 #include "engine/core/object.h"
 #include "engine/parser/declaration_kinds.h"
-#include "engine/values/value.h"
+#include "engine/core/value_constructor.h"
 
 #include <cstddef>
 

@@ -24,8 +24,9 @@ public:
     // The life of a block of size() bytes: prepare, bind the arguments, construct, ..., destruct. The context must lead
     // to the block.
 
-    void prepare(const VarContext& context, std::byte* storage) const {
-        std::memset(storage, 0, size_);
+    // With `clearOnlyIfNeeded` the block is cleared only when some variable's object does not fill its place.
+    void prepare(const VarContext& context, std::byte* storage, bool clearOnlyIfNeeded = false) const {
+        if (!clearOnlyIfNeeded || !constructedWhole_) std::memset(storage, 0, size_);
         for (const Construction& construction : constructions_) construction.build(storage);
         for (OV_Var* parameter : builtParameters_) parameter->constructvalue(context);
     }

@@ -6,7 +6,7 @@
 #include "engine/core/language.h"
 #include "engine/core/type_id.h"
 #include "engine/core/error_state.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 
 #include <optional>
 #include <string_view>

@@ -60,9 +60,10 @@ void DirectOperand::index(OV_Value& array) {
     }
     const int dimensions = array.dims();
     if (dimensions <= 0) return OV_RaiseError(Error::WrongIndexCount);
-    const std::uint32_t depth = unit_.valuestack().count();
+    const std::uint32_t depth = OV_Context(unit_).valuestack().count();
     OV_EvalArgumentsDirect(scope_, dimensions);
-    if (scope_.failed() || unit_.valuestack().count() != depth + dimensions) return unit_.valuestack().popto(depth - 1);
+    if (scope_.failed() || OV_Context(unit_).valuestack().count() != depth + dimensions)
+        return OV_Context(unit_).valuestack().popto(depth - 1);
     array.index(unit_, dimensions, Access::Read);
 }
 
@@ -90,7 +91,7 @@ void DirectOperand::field(OV_Value& record, std::wstring_view name) {
 }
 
 bool DirectOperand::maycallmembers() const {
-    if (!scope_.issimple() || (scope_.iscompiletime() && unit_.options.extensioninconst)) return true;
+    if (!scope_.issimple() || (scope_.iscompiletime() && OV_Context(unit_).options.extensioninconst)) return true;
     OV_RaiseError(Error::Interrupted);
     return false;
 }
@@ -111,7 +112,7 @@ void DirectOperand::bang() {
 
 // A member of the object on top of the stack; without a name, the default one.
 void DirectOperand::member(std::wstring_view name) {
-    if (top().isboxed() || (unit_.isnet() && !top().isdispatch())) {
+    if (top().isboxed() || (OV_Context(unit_).isnet() && !top().isdispatch())) {
         const ComPtr<_Box> box = OV_PopBoxed(unit_);
         return netcall({.box = box.get(), .type = {}, .member = name});
     }
@@ -187,7 +188,7 @@ bool DirectOperand::assignedvalue(int argumentCount, Access access) {
     if (!parser_.expect(Token::Equal)) return false;
     OV_EvalExprDirect(scope_);
     if (scope_.failed() || !OV_DetachAssigned(unit_, access)) return false;
-    OV_Value** first = unit_.valuestack().last(argumentCount + 1);
+    OV_Value** first = OV_Context(unit_).valuestack().last(argumentCount + 1);
     std::rotate(first, first + argumentCount, first + argumentCount + 1);
     return true;
 }

@@ -1,14 +1,16 @@
 // The operands that begin with a name.
 
+#include "engine/core/project_registry.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/errors.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/com_link.h"
 #include "engine/links/instance_link.h"
 #include "engine/links/net_link.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/values/eval/direct_operand.h"
 #include "engine/values/expr/parse/references.h"
 #include "engine/values/stack_helpers.h"
@@ -53,7 +55,7 @@ void DirectOperand::symbol(OV_& found, OV_Macroobject* instance) {
 
 void DirectOperand::constant(OV_Value& value) {
     if (IsStore(linkaccess())) return OV_RaiseError(Error::CannotAssignToConstant);
-    unit_.valuestack().push(&value);
+    OV_Context(unit_).valuestack().push(&value);
 }
 
 void DirectOperand::variable(OV_Var& var, OV_Macroobject* instance) {
@@ -80,12 +82,12 @@ void DirectOperand::block(OV_Block& named, OV_Macroobject* instance) {
     OV_Block* callee = named.isproperty() ? named.accessorfor(access) : &named;
     if (!callee) return OV_RaiseError(Error::PropertyNotAccessible);
 
-    const bool traced = !builtin && unit_.trace.execution();
-    if (traced) unit_.debugtrace(TraceLine::ScopeBegin, L"*Evaluate");
+    const bool traced = !builtin && OV_Context(unit_).trace.execution();
+    if (traced) OV_Context(unit_).debugtrace(TraceLine::ScopeBegin, L"*Evaluate");
     const EvalScope::InstanceSwitch inside(scope_, instance);
     callee->bindcall(scope_, access);
     used_ = access != Access::Read;
-    if (traced) unit_.debugtrace(TraceLine::ScopeEnd, {});
+    if (traced) OV_Context(unit_).debugtrace(TraceLine::ScopeEnd, {});
 }
 
 // (Me | <module>) [("." | "!") <member>]
@@ -109,12 +111,12 @@ void DirectOperand::qualifiedsymbol(OV_* found, OV_Macroobject* instance) {
 void DirectOperand::unknownname() {
     const std::wstring name(parser_.tokentext());
     const bool qualifies = parser_.nextchar() == L'.';
-    if (OV_Project* project = qualifies ? unit_.findproject(name) : nullptr) {
+    if (OV_Project* project = qualifies ? OV_Projects(unit_).findproject(name) : nullptr) {
         parser_.fetchtoken();
         parser_.fetchtoken();
         return qualifiedsymbol(project->findglobal(parser_.tokentext()), nullptr);
     }
-    if (external(unit_.resolvename(scope_.macro() ? &scope_.macro()->macrosite() : nullptr, name))) return;
+    if (external(OV_Types(unit_).resolvename(scope_.macro() ? &scope_.macro()->macrosite() : nullptr, name))) return;
     if (qualifies) {
         if (OV_Macroobject* module = FindStandardModule(scope_.macro(), name)) return moduleinstance(*module);
         if (librarymember() || typemember()) return;

@@ -4,37 +4,40 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/stack_guard.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/links/com_link.h"
 #include "engine/links/instance_link.h"
 #include "engine/links/net_link.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/user_block.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/values/expr/member_helps.h"
 #include "engine/values/factories.h"
 #include "engine/values/stack_helpers.h"
 
 void AssignDirect(EvalScope& scope, Access access) {
     OV_CodeImp& unit = scope.unit();
-    OV_Value& target = *unit.valuestack().top();
+    OV_Value& target = *OV_Context(unit).valuestack().top();
     if (!target.isbyref() && !(access == Access::Let && target.isdispatch()))
         return OV_RaiseError(Error::CannotAssignToExpression);
     if (!scope.parser().expect(Token::Equal)) return;
     OV_EvalExprDirect(scope);
-    if (!scope.failed() && OV_DetachAssigned(unit, access)) target.assignwith(unit, *unit.valuestack().top(), access);
+    if (!scope.failed() && OV_DetachAssigned(unit, access))
+        target.assignwith(unit, *OV_Context(unit).valuestack().top(), access);
 }
 
 DirectOperand::DirectOperand(EvalScope& scope, Access access)
     : scope_(scope), parser_(scope.parser()), unit_(scope.unit()), access_(access) {}
 
-OV_Value& DirectOperand::top() const { return *unit_.valuestack().top(); }
+OV_Value& DirectOperand::top() const { return *OV_Context(unit_).valuestack().top(); }
 
 void DirectOperand::evaluate() {
-    const std::uint32_t depth = unit_.valuestack().count();
+    const std::uint32_t depth = OV_Context(unit_).valuestack().count();
     head();
     // On a line that is bad already, a further error leaves no other trace than the missing value.
-    const auto goesOn = [&] { return !used_ && !scope_.failed() && unit_.valuestack().count() == depth + 1; };
+    const auto goesOn = [&] {
+        return !used_ && !scope_.failed() && OV_Context(unit_).valuestack().count() == depth + 1;
+    };
     while (goesOn() && link()) {
     }
     if (goesOn() && IsStore(access_)) AssignDirect(scope_, access_);
@@ -73,11 +76,11 @@ void DirectOperand::addressof() {
     OV_Macroobject* instance = scope_.macroobject();
     ComPtr<IDispatch> object;
     if (parser_.charaftertoken() == L'.' || parser_.charaftertoken() == L'(') {
-        const std::uint32_t depth = unit_.valuestack().count();
+        const std::uint32_t depth = OV_Context(unit_).valuestack().count();
         DirectOperand owner(scope_, Access::Read);
         owner.beforelastname_ = true;
         owner.evaluate();
-        if (scope_.failed() || unit_.valuestack().count() != depth + 1) return;
+        if (scope_.failed() || OV_Context(unit_).valuestack().count() != depth + 1) return;
         object = OV_PopDisp(unit_);
         if (scope_.failed() || !parser_.expect(Token::Dot)) return;
         instance = object ? OV_MacroobjectFromDisp(unit_, object.get()) : nullptr;
@@ -116,15 +119,15 @@ void DirectOperand::typetest() {
     if (!type) return;
     if (!parser_.isnet() && !type.iscomobject()) return OV_RaiseError(Error::ExpectingObjectType);
     const bool matches = top().istypeof(type);
-    unit_.valuestack().pop();
+    OV_Context(unit_).valuestack().pop();
     OV_PushBool(unit_, matches);
 }
 
 bool DirectOperand::nestedoperand() {
     if (OV_StackExhausted()) return false;
-    const std::uint32_t depth = unit_.valuestack().count();
+    const std::uint32_t depth = OV_Context(unit_).valuestack().count();
     DirectOperand(scope_, Access::Read).evaluate();
-    return !scope_.failed() && unit_.valuestack().count() == depth + 1;
+    return !scope_.failed() && OV_Context(unit_).valuestack().count() == depth + 1;
 }
 
 // (CType | DirectCast | TryCast) "(" <expression> "," <type> ")"

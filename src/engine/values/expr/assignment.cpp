@@ -1,6 +1,6 @@
 #include "engine/values/expr/assignment.h"
 
-#include "engine/exec/fast/replay.h"
+#include "engine/links/replay_link.h"
 #include "engine/parser/keywords.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
@@ -33,8 +33,8 @@ OV_Op* OV_NewAssignOp(OV_Parse& parser, OV_Op* target, OV_Expr* value) {
 bool OV_Construct::isempty() const { return !variable_->needspostconstruct(); }
 
 bool OV_Construct::start(OV_CodeImp& unit) {
-    variable_->postconstruct(unit.currentframe()->varcontext());
-    return !unit.failed() && OV_::start(unit);
+    variable_->postconstruct(OV_Context(unit).currentframe()->varcontext());
+    return !OV_Context(unit).failed() && OV_::start(unit);
 }
 
 void OV_Construct::text(OV_WStrBuf& out) const { variable_->decltext(out); }
@@ -45,10 +45,10 @@ bool OV_ValueConstruct::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (variable()->gettype().iscomclass()) {
         target.setdisp(OV_PopDispQI(unit).get());
     } else {
-        target.assignfrom(*unit.valuestack().top());
-        unit.valuestack().pop();
+        target.assignfrom(*OV_Context(unit).valuestack().top());
+        OV_Context(unit).valuestack().pop();
     }
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_ValueConstruct::text(OV_WStrBuf& out) const {

@@ -1,14 +1,15 @@
 #include "engine/values/expr/calls.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/fast/replay.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/links/replay_link.h"
+#include "engine/core/modules/macro.h"
 #include "engine/links/builtin_link.h"
 #include "engine/links/com_link.h"
 #include "engine/parser/parser.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/proc/user_block.h"
 #include "engine/types/vars/const_var.h"
+#include "engine/values/expr/special_forms.h"
 #include "engine/values/factories.h"
 #include "engine/values/stack_helpers.h"
 #include "ovb/automation.h"
@@ -18,13 +19,13 @@ namespace {
 bool StartBlock(OV_CodeImp& unit, OV_Block& block) {
     OV_UserBlock* procedure = block.asuserblock();
     if (!procedure) return block.start(unit);
-    procedure->makehelp(unit, unit.macroobject());
+    procedure->makehelp(unit, OV_Context(unit).macroobject());
     return false;
 }
 
 bool DropUnreadResult(OV_CodeImp& unit, Access access) {
-    if (access != Access::Read) unit.valuestack().pop();
-    return !unit.failed();
+    if (access != Access::Read) OV_Context(unit).valuestack().pop();
+    return !OV_Context(unit).failed();
 }
 
 bool IsAccessible(const OV_UserBlock& procedure, const OV_Macro& caller) {
@@ -50,18 +51,18 @@ OV_Block* OV_PutPart(OV_Block& property, Access access) {
 }
 
 bool OV_CombineWithAssigned(OV_CodeImp& unit, std::uint32_t below, Access access) {
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     OV_Value& current = *stack.top();
     OV_Value& assigned = *stack.top(below + 1);
     current.assignwith(unit, assigned, access);
-    if (!unit.failed()) current.assignto(assigned);
+    if (!OV_Context(unit).failed()) current.assignto(assigned);
     stack.pop();
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_RepeatArguments(OV_CodeImp& unit, std::uint32_t count) {
     for (std::uint32_t i = 0; i < count; ++i) {
-        OV_Value& argument = *unit.valuestack().top(count);
+        OV_Value& argument = *OV_Context(unit).valuestack().top(count);
         if (argument.iscodeconstant())
             argument.clone(unit);
         else
@@ -134,7 +135,7 @@ bool OV_Builtin0FunctionFactorOp::start(OV_CodeImp& unit) {
 bool OV_Builtin1FunctionFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (frame.stage == ExecFrame::kFresh) pushresult(unit);
     if (!OV_RunOperand(unit, frame, *arguments().front())) return false;
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     OV_CallSimpleBuiltin(unit, *callee(), stack.top(), *stack.top(1));
     stack.pop();
     return DropUnreadResult(unit, getaccess());
@@ -155,6 +156,9 @@ bool OV_BuiltinNFunctionFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
 
 bool OV_OtherNFunctionFactorOp::start(OV_CodeImp& unit) { return fast::Replayed(unit, *this) || OV_::start(unit); }
 
+// Fast code makes a new object like a call's result, and it too is not made again.
+bool OV_MacroNewFactorOp::start(OV_CodeImp& unit) { return fast::Replayed(unit, *this) || OV_::start(unit); }
+
 bool OV_NFunctionFactorOp::updatesproperty() const { return IsCompound(getaccess()) && !callee()->hasresult(); }
 
 bool OV_NFunctionFactorOp::prepare(OV_CodeImp& unit) {
@@ -167,23 +171,23 @@ bool OV_NFunctionFactorOp::prepare(OV_CodeImp& unit) {
     } else if (callee()->hasresult()) {
         pushresult(unit);
     }
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 bool OV_NFunctionFactorOp::runarguments(OV_CodeImp& unit, ExecFrame& frame) {
     if (phase(frame) == Phase::Fresh) {
         if (!prepare(unit)) return false;
-        if (qualified_) unit.pushmacroobject(unit.currentframe()->instance());
+        if (qualified_) OV_Context(unit).pushmacroobject(OV_Context(unit).currentframe()->instance());
         enter(frame, Phase::Arguments);
     }
     if (!arguments().runallwith(unit, frame)) return false;
-    if (qualified_) unit.popmacroobject();
+    if (qualified_) OV_Context(unit).popmacroobject();
     enter(frame, Phase::Calling);
     return true;
 }
 
 bool OV_NFunctionFactorOp::argdone(OV_CodeImp& unit, ExecFrame& frame) {
-    const int index = frame.stage - 1;
+    const int index = OV_DoneIndex(frame);
     const OV_Block& block = *callee();
     const bool byValue = block.argpassing(index) == Passing::ByVal;
     if (block.argisoptional(index) == ArgMode::Optional) {
@@ -218,22 +222,22 @@ bool OV_NFunctionFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
 }
 
 void OV_NFunctionFactorOp::leave(OV_CodeImp& unit, const ExecFrame& frame) {
-    if (qualified_ && phase(frame) == Phase::Arguments) unit.popmacroobject();
+    if (qualified_ && phase(frame) == Phase::Arguments) OV_Context(unit).popmacroobject();
 }
 
 bool OV_NFunctionFactorOp::readproperty(OV_CodeImp& unit) const {
     OV_Block& get = *callee()->accessor(InvokeKind::PropertyGet);
     OV_PushNewOfType(unit, get.gettype());
     OV_RepeatArguments(unit, arguments().count() + receivers());
-    return !unit.failed() && StartBlock(unit, get);
+    return !OV_Context(unit).failed() && StartBlock(unit, get);
 }
 
 // A result that nobody reads is dropped, unless it is an object whose default member is being assigned.
 bool OV_NFunctionFactorOp::useresult(OV_CodeImp& unit) const {
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     if (getaccess() == Access::Call) {
         stack.pop();
-    } else if (unit.isnet()) {
+    } else if (OV_Context(unit).isnet()) {
         OV_RaiseError(Error::InvalidInstruction);
     } else {
         OV_Value& assigned = *stack.top(1);
@@ -244,19 +248,19 @@ bool OV_NFunctionFactorOp::useresult(OV_CodeImp& unit) const {
         OV_DispCallStack(unit, DISPID_VALUE, 1, getaccess(), CallLayout::Plain);
         stack.popn(3);
     }
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 // Early-bound members
 
 // The result goes below the object, so the object is taken off and put back.
 bool OV_ExtNFunctionFactorOp::prepare(OV_CodeImp& unit) {
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     OV_Value* variable = stack.top()->isobjectvar() ? stack.top() : nullptr;
     const TypeId type = stack.top()->gettypeid();
     ComPtr<IDispatch> object = OV_PopDisp(unit);
     if (!object) OV_RaiseError(Error::ObjectIsNothing);
-    if (unit.failed() || !OV_NFunctionFactorOp::prepare(unit)) return false;
+    if (OV_Context(unit).failed() || !OV_NFunctionFactorOp::prepare(unit)) return false;
     if (variable)
         stack.push(variable);
     else if (type.iscomclass() || trusted_)
@@ -273,15 +277,15 @@ bool OV_DelegateNFunctionFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!runarguments(unit, frame)) return false;
 
     const std::uint32_t above = arguments().count() + (callee()->hasresult() ? 1 : 0);
-    IDispatch* delegate = unit.valuestack().top(above)->getdisp();
+    IDispatch* delegate = OV_Context(unit).valuestack().top(above)->getdisp();
     if (!delegate) OV_RaiseError(Error::ObjectIsNothing);
-    if (unit.failed()) return false;
+    if (OV_Context(unit).failed()) return false;
 
     OV_UserBlock* procedure = nullptr;
     OV_Macroobject* instance = OV_DelegateFromDisp(unit, delegate, procedure);
     if (!instance) {
         invokeforeign(unit, delegate);
-        return !unit.failed() && dropdelegate(unit);
+        return !OV_Context(unit).failed() && dropdelegate(unit);
     }
     // AddressOf has no type that the compiler could have checked, and the call frame trusts the stack's shape.
     if (procedure->argcount() != callee()->argcount() || procedure->hasresult() != callee()->hasresult())
@@ -296,16 +300,16 @@ void OV_DelegateNFunctionFactorOp::invokeforeign(OV_CodeImp& unit, IDispatch* de
     if (invoke == DISPID_UNKNOWN) return OV_RaiseError(Error::NoSuchMember);
     OV_DispCallStack(unit, invoke, static_cast<int>(arguments().count()), getaccess(),
                      callee()->hasresult() ? CallLayout::ResultAboveObject : CallLayout::Plain);
-    unit.valuestack().popn(arguments().count());
+    OV_Context(unit).valuestack().popn(arguments().count());
 }
 
 bool OV_DelegateNFunctionFactorOp::dropdelegate(OV_CodeImp& unit) const {
     if (getaccess() == Access::Read) {
         Variant result = OV_PopVariant(unit);
-        unit.valuestack().pop();
+        OV_Context(unit).valuestack().pop();
         OV_PushResult(unit, std::move(result));
     } else {
-        unit.valuestack().popn(callee()->hasresult() ? 2 : 1);
+        OV_Context(unit).valuestack().popn(callee()->hasresult() ? 2 : 1);
     }
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }

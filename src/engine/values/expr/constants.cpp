@@ -5,7 +5,7 @@
 #include "engine/core/holders.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/values/runtime/variants.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/containers.h"
 #include "engine/core/object.h"
 #include "engine/core/type_id.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 
 class OV_Expr;
 class OV_Instr;

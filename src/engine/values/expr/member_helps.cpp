@@ -12,7 +12,7 @@
 
 bool OV_DetachAssigned(OV_CodeImp& unit, Access access) {
     if (access == Access::Let || IsCompound(access)) OV_PushByValue(unit, true);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 bool OV_CallAndPush(OV_CodeImp& unit, IDispatch* object, DISPID member, std::uint32_t argumentCount,
@@ -21,7 +21,7 @@ bool OV_CallAndPush(OV_CodeImp& unit, IDispatch* object, DISPID member, std::uin
     Variant result;
     OV_DispCall(unit, object, member, static_cast<int>(argumentCount), named, access, reads ? &result : nullptr);
     if (reads) OV_PushResult(unit, std::move(result));
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void MemberCallHelp::text(OV_WStrBuf& out) const {
@@ -90,7 +90,7 @@ bool OV_UserBlockMacrodispOpHelp::execute(OV_CodeImp& unit, ExecFrame&) {
         if (!OV_CombineWithAssigned(unit, pushed, access)) return false;
         break;
     case Phase::Calling:
-        if (access == Access::Call && procedure_.hasresult()) unit.valuestack().pop();
+        if (access == Access::Call && procedure_.hasresult()) OV_Context(unit).valuestack().pop();
         return true;
     case Phase::Indexing: return indexresult(unit);
     }
@@ -112,7 +112,7 @@ bool OV_UserBlockMacrodispOpHelp::prepare(OV_CodeImp& unit) {
         OV_PushByValue(unit, true);
     else if (procedure_.hasresult())
         OV_PushDefault(unit);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 Error OV_UserBlockMacrodispOpHelp::matcharguments() {
@@ -167,18 +167,18 @@ bool OV_UserBlockMacrodispOpHelp::runfixedarguments(OV_CodeImp& unit) {
 bool OV_UserBlockMacrodispOpHelp::runparamarray(OV_CodeImp& unit) {
     if (!call_.arguments().runall(unit, next_)) return false;
     const int count = next_ - fixedCount_;
-    OV_ArrayBuild(unit, unit.valuestack().top(count)->getarray(), count);
-    return !unit.failed();
+    OV_ArrayBuild(unit, OV_Context(unit).valuestack().top(count)->getarray(), count);
+    return !OV_Context(unit).failed();
 }
 
 bool OV_UserBlockMacrodispOpHelp::indexresult(OV_CodeImp& unit) {
     if (!call_.arguments().runall(unit, next_)) return false;
-    OV_Value& result = *unit.valuestack().top(next_);
+    OV_Value& result = *OV_Context(unit).valuestack().top(next_);
     if (result.isarray())
         result.index(unit, next_, Access::Read);
     else
         OV_RaiseError(Error::TypeMismatch);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 // .NET objects
@@ -204,10 +204,10 @@ bool OV_BoxOpHelp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     }
     ComPtr<_Box> result = OV_BoxInvokeMember(unit, {box_.get(), type_, node_.membername(), noInstance_}, access,
                                              static_cast<int>(arguments_.count()), names);
-    if (unit.failed()) return false;
+    if (OV_Context(unit).failed()) return false;
     if (target_)
         target_->getvalue(unit, true)->setboxed(std::move(result));
     else if (access == Access::Read)
         OV_PushBoxed(unit, std::move(result));
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }

@@ -2,7 +2,7 @@
 // of steps and may well drop every other reference to it.
 #pragma once
 
-#include "engine/exec/core/help.h"
+#include "engine/core/help.h"
 #include "engine/values/expr/members.h"
 
 #include <vector>

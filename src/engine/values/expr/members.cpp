@@ -1,7 +1,7 @@
 #include "engine/values/expr/members.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/links/com_link.h"
 #include "engine/links/net_link.h"
 #include "engine/parser/keywords.h"
@@ -57,7 +57,7 @@ void OV_DispOp::setaccess(Access access) {
 }
 
 bool OV_DispOp::start(OV_CodeImp& unit) {
-    OV_Value& operand = *unit.valuestack().top();
+    OV_Value& operand = *OV_Context(unit).valuestack().top();
     if (operand.isarray()) return startonarray(unit);
     if (operand.isrecord()) return startonrecord(unit);
     return startonobject(unit, OV_PopDispQI(unit));
@@ -71,7 +71,7 @@ bool OV_DispOp::startonarray(OV_CodeImp& unit) {
 bool OV_DispOp::startonrecord(OV_CodeImp& unit) {
     if (!name_) return Fail(Error::ExpectingFieldName);
     if (namedCount_ > 0) return Fail(Error::NoSuchNamedParameter);
-    if (!OV_RecordField(unit, unit.valuestack().top()->getrecord(), membername())) return false;
+    if (!OV_RecordField(unit, OV_Context(unit).valuestack().top()->getrecord(), membername())) return false;
     if (access_ == Access::Call) return Fail(Error::TypeMismatch);
     return arguments_.empty() ? usevalue(unit) : OV_::start(unit);
 }
@@ -80,20 +80,20 @@ bool OV_DispOp::startonrecord(OV_CodeImp& unit) {
 bool OV_DispOp::usevalue(OV_CodeImp& unit) const {
     if (access_ == Access::Read) return true;
     if (!IsLet(access_) && access_ != Access::Set) return Fail(Error::TypeMismatch);
-    ValueStack& stack = unit.valuestack();
+    ValueStack& stack = OV_Context(unit).valuestack();
     stack.top()->assignwith(unit, *stack.top(1), access_);
     stack.popn(2);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 bool OV_DispOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!arguments_.runall(unit, frame.stage)) return false;
-    unit.valuestack().top(arguments_.count())->index(unit, static_cast<int>(arguments_.count()), access_);
-    return !unit.failed();
+    OV_Context(unit).valuestack().top(arguments_.count())->index(unit, static_cast<int>(arguments_.count()), access_);
+    return !OV_Context(unit).failed();
 }
 
 bool OV_DispOp::startonobject(OV_CodeImp& unit, ComPtr<IDispatch> object) {
-    if (unit.failed()) return false;
+    if (OV_Context(unit).failed()) return false;
     if (OV_Macroobject* instance = object ? OV_MacroobjectFromDisp(unit, object.get()) : nullptr;
         instance && instance->varsallocated() && !InvokesDelegate(unit, object.get(), membername()))
         return startoninstance(unit, std::move(object), *instance);
@@ -139,10 +139,10 @@ bool OV_DispOp::accessvariable(OV_CodeImp& unit, OV_Macroobject& instance, OV_Va
     if (access_ == Access::Read) {
         value.assignto(*OV_PushDefault(unit));
     } else {
-        value.assignwith(unit, *unit.valuestack().top(), access_);
-        unit.valuestack().pop();
+        value.assignwith(unit, *OV_Context(unit).valuestack().top(), access_);
+        OV_Context(unit).valuestack().pop();
     }
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_DispOp::text(OV_WStrBuf& out) const {
@@ -167,7 +167,7 @@ bool OV_ExtDispOp::getdispids(IDispatch*, std::span<const wchar_t* const> names,
 bool OV_ExtDispOp::start(OV_CodeImp& unit) {
     ComPtr<_Box> box = OV_ExtensionBox(unit, *extension_);
     ComPtr<IDispatch> object = OV_ExtensionObject(unit, *extension_);
-    if (unit.failed()) return false;
+    if (OV_Context(unit).failed()) return false;
 
     if (!membername().empty() || !arguments().empty()) {
         if (!box) return OV_StartOwned(*new (unit) OV_DispOpHelp(*this, std::move(object)), unit);
@@ -179,13 +179,13 @@ bool OV_ExtDispOp::start(OV_CodeImp& unit) {
         OV_PushTypedObject(unit, std::move(object), gettype());
     } else if (getaccess() == Access::Read) {
         OV_PushValue<OV_ExtDispValue>(unit, std::move(object), *extension_);
-    } else if (IsLet(getaccess()) && !unit.isnet() && !box) {
+    } else if (IsLet(getaccess()) && !OV_Context(unit).isnet() && !box) {
         const Variant value = OV_PopVariant(unit);
         extension_->letdefault(unit, object.address(), OV_IsInProcessObject(object.get()), value);
     } else {
         OV_RaiseError(Error::TypeMismatch);
     }
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_ExtDispOp::text(OV_WStrBuf& out) const {
@@ -201,11 +201,11 @@ void OV_ExtDispOp::text(OV_WStrBuf& out) const {
 // .NET values
 
 bool OV_NetDispOp::start(OV_CodeImp& unit) {
-    OV_Value& operand = *unit.valuestack().top();
+    OV_Value& operand = *OV_Context(unit).valuestack().top();
     if (membername().empty() && operand.isarray()) return startonarray(unit);
     const TypeId type = operand.gettypeid();
     ComPtr<_Box> box = OV_PopBoxed(unit);
-    if (unit.failed()) return false;
+    if (OV_Context(unit).failed()) return false;
     if (!OV_BoxIsComObject(box.get()))
         return OV_StartOwned(*new (unit) OV_BoxOpHelp(*this, arguments(), std::move(box), type), unit);
 
@@ -228,7 +228,7 @@ void OV_BangOp::setaccess(Access access) {
 
 bool OV_BangOp::start(OV_CodeImp& unit) {
     const ComPtr<IDispatch> object = OV_PopDispQI(unit);
-    if (unit.failed() || !OV_DetachAssigned(unit, access_)) return false;
+    if (OV_Context(unit).failed() || !OV_DetachAssigned(unit, access_)) return false;
     OV_PushText(unit, key());
     return OV_CallAndPush(unit, object.get(), DISPID_VALUE, 1, {}, access_);
 }
@@ -246,7 +246,7 @@ TypeId OV_ElemOp::gettype() const { return field_->gettype(); }
 
 bool OV_ElemOp::start(OV_CodeImp& unit) {
     field_->pushvalue(unit);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_ElemOp::text(OV_WStrBuf& out) const {

@@ -1,8 +1,8 @@
 #include "engine/values/expr/qualified.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/fast/replay.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/links/replay_link.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/links/com_link.h"
 #include "engine/links/instance_link.h"
 #include "engine/links/net_link.h"
@@ -25,17 +25,17 @@ enum class InstanceStage : std::int32_t {
 // Starts the member on the first call, and takes the instance away again once it has finished.
 bool RunInside(OV_CodeImp& unit, ExecFrame& frame, OV_Macroobject* instance, OV_Op& member) {
     if (StageOf<InstanceStage>(frame) != InstanceStage::InsideInstance) {
-        unit.pushmacroobject(instance);
+        OV_Context(unit).pushmacroobject(instance);
         SetStage(frame, InstanceStage::InsideInstance);
         if (!member.start(unit)) return false;
     }
-    unit.popmacroobject();
+    OV_Context(unit).popmacroobject();
     SetStage(frame, InstanceStage::Finished);
     return true;
 }
 
 void LeaveInstance(OV_CodeImp& unit, const ExecFrame& frame) {
-    if (StageOf<InstanceStage>(frame) == InstanceStage::InsideInstance) unit.popmacroobject();
+    if (StageOf<InstanceStage>(frame) == InstanceStage::InsideInstance) OV_Context(unit).popmacroobject();
 }
 
 } // namespace
@@ -56,7 +56,7 @@ TypeId OV_MacroobjectFactorOp::gettype() const {
 }
 
 bool OV_MacroobjectFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    OV_Macroobject* instance = isMe_ ? unit.instancefor(instance_->macro()) : instance_;
+    OV_Macroobject* instance = isMe_ ? OV_Context(unit).instancefor(instance_->macro()) : instance_;
     if (StageOf<InstanceStage>(frame) == InstanceStage::Fresh) {
         if (instance->isdisconnected() || !instance->varsallocated()) {
             OV_RaiseError(Error::CannotCreateObject);
@@ -64,11 +64,11 @@ bool OV_MacroobjectFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
         }
         SetStage(frame, InstanceStage::Initialized);
         const auto outcome = instance->initialize(OV_Macroobject::Initialize::Pushed);
-        if (outcome == OV_Macroobject::InitResult::Pending || unit.failed()) return false;
+        if (outcome == OV_Macroobject::InitResult::Pending || OV_Context(unit).failed()) return false;
     }
     if (member()) return RunInside(unit, frame, instance, *member());
     OV_PushTypedObject(unit, OV_GetModuleInstance(*instance, ModuleInstanceKind::Own), gettype());
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_MacroobjectFactorOp::leave(OV_CodeImp& unit, const ExecFrame& frame) { LeaveInstance(unit, frame); }
@@ -87,21 +87,21 @@ class OV_MacrodispFactorOp::Help final : public MemberCallHelp {
 public:
     Help(OV_CodeImp& unit, const OV_MacrodispFactorOp& access, ComPtr<IDispatch> object, OV_Macroobject& instance)
         : MemberCallHelp(access), unit_(unit), access_(access), object_(std::move(object)) {
-        unit.pushmacroobject(&instance);
+        OV_Context(unit).pushmacroobject(&instance);
     }
-    ~Help() override { unit_.popmacroobject(); }
+    ~Help() override { OV_Context(unit_).popmacroobject(); }
 
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override {
         if (!OV_RunOperand(unit, frame, *access_.member())) return false;
         if (access_.isVariable_ && access_.getaccess() == Access::Read) securevariable();
-        return !unit.failed();
+        return !OV_Context(unit).failed();
     }
 
 private:
     // The value on top lies inside the object, which may go before the value is used, as in "Set n = n.NextNode". It
     // gives way to a copy or, where that will not do, to a reference that holds the object.
     void securevariable() {
-        ValueStack& stack = unit_.valuestack();
+        ValueStack& stack = OV_Context(unit_).valuestack();
         OV_Value& variable = *stack.detach();
         if (!access_.keepsReference_ && !variable.isarray() && !variable.isrecord()) {
             variable.clone(unit_);
@@ -190,12 +190,12 @@ void OV_NetstaticcallFactorOp::text(OV_WStrBuf& out) const {
 // With
 
 bool OV_WithFactorOp::start(OV_CodeImp& unit) {
-    OV_Value* object = unit.currentframe()->withobject(opener_);
+    OV_Value* object = OV_Context(unit).currentframe()->withobject(opener_);
     if (!object)
         OV_PushDefault(unit);
     else if (object->iscodeconstant())
         object->clone(unit);
     else
         object->makeref(unit);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }

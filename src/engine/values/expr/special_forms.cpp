@@ -1,8 +1,9 @@
 #include "engine/values/expr/special_forms.h"
 
 #include "engine/core/errors.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/exec/modules/project.h"
+#include "engine/core/type_registry.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
 #include "engine/links/dialog_link.h"
 #include "engine/links/instance_link.h"
 #include "engine/links/net_link.h"
@@ -10,7 +11,7 @@
 #include "engine/parser/keywords.h"
 #include "engine/parser/parser.h"
 #include "engine/types/record_elem.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/types/vars/var.h"
 #include "engine/values/expr/member_helps.h"
 #include "engine/values/expr/qualified.h"
@@ -37,7 +38,7 @@ bool PushNewObject(OV_CodeImp& unit, ComPtr<IDispatch> object, TypeId type) {
         OV_PushTypedObject(unit, std::move(object), type);
     else
         OV_RaiseError(Error::CannotCreateObject);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 CastKind CastKindOf(Token word) {
@@ -50,7 +51,7 @@ CastKind CastKindOf(Token word) {
 // New
 
 bool OV_NewFactorOp::start(OV_CodeImp& unit) {
-    OV_Type* definition = unit.typefromid(type_);
+    OV_Type* definition = OV_Types(unit).typefromid(type_);
     return PushNewObject(unit, definition ? definition->create() : nullptr, type_);
 }
 
@@ -63,13 +64,13 @@ bool OV_MacroNewFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (StageOf<NewInstanceStage>(frame) == NewInstanceStage::Fresh) {
         OV_Macroobject* instance = OV_Macroobject::create(*module_);
         if (!instance || !instance->execaddrefmacro()) return PushNewObject(unit, nullptr, gettype());
-        unit.pushmacroobject(instance);
+        OV_Context(unit).pushmacroobject(instance);
         SetStage(frame, NewInstanceStage::Initializing);
         const auto outcome = instance->initialize(OV_Macroobject::Initialize::Pushed);
-        if (outcome == OV_Macroobject::InitResult::Pending || unit.failed()) return false;
+        if (outcome == OV_Macroobject::InitResult::Pending || OV_Context(unit).failed()) return false;
     }
-    OV_Macroobject& instance = *unit.macroobject();
-    unit.popmacroobject();
+    OV_Macroobject& instance = *OV_Context(unit).macroobject();
+    OV_Context(unit).popmacroobject();
     SetStage(frame, NewInstanceStage::Finished);
     ComPtr<IDispatch> object = module_->project().newmacroobjectdisp(instance);
     instance.execreleasemacro();
@@ -78,8 +79,8 @@ bool OV_MacroNewFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
 
 void OV_MacroNewFactorOp::leave(OV_CodeImp& unit, const ExecFrame& frame) {
     if (StageOf<NewInstanceStage>(frame) != NewInstanceStage::Initializing) return;
-    OV_Macroobject& instance = *unit.macroobject();
-    unit.popmacroobject();
+    OV_Macroobject& instance = *OV_Context(unit).macroobject();
+    OV_Context(unit).popmacroobject();
     instance.execreleasemacro();
 }
 
@@ -97,7 +98,7 @@ OV_Op* OV_NewNewFactorOp(OV_Parse& parser, TypeId type) {
 // AddressOf, GetType, TypeOf and the casts
 
 bool OV_AddressofFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
-    OV_Macroobject* instance = unit.instancefor(*procedure_->getmacro());
+    OV_Macroobject* instance = OV_Context(unit).instancefor(*procedure_->getmacro());
     ComPtr<IDispatch> object;
     if (object_) {
         if (!OV_RunOperand(unit, frame, *object_)) return false;
@@ -107,7 +108,7 @@ bool OV_AddressofFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     }
     OV_PushTypedObject(unit, OV_GetModuleInstance(*instance, ModuleInstanceKind::Delegate, procedure_->asuserblock()),
                        TypeId::Object);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_AddressofFactorOp::text(OV_WStrBuf& out) const {
@@ -121,7 +122,7 @@ void OV_AddressofFactorOp::text(OV_WStrBuf& out) const {
 
 bool OV_GettypeFactorOp::start(OV_CodeImp& unit) {
     OV_PushBoxed(unit, OV_NetTypeFromVT(unit, operand_));
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_GettypeFactorOp::text(OV_WStrBuf& out) const {
@@ -132,10 +133,10 @@ void OV_GettypeFactorOp::text(OV_WStrBuf& out) const {
 
 bool OV_TypeofFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!OV_RunOperand(unit, frame, *operand_)) return false;
-    const bool matches = unit.valuestack().top()->istypeof(tested_);
-    unit.valuestack().pop();
+    const bool matches = OV_Context(unit).valuestack().top()->istypeof(tested_);
+    OV_Context(unit).valuestack().pop();
     OV_PushBool(unit, matches);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_TypeofFactorOp::text(OV_WStrBuf& out) const {
@@ -148,7 +149,7 @@ void OV_TypeofFactorOp::text(OV_WStrBuf& out) const {
 bool OV_CastFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!OV_RunOperand(unit, frame, *operand_)) return false;
     OV_PushCast(unit, CastKindOf(word_), type_);
-    return !unit.failed();
+    return !OV_Context(unit).failed();
 }
 
 void OV_CastFactorOp::text(OV_WStrBuf& out) const {
@@ -163,22 +164,23 @@ void OV_CastFactorOp::text(OV_WStrBuf& out) const {
 
 bool OV_ArrayFactorOp::start(OV_CodeImp& unit) {
     OV_PushNewOfType(unit, type_);
-    return !unit.failed() && OV_::start(unit);
+    return !OV_Context(unit).failed() && OV_::start(unit);
 }
 
 bool OV_ArrayFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!elements_.runall(unit, frame.stage)) return false;
-    OV_FillArray(unit, *unit.valuestack().top(elements_.count()), static_cast<std::int32_t>(elements_.count()));
-    return !unit.failed();
+    OV_FillArray(unit, *OV_Context(unit).valuestack().top(elements_.count()),
+                 static_cast<std::int32_t>(elements_.count()));
+    return !OV_Context(unit).failed();
 }
 
 void OV_FillArray(OV_CodeImp& unit, OV_Value& array, std::int32_t count) {
     const TypeId type = array.gettypeid();
     if (!type.ismanaged()) return OV_ArrayBuild(unit, array.getarray(), count);
     OV_BoxRedimArray(unit, array.getboxedref(), type.element(), std::span(&count, 1));
-    for (std::int32_t index = count - 1; index >= 0 && !unit.failed(); --index) {
-        array.putelement(unit, {std::span(&index, 1), *unit.valuestack().top(), Access::Let});
-        unit.valuestack().pop();
+    for (std::int32_t index = count - 1; index >= 0 && !OV_Context(unit).failed(); --index) {
+        array.putelement(unit, {std::span(&index, 1), *OV_Context(unit).valuestack().top(), Access::Let});
+        OV_Context(unit).valuestack().pop();
     }
 }
 
@@ -198,8 +200,11 @@ bool OV_RedimFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
         if (!array_->start(unit)) return false;
     }
     if (!bounds_.runall(unit, frame.stage)) return false;
-    unit.valuestack().top(bounds_.count())->redim(unit, static_cast<int>(bounds_.count() / 2), preserve_, element_);
-    return !unit.failed();
+    OV_Context(unit)
+        .valuestack()
+        .top(bounds_.count())
+        ->redim(unit, static_cast<int>(bounds_.count() / 2), preserve_, element_);
+    return !OV_Context(unit).failed();
 }
 
 void OV_RedimFactorOp::text(OV_WStrBuf& out) const {
@@ -217,15 +222,15 @@ void OV_RedimFactorOp::text(OV_WStrBuf& out) const {
 
 bool OV_DropFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!OV_RunOperand(unit, frame, *operand_)) return false;
-    unit.valuestack().pop();
-    return !unit.failed();
+    OV_Context(unit).valuestack().pop();
+    return !OV_Context(unit).failed();
 }
 
 bool OV_EraseFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!OV_RunOperand(unit, frame, *operand())) return false;
-    unit.valuestack().top()->erase();
-    unit.valuestack().pop();
-    return !unit.failed();
+    OV_Context(unit).valuestack().top()->erase();
+    OV_Context(unit).valuestack().pop();
+    return !OV_Context(unit).failed();
 }
 
 // User dialogs

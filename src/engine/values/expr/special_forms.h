@@ -22,7 +22,7 @@ class OV_MacroNewFactorOp final : public OV_NewFactorOp {
 public:
     OV_MacroNewFactorOp(TypeId type, OV_Macro* module) : OV_NewFactorOp(type), module_(module) {}
     OV_Macro* module() const { return module_; }
-    bool start(OV_CodeImp& unit) override { return OV_::start(unit); }
+    bool start(OV_CodeImp& unit) override;
     bool execute(OV_CodeImp& unit, ExecFrame& frame) override;
     void leave(OV_CodeImp& unit, const ExecFrame& frame) override;
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/thread_info.h"
 #include "engine/links/com_link.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/values/kinds/ansi_value.h"
 #include "engine/values/operation.h"
 #include "engine/values/runtime/value_bridge.h"

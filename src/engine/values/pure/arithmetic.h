@@ -6,7 +6,7 @@
 // Floating-point faults are found by looking at the result, never by traps, so the host's floating-point state is left
 // alone.
 
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 #include "engine/values/pure/checked.h"
 #include "engine/values/pure/currency.h"
 #include "engine/values/pure/decimal.h"

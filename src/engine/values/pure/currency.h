@@ -2,9 +2,9 @@
 
 // Currency is a 64-bit integer that counts ten-thousandths. Products round half to even; quotients are truncated.
 
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 #include "engine/values/pure/checked.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 
 // `*`, `/`, `\`, `Mod`, `+` and `-`; any other operator gives zero.
 Checked<CY> OV_CurrencyArith(BinaryOp op, CY left, CY right);

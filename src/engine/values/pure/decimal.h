@@ -3,9 +3,9 @@
 // Decimal is a 96-bit magnitude, a sign and a scale of 0 to 28 decimal places. Results are computed exactly in a wider
 // integer and then rounded, half to even, to as many places as fit.
 
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 #include "engine/values/pure/checked.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 
 #include <string_view>
 

@@ -6,7 +6,7 @@
 #include "engine/values/pure/checked.h"
 #include "engine/values/pure/currency.h"
 #include "engine/values/pure/decimal.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 
 #include <emmintrin.h>
 

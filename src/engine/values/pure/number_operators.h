@@ -4,9 +4,9 @@
 // objects are the caller's business.
 
 #include "engine/core/language.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 #include "engine/values/pure/checked.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 
 // Variants widen; typed operands fail with Overflow.
 enum class OnOverflow { Widen, Fail };

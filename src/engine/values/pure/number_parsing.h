@@ -10,7 +10,7 @@
 
 #include "engine/core/language.h"
 #include "engine/values/pure/checked.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 // Numbers as text, in the form that the system's conversion gives but without calling it.
 
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 
 #include <array>
 #include <string>

@@ -4,8 +4,8 @@
 // that code generated for known types pays nothing for it.
 
 #include "engine/core/language.h"
-#include "engine/values/operators.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/operators.h"
+#include "engine/core/numeric_types.h"
 
 #include <algorithm>
 #include <array>

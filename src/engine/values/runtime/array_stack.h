@@ -3,7 +3,7 @@
 // The array operations whose operands are on the value stack. Each leaves the stack in the same shape whether it
 // succeeds or not.
 
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 #include "engine/values/runtime/array_desc.h"
 
 class OV_CodeImp;

@@ -3,7 +3,7 @@
 // The assignment statements on Variant targets. A target may be a reference, and is then written through (setters.h).
 // What is computed is stored only while no error is pending, so a failed statement leaves its target alone.
 
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 #include "engine/values/runtime/setters.h"
 
 class OV_CodeImp;

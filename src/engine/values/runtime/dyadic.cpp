@@ -1,7 +1,7 @@
 #include "engine/values/runtime/dyadic.h"
 
 #include "engine/core/exec_context.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/parser/parser.h"
 #include "engine/values/bstr_append.h"
 #include "engine/values/pure/arithmetic.h"

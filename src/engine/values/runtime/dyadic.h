@@ -4,7 +4,7 @@
 // computed by pure/number_operators.h.
 
 #include "base/platform.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 // The unary operators on Variants, which include the conversion functions and the other one-argument built-ins.
 
 #include "base/platform.h"
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 #include "engine/core/dump_writer.h"
 #include "engine/core/thread_info.h"
 #include "engine/core/exec_context.h"
+#include "engine/core/process_services.h"
 #include "engine/links/com_link.h"
 #include "engine/values/pure/number_text.h"
 #include "engine/values/runtime/array_desc.h"
@@ -197,4 +198,11 @@ void OV_VariantDump(const VARIANT& value, OV_DumpWriter& writer) {
     PrintValueText(value, writer.field(L"value"), PrintMode::display());
     OV_VariantTypeId(value).dump(writer);
     writer.field(L"vartype_").appendnumber(value.vt);
+}
+
+OV_WStr OV_DateText(DATE date) {
+    VARIANT value{};
+    value.vt = VT_DATE;
+    value.date = date;
+    return OV_VariantToText(value);
 }

@@ -8,7 +8,7 @@
 #include "engine/links/com_link.h"
 #include "engine/links/net_link.h"
 #include "engine/parser/parser.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/values/pure/number_operators.h"
 #include "engine/values/runtime/bstrs.h"
 #include "engine/values/runtime/coercions.h"

@@ -11,7 +11,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/type_id.h"
 #include "engine/values/pure/checked.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 
 class OV_CodeImp;
 struct _Box;

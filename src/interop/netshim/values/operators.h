@@ -2,7 +2,7 @@
 // Nothing counts as the other operand's zero.
 #pragma once
 
-#include "engine/values/operators.h"
+#include "engine/core/operators.h"
 #include "interop/netshim/values/net_value.h"
 
 NetValue ApplyMonadic(UnaryOp op, const NetValue& operand);

@@ -106,8 +106,13 @@ void BoxAnswerer::watch() {
                 const std::lock_guard<std::mutex> hold(lock_);
                 texts_.emplace_back(text);
             }
-            // Posted, as a click would be: a box ended by a sent message may drop the next message it takes.
-            PostMessageW(found, WM_COMMAND, static_cast<WPARAM>(button_), 0);
+            // Posted by default, as a click would be: a box ended by a sent message may drop the next message it
+            // takes.
+            switch (press.load()) {
+            case Press::Posted: PostMessageW(found, WM_COMMAND, static_cast<WPARAM>(button_), 0); break;
+            case Press::SentCommand: SendMessageW(found, WM_COMMAND, static_cast<WPARAM>(button_), 0); break;
+            case Press::SentClose: SendMessageW(found, WM_CLOSE, 0, 0); break;
+            }
             while (!stop_ && IsWindow(found) && IsWindowVisible(found)) Sleep(10);
         }
         Sleep(20);

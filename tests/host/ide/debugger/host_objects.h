@@ -51,6 +51,10 @@ private:
 // each box's text is kept, `onBox` (when set) runs on that thread while the box is up, then `button` is pressed.
 class BoxAnswerer {
 public:
+    // How the button is pressed: posted as a click is, or sent from the answering thread, as a host's thread may
+    // end a box (by the button's command or by closing the box).
+    enum class Press { Posted, SentCommand, SentClose };
+
     explicit BoxAnswerer(int button = IDOK);
     ~BoxAnswerer();
     BoxAnswerer(const BoxAnswerer&) = delete;
@@ -59,6 +63,7 @@ public:
     std::vector<std::wstring> texts() const;
     void clear();
     std::function<void()> onBox;
+    std::atomic<Press> press = Press::Posted;
 
 private:
     void watch();

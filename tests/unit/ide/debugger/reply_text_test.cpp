@@ -78,22 +78,32 @@ TEST(QuotedArgument, IsTheTextBetweenTheFirstTwoQuotes) {
 
 namespace {
 
-TEST(ErrorText, NamesTheLineMarksTheOffsetAndWritesLargeNumbersInHex) {
+// The number is written once: the engine's descriptions of run-time errors begin with it already.
+TEST(ErrorText, NamesTheLineMarksTheOffsetAndWritesTheNumberOnceLargeOnesInHex) {
     const struct {
         const wchar_t* module;
         long line;
         const wchar_t* lineText;
         int offset;
         long number;
+        const wchar_t* description;
         const wchar_t* text;
     } cases[] = {
-        {L"Macro1", 3, L"x = 1 / 0", 6, 11, L"Macro1#3: x = 1 <here>/ 0\n(11) Division by zero"},
-        {L"Macro1", 3, L"x = 1 / 0", 65535, 11, L"Macro1#3: x = 1 / 0\n(11) Division by zero"},
-        {L"", 0, L"", 65535, 10062, L"(10062) Division by zero"},
-        {L"m", 1, L"y", 0, static_cast<long>(0x80004005), L"m#1: <here>y\n(&H80004005) Division by zero"},
+        {L"Macro1", 3, L"x = 1 / 0", 6, 11, L"Division by zero", L"Macro1#3: x = 1 <here>/ 0\n(11) Division by zero"},
+        {L"Macro1", 3, L"x = 1 / 0", 65535, 11, L"Division by zero", L"Macro1#3: x = 1 / 0\n(11) Division by zero"},
+        {L"", 0, L"", 65535, 10062, L"Division by zero", L"(10062) Division by zero"},
+        {L"m", 1, L"y", 0, static_cast<long>(0x80004005), L"Division by zero",
+         L"m#1: <here>y\n(&H80004005) Division by zero"},
+        {L"Macro1", 3, L"x = 1 / 0", 65535, 11, L"(11) Division by zero",
+         L"Macro1#3: x = 1 / 0\n(11) Division by zero"},
+        {L"", 0, L"", 65535, static_cast<long>(0x80004005), L"(&h80004005) Failed", L"(&h80004005) Failed"},
+        // Another number, or the number without its blank, is part of the description.
+        {L"", 0, L"", 65535, 11, L"(12) Division by zero", L"(11) (12) Division by zero"},
+        {L"", 0, L"", 65535, 11, L"(11)", L"(11) (11)"},
+        {L"", 0, L"", 65535, 1, L"(11) Division by zero", L"(1) (11) Division by zero"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ide::ErrorReportText(c.module, c.line, c.lineText, c.offset, c.number, L"Division by zero"), c.text);
+        EXPECT_EQ(ide::ErrorReportText(c.module, c.line, c.lineText, c.offset, c.number, c.description), c.text);
 }
 
 TEST(ErrorText, ACodeWithoutDescriptionStandsForItself) {

@@ -1,7 +1,11 @@
 #include "engine/exec/fast/ops/ops.h"
 #include "engine/exec/fast/ops/ordinary_result.h"
 #include "engine/exec/fast/ops/variant_access.h"
-#include "engine/exec/modules/macroobject.h"
+#include "base/scope_exit.h"
+#include "engine/core/errors.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/core/modules/project.h"
+#include "engine/exec/modules/macro_imp.h"
 #include "engine/links/instance_link.h"
 #include "engine/values/kinds/str_value.h"
 
@@ -80,6 +84,41 @@ Verdict IsSameObject(const Op& op, Frame frame, Machine&) {
     return VerdictOf(frame.at<IDispatch*>(op.left) == frame.at<IDispatch*>(op.right));
 }
 
+// New of a class module whose instances run no code when they begin: what OV_MacroNewFactorOp does, without the value
+// stack. An initialiser, or a host that makes the module's instances, is left to it.
+bool NewObject(const Op& op, Frame frame, Machine& machine) {
+    auto& module = *static_cast<OV_Macro*>(const_cast<void*>(op.data));
+    const OV_MacroImp* code = module.imp();
+    if (!code || code->initializeuserblock || code->inituserblock || !module.defaultinstance()->exts.empty()) {
+        return false;
+    }
+    machine.locate(op);
+    OV_CodeImp& unit = machine.unit();
+    OV_Macroobject* instance = OV_Macroobject::create(module);
+    if (!instance || !instance->execaddrefmacro()) {
+        OV_RaiseError(Error::CannotCreateObject);
+        return true;
+    }
+    bool initialized = false;
+    {
+        unit.pushmacroobject(instance);
+        const ScopeExit current([&] { unit.popmacroobject(); });
+        initialized = instance->initialize(OV_Macroobject::Initialize::Pushed) == OV_Macroobject::InitResult::Done &&
+                      !unit.failed();
+    }
+    ComPtr<IDispatch> object = initialized ? module.project().newmacroobjectdisp(*instance) : nullptr;
+    instance->execreleasemacro();
+    if (!initialized) return true;
+    if (!object) {
+        OV_RaiseError(Error::CannotCreateObject);
+        return true;
+    }
+    auto& result = frame.at<VARIANT>(op.to);
+    result.pdispVal = object.detach();
+    result.vt = VT_DISPATCH;
+    return true;
+}
+
 bool SetObject(const Op& op, Frame frame, Machine& machine) {
     machine.locate(op);
     ValueAt(op.as<Place>().in(frame))->setdisp(frame.at<IDispatch*>(op.left));
@@ -129,6 +168,7 @@ Handler InstanceStorageOp() { return Run<Instance<true>>; }
 
 TestHandlers IsSameObjectOp() { return HandlersOf<IsSameObject>(); }
 
+Handler NewObjectOp() { return RunAndCheck<NewObject>; }
 Handler SetObjectOp() { return RunAndCheck<SetObject>; }
 Handler StoreObjectOp() { return RunAndCheck<StoreObject>; }
 Handler TakeObjectOp() { return RunAndCheck<TakeObject>; }

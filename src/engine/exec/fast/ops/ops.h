@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/exec/fast/machine.h"
-#include "engine/values/operators.h"
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/operators.h"
+#include "engine/core/numeric_types.h"
 
 namespace fast {
 
@@ -165,6 +165,8 @@ Handler InstanceOp();
 Handler InstanceStorageOp();
 // For objects that are the same exactly when their pointers are.
 TestHandlers IsSameObjectOp();
+// A new instance of the class module `data`, as a VARIANT that owns it.
+Handler NewObjectOp();
 // Sets the value object at the Place `data` to the object `left`.
 Handler SetObjectOp();
 // Stores the object `left`, which is of the right type, at the Place `data`.

@@ -1,7 +1,7 @@
 // Variants as fast code reads and writes them. A register never owns what its VARIANT holds.
 #pragma once
 
-#include "engine/values/pure/numeric_types.h"
+#include "engine/core/numeric_types.h"
 
 #include <cstring>
 #include <optional>

@@ -1,6 +1,6 @@
 // Assignments. The store is a statement's last operation, so that all before it may still fall back.
 #include "engine/exec/fast/translate/expressions.h"
-#include "engine/types/vars/macro_var.h"
+#include "engine/values/vars/macro_var.h"
 #include "engine/values/expr/assignment.h"
 #include "engine/values/expr/calls.h"
 #include "engine/values/expr/qualified.h"

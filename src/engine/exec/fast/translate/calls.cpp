@@ -1,8 +1,9 @@
 // Direct calls of script procedures.
 #include "engine/exec/fast/translate/expressions.h"
-#include "engine/exec/modules/macroobject.h"
-#include "engine/types/vars/arg_var.h"
+#include "engine/core/modules/macroobject.h"
+#include "engine/values/vars/arg_var.h"
 #include "engine/values/expr/calls.h"
+#include "engine/values/expr/special_forms.h"
 #include "engine/values/kinds/record_value.h"
 #include "engine/values/kinds/num_value.h"
 #include "engine/values/kinds/str_value.h"
@@ -135,6 +136,18 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     localsRead_.resize(localsBefore);
     readShared_ = false;
     return result;
+}
+
+// New of a class module. Like a call's result, the object is not made twice when the statement falls back later, and
+// goes straight into the variable that it is assigned to.
+Operand Expressions::newobject(OV_MacroNewFactorOp& node) {
+    OV_Macro* module = node.module();
+    if (!module->isclassmodule() || &node != assignedValue_) return refuse();
+    const std::size_t callsBefore = code_.made().size();
+    const MadeCall made{&node, VT_DISPATCH, code_.newregister(sizeof(VARIANT)), node.gettype()};
+    code_.emit(NewObjectOp(), made.resultRegister).data = module;
+    code_.addmade(callsBefore, made);
+    return {.kind = Kind::Result, .type = node.gettype(), .place = {made.resultRegister}};
 }
 
 Binding Expressions::bind(const OV_MacroVar& parameter, OV_Expr& expression, std::size_t localsReadBefore,

@@ -13,6 +13,7 @@
 class OV_AssignOp;
 class OV_FunctionFactorOp;
 class OV_MacrodispFactorOp;
+class OV_MacroNewFactorOp;
 class OV_MacroobjectFactorOp;
 class OV_MonAdicOp;
 class OV_DispOp;
@@ -121,6 +122,7 @@ private:
 
     // calls.cpp
     Operand call(OV_FunctionFactorOp& node, const Receiver& receiver, OV_Expr* assigned = nullptr);
+    Operand newobject(OV_MacroNewFactorOp& node);
     Binding bind(const OV_MacroVar& parameter, OV_Expr& argument, std::size_t localsReadBefore,
                  std::vector<Address>& lockedArrays);
     Binding bindvariable(const OV_MacroVar& parameter, const Operand& argument);

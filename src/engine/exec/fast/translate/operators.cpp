@@ -1,7 +1,7 @@
 // Operators and conditions. A unary operator yields a Variant, but of a type that follows from its operand's; since
 // any overflow falls back, such a Variant is translated as the typed number that it holds.
 #include "engine/exec/fast/translate/expressions.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/types/vars/var.h"
 #include "engine/values/expr/operands.h"
 #include "engine/values/expr/operator_nodes.h"

@@ -3,9 +3,9 @@
 #include "engine/core/stack_guard.h"
 #include "engine/exec/fast/ops/variant_access.h"
 #include "engine/exec/fast/translate/expressions.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/types/record_elem.h"
-#include "engine/types/vars/arg_var.h"
+#include "engine/values/vars/arg_var.h"
 #include "engine/values/bstr_append.h"
 #include "engine/values/expr/argument_nodes.h"
 #include "engine/values/expr/calls.h"
@@ -14,6 +14,7 @@
 #include "engine/values/expr/operator_nodes.h"
 #include "engine/values/expr/postfix.h"
 #include "engine/values/expr/qualified.h"
+#include "engine/values/expr/special_forms.h"
 #include "engine/values/kinds/record_value.h"
 #include "engine/values/kinds/str_value.h"
 
@@ -176,6 +177,7 @@ Operand Expressions::locate(OV_Expr& expression) {
     }
     if (auto* member = dynamic_cast<OV_MacrodispFactorOp*>(&expression)) return locatemember(*member);
     if (auto* member = dynamic_cast<OV_MacroobjectFactorOp*>(&expression)) return locatequalified(*member);
+    if (auto* made = dynamic_cast<OV_MacroNewFactorOp*>(&expression)) return newobject(*made);
     if (auto* node = dynamic_cast<OV_FunctionFactorOp*>(&expression)) {
         return node->callee()->builtinkind() == BuiltinKind::None ? call(*node, {node}) : builtin(*node);
     }

@@ -11,7 +11,7 @@
 #include "engine/exec/stmts/select_stmt.h"
 #include "engine/exec/stmts/with_stmt.h"
 #include "engine/exec/stmts/wrappers.h"
-#include "engine/types/vars/arg_var.h"
+#include "engine/values/vars/arg_var.h"
 #include "engine/values/expr/assignment.h"
 
 #include <typeinfo>

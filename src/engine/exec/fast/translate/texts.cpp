@@ -1,6 +1,6 @@
 // Text operands, and the built-in routines that have operations of their own.
 #include "engine/exec/fast/translate/expressions.h"
-#include "engine/exec/modules/macro.h"
+#include "engine/core/modules/macro.h"
 #include "engine/values/expr/calls.h"
 #include "engine/values/value.h"
 #include "engine/values/expr/members.h"

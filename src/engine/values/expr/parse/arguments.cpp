@@ -1,6 +1,7 @@
 // The arguments of calls.
 
 #include "engine/core/errors.h"
+#include "engine/core/signature_letters.h"
 #include "engine/core/exec_context.h"
 #include "engine/parser/block.h"
 #include "engine/types/vars/var.h"
@@ -29,23 +30,13 @@ bool NeedsWrapper(const OV_Expr& argument, TypeId parameter, bool byReference) {
     return !(parameter == TypeId::String && type.isstringlike());
 }
 
-TypeId SignatureType(wchar_t letter) {
-    switch (letter) {
-    case L'%': return TypeId::Int16;
-    case L'&': return TypeId::Int32;
-    case L'~': return TypeId::Boolean;
-    case L'@': return {};
-    default: return TypeId::fromsuffix(letter);
-    }
-}
-
-// Follows a signature such as "$[%%]". An optional group is taken whole or not at all, as its first argument decides.
-class SignatureParser {
+// Follows a grammar such as "$[%%]". An optional group is taken whole or not at all, as its first argument decides.
+class GrammarParser {
 public:
-    SignatureParser(OV_Parse& parser, ExprList& arguments) : parser_(parser), arguments_(arguments) {}
+    GrammarParser(OV_Parse& parser, ExprList& arguments) : parser_(parser), arguments_(arguments) {}
 
-    void parse(std::wstring_view signature) {
-        for (const wchar_t letter : signature) step(letter);
+    void parse(ArgumentGrammar grammar) {
+        for (const wchar_t letter : grammar.text()) step(letter);
         if (!waiting_) return;
         OV_RaiseError(Error::UnexpectedExpression);
         arguments_.append(waiting_);
@@ -61,10 +52,8 @@ private:
         case L'(': parser_.expect(Token::LeftParen); break;
         case L')': parser_.expect(Token::RightParen); break;
         case L',': parser_.expect(Token::Comma); break;
-        case L'A':
-        case L'a': parsearrayvariable(); break;
-        default:
-            if (const TypeId type = SignatureType(letter)) parsetyped(type);
+        case L'A': parsearrayvariable(); break;
+        default: parsetyped(TypedLetterType(letter));
         }
     }
 
@@ -175,8 +164,8 @@ bool OV_Parse::wrapargpassing(OV_Expr*& argument, TypeId parameter, bool byRefer
     return true;
 }
 
-void OV_Parse::parsebuiltinargs(PtrArray<OV_Expr>& arguments, std::wstring_view signature) {
-    SignatureParser(*this, arguments).parse(signature);
+void OV_Parse::parsebuiltinargs(PtrArray<OV_Expr>& arguments, ArgumentGrammar grammar) {
+    GrammarParser(*this, arguments).parse(grammar);
 }
 
 // [[<expression>] {"," [<expression>]}]

@@ -4,7 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/stack_guard.h"
-#include "engine/parser/registry.h"
+#include "engine/values/expr/parse/registry.h"
 #include "engine/values/expr/operands.h"
 #include "engine/values/expr/operator_nodes.h"
 #include "engine/values/expr/parse/folding.h"

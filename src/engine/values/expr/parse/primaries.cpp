@@ -2,9 +2,9 @@
 
 #include "base/variant.h"
 #include "engine/core/errors.h"
-#include "engine/exec/modules/macroobject.h"
+#include "engine/core/modules/macroobject.h"
 #include "engine/parser/block.h"
-#include "engine/types/type.h"
+#include "engine/core/type.h"
 #include "engine/types/vars/var.h"
 #include "engine/values/expr/parse/expressions.h"
 #include "engine/values/expr/parse/references.h"

@@ -516,6 +516,21 @@ TEST_F(HostTest, AFrameWhoseHostSuppliesTheUnitWaitsForIt) {
     EXPECT_EQ(SendMessageW(frame, FRM_GETCODEUNIT, 0, 0), 0);
     EXPECT_EQ(SendMessageW(frame, FRM_RUNTHIS, 0, reinterpret_cast<LPARAM>(L"Sub Main\nEnd Sub")), 1);
 
+    // Without a unit the frame keeps design mode visible and event mode, and setting one clears the other.
+    const struct {
+        UINT set;
+        LPARAM on;
+        LRESULT designModeVisible, eventMode;
+    } modes[] = {
+        {FRM_SETEVENTMODE, 1, 0, 1}, {FRM_SETDESIGNMODEVISIBLE, 1, 1, 0}, {FRM_SETEVENTMODE, 1, 0, 1},
+        {FRM_SETEVENTMODE, 0, 0, 0}, {FRM_SETDESIGNMODEVISIBLE, 1, 1, 0}, {FRM_SETDESIGNMODEVISIBLE, 0, 0, 0},
+    };
+    for (const auto& mode : modes) {
+        EXPECT_EQ(SendMessageW(frame, mode.set, 0, mode.on), 1);
+        EXPECT_EQ(SendMessageW(frame, FRM_GETDESIGNMODEVISIBLE, 0, 0), mode.designModeVisible) << mode.set;
+        EXPECT_EQ(SendMessageW(frame, FRM_GETEVENTMODE, 0, 0), mode.eventMode) << mode.set;
+    }
+
     TestHost host;
     SendMessageW(frame, FRM_SETCODEUNIT, 0, reinterpret_cast<LPARAM>(host.unit()));
     EXPECT_EQ(SendMessageW(frame, FRM_HASNOUNIT, 0, 0), 0);

@@ -182,6 +182,19 @@ protected:
         return {};
     }
 
+    // Opens main.bas, whose Main calls Break of the tools.bas it uses; Break runs `step`, then raises error 1001 on
+    // its third line. Returns tools.bas's full name.
+    std::wstring OpenMainUsingTools(const ScratchFolder& folder, const std::string& step) const {
+        Send(FRM_SETFEATURES, kFileCommandsAndTabs, kFileCommandsAndTabs);
+        const std::wstring main = folder.path() + L"\\main.bas";
+        const std::wstring tools = folder.path() + L"\\tools.bas";
+        WriteBytes(main, "'#Uses \"tools.bas\"\r\nSub Main\r\n\tBreak\r\nEnd Sub\r\n");
+        WriteBytes(tools, "Sub Break\r\n" + step + "\r\n\tErr.Raise 1001, , \"Broken here\"\r\nEnd Sub\r\n");
+        EXPECT_EQ(SendText(FRM_SAVEOPEN, 1, main), 0);
+        Pump();
+        return tools;
+    }
+
     BoxAnswerer boxes_; // lives until the frame is gone: no box may wait for a person
     HWND frame_ = nullptr;
     TestDispatch* sink_ = nullptr;
@@ -419,14 +432,8 @@ TEST_F(FrameHostTest, HelpForATypeOfAReferencedLibraryGoesToTheHostAsTheLibrarys
 }
 
 TEST_F(FrameHostTest, ARunTimeErrorInAUsedModuleThatIsNotOpenOpensItAndMarksTheLine) {
-    Send(FRM_SETFEATURES, kFileCommandsAndTabs, kFileCommandsAndTabs);
     const ScratchFolder folder;
-    const std::wstring main = folder.path() + L"\\main.bas";
-    const std::wstring tools = folder.path() + L"\\tools.bas";
-    WriteBytes(main, "'#Uses \"tools.bas\"\r\nSub Main\r\n\tBreak\r\nEnd Sub\r\n");
-    WriteBytes(tools, "Sub Break\r\n\tDim x\r\n\tErr.Raise 1001, , \"Broken here\"\r\nEnd Sub\r\n");
-    ASSERT_EQ(SendText(FRM_SAVEOPEN, 1, main), 0);
-    Pump();
+    const std::wstring tools = OpenMainUsingTools(folder, "\tDim x");
     ASSERT_EQ(Send(FRM_GETSHEETCOUNT), 1);
 
     BoxAnswerer& answerer = boxes_;
@@ -443,6 +450,28 @@ TEST_F(FrameHostTest, ARunTimeErrorInAUsedModuleThatIsNotOpenOpensItAndMarksTheL
     EXPECT_EQ(Send(FRM_GETERRORLINENUM), 3);
     EXPECT_EQ(TextOut(FRM_GETERRORDESC), L"(1001) Broken here"); // the engine's description has its number
     EXPECT_EQ(Send(FRM_GETERRORNUMBER), 1001);
+    Send(FRM_RUNCOMMAND, 0, kEnd);
+    EXPECT_TRUE(PumpUntil([&] { return Title().ends_with(L"[design]"); })) << Title();
+}
+
+// When the module of a run-time error cannot be opened any more, the error is shown in a box, with the engine's
+// description, which holds the error's number, after the module, line and statement.
+TEST_F(FrameHostTest, AnErrorInAModuleThatIsGoneIsShownInABoxWithItsNumberOnce) {
+    const ScratchFolder folder;
+    const std::wstring toolsPath = folder.path() + L"\\tools.bas";
+    const std::wstring tools =
+        OpenMainUsingTools(folder, "\tKill \"" + std::string(toolsPath.begin(), toolsPath.end()) + "\"");
+
+    FocusEditor();
+    PressKey(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return !boxes_.texts().empty(); })) << Title();
+    Pump();
+    EXPECT_EQ(Send(FRM_GETSHEETCOUNT), 1);
+    // The statement between is the engine's error line, as the engine writes it.
+    const std::wstring shown = boxes_.texts().back();
+    EXPECT_EQ(shown.rfind(tools + L"#3: ", 0), 0u) << shown;
+    EXPECT_TRUE(shown.ends_with(L"\n(1001) Broken here")) << shown;
+    EXPECT_EQ(shown.find(L"(1001)"), shown.rfind(L"(1001)")) << shown;
     Send(FRM_RUNCOMMAND, 0, kEnd);
     EXPECT_TRUE(PumpUntil([&] { return Title().ends_with(L"[design]"); })) << Title();
 }
@@ -503,5 +532,37 @@ TEST_F(FrameHostTest, AMarkInAUsedClassModuleBelowItsHiddenHeaderStopsTheRun) {
     EXPECT_NE(shown.find(L"count=1", shown.find(L"count=1") + 1), std::wstring::npos) << shown;
     EXPECT_TRUE(boxes_.texts().empty());
 }
+
+// A host's thread may end a box by a message it sends; the box can then take the frame's idle message with it.
+// The frame still shows what the next edit changes: the caption and the command states.
+class FrameAfterSentBoxTest : public FrameHostTest, public testing::WithParamInterface<BoxAnswerer::Press> {};
+
+TEST_P(FrameAfterSentBoxTest, AnEditStillShowsInTheCaptionAndTheCommandStates) {
+    constexpr int kEditorHelp = 387;
+    constexpr int kUndo = 321;
+    constexpr UINT kIsEnabled = 1025; // the toolbar's question
+    Send(FRM_SETFEATURES, OVB_FEATURE_EDITBUTTONS, OVB_FEATURE_EDITBUTTONS);
+    Send(FRM_SETHELPFILE, 0, reinterpret_cast<LPARAM>(L"Z:\\no such folder\\missing.chm"));
+    FocusEditor();
+    HWND toolbar = GetDlgItem(frame_, 100);
+    ASSERT_EQ(SendMessageW(toolbar, kIsEnabled, kUndo, 0), 0);
+    ASSERT_EQ(Title(), L"Macro1 (macro) - Orvalex Basic [design]");
+
+    boxes_.press = GetParam();
+    Send(FRM_RUNCOMMAND, 0, kEditorHelp);
+    ASSERT_EQ(boxes_.texts(), std::vector<std::wstring>{L"Help file 'missing.chm' not found."});
+    Pump();
+
+    FocusEditor();
+    PressKey('X');
+    EXPECT_TRUE(PumpUntil([&] { return Title() == L"Macro1 * (macro) - Orvalex Basic [design]"; })) << Title();
+    EXPECT_TRUE(PumpUntil([&] { return SendMessageW(toolbar, kIsEnabled, kUndo, 0) != 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Press, FrameAfterSentBoxTest,
+                         testing::Values(BoxAnswerer::Press::SentCommand, BoxAnswerer::Press::SentClose),
+                         [](const testing::TestParamInfo<BoxAnswerer::Press>& info) {
+                             return info.param == BoxAnswerer::Press::SentCommand ? "SentCommand" : "SentClose";
+                         });
 
 } // namespace

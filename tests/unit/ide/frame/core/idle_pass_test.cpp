@@ -79,6 +79,39 @@ TEST_F(IdlePassTest, RunningNowKeepsWhatWasPendingForTheNextPass) {
     frame_->deferredMask = 0;
 }
 
+// A posted idle message that never arrives (a modal loop may drop it) is posted again at the next tick of the
+// frame's watch; once nothing is posted, a tick posts nothing.
+TEST_F(IdlePassTest, ALostIdleMessageIsPostedAgain) {
+    ASSERT_NE(frame_, nullptr);
+    ide::MarkDeferredUpdate(*frame_, ide::deferred::CommandStates);
+    ASSERT_EQ(TakeIdleMessages(window_), 1); // lost
+    ide::MarkDeferredUpdate(*frame_, ide::deferred::Repaint);
+    EXPECT_EQ(TakeIdleMessages(window_), 0); // still marked as posted
+
+    // The watch's own timer finds it.
+    bool arrived = false;
+    const ULONGLONG end = GetTickCount64() + 3000;
+    while (!arrived && GetTickCount64() < end) {
+        MSG message;
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            Sleep(10);
+            continue;
+        }
+        if (message.hwnd == window_ && message.message == FRM_IDLE)
+            arrived = true;
+        else
+            DispatchMessageW(&message);
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(frame_->deferredMask & (ide::deferred::CommandStates | ide::deferred::Repaint),
+              ide::deferred::CommandStates | ide::deferred::Repaint);
+
+    ide::RunDeferredUpdates(*frame_);
+    frame_->deferredMask = 0;
+    SendMessageW(window_, WM_TIMER, ide::deferred::IdleWatchTimer, 0);
+    EXPECT_EQ(TakeIdleMessages(window_), 0);
+}
+
 } // namespace
 
 namespace {

@@ -1,0 +1,13 @@
+// The members of a procedure that own its fast code.
+#include "engine/exec/fast/program.h"
+#include "engine/types/proc/call_frame.h"
+#include "engine/types/proc/trap_record.h"
+#include "engine/types/proc/user_block.h"
+
+void OV_UserBlock::DeleteProgram::operator()(fast::Program* program) const { delete program; }
+
+void OV_UserBlock::translatebody() {
+    translation_.reset(fast::Translate(*this).release());
+    if (breakpoints_ == 0) fastcode_ = translation_.get();
+    callsize_ = sizeof(OV_UserBlockHelp) + registeroffset() + (translation_ ? translation_->registerBytes : 0);
+}

@@ -1,0 +1,68 @@
+// Objects that a script makes with New and hands to a host's object, which keeps them, calls them and lets go of them.
+#include "host/handlers/dispatch_client.h"
+#include "host/support/probe_server.h"
+
+namespace {
+
+using Call = ScriptedServer::Call;
+
+class NewObjectTest : public ModuleTest {
+protected:
+    NewObjectTest() {
+        // Keep(object) holds it; Same(object) answers whether it is the one held; Label asks the held one for its
+        // label through IDispatch; Drop lets go of it.
+        keeper->add(L"Keep", [this](const Call& call) { return held.copyIndirectFrom(call.parameters.rgvarg[0]); });
+        keeper->add(L"Same", [this](const Call& call) {
+            Variant given;
+            given.copyIndirectFrom(call.parameters.rgvarg[0]);
+            const bool same =
+                held.vt == VT_DISPATCH && given.vt == VT_DISPATCH && IsSameObject(held.pdispVal, given.pdispVal);
+            call.result = Variant(same).detach();
+            return S_OK;
+        });
+        keeper->add(L"Label", [this](const Call& call) {
+            if (held.vt != VT_DISPATCH) return HRESULT{E_FAIL};
+            Outcome label = InvokeNamed(held.pdispVal, L"Label", {}, DISPATCH_PROPERTYGET);
+            call.result = label.result.detach();
+            return label.status;
+        });
+        keeper->add(L"Drop", [this](const Call&) { return held.clear(); });
+        host->modules[L"item.cls"] = Class(L"Item", L"Public Label As String\n"
+                                                    L"Private Sub Class_Terminate()\nDebug.Print \"end of \" & Label\n"
+                                                    L"End Sub\n");
+    }
+
+    ComPtr<ScriptedServer> keeper = MakeComObject<ScriptedServer>();
+    Variant held;
+};
+
+TEST_F(NewObjectTest, AHostKeepsCallsAndReleasesWhatNewMade) {
+    const ServedClass served(keeper);
+    for (const bool general : {false, true}) {
+        const GeneralNodesOnly nodes(general);
+        SCOPED_TRACE(general ? "general nodes" : "fast code");
+        const std::wstring output = host.run(L"'#Uses \"item.cls\"\n"
+                                             L"Sub Main\n"
+                                             L"Dim keeper As Object, a As Item, i As Long\n"
+                                             L"Set keeper = " +
+                                             served.creation() +
+                                             L"\n"
+                                             L"For i = 1 To 3\n"
+                                             L"Set a = New Item\n"
+                                             L"a.Label = \"x\" & i\n"
+                                             L"Next\n"
+                                             L"keeper.Keep a\n"
+                                             L"Debug.Print keeper.Same(a) & \" \" & keeper.Label\n"
+                                             L"Set a = New Item\n"
+                                             L"a.Label = \"y\"\n"
+                                             L"Debug.Print keeper.Same(a) & \" \" & keeper.Label\n"
+                                             L"keeper.Drop\n"
+                                             L"Debug.Print \"dropped\"\n"
+                                             L"End Sub\n");
+        for (const ReportedError& error : host->errors) ADD_FAILURE() << testing::PrintToString(error.description);
+        EXPECT_EQ(output, L"end of x1\nend of x2\nTrue x3\nFalse x3\nend of x3\ndropped\nend of y\n");
+        EXPECT_EQ(held.vt, VT_EMPTY);
+    }
+}
+
+} // namespace
