@@ -312,6 +312,38 @@ TEST_F(RunControl, BreakpointsAndStepsReachAProcedureThatHasRunBefore) {
     EXPECT_EQ(std::ranges::count(steps, 2), 2);
 }
 
+// Down's calls run as fast code, in frames that nothing has seen until the loop at the bottom yields. The breakpoint
+// set then stops the run inside the innermost call, and every call below it is on the stack with its variables.
+TEST_F(RunControl, ABreakpointSetDuringAYieldStopsInsideNestedFastCalls) {
+    source[L"m"] = L"Function Down(ByVal n As Long) As Long\nDim i As Long\nIf n > 0 Then\nDown = Down(n - 1) + 1\n"
+                   L"Else\nDo\ni = (i + 1) Mod 7\nLoop\nEnd If\nEnd Function\nSub Main\nDebug.Print Down(5)\nEnd Sub";
+    int yields = 0;
+    host->onDoEvents = [&] {
+        if (++yields == 1) {
+            CU_ToggleBreakW(unit, L"m", 7);
+        } else if (yields == 3) {
+            CU_HaltAll(unit);
+        }
+    };
+    EXPECT_EQ(runFile(L"m"), L"");
+    ASSERT_TRUE(CU_IsStopped(unit));
+    EXPECT_EQ(CU_LineNum(unit), 7);
+    EXPECT_EQ(CU_StackDepth(unit), 7);
+    for (short depth = 0; depth < 6; ++depth) {
+        SCOPED_TRACE(depth);
+        EXPECT_NE(Take(CU_CallersLineW(unit, depth)).find(L"Down"), std::wstring::npos);
+        EXPECT_EQ(Take(CU_EvaluateW(unit, L"n", depth)), std::to_wstring(depth) + L"&");
+    }
+    EXPECT_NE(Take(CU_CallersLineW(unit, 6)).find(L"Main"), std::wstring::npos);
+    EXPECT_EQ(Take(CU_CallersLineW(unit, 7)), L"");
+
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 7));
+    EXPECT_EQ(resume(), L"");
+    host->onDoEvents = nullptr;
+    EXPECT_EQ(yields, 3);
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
 TEST_F(RunControl, AUnitStartedFromAYieldSharesTheThread) {
     const std::wstring counting = L"Sub Main\nDo\nDebug.Print \".\";\nFor i = 1 To 20000\nNext\nLoop\nEnd Sub";
     TestHost second;

@@ -84,4 +84,19 @@ TEST_F(Dumps, ACrashReportHasTheStackAndAMiniDumpAndLeavesTheProcessSound) {
     EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
 }
 
+// The calls below the crash ran as fast code, and each is in the report with its line.
+TEST_F(Dumps, ACrashReportListsEveryCallOfFastCode) {
+    TestHost host;
+    EXPECT_EQ(host.run(L"Function Down(ByVal n As Long) As Long\nIf n > 0 Then\nDown = Down(n - 1) + 1\nElse\n"
+                       L"Format 0, \"AccessViolation\"\nEnd If\nEnd Function\n"
+                       L"Sub Main\nDebug.Print CStr(Down(3))\nEnd Sub\n"),
+              L"3\n");
+    const std::wstring dump = ReadDump(0);
+    const std::wstring calls = dump.substr(0, dump.find(L"\nValueStack:"));
+    ExpectInOrder(calls, {L"\nExecutionState:", L"\n  Caller: 1", L"Down", L"\n  Caller: 2", L"Down", L"\n  Caller: 3",
+                          L"Down", L"\n  Caller: 4", L"Down", L"\n  Caller: 5", L"Main"});
+    EXPECT_EQ(calls.find(L"\n  Caller: 6"), calls.npos);
+    EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+}
+
 } // namespace

@@ -63,6 +63,25 @@ Sub Identities()
     b.Label = "b"
 End Sub ' expect: end of b 0, the slot is empty
 
+' A variable As Object takes the new objects, and a function's too.
+Sub Untyped()
+    Dim o As Object, i As Long
+    For i = 1 To 3
+        Set o = New PlainMade
+        o.Label = "o" & i
+    Next ' expect: end of o1 0, the slot is empty
+    ' expect: end of o2 0, the slot is empty
+    Debug.Print TypeName(o) & " " & (TypeOf o Is PlainMade) & " " & o.Label ' expect: PlainMade True o3
+    Set o = Made("f") ' expect: end of o3 0, the slot is empty
+    Debug.Print o.Label ' expect: f
+    Set o = Nothing ' expect: end of f 0, the slot is empty
+End Sub
+
+Function Made(ByVal label As String) As PlainMade
+    Set Made = New PlainMade
+    Made.Label = label
+End Function
+
 ' A dictionary, outside the engine, holds its own references through the objects' COM identity.
 Sub Held()
     Dim a As PlainMade, items As Object
@@ -118,6 +137,7 @@ Sub Main
     Replaced
     Locals
     Identities
+    Untyped
     Held
     Initialised
     Elements

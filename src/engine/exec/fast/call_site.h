@@ -46,6 +46,13 @@ struct CallSite {
     std::span<const Binding> bindings;
     // Whether each binding copies a number from a fixed place or the caller's frame into a parameter that needs no copy.
     bool numbersOnly = false;
+    // Whether the call may get a light frame: numbers in, a number or nothing out, no arrays locked, and the instance
+    // in which the caller runs, which the caller's frame holds for as long as the callee runs.
+    bool light = false;
+    // The caller's register that points at that instance's variables.
+    Address callerInstance = 0;
+    // Where the callee's result datum lies in its storage.
+    std::uint32_t resultDatum = 0;
     // The arrays that arguments refer into. They are locked during the call.
     std::span<const Address> lockedArrays;
     StmtIndex line = 0;

@@ -13,6 +13,8 @@
 #include "engine/values/stack_helpers.h"
 #include "engine/values/runtime/bstrs.h"
 
+#include <array>
+
 namespace fast {
 
 // The made calls that the general statement has still to meet.
@@ -170,6 +172,7 @@ bool Machine::run(OV_CodeImp& unit, OV_UserBlockHelp& call) {
 
 // Outermost first, as the calls would have pushed them; the frames are found from the innermost.
 void Machine::stackframes() {
+    if (light_) materialize();
     ExecStack& stack = unit_.execstack();
     const std::uint32_t count = std::exchange(unstacked_, 0);
     const std::uint32_t base = stack.count();
@@ -214,8 +217,8 @@ bool TakeMadeCall(OV_CodeImp& unit, const OV_& node) {
 }
 
 bool Machine::general(const Op* op, Frame frame, Machine& machine) {
-    OV_UserBlockHelp& call = machine.current();
-    if (machine.unstacked_ != 0) machine.stackframes();
+    if (machine.light_ || machine.unstacked_ != 0) machine.stackframes();
+    OV_UserBlockHelp& call = *machine.unit_.currentframe();
     if (!fallback(machine.unit_, call, op->as<Fallback>())) return false;
     // The host may have set a breakpoint meanwhile.
     const Program* program = call.block_.fastcode();
@@ -226,6 +229,100 @@ bool Machine::general(const Op* op, Frame frame, Machine& machine) {
 }
 
 // Direct calls
+
+// The block of a call frame that is not made yet: the frame's place holds the way back, and the variables follow.
+struct Machine::LightFrame {
+    LightFrame* outer; // the caller's, when the caller is light too
+    const Op* call;    // the caller's call operation
+    OV_UserBlock* procedure;
+    const Program* program;
+
+    std::byte* storage() { return reinterpret_cast<std::byte*>(this) + sizeof(OV_UserBlockHelp); }
+};
+
+// Null, with nothing changed, when the call needs a whole frame. The instance is the caller's (the translation saw
+// to that), which the caller's frame holds for as long as the callee runs, so the light frame takes no reference.
+[[gnu::always_inline]] inline const Program* Machine::enterlight(const Op& op, Frame frame) {
+    const auto& site = op.as<CallSite>();
+    OV_UserBlock& procedure = *site.callee;
+    const Program* program = procedure.fastcode();
+    if (!program || !program->light || pollmarked() || unit_.stackdepth >= OV_UserBlockHelp::kDeepestCall)
+        [[unlikely]] {
+        return nullptr;
+    }
+    if (!site.numbersOnly) {
+        for (const Binding& binding : site.bindings) {
+            if (binding.kind == Binding::Kind::Variant && !IsPlain(frame.at<VARIANT>(binding.from.at).vt))
+                return nullptr;
+        }
+    }
+    void* memory = unit_.helps().tryallocate(procedure.callsize());
+    if (!memory) [[unlikely]]
+        return nullptr;
+    static_assert(sizeof(LightFrame) <= sizeof(OV_UserBlockHelp) && std::is_trivially_destructible_v<LightFrame>);
+    auto* light = ::new (memory) LightFrame{light_, &op, &procedure, program};
+    light_ = light;
+    ++unit_.stackdepth;
+
+    std::byte* storage = light->storage();
+    constexpr std::int64_t kZero = 0;
+    for (const std::uint32_t word : program->lightZeros) {
+        Copy<std::int64_t>(storage + word, reinterpret_cast<const std::byte*>(&kZero));
+    }
+    if (site.numbersOnly) [[likely]] {
+        for (const Binding& binding : site.bindings) BindNumber(binding, storage, frame);
+    } else {
+        for (const Binding& binding : site.bindings) {
+            if (binding.kind != Binding::Kind::Variant) {
+                BindNumber(binding, storage, frame);
+            } else {
+                CopyPlain(*reinterpret_cast<VARIANT*>(storage + binding.parameter + kDatumOffset),
+                          frame.at<VARIANT>(binding.from.at));
+            }
+        }
+    }
+    if (site.made.result == VT_VARIANT) frame.at<VARIANT>(site.made.resultRegister).vt = VT_EMPTY;
+    Frame(storage).at<std::byte*>(program->instanceRegister) = frame.at<std::byte*>(site.callerInstance);
+    return program;
+}
+
+// What the general way's call would have made: the caller awaits the call at its line, the callee holds an execution
+// reference to the instance, and is current.
+void Machine::materialize() {
+    LightFrame* outermost = nullptr;
+    for (LightFrame* frame = std::exchange(light_, nullptr); frame;) {
+        LightFrame* outer = std::exchange(frame->outer, outermost);
+        outermost = frame;
+        frame = outer;
+    }
+    for (LightFrame* frame = outermost; frame;) {
+        // The call frame takes the place of these.
+        LightFrame* inner = frame->outer;
+        const Op& call = *frame->call;
+        OV_UserBlock& procedure = *frame->procedure;
+        const Program& program = *frame->program;
+        OV_UserBlockHelp& caller = *unit_.currentframe();
+        locate(caller, call.as<CallSite>().line);
+        caller.awaited_ = &call;
+        OV_Macroobject* instance = caller.instance_;
+        instance->execaddref();
+        auto* callee =
+            ::new (static_cast<void*>(frame)) OV_UserBlockHelp(unit_, procedure, instance, FrameKind::Direct, nullptr);
+        // Each value object is made by its constructor, and then given the datum that the light frame held.
+        std::byte* storage = callee->storage();
+        for (const VarLayout::Construction& construction : *program.constructions) {
+            std::byte* datum = storage + construction.offset + kDatumOffset;
+            const std::uint32_t size = construction.constructor.size - kDatumOffset;
+            std::array<std::byte, sizeof(VARIANT)> kept;
+            std::memcpy(kept.data(), datum, size);
+            construction.build(storage);
+            std::memcpy(datum, kept.data(), size);
+        }
+        callee->hasstorage_ = true;
+        ++unstacked_;
+        frame = inner;
+    }
+}
 
 // Null, with nothing changed, when the call must be made the general way.
 [[gnu::always_inline]] inline OV_UserBlockHelp* Machine::enter(const Op& op, Frame frame) {
@@ -267,6 +364,15 @@ bool Machine::general(const Op* op, Frame frame, Machine& machine) {
     }
     if (!constructions) layout.construct({unit_, instance, callee->storage()});
     return callee;
+}
+
+bool Machine::calllight(const Op* op, Frame frame, Machine& machine) {
+    const Program* program = machine.enterlight(*op, frame);
+    if (!program) [[unlikely]] {
+        [[clang::musttail]] return call(op, frame, machine);
+    }
+    const Op* first = program->ops.data();
+    [[clang::musttail]] return first->run(first, Frame(machine.light_->storage()), machine);
 }
 
 bool Machine::call(const Op* op, Frame frame, Machine& machine) {
@@ -325,7 +431,30 @@ void Machine::abandon(OV_UserBlockHelp& call) {
 }
 
 bool Machine::end(const Op* op, Frame, Machine& machine) {
-    OV_UserBlockHelp& ending = machine.current();
+    LightFrame* light = machine.light_;
+    // A Variant that owns something has to be released as the frame's end would release it.
+    if (light && !light->program->variants.empty() && !OwnsNothing(*light->program, Frame(light->storage())))
+        [[unlikely]] {
+        machine.materialize();
+        light = nullptr;
+    }
+    if (light) [[likely]] {
+        const Op* call = light->call;
+        const CallSite& site = call->as<CallSite>();
+        LightFrame* outer = light->outer;
+        std::byte* caller = outer ? outer->storage() : machine.unit_.currentframe()->storage();
+        std::byte* result = light->storage() + site.resultDatum;
+        if (site.made.result == VT_VARIANT) {
+            CopyPlain(Frame(caller).at<VARIANT>(site.made.resultRegister), *reinterpret_cast<VARIANT*>(result));
+        } else if (site.made.result != VT_EMPTY) {
+            CopyNumber(site.made.result, &Frame(caller).at<std::byte>(site.made.resultRegister), result);
+        }
+        machine.light_ = outer;
+        --machine.unit_.stackdepth;
+        HelpPool::release(light);
+        [[clang::musttail]] return call[1].run(call + 1, Frame(caller), machine);
+    }
+    OV_UserBlockHelp& ending = *machine.unit_.currentframe();
     locate(ending, static_cast<StmtIndex>(op->number));
     if (&ending == &machine.entry_) return true;
     const Op* call = machine.leave();

@@ -1,8 +1,13 @@
 // Runs fast code. One machine serves a step of the step machine, and follows direct calls and their returns without
-// going back to it. The frames that it makes are ordinary call frames. They are put on the exec stack only when
-// something else may look at it: before a general statement runs, before an operation that may run a terminator, and
-// when the machine hands over to the step machine. So it can stop at any statement and leave the rest, errors and the
-// debugger included, to the step machine, while a call that needs nothing unusual never touches the exec stack.
+// going back to it. The frames that it makes are put on the exec stack only when something else may look at it: before
+// a general statement runs, before an operation that may raise an error or run a terminator, and when the machine
+// hands over to the step machine. So it can stop at any statement and leave the rest, errors and the debugger
+// included, to the step machine, while a call that needs nothing unusual never touches the exec stack.
+//
+// Most calls go further and make no call frame at all until then. A procedure whose variables are numbers passed by
+// value, called in the instance that its caller runs in, gets a light frame: the block that its call frame will take,
+// holding only the way back and the variables. The innermost frames may be light; whatever may look at the frames
+// first makes each of them the call frame that the general way would have made (`materialize`), outermost first.
 #pragma once
 
 #include "engine/exec/core/code_imp.h"
@@ -27,20 +32,29 @@ public:
     // The handlers that move between statements and frames.
     [[clang::preserve_none]] static bool general(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool call(const Op* op, Frame frame, Machine& machine);
+    // A call that may get a light frame.
+    [[clang::preserve_none]] static bool calllight(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool end(const Op* op, Frame frame, Machine& machine);
 
     OV_CodeImp& unit() const { return unit_; }
-    OV_UserBlockHelp& current() const { return *unit_.currentframe(); }
+    // The running frame, made whole.
+    OV_UserBlockHelp& current() {
+        if (light_) [[unlikely]]
+            materialize();
+        return *unit_.currentframe();
+    }
     bool pollmarked() const { return unit_.pollmark() != PollMark::None; }
     // Before an operation that may raise an error or run a terminator: makes its line the frame's current one, and
     // puts the frames on the exec stack.
     void locate(const Op& op) {
-        locate(current(), op.fallback->as<Fallback>().line);
-        if (unstacked_ != 0) [[unlikely]]
+        if (light_ || unstacked_ != 0) [[unlikely]]
             stackframes();
+        locate(*unit_.currentframe(), op.fallback->as<Fallback>().line);
     }
 
 private:
+    struct LightFrame;
+
     Machine(OV_CodeImp& unit, OV_UserBlockHelp& entry) : unit_(unit), entry_(entry) {}
 
     static void locate(OV_UserBlockHelp& call, StmtIndex line) {
@@ -49,14 +63,19 @@ private:
     }
     static bool fallback(OV_CodeImp& unit, OV_UserBlockHelp& call, const Fallback& rest);
     OV_UserBlockHelp* enter(const Op& op, Frame frame);
+    const Program* enterlight(const Op& op, Frame frame);
     const Op* leave();
+    // Makes the light frames whole call frames, outermost first.
+    [[gnu::noinline]] void materialize();
     // Puts the frames that direct calls have made, and that the exec stack does not show yet, on it.
     void stackframes();
 
     OV_CodeImp& unit_;
     OV_UserBlockHelp& entry_;
-    // How many of the innermost frames are not on the exec stack. They were all made by this machine.
+    // How many of the innermost call frames are not on the exec stack. They were all made by this machine.
     std::uint32_t unstacked_ = 0;
+    // The innermost light frame, above all of those; null when there is none.
+    LightFrame* light_ = nullptr;
 };
 
 // An operation that either does its work, or declines and changes nothing.

@@ -123,6 +123,12 @@ struct Program {
     std::optional<std::span<const VarLayout::Construction>> constructions;
     // Whether the frame's variables must be cleared before they are constructed.
     bool clearsVariables = true;
+    // Whether a call may run in a light frame: its variables are numbers and Variants passed and kept by value, so
+    // that the frame needs nothing at its end while its Variants are plain. A light frame holds only their data; the
+    // value objects are made when the frame is made whole. The words that start at zero, which are all but those of
+    // the number parameters:
+    bool light = false;
+    std::vector<std::uint32_t> lightZeros;
     std::uint32_t resultOffset = 0; // of the result variable's value object
     // The registers follow the frame's variables and trap records. The first points at the instance's variables.
     Address instanceRegister = 0;

@@ -108,9 +108,9 @@ bool NewObject(const Op& op, Frame frame, Machine& machine) {
     }
     ComPtr<IDispatch> object = initialized ? module.project().newmacroobjectdisp(*instance) : nullptr;
     instance->execreleasemacro();
-    if (!initialized) return true;
     if (!object) {
-        OV_RaiseError(Error::CannotCreateObject);
+        // A failed initialisation has raised its own error.
+        if (!unit.failed()) OV_RaiseError(Error::CannotCreateObject);
         return true;
     }
     auto& result = frame.at<VARIANT>(op.to);
@@ -139,6 +139,14 @@ bool TakeObject(const Op& op, Frame frame, Machine& machine) {
     machine.locate(op);
     auto& variable = *ValueAt(op.as<Place>().in(frame));
     Replace(*static_cast<IDispatch**>(variable.getdataptr()), frame.at<VARIANT>(op.left).pdispVal);
+    return true;
+}
+
+// The new object is held until the variable holds it, as the general statement's value would hold it.
+bool SetTakenObject(const Op& op, Frame frame, Machine& machine) {
+    machine.locate(op);
+    const auto taken = ComPtr<IDispatch>::adopt(frame.at<VARIANT>(op.left).pdispVal);
+    ValueAt(op.as<Place>().in(frame))->setdisp(taken.get());
     return true;
 }
 
@@ -172,6 +180,7 @@ Handler NewObjectOp() { return RunAndCheck<NewObject>; }
 Handler SetObjectOp() { return RunAndCheck<SetObject>; }
 Handler StoreObjectOp() { return RunAndCheck<StoreObject>; }
 Handler TakeObjectOp() { return RunAndCheck<TakeObject>; }
+Handler SetTakenObjectOp() { return RunAndCheck<SetTakenObject>; }
 Handler TakeStringOp() { return Run<TakeString>; }
 
 } // namespace fast

@@ -174,5 +174,7 @@ Handler StoreObjectOp();
 // Moves a call's result `left` into the value object at the Place `data`. An object is of the right type.
 Handler TakeStringOp();
 Handler TakeObjectOp();
+// The same for an object that the value object at the Place `data` is Set to, as any other.
+Handler SetTakenObjectOp();
 
 } // namespace fast

@@ -137,12 +137,17 @@ void Expressions::assignobject(const Operand& target, const Operand& value) {
 // A ByRef parameter may stand for anything, such as a WithEvents variable or a fixed-length string.
 void Expressions::takeresult(const Operand& target, const Operand& result, Access access) {
     const bool fits = target.is(Kind::String) ? IsLet(access) : target.is(Kind::Object) && access == Access::Set;
-    if (!fits || target.type != result.type || target.valueObject.at == 0 ||
+    // A variable As Object takes any object, and checks nothing.
+    const bool anyObject = target.is(Kind::Object) && target.type == TypeId::Object &&
+                           (result.type.iscomclass() || result.type.iscomobject());
+    if (!fits || (target.type != result.type && !anyObject) || target.valueObject.at == 0 ||
         target.variable->varkind() != VarKind::Plain) {
         return code_.refuse();
     }
-    code_.emit(target.is(Kind::String) ? TakeStringOp() : TakeObjectOp(), 0, result.place.at).data =
-        code_.keep(target.valueObject);
+    const Handler take = target.is(Kind::String)      ? TakeStringOp()
+                         : target.type == result.type ? TakeObjectOp()
+                                                      : SetTakenObjectOp();
+    code_.emit(take, 0, result.place.at).data = code_.keep(target.valueObject);
 }
 
 } // namespace fast

@@ -111,8 +111,22 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
         return refuse();
     }
     site.made = made;
+    // A procedure of a standard module always runs in the module's one instance.
+    const bool sameInstance = site.receiver == CallSite::Receiver::Own ||
+                              (site.receiver == CallSite::Receiver::Fixed && &callee->module() == &module_);
+    const bool plainArguments = std::ranges::all_of(bindings, [](const Binding& binding) {
+        const bool plain = binding.kind <= Binding::Kind::Number8 || binding.kind == Binding::Kind::Variant;
+        return plain && !binding.copy && !binding.from.indirect;
+    });
+    site.light =
+        sameInstance && plainArguments && lockedArrays.empty() && (made.result == VT_VARIANT || !made.mayown());
+    site.callerInstance = program_.instanceRegister;
+    if (const OV_Var* resultVar = callee->resultvar(); site.light && made.result != VT_EMPTY) {
+        site.light = resultVar && resultVar->varkind() == VarKind::Plain;
+        if (site.light) site.resultDatum = static_cast<const OV_MacroVar*>(resultVar)->offset() + kDatumOffset;
+    }
     CallSite* kept = code_.keep(site);
-    code_.emit(Machine::call).data = kept;
+    code_.emit(site.light ? Machine::calllight : Machine::call).data = kept;
     kept->afterwards = &code_.addmade(callsBefore, made);
     // A result that owns something goes to the general statement at once, unless it is the whole of what is assigned.
     if (result.is(Kind::Result) && receiver.node != assignedValue_) return refuse();

@@ -252,6 +252,44 @@ private:
     StmtIndex line_ = 0;
 };
 
+// Whether a variable can live in a light frame: a number, or a Variant that the frame's end checks, passed and kept
+// by value.
+bool IsLightVariable(const OV_Var& variable, const Program& program) {
+    if (variable.varkind() != VarKind::Plain) return false;
+    const TypeId type = variable.gettype();
+    if (type.isnumber() && !variable.needsdestruct()) return true;
+    const Address datum = InFrame(static_cast<const OV_MacroVar&>(variable).offset() + kDatumOffset);
+    return type.isvariant() && std::ranges::find(program.variants, datum) != program.variants.end();
+}
+
+// A light frame holds only the variables' data, and their value objects are made only when it is made whole. That
+// must give what making them first would: each constructor sets its object whole, and nothing but the datum changes.
+void DescribeLightFrame(const OV_UserBlock& procedure, Program& program) {
+    if (!program.constructions || program.clearsVariables || program.hasOtherOwners || !program.references.empty())
+        return;
+    for (const std::span<OV_Var* const> variables : {procedure.args().items(), procedure.body().locals.items()}) {
+        for (const OV_Var* variable : variables) {
+            if (variable->varkind() != VarKind::Constant && !IsLightVariable(*variable, program)) return;
+        }
+    }
+    if (const OV_Var* result = procedure.resultvar(); result && !IsLightVariable(*result, program)) return;
+
+    for (const VarLayout::Construction& construction : *program.constructions) {
+        const std::uint32_t datum = construction.offset + kDatumOffset;
+        const bool isVariant = std::ranges::find(program.variants, InFrame(datum)) != program.variants.end();
+        if (construction.constructor.size != datum - construction.offset + (isVariant ? sizeof(VARIANT) : 8)) return;
+        const auto isParameter = [&](const OV_Var* parameter) {
+            return static_cast<const OV_MacroVar*>(parameter)->offset() == construction.offset;
+        };
+        // A number parameter's binding writes its datum whole.
+        if (isVariant || std::ranges::none_of(procedure.args().items(), isParameter)) {
+            program.lightZeros.push_back(datum);
+            if (isVariant) program.lightZeros.push_back(datum + 8);
+        }
+    }
+    program.light = true;
+}
+
 // What the machine must know of the frame's variables.
 void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
     constexpr std::uint32_t kLargestPlainFrame = 256;
@@ -278,6 +316,7 @@ void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
             }
         }
     }
+    DescribeLightFrame(procedure, program);
 }
 
 // The tests compare the two ways of running.
