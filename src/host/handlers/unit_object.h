@@ -53,11 +53,13 @@ struct NamedMember {
 HRESULT IdsFromTable(std::span<const NamedMember> members, HRESULT unknown, REFIID iid, LPOLESTR* names, UINT count,
                      DISPID* ids);
 
-// Deletes an object inside an API entry of its unit. From another thread, that is left to the unit's own.
+// Deletes an object inside an API entry of its unit. From another thread, that is left to the unit's own, or to the
+// thread that is closing the unit, which may be destroying the object at this very moment.
 template <class Object> void DeleteInUnit(const SharedUnitLink& link, Object* object) {
     GuardExport([&] {
         const ApiEntryLink entry(link);
         if (entry.foreign()) return entry.unit().queuedisposal(std::shared_ptr<Object>(object));
+        if (!entry && link && link->handover(object, [](void* doomed) { delete static_cast<Object*>(doomed); })) return;
         delete object;
     });
 }

@@ -42,6 +42,11 @@ void OV_Code::finalRelease() {
     closingthread_ = GetCurrentThreadId();
     GuardExport([this] { close(); });
     link_->clear();
+    // What other threads handed over while the unit closed.
+    GuardExport([this] {
+        while (popcall()) {
+        }
+    });
     delete this;
 }
 

@@ -12,6 +12,14 @@ ComPtr<OV_Code> UnitLink::lock() const {
     return unit->isclosing() && unit->isownthread() ? unit : nullptr;
 }
 
+bool UnitLink::handover(void* object, void (*destroy)(void*)) const {
+    const ScopedLock links(OV_LinksLock);
+    OV_Code* unit = peek();
+    if (!unit || !unit->isclosing() || unit->isownthread()) return false;
+    unit->queuedisposal(std::shared_ptr<void>(object, destroy));
+    return true;
+}
+
 void UnitLink::clear() {
     const ScopedLock links(OV_LinksLock);
     unit_ = nullptr;

@@ -4,6 +4,7 @@
 #include "ovb/handlers.h"
 #include "ovb/library.h"
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -175,6 +176,26 @@ TEST_F(HandlerTest, MayBeReleasedButNotCalledOnAnotherThread) {
     }).join();
     PumpMessages();
     EXPECT_EQ(Take(CU_PrototypesW(host.unit(), L"")), L"");
+}
+
+// The last reference to a handler may go on another thread while its unit is closing on its own. The closing thread
+// then destroys it too, so that the two never work on the same handler at once.
+TEST_F(HandlerTest, MayBeReleasedOnAnotherThreadWhileItsUnitCloses) {
+    for (int round = 0; round < 60; ++round) {
+        auto unit = ComPtr<_CodeUnit>::adopt(CU_CreateCodeUnitW(L""));
+        _Handler* handlers[300];
+        for (_Handler*& handler : handlers) handler = CU_CreateHandlerW(unit.get(), kArea);
+        std::atomic<bool> go = false;
+        std::thread other([&] {
+            while (!go) {
+            }
+            for (_Handler* handler : handlers) handler->Release();
+        });
+        go = true;
+        unit.reset();
+        other.join();
+    }
+    PumpMessages();
 }
 
 TEST_F(HandlerTest, ACollectionComesFromMethodLines) {
