@@ -1409,7 +1409,9 @@ TEST_F(HostDayTest, NullPointersAndStrayNumbersDoNotBringTheHostDown) {
         {WM_SETTEXT, 0, 0},
     };
     for (const auto& c : strays) {
-        SendMessageW(frame_, c.message, c.wParam, c.lParam);
+        const LRESULT answer = SendMessageW(frame_, c.message, c.wParam, c.lParam);
+        // The fire-control object is the host's to release.
+        if (c.message == FRM_FIRE && answer) reinterpret_cast<IDispatch*>(answer)->Release();
         Pump(200);
         ASSERT_TRUE(IsWindow(frame_)) << c.message;
     }
