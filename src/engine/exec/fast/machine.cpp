@@ -242,6 +242,7 @@ struct Machine::LightFrame {
 
 // Null, with nothing changed, when the call needs a whole frame. The instance is the caller's (the translation saw
 // to that), which the caller's frame holds for as long as the callee runs, so the light frame takes no reference.
+template <bool kNumbersOnly>
 [[gnu::always_inline]] inline const Program* Machine::enterlight(const Op& op, Frame frame) {
     const auto& site = op.as<CallSite>();
     OV_UserBlock& procedure = *site.callee;
@@ -250,7 +251,7 @@ struct Machine::LightFrame {
         [[unlikely]] {
         return nullptr;
     }
-    if (!site.numbersOnly) {
+    if constexpr (!kNumbersOnly) {
         for (const Binding& binding : site.bindings) {
             if (binding.kind == Binding::Kind::Variant && !IsPlain(frame.at<VARIANT>(binding.from.at).vt))
                 return nullptr;
@@ -269,7 +270,7 @@ struct Machine::LightFrame {
     for (const std::uint32_t word : program->lightZeros) {
         Copy<std::int64_t>(storage + word, reinterpret_cast<const std::byte*>(&kZero));
     }
-    if (site.numbersOnly) [[likely]] {
+    if constexpr (kNumbersOnly) {
         for (const Binding& binding : site.bindings) BindNumber(binding, storage, frame);
     } else {
         for (const Binding& binding : site.bindings) {
@@ -281,7 +282,7 @@ struct Machine::LightFrame {
             }
         }
     }
-    if (site.made.result == VT_VARIANT) frame.at<VARIANT>(site.made.resultRegister).vt = VT_EMPTY;
+    if (!kNumbersOnly && site.made.result == VT_VARIANT) frame.at<VARIANT>(site.made.resultRegister).vt = VT_EMPTY;
     Frame(storage).at<std::byte*>(program->instanceRegister) = frame.at<std::byte*>(site.callerInstance);
     return program;
 }
@@ -366,13 +367,22 @@ void Machine::materialize() {
     return callee;
 }
 
-bool Machine::calllight(const Op* op, Frame frame, Machine& machine) {
-    const Program* program = machine.enterlight(*op, frame);
+template <bool kNumbersOnly>
+[[clang::preserve_none]] bool Machine::calllightly(const Op* op, Frame frame, Machine& machine) {
+    const Program* program = machine.enterlight<kNumbersOnly>(*op, frame);
     if (!program) [[unlikely]] {
         [[clang::musttail]] return call(op, frame, machine);
     }
     const Op* first = program->ops.data();
     [[clang::musttail]] return first->run(first, Frame(machine.light_->storage()), machine);
+}
+
+bool Machine::calllight(const Op* op, Frame frame, Machine& machine) {
+    [[clang::musttail]] return calllightly<true>(op, frame, machine);
+}
+
+bool Machine::calllightvariants(const Op* op, Frame frame, Machine& machine) {
+    [[clang::musttail]] return calllightly<false>(op, frame, machine);
 }
 
 bool Machine::call(const Op* op, Frame frame, Machine& machine) {

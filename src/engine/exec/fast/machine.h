@@ -4,10 +4,11 @@
 // hands over to the step machine. So it can stop at any statement and leave the rest, errors and the debugger
 // included, to the step machine, while a call that needs nothing unusual never touches the exec stack.
 //
-// Most calls go further and make no call frame at all until then. A procedure whose variables are numbers passed by
-// value, called in the instance that its caller runs in, gets a light frame: the block that its call frame will take,
-// holding only the way back and the variables. The innermost frames may be light; whatever may look at the frames
-// first makes each of them the call frame that the general way would have made (`materialize`), outermost first.
+// Most calls go further and make no call frame at all until then. A procedure whose variables are numbers and plain
+// Variants passed by value, called in the instance that its caller runs in, gets a light frame: the block that its call
+// frame will take, holding only the way back and the variables' data. The innermost frames may be light; whatever may
+// look at the frames first makes each of them the call frame that the general way would have made (`materialize`),
+// outermost first, and so does the end of a light frame whose Variants have come to own something.
 #pragma once
 
 #include "engine/exec/core/code_imp.h"
@@ -32,8 +33,9 @@ public:
     // The handlers that move between statements and frames.
     [[clang::preserve_none]] static bool general(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool call(const Op* op, Frame frame, Machine& machine);
-    // A call that may get a light frame.
+    // A call that may get a light frame, with numbers only for its arguments or with plain Variants too.
     [[clang::preserve_none]] static bool calllight(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool calllightvariants(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool end(const Op* op, Frame frame, Machine& machine);
 
     OV_CodeImp& unit() const { return unit_; }
@@ -63,7 +65,9 @@ private:
     }
     static bool fallback(OV_CodeImp& unit, OV_UserBlockHelp& call, const Fallback& rest);
     OV_UserBlockHelp* enter(const Op& op, Frame frame);
-    const Program* enterlight(const Op& op, Frame frame);
+    template <bool kNumbersOnly> const Program* enterlight(const Op& op, Frame frame);
+    template <bool kNumbersOnly>
+    [[clang::preserve_none]] static bool calllightly(const Op* op, Frame frame, Machine& machine);
     const Op* leave();
     // Makes the light frames whole call frames, outermost first.
     [[gnu::noinline]] void materialize();

@@ -126,7 +126,10 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
         if (site.light) site.resultDatum = static_cast<const OV_MacroVar*>(resultVar)->offset() + kDatumOffset;
     }
     CallSite* kept = code_.keep(site);
-    code_.emit(site.light ? Machine::calllight : Machine::call).data = kept;
+    const Handler handler = !site.light        ? Machine::call
+                            : site.numbersOnly ? Machine::calllight
+                                               : Machine::calllightvariants;
+    code_.emit(handler).data = kept;
     kept->afterwards = &code_.addmade(callsBefore, made);
     // A result that owns something goes to the general statement at once, unless it is the whole of what is assigned.
     if (result.is(Kind::Result) && receiver.node != assignedValue_) return refuse();
