@@ -342,8 +342,11 @@ TEST_F(OutsideHostTest, TheHostsStopButtonPausesAndEndsARunningMacro) {
     ASSERT_TRUE(unit);
     int stops = 0;
     callback.onPump = [&] {
+        // The first yield may come before the loop is reached: the button is pressed once the macro spins in it.
+        if (stops > 0 || CU_LineNum(unit) < 3) return;
         // A step is executing: the command waits for its end, so the unit is not stopped yet.
-        if (stops++ == 0) EXPECT_FALSE(CU_Stop(unit));
+        ++stops;
+        EXPECT_FALSE(CU_Stop(unit));
     };
     const DWORD started = GetTickCount();
     CU_RunFileW(unit, L"spin.bas");
