@@ -22,10 +22,14 @@ engine/links/
 host/dll_main.cpp ide/attach.h
 '
 
-# Prints each upward include as "FILE INCLUDED", sorted.
+# Prints each upward include as "FILE INCLUDED", sorted. A sanctioned header brings its own includes with it, so a file
+# may include it only where it could include those.
 upward_includes() {
+    local links
+    links=$(cd "$root/src" && grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^"]+"' engine/links |
+        sed -E 's/:[^"]*"([^"]+)".*/ \1/')
     (cd "$root/src" && grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^"]+"' --include='*.h' --include='*.cpp' --include='*.def' .) |
-        awk -v table="$layer_table" -v sanctioned="$sanctioned_includes" '
+        awk -v table="$layer_table" -v sanctioned="$sanctioned_includes" -v links="$links" '
         BEGIN {
             n = split(table, lines, "\n")
             for (i = 1; i <= n; ++i) {
@@ -34,6 +38,16 @@ upward_includes() {
             }
             n = split(sanctioned, lines, "\n")
             for (i = 1; i <= n; ++i) if (lines[i] != "") allowed[++allowedCount] = lines[i]
+            # For each sanctioned header, the highest layer that it includes, and which include that is.
+            n = split(links, lines, "\n")
+            for (i = 1; i <= n; ++i) {
+                if (split(lines[i], parts, " ") != 2) continue
+                to = layer(parts[2])
+                if (to != "" && rank[to] > linkrank[parts[1]]) {
+                    linkrank[parts[1]] = rank[to]
+                    linkinclude[parts[1]] = parts[2]
+                }
+            }
         }
         # The layer of a path: its longest leading folder in the table.
         function layer(path,    best, folder) {
@@ -56,6 +70,7 @@ upward_includes() {
             sub(/^[^"]*"/, "", included)
             sub(/".*/, "", included)
             from = layer(file)
+            if (from != "" && linkrank[included] > rank[from]) print file, included, "(for " linkinclude[included] ")"
             to = layer(included)
             if (from == "" || to == "" || rank[to] <= rank[from]) next
             if (!issanctioned(file, included)) print file, included

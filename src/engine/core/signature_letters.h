@@ -29,6 +29,16 @@ constexpr bool IsIn(std::string_view letters, wchar_t letter) {
     return letter < 0x80 && letters.find(static_cast<char>(letter)) != std::string_view::npos;
 }
 
+constexpr bool AreApart(std::string_view some, std::string_view others) {
+    for (const char letter : some)
+        if (IsIn(others, letter)) return false;
+    return true;
+}
+// A letter that two of the sets shared would mean one thing in a routine's row and another in a grammar.
+static_assert(AreApart(kTyped, kParameterOnly) && AreApart(kTyped, kGrammarOnly) &&
+              AreApart(kParameterOnly, kGrammarOnly) && AreApart("[]", kTyped) && AreApart("[]", kParameterOnly) &&
+              AreApart("[]", kGrammarOnly));
+
 } // namespace signature_letters
 
 // The type that a typed letter stands for.
