@@ -148,39 +148,65 @@ void CodeUnits() {
                 (static_cast<double>(Memory().WorkingSetSize) - before) / count / 1024);
 }
 
-double CompileTime(int procedures) {
+// How much longer ten times the work takes.
+struct Growth {
+    double once = 0;    // the median time of the work once, in seconds
+    double tenfold = 0; // the median time of ten times the work, in seconds
+    double ratio = 0;   // the median of the rounds' ratios
+};
+
+// `time(false)` times the work once, `time(true)` ten times the work. The two take turns round after round and each
+// round gives its own ratio, so that a change in the machine's load falls on both sizes of a round alike, and one
+// slow moment cannot make linear growth look otherwise.
+template <class TimeWork> Growth Grow(TimeWork time) {
+    std::vector<double> once, tenfold, ratios;
+    for (int run = 0; run < kRuns; ++run) {
+        once.push_back(time(false));
+        tenfold.push_back(time(true));
+        ratios.push_back(once.back() > 0 ? tenfold.back() / once.back() : 0);
+    }
+    return {Median(once), Median(tenfold), Median(ratios)};
+}
+
+void PrintGrowth(const char* what, const Growth& growth) {
+    std::printf("| Ten times the %s | %s |\n", what, Ratio(growth.once * growth.ratio, growth.once).c_str());
+}
+
+// Writes a module of many Functions that call F0.
+void WriteProcedures(const char* name, int procedures) {
     std::string text;
     for (int i = 0; i < procedures; ++i) {
-        const std::string name = "F" + std::to_string(i);
-        text += "Function " + name + "(a As Long, s As String) As Long\nDim i As Long\nFor i = 1 To a\n" +
-                "If i Mod 2 = 0 Then\ns = s & Mid$(s, i, 1)\nElse\n" + name + " = F0(i, s) + Len(s)\nEnd If\nNext\n" +
-                "End Function\n";
+        const std::string procedure = "F" + std::to_string(i);
+        text += "Function " + procedure + "(a As Long, s As String) As Long\nDim i As Long\nFor i = 1 To a\n" +
+                "If i Mod 2 = 0 Then\ns = s & Mid$(s, i, 1)\nElse\n" + procedure +
+                " = F0(i, s) + Len(s)\nEnd If\nNext\nEnd Function\n";
     }
-    WriteModule("long.bas", text);
-    Unit unit;
-    return Time([&] { Require(CU_SyntaxCheckW(unit.get(), L"long.bas"), "compiling"); });
+    WriteModule(name, text);
 }
 
 void Compiling() {
     constexpr int kLinesPerProcedure = 10;
-    const double few = CompileTime(size * 10), many = CompileTime(size * 100);
-    std::printf("| Compiling | %.0f lines/s |\n", size * 100 * kLinesPerProcedure / many);
-    std::printf("| Ten times the source lines | %s |\n", Ratio(many, few).c_str());
+    WriteProcedures("few.bas", size * 10);
+    WriteProcedures("many.bas", size * 100);
+    const Unit few, many;
+    const auto compile = [](const Unit& unit, const wchar_t* module) {
+        return Seconds([&] { Require(CU_SyntaxCheckW(unit.get(), module), "compiling"); });
+    };
+    const Growth growth =
+        Grow([&](bool tenfold) { return tenfold ? compile(many, L"many.bas") : compile(few, L"few.bas"); });
+    std::printf("| Compiling | %.0f lines/s |\n", size * 100 * kLinesPerProcedure / growth.tenfold);
+    PrintGrowth("source lines", growth);
 }
 
 void Scaling(const char* what, int count, const char* body) {
     WriteMain(body);
     Unit unit;
     const auto time = [&](int n) { return Seconds([&] { unit.run("main.bas", n); }); };
-    // The sizes take turns, so that a change in the machine's load falls on each alike.
-    std::vector<double> once, ratios;
-    for (int run = 0; run < kRuns; ++run) {
-        const double start = time(0);
-        once.push_back(time(count) - start);
-        ratios.push_back((time(count * 10) - start) / once.back());
-    }
-    const double typical = Median(once);
-    std::printf("| Ten times the %s | %s |\n", what, Ratio(typical * Median(ratios), typical).c_str());
+    // Each timing less that of starting the module with nothing to do, taken just before it.
+    PrintGrowth(what, Grow([&](bool tenfold) {
+                    const double start = time(0);
+                    return time(tenfold ? count * 10 : count) - start;
+                }));
 }
 
 void PeakMemory() {
