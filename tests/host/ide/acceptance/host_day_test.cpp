@@ -1831,3 +1831,100 @@ TEST_F(HostDayTest, ClosingAsksToSaveTheModifiedSheet) {
 }
 
 } // namespace
+
+namespace {
+
+// Texts of the shapes a careless host hands in: empty, very long, with tabs, with a CR that no LF follows, and with
+// characters outside the basic plane (surrogate pairs).
+std::vector<std::wstring> AwkwardTexts() {
+    std::wstring longText(100000, L'a');
+    for (std::size_t at = 97; at < longText.size(); at += 98) longText[at] = L' ';
+    return {L"", longText, L"one\ttwo\t\tthree", L"abc\rdef\r", L"\U0001F600 face \U00010348\U0001F600"};
+}
+
+TEST_F(HostDayTest, TextSettingsKeepTextsOfEveryShape) {
+    const struct {
+        UINT set, get;
+    } pairs[] = {
+        {FRM_SETCAPTION, FRM_GETCAPTION},
+        {FRM_SETEXTNAME, FRM_GETEXTNAME},
+        {FRM_SETFILEFILTER, FRM_GETFILEFILTER},
+        {FRM_SETDEFAULTPATTERN, FRM_GETDEFAULTPATTERN},
+        {FRM_SETHOSTTEXT, FRM_GETHOSTTEXT},
+        {FRM_SETMACROWORD, FRM_GETMACROWORD},
+        {FRM_SETBLOCKEDKEYWORDS, FRM_GETBLOCKEDKEYWORDS},
+        {FRM_SETOPENFOLDER, FRM_GETOPENFOLDER},
+    };
+    for (const std::wstring& given : AwkwardTexts()) {
+        for (const auto& pair : pairs) {
+            sendText(pair.set, 0, given.c_str());
+            Pump(50);
+            ASSERT_TRUE(IsWindow(frame_)) << pair.set;
+            // The caption base is kept to a length a title bar can show.
+            if (!given.empty() && pair.set == FRM_SETCAPTION)
+                EXPECT_EQ(given.find(text(pair.get)), 0u) << given.size();
+            else if (!given.empty())
+                EXPECT_EQ(text(pair.get), given) << pair.set << " " << given.size();
+            // A buffer too small for the text takes its head, terminated.
+            wchar_t small[4] = {L'x', L'x', L'x', L'x'};
+            const LRESULT copied = SendMessageW(frame_, pair.get, 3, reinterpret_cast<LPARAM>(small));
+            EXPECT_LE(copied, 2) << pair.get;
+            EXPECT_EQ(small[copied], L'\0') << pair.get;
+            EXPECT_EQ(small[3], L'x') << pair.get;
+        }
+        for (UINT message : {FRM_STATUSTEXT, FRM_SETQUERYTEXT, FRM_SETOBJECTSPEC, FRM_SETEVALNAME, FRM_SETHELPFILE}) {
+            sendText(message, 0, given.c_str());
+            Pump(50);
+            ASSERT_TRUE(IsWindow(frame_)) << message;
+        }
+    }
+    // The caption is composed from the last base, and typing still edits.
+    sendText(FRM_SETCAPTION, 0, L"After");
+    Pump();
+    EXPECT_EQ(caption(), L"Macro1 (macro) - After [design]");
+    type(L"x");
+    EXPECT_NE(text(FRM_GETEDITORTEXT).find(L'x'), std::wstring::npos);
+}
+
+TEST_F(HostDayTest, ModuleTextsOfEveryShapeGoInAndComeBack) {
+    for (const std::wstring& given : AwkwardTexts()) {
+        const std::wstring stored = given.empty() ? L"" : given + L"\r\n";
+        for (UINT message : {static_cast<UINT>(FRM_SETEDITORTEXT), static_cast<UINT>(WM_SETTEXT)}) {
+            EXPECT_EQ(sendText(message, 0, given.c_str()), 0) << message;
+            Pump(200);
+            ASSERT_TRUE(IsWindow(frame_));
+            EXPECT_EQ(text(FRM_GETEDITORTEXT), stored) << message << " " << given.size();
+        }
+        sendText(FRM_SETSHEETTEXT, 1, given.c_str());
+        Pump(200);
+        EXPECT_EQ(text(FRM_GETEDITORTEXT), stored) << given.size();
+        // The caret walks the whole text, a selection takes it, and a replacement puts it back.
+        send(FRM_SETCARETPOS, 0, 0);
+        send(FRM_SELECTCHARS, 0, static_cast<LPARAM>(stored.size()));
+        EXPECT_EQ(send(FRM_GETSELLENGTH), static_cast<LRESULT>(stored.size()));
+        EXPECT_EQ(text(FRM_GETSELTEXT), stored);
+        EXPECT_EQ(sendText(FRM_REPLACESEL, 0, given.c_str()), 0);
+        Pump(200);
+        EXPECT_EQ(text(FRM_GETEDITORTEXT), stored);
+        for (const wchar_t* name : {L"", given.c_str()}) {
+            for (UINT message : {FRM_FINDSHEET, FRM_ISMODULE, FRM_ISMODULEACTIVE, FRM_SETVBNAME, FRM_GETMODULECAPTION,
+                                 FRM_ADDRECENTFILE, FRM_SYNTAXCHECK, FRM_SETHIDDENCODE}) {
+                std::wstring buffer(name);
+                buffer.resize(std::max<std::size_t>(buffer.size() + 1, 300));
+                send(message, 0, reinterpret_cast<LPARAM>(buffer.data()));
+                Pump(50);
+                ASSERT_TRUE(IsWindow(frame_)) << message;
+            }
+        }
+        // A keystroke at the end of each shape still edits, and the caption still follows the sheet.
+        send(FRM_SETCARETPOS, 0, 0x7FFFFFFF);
+        type(L"z");
+        EXPECT_NE(text(FRM_GETEDITORTEXT).find(L'z'), std::wstring::npos)
+            << given.size() << " " << text(FRM_GETEDITORTEXT);
+        send(EM_SETMODIFY, 1);
+        Pump();
+        EXPECT_NE(caption().find(L" * "), std::wstring::npos);
+    }
+}
+
+} // namespace
