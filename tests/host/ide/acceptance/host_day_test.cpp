@@ -1928,3 +1928,114 @@ TEST_F(HostDayTest, ModuleTextsOfEveryShapeGoInAndComeBack) {
 }
 
 } // namespace
+
+namespace {
+
+// Messages that take the ground from under a paused run: each is sent at a break point, and afterwards the run can
+// be ended, the module edited and run again.
+TEST_F(HostDayTest, MessagesThatPullAwayAPausedRunLeaveTheFrameWorking) {
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } pulls[] = {
+        {FRM_SETEDITORTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n")},
+        {WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n")},
+        {FRM_SETSHEETTEXT, 1, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n")},
+        {FRM_CLOSESHEET, 0, 0},
+        {FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS},
+        {FRM_SETDESIGNMODEVISIBLE, 0, 1},
+        {FRM_SETEVENTMODE, 0, 1},
+        {FRM_REMOVEEXTENSION, 0, 0},
+        {FRM_SETBLOCKEDKEYWORDS, 0, reinterpret_cast<LPARAM>(L"Print")},
+        {FRM_SETCOLOR, 1, 0xFFFFFF},
+        {FRM_PROJECT, 0, 0},
+        {FRM_UNLOADMODULE, 0, 0},
+        {FRM_SETRUNNING, 0, 0},
+        {FRM_SETPAUSED, 0, 0},
+        {FRM_SETHIDDENCODE, 0, reinterpret_cast<LPARAM>(L"Sub Hidden\r\nEnd Sub\r\n")},
+        {FRM_RUNTHIS, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n")},
+        {FRM_SYNTAXCHECK, 0, 0},
+        {FRM_SETREADONLY, 0, 1},
+        {FRM_SETTABWIDTH, 0, 2},
+        {FRM_CLOSECONTROL, 0, 0},
+        {FRM_SETCODEUNIT, 0, 0},
+    };
+    for (const auto& pull : pulls) {
+        send(FRM_SETREADONLY, 0, 0);
+        SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+        Pump(300);
+        breakAt(3);
+        runToBreak();
+        ASSERT_EQ(send(FRM_ISPAUSED), 1) << pull.message;
+        SendMessageW(frame_, pull.message, pull.wParam, pull.lParam);
+        Pump(300);
+        ASSERT_TRUE(IsWindow(frame_)) << pull.message;
+        // Event mode keeps a module running for its events; it goes off again before the run is ended.
+        send(FRM_SETEVENTMODE, 0, 0);
+        send(FRM_SETDESIGNMODEVISIBLE, 0, 0);
+        send(FRM_RUNCOMMAND, 0, OVB_COMMAND_End);
+        EXPECT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; })) << pull.message;
+        Pump(200);
+        if (pull.message == FRM_SETCODEUNIT) { // the last case gives the unit away
+            EXPECT_EQ(send(FRM_HASNOUNIT), 1);
+            break;
+        }
+        // The frame still edits and runs.
+        send(FRM_SETREADONLY, 0, 0);
+        SendMessageW(frame_, WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(L"Sub Main\r\n\tDebug.Print \"again\"\r\nEnd Sub\r\n"));
+        Pump(300);
+        send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
+        EXPECT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"again") != std::wstring::npos; }))
+            << pull.message;
+        SendMessageW(child(kImmediate), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, 0);
+        Pump(200);
+    }
+}
+
+// The exports that take a frame window answer for any window, a destroyed one and none at all.
+TEST_F(HostDayTest, TheCallBackExportsAnswerForWindowsThatAreNoFrames) {
+    HWND plain =
+        CreateWindowExW(0, L"STATIC", L"plain", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    HWND gone = QE_CreateOverlappedWindow(40, 40, 300, 200);
+    ASSERT_TRUE(plain && gone);
+    DestroyWindow(gone);
+    Pump(300);
+    for (HWND window :
+         {static_cast<HWND>(nullptr), plain, gone, child(kEditor), child(kImmediate), child(kSheetTabs), frame_}) {
+        EXPECT_FALSE(CallBack_Help(window, nullptr));
+        EXPECT_FALSE(CallBack_Help(window, L"Print"));
+        CallBack_Notify(window, 0xFFFF);
+        EXPECT_EQ(CallBack_WindowHandle(window), window);
+        CallBack_DoEvents(window);
+        CallBack_AboutBox(window == frame_ ? nullptr : window);
+        Pump(100);
+    }
+    DestroyWindow(plain);
+
+    // The thread's host information with names and icons of every shape, then none.
+    for (const std::wstring& name : AwkwardTexts()) {
+        QE_SetLibInfoW(name.c_str(), reinterpret_cast<HICON>(0x1234), nullptr, nullptr);
+        QE_SetLibInfoExW(name.c_str(), nullptr, nullptr, nullptr, nullptr);
+        QE_SetLibInfoA(nullptr, nullptr, nullptr, nullptr);
+        QE_SetLibInfoExA("", nullptr, nullptr, nullptr, nullptr);
+    }
+    QE_SetLibInfoW(nullptr, nullptr, nullptr, nullptr); // one more than there were
+    for (const auto& size : {std::pair{0, 0}, std::pair{-50, -50}, std::pair{CW_USEDEFAULT, CW_USEDEFAULT}}) {
+        HWND frame = QE_CreateOverlappedWindow(size.first, size.first, size.second, size.second);
+        ASSERT_NE(frame, nullptr);
+        frames_.push_back(frame);
+        sendText(FRM_SETCAPTION, 0, L"Small");
+        EXPECT_EQ(text(FRM_GETCAPTION, frame), L"Orvalex Basic");
+        SendMessageW(frame, WM_CLOSE, 0, 0);
+        Pump(300);
+        EXPECT_FALSE(IsWindow(frame));
+    }
+    // The first frame works on.
+    type(L"q");
+    EXPECT_NE(text(FRM_GETEDITORTEXT).find(L'q'), std::wstring::npos);
+}
+
+} // namespace
