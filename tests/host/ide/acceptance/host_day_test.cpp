@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -2036,6 +2038,187 @@ TEST_F(HostDayTest, TheCallBackExportsAnswerForWindowsThatAreNoFrames) {
     // The first frame works on.
     type(L"q");
     EXPECT_NE(text(FRM_GETEDITORTEXT).find(L'q'), std::wstring::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A key as the keyboard gives it, to whichever window has the focus; from a second thread, which only waits.
+void ThreadKey(WORD key, std::initializer_list<BYTE> held = {}) {
+    for (BYTE modifier : held) keybd_event(modifier, 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+    for (BYTE modifier : held) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+    Sleep(60);
+}
+// The same on the frame's thread, which handles what the key starts.
+void Key(WORD key, std::initializer_list<BYTE> held = {}) {
+    ThreadKey(key, held);
+    Pump(150);
+}
+template <class Press> void TypeWith(const std::wstring& typed, Press press) {
+    for (wchar_t letter : typed) {
+        const SHORT scan = VkKeyScanW(letter);
+        if (HIBYTE(scan) & 1)
+            press(LOBYTE(scan), {VK_SHIFT});
+        else
+            press(LOBYTE(scan), {});
+    }
+}
+void Keys(const std::wstring& typed) { TypeWith(typed, Key); }
+void ThreadKeys(const std::wstring& typed) { TypeWith(typed, ThreadKey); }
+
+// With OVB_SESSION_SHOTS naming a folder, the test waits at each named point until a file NAME.done appears there
+// (at most ten seconds), so that a screenshot can be taken from outside.
+void ShotPoint(const wchar_t* name) {
+    const char* folder = std::getenv("OVB_SESSION_SHOTS");
+    if (!folder) return;
+    const std::wstring base = std::wstring(folder, folder + std::strlen(folder)) + L"\\" + name;
+    std::ofstream((base + L".ready").c_str()).put('1');
+    // On a thread with windows the messages are handled while it waits.
+    const ULONGLONG end = GetTickCount64() + 10000;
+    while (GetTickCount64() < end && GetFileAttributesW((base + L".done").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        Pump(30);
+        Sleep(20);
+    }
+}
+
+// A new user's session, by the keyboard alone: two files open, an edit undone, a replacement through the Replace
+// dialog, sheets switched, a break point set with F9, a run with F5 stepped with F8, a variable watched, the run
+// ended through the Run menu, a save, and the close, whose save question a second thread answers.
+TEST_F(HostDayTest, ANewUsersSessionByTheKeyboard) {
+    KillTimer(nullptr, timer_); // this user answers the dialogs
+    timer_ = 0;
+    const std::wstring first = TempFile(L"session_first.bas"), second = TempFile(L"session_second.bas");
+    std::ofstream(first.c_str(), std::ios::binary)
+        << "Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\n\tDebug.Print x\r\nEnd Sub\r\n";
+    std::ofstream(second.c_str(), std::ios::binary) << "Sub Helper\r\nEnd Sub\r\n";
+    send(FRM_SETFRAMEKIND, 0, 2); // the frame's own keys, as a top-level IDE has them
+    send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS | OVB_FEATURE_FILECOMMANDS,
+         OVB_FEATURE_SHEETTABS | OVB_FEATURE_FILECOMMANDS);
+    ASSERT_EQ(sendText(FRM_SAVEOPEN, 1, first.c_str()), 0);
+    send(FRM_SELECTSHEET, 0, 0);
+    ASSERT_EQ(sendText(FRM_SAVEOPEN, 1, second.c_str()), 0);
+    Pump();
+    ASSERT_EQ(send(FRM_GETSHEETCOUNT), 2);
+    SetForegroundWindow(frame_);
+    SetFocus(child(kEditor));
+
+    // Sheet 1, its third line: typed at, then undone.
+    Key('1', {VK_CONTROL});
+    EXPECT_EQ(send(FRM_GETSHEETNUMBER), 1);
+    EXPECT_NE(caption().find(L"session_first.bas"), std::wstring::npos) << caption();
+    Key(VK_HOME, {VK_CONTROL});
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    Key(VK_END);
+    Keys(L" * 7");
+    EXPECT_NE(text(FRM_GETEDITORTEXT).find(L"x = x + 1 * 7"), std::wstring::npos) << text(FRM_GETEDITORTEXT);
+    Key('Z', {VK_CONTROL});
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\n\tDebug.Print x\r\nEnd Sub\r\n");
+
+    // Ctrl+R: the Replace dialog, which runs its own loop until it closes; this user's hands are a second thread
+    // that waits for it, types into it and closes it with Esc.
+    std::thread hands([] {
+        HWND replace = nullptr;
+        for (int tries = 0; tries < 200 && !replace; ++tries) {
+            Sleep(50);
+            EnumWindows(
+                [](HWND window, LPARAM found) -> BOOL {
+                    wchar_t name[16] = {};
+                    GetClassNameW(window, name, 16);
+                    if (std::wstring(name) != L"#32770" || !IsWindowVisible(window) || !GetDlgItem(window, 1153))
+                        return TRUE;
+                    *reinterpret_cast<HWND*>(found) = window;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&replace));
+        }
+        if (!replace) return;
+        SetForegroundWindow(replace);
+        Sleep(200);
+        ThreadKey(VK_HOME); // the word at the caret is offered: typed over
+        ThreadKey(VK_END, {VK_SHIFT});
+        ThreadKeys(L"x = 1");
+        ThreadKey(VK_TAB);
+        ThreadKeys(L"x = 5");
+        SendMessageW(replace, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(replace, 0x401)), TRUE);
+        ThreadKey(VK_SPACE); // Replace All
+        Sleep(300);
+        ShotPoint(L"session1_replace");
+        ThreadKey(VK_ESCAPE);
+    });
+    Key(VK_HOME, {VK_CONTROL}); // a search without a selection runs down from the caret
+    Key('R', {VK_CONTROL});
+    hands.join();
+    Pump(300);
+    EXPECT_NE(text(FRM_GETEDITORTEXT).find(L"\tx = 5\r\n"), std::wstring::npos) << text(FRM_GETEDITORTEXT);
+
+    // The other sheet and back.
+    SetForegroundWindow(frame_);
+    SetFocus(child(kEditor));
+    Key('2', {VK_CONTROL});
+    EXPECT_EQ(send(FRM_GETSHEETNUMBER), 2);
+    EXPECT_NE(caption().find(L"session_second.bas"), std::wstring::npos) << caption();
+    Key('1', {VK_CONTROL});
+    EXPECT_EQ(send(FRM_GETSHEETNUMBER), 1);
+
+    // F9 on the third line, F5 to it, F8 a step, Ctrl+F9 on x to watch it.
+    Key(VK_HOME, {VK_CONTROL});
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    Key(VK_F9);
+    EXPECT_EQ(BreakLines(frame_), std::vector<long>{3});
+    Key(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISPAUSED) != 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).find(L"#  3]") != std::wstring::npos; }))
+        << WindowText(child(kStack));
+    SetFocus(child(kEditor));
+    Key(VK_F8);
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).find(L"#  4]") != std::wstring::npos; }))
+        << WindowText(child(kStack));
+    SetFocus(child(kEditor));
+    Key(VK_HOME, {VK_CONTROL});
+    Key(VK_DOWN);
+    Key(VK_HOME);
+    Key(VK_RIGHT, {VK_SHIFT});
+    Key(VK_F9, {VK_CONTROL});
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(child(103)).find(L"6") != std::wstring::npos; }))
+        << WindowText(child(103));
+    ShotPoint(L"session2_paused");
+
+    // The Run menu's End, by its letters.
+    SetFocus(child(kEditor));
+    // The menu runs its own loop, so the second key comes from the user's other hand, a second thread.
+    std::thread choose([] {
+        Sleep(700);
+        ThreadKey('E');
+    });
+    Key('R', {VK_MENU});
+    choose.join();
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
+    EXPECT_EQ(WindowText(child(kImmediate)).find(L"6"), std::wstring::npos); // ended before the print
+
+    // Ctrl+S writes the file; the second sheet is edited and left unsaved.
+    SetFocus(child(kEditor));
+    Key('S', {VK_CONTROL});
+    EXPECT_EQ(FileBytes(first), "Sub Main\r\n\tx = 5\r\n\tx = x + 1\r\n\tDebug.Print x\r\nEnd Sub\r\n");
+    Key('2', {VK_CONTROL});
+    Key(VK_END, {VK_CONTROL});
+    Keys(L"'later");
+    ShotPoint(L"session3_modified");
+
+    // Alt+F4: the save question comes, and a second thread answers No.
+    debugger_host::BoxAnswerer answerer(IDNO);
+    SetFocus(child(kEditor));
+    Key(VK_F4, {VK_MENU});
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(frame_); }));
+    ASSERT_FALSE(answerer.texts().empty());
+    EXPECT_NE(answerer.texts().front().find(L"session_second.bas"), std::wstring::npos) << answerer.texts().front();
+    EXPECT_EQ(FileBytes(second), "Sub Helper\r\nEnd Sub\r\n");
+    DeleteFileW(first.c_str());
+    DeleteFileW(second.c_str());
 }
 
 } // namespace
