@@ -26,10 +26,16 @@ Position MessagePosition(WPARAM value) {
     return bits == 0xFFFFFFFFu ? -1 : static_cast<Position>(bits);
 }
 
+// A 0-based line of a message as the document's 1-based one; the largest number stays past every line.
+int OneBasedLine(std::uint64_t value) {
+    const auto line = static_cast<std::int32_t>(value);
+    return line == INT32_MAX ? line : line + 1;
+}
+
 // A 0-based line from a message; -1 is the caret's.
 int MessageLine(const TextDocument& document, WPARAM value) {
     const auto line = static_cast<std::int32_t>(value);
-    return line < 0 ? document.caretLine : line + 1;
+    return line < 0 ? document.caretLine : OneBasedLine(value);
 }
 
 void Store32(LPARAM address, std::int64_t value) {
@@ -68,7 +74,9 @@ LRESULT Nothing(TextDocument&, HWND, WPARAM, LPARAM) { return 0; }
 LRESULT LineScroll(TextDocument& d, HWND, WPARAM wParam, LPARAM lParam) {
     const auto columns = static_cast<std::int32_t>(wParam);
     const auto lines = static_cast<std::int32_t>(lParam);
-    d.ScrollTo(d.topLine + lines, std::clamp<Column>(d.leftColumn + columns, 0, 1024));
+    // Summed wide: a host may ask for any distance, and the view clamps it.
+    const std::int64_t top = std::clamp<std::int64_t>(std::int64_t{d.topLine} + lines, INT32_MIN, INT32_MAX);
+    d.ScrollTo(static_cast<int>(top), std::clamp<Column>(d.leftColumn + columns, 0, 1024));
     return 1;
 }
 
@@ -148,12 +156,12 @@ LRESULT GetLimitText(TextDocument& d, HWND, WPARAM, LPARAM) {
 }
 
 LRESULT MarkErrorLine(TextDocument& d, HWND, WPARAM, LPARAM lParam) {
-    d.MarkErrorStatement(static_cast<int>(lParam) + 1);
+    d.MarkErrorStatement(OneBasedLine(static_cast<std::uint64_t>(lParam)));
     return 0;
 }
 
 LRESULT MarkStatement(TextDocument& d, HWND, WPARAM, LPARAM lParam) {
-    d.MarkStatement(static_cast<int>(lParam) + 1);
+    d.MarkStatement(OneBasedLine(static_cast<std::uint64_t>(lParam)));
     return 0;
 }
 
@@ -162,7 +170,7 @@ LRESULT HasSel(TextDocument& d, HWND, WPARAM, LPARAM) { return d.HasSelection() 
 LRESULT SetCaret(TextDocument& d, HWND, WPARAM wParam, LPARAM lParam) {
     const auto column = static_cast<std::int16_t>(LOWORD(wParam));
     const auto mode = static_cast<ScrollMode>(HIWORD(wParam));
-    d.SetCaret(static_cast<int>(lParam) + 1, column, mode);
+    d.SetCaret(OneBasedLine(static_cast<std::uint64_t>(lParam)), column, mode);
     return 0;
 }
 
@@ -175,7 +183,7 @@ LRESULT GetSelLines(TextDocument& d, HWND, WPARAM, LPARAM lParam) {
 }
 
 LRESULT SelectLines(TextDocument& d, HWND, WPARAM wParam, LPARAM lParam) {
-    d.SelectLines(static_cast<int>(wParam) + 1, static_cast<int>(lParam) + 1);
+    d.SelectLines(OneBasedLine(wParam), OneBasedLine(static_cast<std::uint64_t>(lParam)));
     return 0;
 }
 

@@ -348,6 +348,9 @@ LRESULT CALLBACK ExtraWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     if (message == WM_NCCREATE) {
         const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
         if (!result) return 0;
+        // A host's own class around this procedure must leave room for the frame, or the frame would be lost.
+        if (GetClassLongPtrW(window, GCL_CBWNDEXTRA) < static_cast<LONG_PTR>(ide::kFrameSlot + sizeof(LONG_PTR)))
+            return 0;
         auto* frame = new (std::nothrow) EditorFrame(window);
         if (!frame) return 0;
         SetWindowLongPtrW(window, ide::kFrameSlot, reinterpret_cast<LONG_PTR>(frame));

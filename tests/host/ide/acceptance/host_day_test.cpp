@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -1830,6 +1832,395 @@ TEST_F(HostDayTest, ClosingAsksToSaveTheModifiedSheet) {
         << questionAsked;
     EXPECT_NE(questionAsked.find(L"Cancel"), std::wstring::npos) << questionAsked;
     EXPECT_FALSE(IsWindow(frame_));
+}
+
+} // namespace
+
+namespace {
+
+// Texts of the shapes a careless host hands in: empty, very long, with tabs, with a CR that no LF follows, and with
+// characters outside the basic plane (surrogate pairs).
+std::vector<std::wstring> AwkwardTexts() {
+    std::wstring longText(100000, L'a');
+    for (std::size_t at = 97; at < longText.size(); at += 98) longText[at] = L' ';
+    return {L"", longText, L"one\ttwo\t\tthree", L"abc\rdef\r", L"\U0001F600 face \U00010348\U0001F600"};
+}
+
+TEST_F(HostDayTest, TextSettingsKeepTextsOfEveryShape) {
+    const struct {
+        UINT set, get;
+    } pairs[] = {
+        {FRM_SETCAPTION, FRM_GETCAPTION},
+        {FRM_SETEXTNAME, FRM_GETEXTNAME},
+        {FRM_SETFILEFILTER, FRM_GETFILEFILTER},
+        {FRM_SETDEFAULTPATTERN, FRM_GETDEFAULTPATTERN},
+        {FRM_SETHOSTTEXT, FRM_GETHOSTTEXT},
+        {FRM_SETMACROWORD, FRM_GETMACROWORD},
+        {FRM_SETBLOCKEDKEYWORDS, FRM_GETBLOCKEDKEYWORDS},
+        {FRM_SETOPENFOLDER, FRM_GETOPENFOLDER},
+    };
+    for (const std::wstring& given : AwkwardTexts()) {
+        for (const auto& pair : pairs) {
+            sendText(pair.set, 0, given.c_str());
+            Pump(50);
+            ASSERT_TRUE(IsWindow(frame_)) << pair.set;
+            // The caption base is kept to a length a title bar can show.
+            if (!given.empty() && pair.set == FRM_SETCAPTION)
+                EXPECT_EQ(given.find(text(pair.get)), 0u) << given.size();
+            else if (!given.empty())
+                EXPECT_EQ(text(pair.get), given) << pair.set << " " << given.size();
+            // A buffer too small for the text takes its head, terminated.
+            wchar_t small[4] = {L'x', L'x', L'x', L'x'};
+            const LRESULT copied = SendMessageW(frame_, pair.get, 3, reinterpret_cast<LPARAM>(small));
+            EXPECT_LE(copied, 2) << pair.get;
+            EXPECT_EQ(small[copied], L'\0') << pair.get;
+            EXPECT_EQ(small[3], L'x') << pair.get;
+        }
+        for (UINT message : {FRM_STATUSTEXT, FRM_SETQUERYTEXT, FRM_SETOBJECTSPEC, FRM_SETEVALNAME, FRM_SETHELPFILE}) {
+            sendText(message, 0, given.c_str());
+            Pump(50);
+            ASSERT_TRUE(IsWindow(frame_)) << message;
+        }
+    }
+    // The caption is composed from the last base, and typing still edits.
+    sendText(FRM_SETCAPTION, 0, L"After");
+    Pump();
+    EXPECT_EQ(caption(), L"Macro1 (macro) - After [design]");
+    type(L"x");
+    EXPECT_NE(text(FRM_GETEDITORTEXT).find(L'x'), std::wstring::npos);
+}
+
+TEST_F(HostDayTest, ModuleTextsOfEveryShapeGoInAndComeBack) {
+    for (const std::wstring& given : AwkwardTexts()) {
+        const std::wstring stored = given.empty() ? L"" : given + L"\r\n";
+        for (UINT message : {static_cast<UINT>(FRM_SETEDITORTEXT), static_cast<UINT>(WM_SETTEXT)}) {
+            EXPECT_EQ(sendText(message, 0, given.c_str()), 0) << message;
+            Pump(200);
+            ASSERT_TRUE(IsWindow(frame_));
+            EXPECT_EQ(text(FRM_GETEDITORTEXT), stored) << message << " " << given.size();
+        }
+        sendText(FRM_SETSHEETTEXT, 1, given.c_str());
+        Pump(200);
+        EXPECT_EQ(text(FRM_GETEDITORTEXT), stored) << given.size();
+        // The caret walks the whole text, a selection takes it, and a replacement puts it back.
+        send(FRM_SETCARETPOS, 0, 0);
+        send(FRM_SELECTCHARS, 0, static_cast<LPARAM>(stored.size()));
+        EXPECT_EQ(send(FRM_GETSELLENGTH), static_cast<LRESULT>(stored.size()));
+        EXPECT_EQ(text(FRM_GETSELTEXT), stored);
+        EXPECT_EQ(sendText(FRM_REPLACESEL, 0, given.c_str()), 0);
+        Pump(200);
+        EXPECT_EQ(text(FRM_GETEDITORTEXT), stored);
+        for (const wchar_t* name : {L"", given.c_str()}) {
+            for (UINT message : {FRM_FINDSHEET, FRM_ISMODULE, FRM_ISMODULEACTIVE, FRM_SETVBNAME, FRM_GETMODULECAPTION,
+                                 FRM_ADDRECENTFILE, FRM_SYNTAXCHECK, FRM_SETHIDDENCODE}) {
+                std::wstring buffer(name);
+                buffer.resize(std::max<std::size_t>(buffer.size() + 1, 300));
+                send(message, 0, reinterpret_cast<LPARAM>(buffer.data()));
+                Pump(50);
+                ASSERT_TRUE(IsWindow(frame_)) << message;
+            }
+        }
+        // A keystroke at the end of each shape still edits, and the caption still follows the sheet.
+        send(FRM_SETCARETPOS, 0, 0x7FFFFFFF);
+        type(L"z");
+        EXPECT_NE(text(FRM_GETEDITORTEXT).find(L'z'), std::wstring::npos)
+            << given.size() << " " << text(FRM_GETEDITORTEXT);
+        send(EM_SETMODIFY, 1);
+        Pump();
+        EXPECT_NE(caption().find(L" * "), std::wstring::npos);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Messages that take the ground from under a paused run: each is sent at a break point, and afterwards the run can
+// be ended, the module edited and run again.
+TEST_F(HostDayTest, MessagesThatPullAwayAPausedRunLeaveTheFrameWorking) {
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } pulls[] = {
+        {FRM_SETEDITORTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n")},
+        {WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n")},
+        {FRM_SETSHEETTEXT, 1, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n")},
+        {FRM_CLOSESHEET, 0, 0},
+        {FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, OVB_FEATURE_SHEETTABS},
+        {FRM_SETDESIGNMODEVISIBLE, 0, 1},
+        {FRM_SETEVENTMODE, 0, 1},
+        {FRM_REMOVEEXTENSION, 0, 0},
+        {FRM_SETBLOCKEDKEYWORDS, 0, reinterpret_cast<LPARAM>(L"Print")},
+        {FRM_SETCOLOR, 1, 0xFFFFFF},
+        {FRM_PROJECT, 0, 0},
+        {FRM_UNLOADMODULE, 0, 0},
+        {FRM_SETRUNNING, 0, 0},
+        {FRM_SETPAUSED, 0, 0},
+        {FRM_SETHIDDENCODE, 0, reinterpret_cast<LPARAM>(L"Sub Hidden\r\nEnd Sub\r\n")},
+        {FRM_RUNTHIS, 0, reinterpret_cast<LPARAM>(L"Sub Main\r\nEnd Sub\r\n")},
+        {FRM_SYNTAXCHECK, 0, 0},
+        {FRM_SETREADONLY, 0, 1},
+        {FRM_SETTABWIDTH, 0, 2},
+        {FRM_CLOSECONTROL, 0, 0},
+        {FRM_SETCODEUNIT, 0, 0},
+    };
+    for (const auto& pull : pulls) {
+        send(FRM_SETREADONLY, 0, 0);
+        SendMessageW(frame_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCounting));
+        Pump(300);
+        breakAt(3);
+        runToBreak();
+        ASSERT_EQ(send(FRM_ISPAUSED), 1) << pull.message;
+        SendMessageW(frame_, pull.message, pull.wParam, pull.lParam);
+        Pump(300);
+        ASSERT_TRUE(IsWindow(frame_)) << pull.message;
+        // Event mode keeps a module running for its events; it goes off again before the run is ended.
+        send(FRM_SETEVENTMODE, 0, 0);
+        send(FRM_SETDESIGNMODEVISIBLE, 0, 0);
+        send(FRM_RUNCOMMAND, 0, OVB_COMMAND_End);
+        EXPECT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; })) << pull.message;
+        Pump(200);
+        if (pull.message == FRM_SETCODEUNIT) { // the last case gives the unit away
+            EXPECT_EQ(send(FRM_HASNOUNIT), 1);
+            break;
+        }
+        // The frame still edits and runs.
+        send(FRM_SETREADONLY, 0, 0);
+        SendMessageW(frame_, WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(L"Sub Main\r\n\tDebug.Print \"again\"\r\nEnd Sub\r\n"));
+        Pump(300);
+        send(FRM_RUNCOMMAND, 0, OVB_COMMAND_StartResume);
+        EXPECT_TRUE(PumpUntil([&] { return WindowText(child(kImmediate)).find(L"again") != std::wstring::npos; }))
+            << pull.message;
+        SendMessageW(child(kImmediate), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS, 0);
+        Pump(200);
+    }
+}
+
+// The exports that take a frame window answer for any window, a destroyed one and none at all.
+TEST_F(HostDayTest, TheCallBackExportsAnswerForWindowsThatAreNoFrames) {
+    HWND plain =
+        CreateWindowExW(0, L"STATIC", L"plain", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    HWND gone = QE_CreateOverlappedWindow(40, 40, 300, 200);
+    ASSERT_TRUE(plain && gone);
+    DestroyWindow(gone);
+    Pump(300);
+    for (HWND window :
+         {static_cast<HWND>(nullptr), plain, gone, child(kEditor), child(kImmediate), child(kSheetTabs), frame_}) {
+        EXPECT_FALSE(CallBack_Help(window, nullptr));
+        EXPECT_FALSE(CallBack_Help(window, L"Print"));
+        CallBack_Notify(window, 0xFFFF);
+        EXPECT_EQ(CallBack_WindowHandle(window), window);
+        CallBack_DoEvents(window);
+        CallBack_AboutBox(window == frame_ ? nullptr : window);
+        Pump(100);
+    }
+    DestroyWindow(plain);
+
+    // The thread's host information with names and icons of every shape, then none.
+    for (const std::wstring& name : AwkwardTexts()) {
+        QE_SetLibInfoW(name.c_str(), reinterpret_cast<HICON>(0x1234), nullptr, nullptr);
+        QE_SetLibInfoExW(name.c_str(), nullptr, nullptr, nullptr, nullptr);
+        QE_SetLibInfoA(nullptr, nullptr, nullptr, nullptr);
+        QE_SetLibInfoExA("", nullptr, nullptr, nullptr, nullptr);
+    }
+    QE_SetLibInfoW(nullptr, nullptr, nullptr, nullptr); // one more than there were
+    for (const auto& size : {std::pair{0, 0}, std::pair{-50, -50}, std::pair{CW_USEDEFAULT, CW_USEDEFAULT}}) {
+        HWND frame = QE_CreateOverlappedWindow(size.first, size.first, size.second, size.second);
+        ASSERT_NE(frame, nullptr);
+        frames_.push_back(frame);
+        sendText(FRM_SETCAPTION, 0, L"Small");
+        EXPECT_EQ(text(FRM_GETCAPTION, frame), L"Orvalex Basic");
+        SendMessageW(frame, WM_CLOSE, 0, 0);
+        Pump(300);
+        EXPECT_FALSE(IsWindow(frame));
+    }
+    // The first frame works on.
+    type(L"q");
+    EXPECT_NE(text(FRM_GETEDITORTEXT).find(L'q'), std::wstring::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A key as the keyboard gives it, to whichever window has the focus; from a second thread, which only waits.
+void ThreadKey(WORD key, std::initializer_list<BYTE> held = {}) {
+    for (BYTE modifier : held) keybd_event(modifier, 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+    for (BYTE modifier : held) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+    Sleep(60);
+}
+// The same on the frame's thread, which handles what the key starts.
+void Key(WORD key, std::initializer_list<BYTE> held = {}) {
+    ThreadKey(key, held);
+    Pump(150);
+}
+template <class Press> void TypeWith(const std::wstring& typed, Press press) {
+    for (wchar_t letter : typed) {
+        const SHORT scan = VkKeyScanW(letter);
+        if (HIBYTE(scan) & 1)
+            press(LOBYTE(scan), {VK_SHIFT});
+        else
+            press(LOBYTE(scan), {});
+    }
+}
+void Keys(const std::wstring& typed) { TypeWith(typed, Key); }
+void ThreadKeys(const std::wstring& typed) { TypeWith(typed, ThreadKey); }
+
+// With OVB_SESSION_SHOTS naming a folder, the test waits at each named point until a file NAME.done appears there
+// (at most ten seconds), so that a screenshot can be taken from outside.
+void ShotPoint(const wchar_t* name) {
+    const char* folder = std::getenv("OVB_SESSION_SHOTS");
+    if (!folder) return;
+    const std::wstring base = std::wstring(folder, folder + std::strlen(folder)) + L"\\" + name;
+    std::ofstream((base + L".ready").c_str()).put('1');
+    // On a thread with windows the messages are handled while it waits.
+    const ULONGLONG end = GetTickCount64() + 10000;
+    while (GetTickCount64() < end && GetFileAttributesW((base + L".done").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        Pump(30);
+        Sleep(20);
+    }
+}
+
+// A new user's session, by the keyboard alone: two files open, an edit undone, a replacement through the Replace
+// dialog, sheets switched, a break point set with F9, a run with F5 stepped with F8, a variable watched, the run
+// ended through the Run menu, a save, and the close, whose save question a second thread answers.
+TEST_F(HostDayTest, ANewUsersSessionByTheKeyboard) {
+    KillTimer(nullptr, timer_); // this user answers the dialogs
+    timer_ = 0;
+    const std::wstring first = TempFile(L"session_first.bas"), second = TempFile(L"session_second.bas");
+    std::ofstream(first.c_str(), std::ios::binary)
+        << "Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\n\tDebug.Print x\r\nEnd Sub\r\n";
+    std::ofstream(second.c_str(), std::ios::binary) << "Sub Helper\r\nEnd Sub\r\n";
+    send(FRM_SETFRAMEKIND, 0, 2); // the frame's own keys, as a top-level IDE has them
+    send(FRM_SETFEATURES, OVB_FEATURE_SHEETTABS | OVB_FEATURE_FILECOMMANDS,
+         OVB_FEATURE_SHEETTABS | OVB_FEATURE_FILECOMMANDS);
+    ASSERT_EQ(sendText(FRM_SAVEOPEN, 1, first.c_str()), 0);
+    send(FRM_SELECTSHEET, 0, 0);
+    ASSERT_EQ(sendText(FRM_SAVEOPEN, 1, second.c_str()), 0);
+    Pump();
+    ASSERT_EQ(send(FRM_GETSHEETCOUNT), 2);
+    SetForegroundWindow(frame_);
+    SetFocus(child(kEditor));
+
+    // Sheet 1, its third line: typed at, then undone.
+    Key('1', {VK_CONTROL});
+    EXPECT_EQ(send(FRM_GETSHEETNUMBER), 1);
+    EXPECT_NE(caption().find(L"session_first.bas"), std::wstring::npos) << caption();
+    Key(VK_HOME, {VK_CONTROL});
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    Key(VK_END);
+    Keys(L" * 7");
+    EXPECT_NE(text(FRM_GETEDITORTEXT).find(L"x = x + 1 * 7"), std::wstring::npos) << text(FRM_GETEDITORTEXT);
+    Key('Z', {VK_CONTROL});
+    EXPECT_EQ(text(FRM_GETEDITORTEXT), L"Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\n\tDebug.Print x\r\nEnd Sub\r\n");
+
+    // Ctrl+R: the Replace dialog, which runs its own loop until it closes; this user's hands are a second thread
+    // that waits for it, types into it and closes it with Esc.
+    std::thread hands([] {
+        HWND replace = nullptr;
+        for (int tries = 0; tries < 200 && !replace; ++tries) {
+            Sleep(50);
+            EnumWindows(
+                [](HWND window, LPARAM found) -> BOOL {
+                    wchar_t name[16] = {};
+                    GetClassNameW(window, name, 16);
+                    if (std::wstring(name) != L"#32770" || !IsWindowVisible(window) || !GetDlgItem(window, 1153))
+                        return TRUE;
+                    *reinterpret_cast<HWND*>(found) = window;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&replace));
+        }
+        if (!replace) return;
+        SetForegroundWindow(replace);
+        Sleep(200);
+        ThreadKey(VK_HOME); // the word at the caret is offered: typed over
+        ThreadKey(VK_END, {VK_SHIFT});
+        ThreadKeys(L"x = 1");
+        ThreadKey(VK_TAB);
+        ThreadKeys(L"x = 5");
+        SendMessageW(replace, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(replace, 0x401)), TRUE);
+        ThreadKey(VK_SPACE); // Replace All
+        Sleep(300);
+        ShotPoint(L"session1_replace");
+        ThreadKey(VK_ESCAPE);
+    });
+    Key(VK_HOME, {VK_CONTROL}); // a search without a selection runs down from the caret
+    Key('R', {VK_CONTROL});
+    hands.join();
+    Pump(300);
+    EXPECT_NE(text(FRM_GETEDITORTEXT).find(L"\tx = 5\r\n"), std::wstring::npos) << text(FRM_GETEDITORTEXT);
+
+    // The other sheet and back.
+    SetForegroundWindow(frame_);
+    SetFocus(child(kEditor));
+    Key('2', {VK_CONTROL});
+    EXPECT_EQ(send(FRM_GETSHEETNUMBER), 2);
+    EXPECT_NE(caption().find(L"session_second.bas"), std::wstring::npos) << caption();
+    Key('1', {VK_CONTROL});
+    EXPECT_EQ(send(FRM_GETSHEETNUMBER), 1);
+
+    // F9 on the third line, F5 to it, F8 a step, Ctrl+F9 on x to watch it.
+    Key(VK_HOME, {VK_CONTROL});
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    Key(VK_F9);
+    EXPECT_EQ(BreakLines(frame_), std::vector<long>{3});
+    Key(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISPAUSED) != 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).find(L"#  3]") != std::wstring::npos; }))
+        << WindowText(child(kStack));
+    SetFocus(child(kEditor));
+    Key(VK_F8);
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(child(kStack)).find(L"#  4]") != std::wstring::npos; }))
+        << WindowText(child(kStack));
+    SetFocus(child(kEditor));
+    Key(VK_HOME, {VK_CONTROL});
+    Key(VK_DOWN);
+    Key(VK_HOME);
+    Key(VK_RIGHT, {VK_SHIFT});
+    Key(VK_F9, {VK_CONTROL});
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(child(103)).find(L"6") != std::wstring::npos; }))
+        << WindowText(child(103));
+    ShotPoint(L"session2_paused");
+
+    // The Run menu's End, by its letters.
+    SetFocus(child(kEditor));
+    // The menu runs its own loop, so the second key comes from the user's other hand, a second thread.
+    std::thread choose([] {
+        Sleep(700);
+        ThreadKey('E');
+    });
+    Key('R', {VK_MENU});
+    choose.join();
+    ASSERT_TRUE(PumpUntil([&] { return send(FRM_ISRUNNING) == 0; }));
+    EXPECT_EQ(WindowText(child(kImmediate)).find(L"6"), std::wstring::npos); // ended before the print
+
+    // Ctrl+S writes the file; the second sheet is edited and left unsaved.
+    SetFocus(child(kEditor));
+    Key('S', {VK_CONTROL});
+    EXPECT_EQ(FileBytes(first), "Sub Main\r\n\tx = 5\r\n\tx = x + 1\r\n\tDebug.Print x\r\nEnd Sub\r\n");
+    Key('2', {VK_CONTROL});
+    Key(VK_END, {VK_CONTROL});
+    Keys(L"'later");
+    ShotPoint(L"session3_modified");
+
+    // Alt+F4: the save question comes, and a second thread answers No.
+    debugger_host::BoxAnswerer answerer(IDNO);
+    SetFocus(child(kEditor));
+    Key(VK_F4, {VK_MENU});
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(frame_); }));
+    ASSERT_FALSE(answerer.texts().empty());
+    EXPECT_NE(answerer.texts().front().find(L"session_second.bas"), std::wstring::npos) << answerer.texts().front();
+    EXPECT_EQ(FileBytes(second), "Sub Helper\r\nEnd Sub\r\n");
+    DeleteFileW(first.c_str());
+    DeleteFileW(second.c_str());
 }
 
 } // namespace
