@@ -344,6 +344,45 @@ TEST_F(RunControl, ABreakpointSetDuringAYieldStopsInsideNestedFastCalls) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
+// The same through method calls, each in another object: every frame on the stack runs in its own object's instance.
+TEST_F(RunControl, ABreakpointSetDuringAYieldStopsInsideNestedMethodCalls) {
+    source[L"walker.cls"] = L"VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Walker\"\nPublic Inner As Walker\n"
+                            L"Function Down(ByVal n As Long) As Long\nDim i As Long\nIf n > 0 Then\n"
+                            L"Down = Inner.Down(n - 1) + 1\nElse\nDo\ni = (i + 1) Mod 7\nLoop\nEnd If\nEnd Function\n";
+    source[L"m"] = L"'#Uses \"walker.cls\"\nSub Main\nDim w As Walker, top As Walker, k As Long\nFor k = 0 To 5\n"
+                   L"Set w = New Walker\nSet w.Inner = top\nSet top = w\nNext\nSet w = Nothing\n"
+                   L"Debug.Print top.Down(5)\nEnd Sub";
+    // The loop's body, counted from the line after the class's header.
+    constexpr long kLoopBody = 8;
+    int yields = 0, toggled = 0;
+    host->onDoEvents = [&] {
+        if (++yields == 1) {
+            toggled = CU_ToggleBreakW(unit, L"walker.cls", kLoopBody);
+        } else if (yields == 3) {
+            CU_HaltAll(unit);
+        }
+    };
+    EXPECT_EQ(runFile(L"m"), L"");
+    EXPECT_EQ(yields, 1);
+    EXPECT_TRUE(toggled);
+    ASSERT_TRUE(CU_IsStopped(unit));
+    EXPECT_NE(Take(CU_CurrentLineW(unit)).find(L"Walker.Down# 12] i& = (i& + 1&) Mod 7&"), std::wstring::npos);
+    EXPECT_EQ(CU_StackDepth(unit), 7);
+    for (short depth = 0; depth < 6; ++depth) {
+        SCOPED_TRACE(depth);
+        EXPECT_NE(Take(CU_CallersLineW(unit, depth)).find(L"Down"), std::wstring::npos);
+        EXPECT_EQ(Take(CU_EvaluateW(unit, L"n", depth)), std::to_wstring(depth) + L"&");
+        EXPECT_EQ(Take(CU_EvaluateW(unit, L"Inner Is Nothing", depth)), depth == 0 ? L"True" : L"False");
+    }
+    EXPECT_NE(Take(CU_CallersLineW(unit, 6)).find(L"Main"), std::wstring::npos);
+
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"walker.cls", kLoopBody));
+    EXPECT_EQ(resume(), L"");
+    host->onDoEvents = nullptr;
+    EXPECT_EQ(yields, 3);
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
 TEST_F(RunControl, AUnitStartedFromAYieldSharesTheThread) {
     const std::wstring counting = L"Sub Main\nDo\nDebug.Print \".\";\nFor i = 1 To 20000\nNext\nLoop\nEnd Sub";
     TestHost second;

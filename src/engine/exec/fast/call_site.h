@@ -46,8 +46,9 @@ struct CallSite {
     std::span<const Binding> bindings;
     // Whether each binding copies a number from a fixed place or the caller's frame into a parameter that needs no copy.
     bool numbersOnly = false;
-    // Whether the call may get a light frame: numbers in, a number or nothing out, no arrays locked, and the instance
-    // in which the caller runs, which the caller's frame holds for as long as the callee runs.
+    // Whether the call may get a light frame: numbers in, a number or nothing out, no arrays locked, and an instance
+    // known at the call: the caller's, which the caller's frame holds for as long as the callee runs, or the object's
+    // in the receiver's register, which the light frame holds.
     bool light = false;
     // The caller's register that points at that instance's variables.
     Address callerInstance = 0;

@@ -236,12 +236,16 @@ struct Machine::LightFrame {
     const Op* call;    // the caller's call operation
     OV_UserBlock* procedure;
     const Program* program;
+    // The object's instance that a method runs in, to which the light frame holds an execution reference as its call
+    // frame would; null when the callee runs in the caller's instance, which the caller's frame holds.
+    OV_Macroobject* instance;
 
     std::byte* storage() { return reinterpret_cast<std::byte*>(this) + sizeof(OV_UserBlockHelp); }
 };
 
-// Null, with nothing changed, when the call needs a whole frame. The instance is the caller's (the translation saw
-// to that), which the caller's frame holds for as long as the callee runs, so the light frame takes no reference.
+// Null, with nothing changed, when the call needs a whole frame. When the callee runs in the caller's instance, the
+// caller's frame holds it for as long as the callee runs, so the light frame takes no reference; a method of another
+// object holds an execution reference to that object's instance, as its call frame would.
 template <bool kNumbersOnly>
 [[gnu::always_inline]] inline const Program* Machine::enterlight(const Op& op, Frame frame) {
     const auto& site = op.as<CallSite>();
@@ -250,6 +254,12 @@ template <bool kNumbersOnly>
     if (!program || !program->light || pollmarked() || unit_.stackdepth >= OV_UserBlockHelp::kDeepestCall)
         [[unlikely]] {
         return nullptr;
+    }
+    OV_Macroobject* instance = nullptr;
+    if (site.receiver == CallSite::Receiver::InRegister) {
+        instance = frame.at<OV_Macroobject*>(site.instanceRegister);
+        if (!instance->isheld()) [[unlikely]]
+            return nullptr;
     }
     if constexpr (!kNumbersOnly) {
         for (const Binding& binding : site.bindings) {
@@ -261,9 +271,10 @@ template <bool kNumbersOnly>
     if (!memory) [[unlikely]]
         return nullptr;
     static_assert(sizeof(LightFrame) <= sizeof(OV_UserBlockHelp) && std::is_trivially_destructible_v<LightFrame>);
-    auto* light = ::new (memory) LightFrame{light_, &op, &procedure, program};
+    auto* light = ::new (memory) LightFrame{light_, &op, &procedure, program, instance};
     light_ = light;
     ++unit_.stackdepth;
+    if (instance) instance->execaddref();
 
     std::byte* storage = light->storage();
     constexpr std::int64_t kZero = 0;
@@ -283,7 +294,8 @@ template <bool kNumbersOnly>
         }
     }
     if (!kNumbersOnly && site.made.result == VT_VARIANT) frame.at<VARIANT>(site.made.resultRegister).vt = VT_EMPTY;
-    Frame(storage).at<std::byte*>(program->instanceRegister) = frame.at<std::byte*>(site.callerInstance);
+    Frame(storage).at<std::byte*>(program->instanceRegister) =
+        instance ? instance->storage() : frame.at<std::byte*>(site.callerInstance);
     return program;
 }
 
@@ -305,8 +317,12 @@ void Machine::materialize() {
         OV_UserBlockHelp& caller = *unit_.currentframe();
         locate(caller, call.as<CallSite>().line);
         caller.awaited_ = &call;
-        OV_Macroobject* instance = caller.instance_;
-        instance->execaddref();
+        // A method of another object already holds its reference; the caller's own instance gets one.
+        OV_Macroobject* instance = frame->instance;
+        if (!instance) {
+            instance = caller.instance_;
+            instance->execaddref();
+        }
         auto* callee =
             ::new (static_cast<void*>(frame)) OV_UserBlockHelp(unit_, procedure, instance, FrameKind::Direct, nullptr);
         // Each value object is made by its constructor, and then given the datum that the light frame held.
@@ -442,9 +458,10 @@ void Machine::abandon(OV_UserBlockHelp& call) {
 
 bool Machine::end(const Op* op, Frame, Machine& machine) {
     LightFrame* light = machine.light_;
-    // A Variant that owns something has to be released as the frame's end would release it.
-    if (light && !light->program->variants.empty() && !OwnsNothing(*light->program, Frame(light->storage())))
-        [[unlikely]] {
+    // A Variant that owns something has to be released as the frame's end would release it, and the instance's last
+    // execution reference ends the instance, its terminator included.
+    if (light && ((!light->program->variants.empty() && !OwnsNothing(*light->program, Frame(light->storage()))) ||
+                  (light->instance && light->instance->islastreference()))) [[unlikely]] {
         machine.materialize();
         light = nullptr;
     }
@@ -459,6 +476,7 @@ bool Machine::end(const Op* op, Frame, Machine& machine) {
         } else if (site.made.result != VT_EMPTY) {
             CopyNumber(site.made.result, &Frame(caller).at<std::byte>(site.made.resultRegister), result);
         }
+        if (light->instance) light->instance->execrelease();
         machine.light_ = outer;
         --machine.unit_.stackdepth;
         HelpPool::release(light);

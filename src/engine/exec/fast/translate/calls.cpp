@@ -111,15 +111,15 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
         return refuse();
     }
     site.made = made;
-    // A procedure of a standard module always runs in the module's one instance.
-    const bool sameInstance = site.receiver == CallSite::Receiver::Own ||
-                              (site.receiver == CallSite::Receiver::Fixed && &callee->module() == &module_);
+    // A procedure of a standard module always runs in the module's one instance; a method runs in the instance of the
+    // object that the receiver holds, which the light frame holds while it runs.
+    const bool knownInstance = site.receiver != CallSite::Receiver::Fixed || &callee->module() == &module_;
     const bool plainArguments = std::ranges::all_of(bindings, [](const Binding& binding) {
         const bool plain = binding.kind <= Binding::Kind::Number8 || binding.kind == Binding::Kind::Variant;
         return plain && !binding.copy && !binding.from.indirect;
     });
     site.light =
-        sameInstance && plainArguments && lockedArrays.empty() && (made.result == VT_VARIANT || !made.mayown());
+        knownInstance && plainArguments && lockedArrays.empty() && (made.result == VT_VARIANT || !made.mayown());
     site.callerInstance = program_.instanceRegister;
     if (const OV_Var* resultVar = callee->resultvar(); site.light && made.result != VT_EMPTY) {
         site.light = resultVar && resultVar->varkind() == VarKind::Plain;
