@@ -1,5 +1,6 @@
 // Printing from a frame: its code editor prints page by page into a recording device context as it prints into a
 // printer's, and the Print command on a machine without a printer says so.
+#include "support/message_pump.h"
 #include "host/support/test_host.h"
 #include "support/metafile_texts.h"
 
@@ -43,14 +44,7 @@ protected:
         Pump();
     }
     void SetUp() override { ASSERT_NE(editor_, nullptr); }
-    static void Pump() {
-        const ULONGLONG end = GetTickCount64() + 2000;
-        MSG message;
-        while (GetTickCount64() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    static void Pump() { PumpWaitingMessages(); }
 
     HWND frame_ = nullptr;
     HWND editor_ = nullptr;

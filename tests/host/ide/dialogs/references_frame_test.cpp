@@ -1,6 +1,7 @@
 // The References dialog of a frame, opened from its Edit References command and answered from a second thread as a
 // person would: a click in an entry's box checks it, OK or Cancel closes the dialog. What the dialog writes is read
 // back through the frame's full module text, and a run of the module shows that the engine took the new reference.
+#include "support/message_pump.h"
 #include "host/support/test_host.h"
 
 #include "ovb/ide.h"
@@ -93,14 +94,7 @@ protected:
         ASSERT_TRUE(registered_) << "the test library could not be registered";
     }
 
-    static void Pump() {
-        const ULONGLONG end = GetTickCount64() + 2000;
-        MSG message;
-        while (GetTickCount64() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    static void Pump() { PumpWaitingMessages(); }
     std::wstring FullText() const {
         const LRESULT length = SendMessageW(frame_, FRM_GETSHEETFULLTEXT, 0, 0);
         std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

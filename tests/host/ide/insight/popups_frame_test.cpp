@@ -1,5 +1,6 @@
 // The code editor of a frame opened through the DLL shows its auto-complete list beside the caret, drives it through
 // IDispatch over the DLL's type library, and closes it with Escape.
+#include "support/message_pump.h"
 #include "host/support/test_host.h"
 
 #include "ovb/ide.h"
@@ -29,14 +30,7 @@ protected:
         if (IsWindow(frame_)) DestroyWindow(frame_);
         Pump();
     }
-    static void Pump() {
-        const ULONGLONG end = GetTickCount64() + 2000;
-        MSG message;
-        while (GetTickCount64() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    static void Pump() { PumpWaitingMessages(); }
     // The pop-up of this thread that is shown, or null.
     static HWND ShownPopup() {
         HWND found = nullptr;

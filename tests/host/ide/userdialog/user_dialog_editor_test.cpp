@@ -1,6 +1,7 @@
 // The UserDialog editor opened on a code editor as the frame opens it, and from a frame's Edit UserDialog command,
 // driven by a script of steps that a timer runs inside its modal loop; message boxes are answered from a list. Every
 // wait has a limit.
+#include "support/message_pump.h"
 #include "host/dialogs/test_user.h"
 #include "host/ide/editor/textarea/editor_window.h"
 #include "host/support/test_host.h"
@@ -141,14 +142,7 @@ public:
         return text;
     }
     void select(DWORD anchor, DWORD caret) const { send(EM_SETSEL, anchor, caret); }
-    static void pump() {
-        const ULONGLONG end = GetTickCount64() + 2000;
-        MSG message;
-        while (GetTickCount64() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    static void pump() { PumpWaitingMessages(); }
 
 private:
     HWND frame_ = nullptr;

@@ -1,4 +1,5 @@
 #include "debugger_frame.h"
+#include "support/message_pump.h"
 
 #include "unit/ide/controls/ide_attached.h"
 
@@ -59,13 +60,6 @@ std::vector<std::pair<std::wstring, int>> DebuggerFrame::takeSent() const {
     return sent;
 }
 
-void DebuggerFrame::pump(int milliseconds) {
-    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
-    MSG message;
-    while (GetTickCount64() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
+void DebuggerFrame::pump(int milliseconds) { PumpWaitingMessages(static_cast<ULONGLONG>(milliseconds)); }
 
 } // namespace debugger_test

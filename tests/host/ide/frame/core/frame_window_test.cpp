@@ -1,5 +1,6 @@
 // An editor frame as a host opens and drives it: its children, its layout and split, its settings messages, and
 // which keys it claims.
+#include "support/message_pump.h"
 #include "host/support/test_host.h"
 
 #include "ovb/automation/about.h"
@@ -29,15 +30,7 @@ protected:
     }
 
     // Until the queue is empty, for at most two seconds.
-    static void Pump() {
-        const ULONGLONG end = GetTickCount64() + 2000;
-        MSG message;
-        while (GetTickCount64() < end) {
-            if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) break;
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    static void Pump() { PumpWaitingMessages(); }
 
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return SendMessageW(frame_, message, wParam, lParam);

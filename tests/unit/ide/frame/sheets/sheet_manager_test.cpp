@@ -1,6 +1,7 @@
 // A real frame's sheet list driven through the frame's own operations, with its questions and messages answered
 // by a second thread: the sheet limit, the save question, refusals that keep the data, untitled numbers, recent
 // files, and a save that the ANSI code page cannot hold.
+#include "support/message_pump.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/editor_frame.h"
@@ -84,14 +85,7 @@ protected:
         if (IsWindow(window_)) DestroyWindow(window_);
         Pump();
     }
-    static void Pump() {
-        const ULONGLONG end = GetTickCount64() + 2000;
-        MSG message;
-        while (GetTickCount64() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    static void Pump() { PumpWaitingMessages(); }
     std::vector<std::wstring> Names() const {
         std::vector<std::wstring> names;
         for (ide::Sheet* sheet = frame_->sheets.first; sheet; sheet = sheet->next) names.push_back(sheet->name.Str());
