@@ -84,9 +84,9 @@ Operand Expressions::convert(const Operand& operand, VARTYPE to) {
 Operand Expressions::box(const Operand& operand) {
     if (operand.is(Kind::Variant)) return read(operand);
     if (!operand.is(Kind::Number)) return refuse();
-    if (operand.constant) return Operand::ofvariant(Fixed(code_.keep(*operand.constant)));
+    if (operand.constant) return Operand::ofplainvariant(Fixed(code_.keep(*operand.constant)));
     const Address from = read(operand).place.at;
-    return Operand::ofvariant(code_.produce(BoxOp(operand.number), sizeof(VARIANT), from));
+    return Operand::ofplainvariant(code_.produce(BoxOp(operand.number), sizeof(VARIANT), from));
 }
 
 Operand Expressions::unary(const OV_MonAdicOp& op, const Operand& operand) {
@@ -100,7 +100,7 @@ Operand Expressions::unary(const OV_MonAdicOp& op, const Operand& operand) {
     case Int:
     case Fix:
         if (!operand.is(Kind::Variant)) return unarynumber(op.opcode(), operand);
-        return Operand::ofvariant(
+        return Operand::ofplainvariant(
             code_.produce(VariantUnaryOp(), sizeof(VARIANT), read(operand).place.at, 0, static_cast<int>(op.opcode())));
     case Sgn: return convert(unarynumber(Sgn, operand), declared.vartype());
     case Atn:
@@ -136,7 +136,7 @@ Operand Expressions::binary(BinaryOp op, const Operand& left, const Operand& rig
     }
     const Address first = box(left).place.at;
     const Address second = box(right).place.at;
-    return Operand::ofvariant(code_.produce(VariantArithmeticOp(op), sizeof(VARIANT), first, second));
+    return Operand::ofplainvariant(code_.produce(VariantArithmeticOp(op), sizeof(VARIANT), first, second));
 }
 
 Operand Expressions::arithmetic(BinaryOp op, VARTYPE type, const Operand& left, const Operand& right) {
