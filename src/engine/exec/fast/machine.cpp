@@ -263,7 +263,7 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
         if (!instance->isheld()) [[unlikely]]
             return nullptr;
     }
-    if constexpr (kArguments == Arguments::Variants) {
+    if (kArguments == Arguments::Variants && !site.plainVariants) {
         for (const Binding& binding : site.bindings) {
             if (binding.kind == Binding::Kind::Variant && !IsPlain(frame.at<VARIANT>(binding.from.at).vt))
                 return nullptr;
@@ -302,8 +302,12 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
             if (binding.kind != Binding::Kind::Variant) {
                 BindNumber(binding, storage, frame);
             } else {
-                CopyPlain(*reinterpret_cast<VARIANT*>(storage + binding.parameter + kDatumOffset),
-                          frame.at<VARIANT>(binding.from.at));
+                // The type's word whole, so that the light frame need not clear it first.
+                std::byte* datum = storage + binding.parameter + kDatumOffset;
+                const auto& from = frame.at<VARIANT>(binding.from.at);
+                const std::uint64_t type = from.vt;
+                Copy<std::uint64_t>(datum, reinterpret_cast<const std::byte*>(&type));
+                Copy<std::int64_t>(datum + offsetof(VARIANT, llVal), reinterpret_cast<const std::byte*>(&from.llVal));
             }
         }
         if (site.made.result == VT_VARIANT) frame.at<VARIANT>(site.made.resultRegister).vt = VT_EMPTY;
@@ -528,6 +532,7 @@ bool Machine::end(const Op* op, Frame frame, Machine& machine) {
     const CallSite& site = call->as<CallSite>();
     const Frame caller = light->caller;
     const std::byte* result = light->storage() + site.resultDatum;
+    const Op* next = call + 1;
     if (site.resultBytes == sizeof(std::int32_t)) [[likely]] {
         Copy<std::int32_t>(&caller.at<std::byte>(site.made.resultRegister), result);
     } else if (site.resultBytes != 0) {
@@ -538,11 +543,12 @@ bool Machine::end(const Op* op, Frame frame, Machine& machine) {
         case 1: Copy<std::int8_t>(to, result); break;
         default: CopyPlain(*reinterpret_cast<VARIANT*>(to), *reinterpret_cast<const VARIANT*>(result));
         }
+        if (site.resultChecked) ++next;
     }
     machine.light_ = light->outer;
     --machine.unit_.stackdepth;
     machine.unit_.helps().unreserve(light, program.callBytes);
-    [[clang::musttail]] return call[1].run(call + 1, caller, machine);
+    [[clang::musttail]] return next->run(next, caller, machine);
 }
 
 bool Machine::endwhole(const Op* op, Frame, Machine& machine) {
@@ -572,7 +578,8 @@ bool Machine::endwhole(const Op* op, Frame, Machine& machine) {
         } else {
             machine.unit_.helps().unreserve(light, light->program->callBytes);
         }
-        [[clang::musttail]] return call[1].run(call + 1, caller, machine);
+        const Op* next = call + 1 + (site.resultChecked ? 1 : 0);
+        [[clang::musttail]] return next->run(next, caller, machine);
     }
     OV_UserBlockHelp& ending = *machine.unit_.currentframe();
     locate(ending, static_cast<StmtIndex>(op->number));
