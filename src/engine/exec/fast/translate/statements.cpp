@@ -281,11 +281,15 @@ void DescribeLightFrame(const OV_UserBlock& procedure, Program& program) {
         const auto isParameter = [&](const OV_Var* parameter) {
             return static_cast<const OV_MacroVar*>(parameter)->offset() == construction.offset;
         };
-        // A number parameter's binding writes its datum whole.
-        if (isVariant || std::ranges::none_of(procedure.args().items(), isParameter)) {
+        // A parameter's binding writes its datum whole, the rest of a Variant's type word included.
+        if (std::ranges::none_of(procedure.args().items(), isParameter)) {
             program.lightZeros.push_back(datum);
             if (isVariant) program.lightZeros.push_back(datum + 8);
         }
+    }
+    if (!program.lightZeros.empty()) {
+        program.firstLightZero = static_cast<std::int32_t>(program.lightZeros.front());
+        program.lightZeros.erase(program.lightZeros.begin());
     }
     program.light = true;
 }
@@ -316,6 +320,7 @@ void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
             }
         }
     }
+    program.hasVariants = !program.variants.empty();
     DescribeLightFrame(procedure, program);
 }
 
