@@ -35,6 +35,8 @@ public:
 
     Address newregister(std::uint32_t size = sizeof(std::int64_t));
     template <class T> T* keep(const T& value) { return program_.constants.make<T>(value); }
+    // The number at that address never changes.
+    void noteconstant(Address number) { numbers_.push_back(number); }
     template <class T> std::span<const T> keep(const std::vector<T>& items) {
         return program_.constants.copy<T>(items);
     }
@@ -69,6 +71,7 @@ private:
     std::vector<std::uint32_t> labels_;
     std::vector<const Fallback*> fallbacks_;
     std::vector<MadeCall> made_;
+    std::vector<Address> numbers_;
     std::uint32_t firstRegister_;
     std::uint32_t nextRegister_ = 0;
     // What a refusal leaves in place.
