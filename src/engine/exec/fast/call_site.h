@@ -34,6 +34,8 @@ struct Binding {
     OV_Value* (*refer)(void* memory, void* datum, TypeId type) = nullptr;
     Address referenceRegister = 0;
     TypeId type = {};
+    // For Variant: the argument is one that an operation has just made, which owns nothing.
+    bool plain = false;
 };
 
 struct CallSite {
@@ -50,6 +52,11 @@ struct CallSite {
     // known at the call: the caller's, which the caller's frame holds for as long as the callee runs, or the object's
     // in the receiver's register, which the light frame holds.
     bool light = false;
+    // Whether every Variant argument is known to own nothing, so that a light frame need not look.
+    bool plainVariants = false;
+    // Whether the operation after the call declines unless the Variant result owns nothing, which a light frame's
+    // result never does: its end goes on past that operation.
+    bool resultChecked = false;
     // The caller's register that points at that instance's variables.
     Address callerInstance = 0;
     // Where the callee's result datum lies in its storage.

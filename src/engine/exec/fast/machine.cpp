@@ -261,7 +261,7 @@ template <bool kNumbersOnly>
         if (!instance->isheld()) [[unlikely]]
             return nullptr;
     }
-    if constexpr (!kNumbersOnly) {
+    if (!kNumbersOnly && !site.plainVariants) {
         for (const Binding& binding : site.bindings) {
             if (binding.kind == Binding::Kind::Variant && !IsPlain(frame.at<VARIANT>(binding.from.at).vt))
                 return nullptr;
@@ -288,8 +288,12 @@ template <bool kNumbersOnly>
             if (binding.kind != Binding::Kind::Variant) {
                 BindNumber(binding, storage, frame);
             } else {
-                CopyPlain(*reinterpret_cast<VARIANT*>(storage + binding.parameter + kDatumOffset),
-                          frame.at<VARIANT>(binding.from.at));
+                // The type's word whole, so that the light frame need not clear it first.
+                std::byte* datum = storage + binding.parameter + kDatumOffset;
+                const auto& from = frame.at<VARIANT>(binding.from.at);
+                const std::uint64_t type = from.vt;
+                Copy<std::uint64_t>(datum, reinterpret_cast<const std::byte*>(&type));
+                Copy<std::int64_t>(datum + offsetof(VARIANT, llVal), reinterpret_cast<const std::byte*>(&from.llVal));
             }
         }
     }
@@ -480,7 +484,8 @@ bool Machine::end(const Op* op, Frame, Machine& machine) {
         machine.light_ = outer;
         --machine.unit_.stackdepth;
         HelpPool::release(light);
-        [[clang::musttail]] return call[1].run(call + 1, Frame(caller), machine);
+        const Op* next = call + 1 + (site.resultChecked ? 1 : 0);
+        [[clang::musttail]] return next->run(next, Frame(caller), machine);
     }
     OV_UserBlockHelp& ending = *machine.unit_.currentframe();
     locate(ending, static_cast<StmtIndex>(op->number));

@@ -128,7 +128,7 @@ struct Program {
     // Whether a call may run in a light frame: its variables are numbers and Variants passed and kept by value, so
     // that the frame needs nothing at its end while its Variants are plain. A light frame holds only their data; the
     // value objects are made when the frame is made whole. The words that start at zero, which are all but those of
-    // the number parameters:
+    // the parameters:
     bool light = false;
     std::vector<std::uint32_t> lightZeros;
     std::uint32_t resultOffset = 0; // of the result variable's value object

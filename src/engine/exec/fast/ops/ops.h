@@ -73,9 +73,12 @@ TestHandlers IsTrueOp();
 Producer BoxOp(VARTYPE from);
 Handler UnboxOp(VARTYPE to);
 Producer VariantArithmeticOp(BinaryOp op);
+// The same where `right` is a constant Long Variant at a fixed place.
+Producer VariantArithmeticWithLongOp(BinaryOp op);
 // `number` is the operator.
 Producer VariantUnaryOp();
 TestHandlers VariantCompareOp(BinaryOp op);
+TestHandlers VariantCompareWithLongOp(BinaryOp op);
 TestHandlers VariantIsTrueOp();
 // Copies a plain value. Into a variable it copies a string too.
 Producer VariantCopyOp();

@@ -145,6 +145,24 @@ template <BinaryOp kOp> [[gnu::always_inline]] inline bool ArithmeticVariants(co
     return false;
 }
 
+// The same where the right operand is a constant Long, which `right` points at.
+template <BinaryOp kOp> [[gnu::always_inline]] inline bool ArithmeticWithLong(const Op& op, Frame frame, Machine&) {
+    const auto& left = frame.at<VARIANT>(op.left);
+    const std::int32_t right = reinterpret_cast<const VARIANT*>(op.right)->lVal;
+    constexpr VARTYPE kOfLongs = OperatorResultType(Language::Com, kOp, VT_I4, VT_I4);
+    if (left.vt == VT_I4) {
+        if constexpr (kOfLongs == VT_I4) {
+            return Produce<VT_I4>(op, frame, OrdinaryResult<kOp, std::int32_t>(left.lVal, right));
+        } else if constexpr (kOfLongs == VT_R8 && !IsLogical(kOp)) {
+            return Produce<VT_R8>(op, frame, OrdinaryResult<kOp, double>(left.lVal, right));
+        }
+    }
+    if constexpr (OperatorResultType(Language::Com, kOp, VT_R8, VT_I4) == VT_R8 && !IsLogical(kOp)) {
+        if (left.vt == VT_R8) return Produce<VT_R8>(op, frame, OrdinaryResult<kOp, double>(left.dblVal, right));
+    }
+    return false;
+}
+
 // The other common kinds, and then any plain numbers by the general rule.
 template <BinaryOp kOp> bool ArithmeticOfAny(const Op& op, Frame frame, Machine& machine) {
     const auto& first = frame.at<VARIANT>(op.left);
@@ -184,6 +202,14 @@ template <BinaryOp kOp> [[gnu::always_inline]] inline Verdict CompareVariants(co
     if (left.vt == VT_I4 && right.vt == VT_I4) return VerdictOf(OV_Compare(kOp, left.lVal, right.lVal));
     if (!IsLongOrDouble(left) || !IsLongOrDouble(right)) return Verdict::Declined;
     return VerdictOf(OV_Compare(kOp, AsDouble(left), AsDouble(right)));
+}
+
+template <BinaryOp kOp> [[gnu::always_inline]] inline Verdict CompareWithLong(const Op& op, Frame frame, Machine&) {
+    const auto& left = frame.at<VARIANT>(op.left);
+    const std::int32_t right = reinterpret_cast<const VARIANT*>(op.right)->lVal;
+    if (left.vt == VT_I4) return VerdictOf(OV_Compare(kOp, static_cast<std::int32_t>(left.lVal), right));
+    if (left.vt == VT_R8) return VerdictOf(OV_Compare(kOp, left.dblVal, static_cast<double>(right)));
+    return Verdict::Declined;
 }
 
 // Two other common kinds compare as whole numbers, or as Doubles when one is a Double: every value converts exactly.
@@ -289,10 +315,20 @@ Producer VariantArithmeticOp(BinaryOp op) {
         op, []<BinaryOp kOp>() { return ProducerOf<ArithmeticVariants<kOp>, ArithmeticOfAny<kOp>>(); });
 }
 
+Producer VariantArithmeticWithLongOp(BinaryOp op) {
+    using enum BinaryOp;
+    return Choose<Add, Sub, Mul, Div, IntDiv, Mod, Pow, And, Or, Xor, Shl, Shr>(
+        op, []<BinaryOp kOp>() { return ProducerOf<ArithmeticWithLong<kOp>, ArithmeticOfAny<kOp>>(); });
+}
+
 Producer VariantUnaryOp() { return ProducerOf<UnaryVariant>(); }
 
 TestHandlers VariantCompareOp(BinaryOp op) {
     return ChooseComparison(op, []<BinaryOp kOp>() { return HandlersOf<CompareVariants<kOp>, CompareAny<kOp>>(); });
+}
+
+TestHandlers VariantCompareWithLongOp(BinaryOp op) {
+    return ChooseComparison(op, []<BinaryOp kOp>() { return HandlersOf<CompareWithLong<kOp>, CompareAny<kOp>>(); });
 }
 
 TestHandlers VariantIsTrueOp() { return HandlersOf<IsTrueVariant>(); }

@@ -120,6 +120,8 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     });
     site.light =
         knownInstance && plainArguments && lockedArrays.empty() && (made.result == VT_VARIANT || !made.mayown());
+    site.plainVariants = std::ranges::all_of(
+        bindings, [](const Binding& binding) { return binding.kind != Binding::Kind::Variant || binding.plain; });
     site.callerInstance = program_.instanceRegister;
     if (const OV_Var* resultVar = callee->resultvar(); site.light && made.result != VT_EMPTY) {
         site.light = resultVar && resultVar->varkind() == VarKind::Plain;
@@ -133,7 +135,11 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     kept->afterwards = &code_.addmade(callsBefore, made);
     // A result that owns something goes to the general statement at once, unless it is the whole of what is assigned.
     if (result.is(Kind::Result) && receiver.node != assignedValue_) return refuse();
-    if (result.is(Kind::Variant)) code_.emit(RequirePlainOp(), 0, made.resultRegister);
+    if (result.is(Kind::Variant)) {
+        code_.emit(RequirePlainOp(), 0, made.resultRegister);
+        kept->resultChecked = true;
+        result.plain = true;
+    }
 
     // The arguments are never evaluated again.
     localsRead_.resize(localsBefore);
@@ -207,8 +213,10 @@ Binding Expressions::bindvalue(const OV_MacroVar& parameter, const Operand& want
         binding.from = {singletext(argument)};
     } else if (wanted.is(Kind::Variant)) {
         binding.kind = Binding::Kind::Variant;
-        binding.from = box(argument).place;
-        if (argument.is(Kind::Variant)) code_.emit(RequireSimpleOp(), 0, binding.from.at);
+        const Operand boxed = box(argument);
+        binding.from = boxed.place;
+        binding.plain = boxed.plain && !boxed.place.indirect;
+        if (argument.is(Kind::Variant) && !binding.plain) code_.emit(RequireSimpleOp(), 0, binding.from.at);
     } else if (wanted.is(Kind::Object) && argument.type == wanted.type && parameter.argpassing() == Passing::ByVal) {
         binding.kind = Binding::Kind::Object;
         binding.from = read(argument).place;

@@ -47,7 +47,9 @@ struct Operand {
 
     const OV_RecElem* field = nullptr; // of an InlineArray
     std::optional<VARIANT> constant;   // of a constant number
-    std::vector<Address> pieces;       // of a Text
+    // Of a Variant that an operation has just made, which owns nothing: no later operation writes it.
+    bool plain = false;
+    std::vector<Address> pieces; // of a Text
 
     bool is(Kind other) const { return kind == other; }
     bool isnumber(VARTYPE other) const { return kind == Kind::Number && number == other; }
@@ -55,6 +57,11 @@ struct Operand {
 
     static Operand ofnumber(VARTYPE type, Address at) { return {Kind::Number, type, {}, {at}}; }
     static Operand ofvariant(Address at) { return {Kind::Variant, VT_EMPTY, {}, {at}}; }
+    static Operand ofplainvariant(Address at) {
+        Operand made = ofvariant(at);
+        made.plain = true;
+        return made;
+    }
     static Operand oftext(Address at) { return {.kind = Kind::Text, .pieces = {at}}; }
 };
 

@@ -27,6 +27,8 @@ constexpr VARTYPE Representation(VARTYPE type) {
     return type == VT_BOOL ? VARTYPE{VT_I2} : type == VT_DATE ? VARTYPE{VT_R8} : type;
 }
 
+bool IsLongConstant(const Operand& operand) { return operand.constant && operand.constant->vt == VT_I4; }
+
 bool IsScriptClass(TypeId type) { return type.iscomclass() && type.definedtype()->getmacro(); }
 
 bool IsConversion(UnaryOp op) {
@@ -84,9 +86,9 @@ Operand Expressions::convert(const Operand& operand, VARTYPE to) {
 Operand Expressions::box(const Operand& operand) {
     if (operand.is(Kind::Variant)) return read(operand);
     if (!operand.is(Kind::Number)) return refuse();
-    if (operand.constant) return Operand::ofvariant(Fixed(code_.keep(*operand.constant)));
+    if (operand.constant) return Operand::ofplainvariant(Fixed(code_.keep(*operand.constant)));
     const Address from = read(operand).place.at;
-    return Operand::ofvariant(code_.produce(BoxOp(operand.number), sizeof(VARIANT), from));
+    return Operand::ofplainvariant(code_.produce(BoxOp(operand.number), sizeof(VARIANT), from));
 }
 
 Operand Expressions::unary(const OV_MonAdicOp& op, const Operand& operand) {
@@ -100,7 +102,7 @@ Operand Expressions::unary(const OV_MonAdicOp& op, const Operand& operand) {
     case Int:
     case Fix:
         if (!operand.is(Kind::Variant)) return unarynumber(op.opcode(), operand);
-        return Operand::ofvariant(
+        return Operand::ofplainvariant(
             code_.produce(VariantUnaryOp(), sizeof(VARIANT), read(operand).place.at, 0, static_cast<int>(op.opcode())));
     case Sgn: return convert(unarynumber(Sgn, operand), declared.vartype());
     case Atn:
@@ -136,7 +138,8 @@ Operand Expressions::binary(BinaryOp op, const Operand& left, const Operand& rig
     }
     const Address first = box(left).place.at;
     const Address second = box(right).place.at;
-    return Operand::ofvariant(code_.produce(VariantArithmeticOp(op), sizeof(VARIANT), first, second));
+    const Producer producer = IsLongConstant(right) ? VariantArithmeticWithLongOp(op) : VariantArithmeticOp(op);
+    return Operand::ofplainvariant(code_.produce(producer, sizeof(VARIANT), first, second));
 }
 
 Operand Expressions::arithmetic(BinaryOp op, VARTYPE type, const Operand& left, const Operand& right) {
@@ -195,7 +198,8 @@ Expressions::Comparison Expressions::compare(BinaryOp op, const Operand& left, c
         return {TextCompareOp(op), singletext(left), singletext(right)};
     }
     if (!left.is(Kind::Number) || !right.is(Kind::Number)) {
-        return {VariantCompareOp(op), box(left).place.at, box(right).place.at};
+        const TestHandlers handlers = IsLongConstant(right) ? VariantCompareWithLongOp(op) : VariantCompareOp(op);
+        return {handlers, box(left).place.at, box(right).place.at};
     }
     const VARTYPE domain = ComparisonDomain(OperatorResultType(language_, op, left.number, right.number));
     if (!IsFastNumber(domain)) return {};

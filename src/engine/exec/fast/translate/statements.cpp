@@ -281,8 +281,8 @@ void DescribeLightFrame(const OV_UserBlock& procedure, Program& program) {
         const auto isParameter = [&](const OV_Var* parameter) {
             return static_cast<const OV_MacroVar*>(parameter)->offset() == construction.offset;
         };
-        // A number parameter's binding writes its datum whole.
-        if (isVariant || std::ranges::none_of(procedure.args().items(), isParameter)) {
+        // A parameter's binding writes its datum whole, the rest of a Variant's type word included.
+        if (std::ranges::none_of(procedure.args().items(), isParameter)) {
             program.lightZeros.push_back(datum);
             if (isVariant) program.lightZeros.push_back(datum + 8);
         }
