@@ -99,7 +99,7 @@ private:
          ...);
     }
     template <BinaryOp kInner, BinaryOp... kOuters> void fusedwith() {
-        constexpr bool kCommutative = kInner == BinaryOp::Add || kInner == BinaryOp::Mul;
+        constexpr bool kCommutative = IsCommutative(kInner);
         (add(Run<Fused<kInner, kOuters, true>>,
              {Run<Fused<kInner, kOuters, true, Shape::Framed>>, Run<Fused<kInner, kOuters, true, Shape::Immediate>>,
               sizeof(double), kCommutative, true, true}),
@@ -139,7 +139,10 @@ private:
 
 } // namespace
 
-void ShapedHandlers::add(Handler any, Shaped shaped) { shaped_.emplace(reinterpret_cast<const void*>(any), shaped); }
+// Not inlined: the tables add about a thousand.
+[[gnu::noinline]] void ShapedHandlers::add(Handler any, Shaped shaped) {
+    shaped_.emplace(reinterpret_cast<const void*>(any), shaped);
+}
 
 const Shaped* ShapedHandlers::find(Handler handler) const {
     const auto found = shaped_.find(reinterpret_cast<const void*>(handler));
