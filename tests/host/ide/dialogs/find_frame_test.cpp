@@ -246,4 +246,70 @@ TEST_F(FindFrameTest, CtrlRReplacesOnlyWhatWasAsked) {
     EXPECT_EQ(Text(), kModule) << "a selection that is no occurrence is not replaced";
 }
 
+// The Find dialog's own options: Match case holds, Up finds the occurrence that ends at the caret and then the one
+// before, there is no whole-word box, and activating another window closes the dialog.
+TEST_F(FindFrameTest, MatchCaseAndUpHoldAndAnotherWindowClosesTheDialog) {
+    constexpr int kWholeWordBox = 0x410;
+    constexpr int kMatchCaseBox = 0x411;
+    constexpr int kUpButton = 0x420;
+    const auto click = [](int id) -> Person::Step {
+        return [id] {
+            HWND dialog = VisibleDialogWith(kFindField);
+            if (!dialog) return false;
+            SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+            return true;
+        };
+    };
+    Load(kModule);
+    const std::size_t first = kModule.find(L"Counter");
+    const std::size_t second = kModule.find(L"Counter", first + 1);
+    const std::size_t third = kModule.find(L"Counter", second + 1);
+
+    Select(0, 0);
+    std::wstring message;
+    bool wholeWordShown = true;
+    {
+        Person person({[&] {
+                           HWND dialog = VisibleDialogWith(kFindField);
+                           if (!dialog) return false;
+                           wholeWordShown = IsWindowVisible(GetDlgItem(dialog, kWholeWordBox)) != FALSE;
+                           return true;
+                       },
+                       click(kMatchCaseBox), Fill(kFindField, L"counter"), Press(IDOK), Answer(message),
+                       Press(IDCANCEL)});
+        EXPECT_TRUE(Type('F', VK_CONTROL, [&] { return person.done() && !VisibleDialogWith(kFindField); }));
+    }
+    EXPECT_FALSE(wholeWordShown);
+    EXPECT_EQ(message, L"Search string not found.") << "no occurrence in that case";
+    EXPECT_EQ(Selection(), std::make_pair(std::size_t{0}, std::size_t{0}));
+
+    // Upward from the caret right after an occurrence finds that one; with it selected, the one before.
+    Select(third + 7, third + 7);
+    {
+        Person person({click(kMatchCaseBox), Fill(kFindField, L"Counter"), click(kUpButton), Press(IDOK)});
+        EXPECT_TRUE(Type('F', VK_CONTROL, [&] { return person.done() && !VisibleDialogWith(kFindField); }));
+    }
+    EXPECT_EQ(Selection(), std::make_pair(third, third + 7));
+    {
+        Person person({click(kUpButton), Press(IDOK)});
+        EXPECT_TRUE(Type('F', VK_CONTROL, [&] { return person.done() && !VisibleDialogWith(kFindField); }));
+    }
+    EXPECT_EQ(Selection(), std::make_pair(second, second + 7)) << "the selected occurrence is passed over";
+
+    HWND other = nullptr;
+    {
+        Person person({[&] {
+            if (!VisibleDialogWith(kFindField)) return false;
+            other = CreateWindowExW(0, L"Static", L"Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 500, 200, 100,
+                                    nullptr, nullptr, nullptr, nullptr);
+            SetForegroundWindow(other);
+            return true;
+        }});
+        EXPECT_TRUE(Type('F', VK_CONTROL, [&] { return person.done() && !VisibleDialogWith(kFindField); }))
+            << "the dialog closes when another window is activated";
+    }
+    if (other) DestroyWindow(other);
+    EXPECT_EQ(Text(), kModule);
+}
+
 } // namespace
