@@ -253,4 +253,66 @@ TEST_F(BreakKeysTest, ImmediateAndWatchLinesEvaluateAndAssignWhilePaused) {
     EXPECT_TRUE(PumpUntil([&] { return title().ends_with(L"[design]"); })) << title();
 }
 
+// A break point inside a function that a loop calls: each F5 stops there again with the Watch lines up to date. A
+// line without a level takes the current one (the function's); a line with one ("1:", the outermost call) is kept
+// and watches an object's member there; a deleted line is asked no more; End while paused in the call ends the run.
+TEST_F(BreakKeysTest, AWatchedLoopStopsInTheCalledFunctionEachTime) {
+    SetWindowTextW(
+        frame_,
+        L"Sub Main\r\n\tSet c = CreateObject(\"Scripting.Dictionary\")\r\n\tFor i = 1 To 3\r\n\t\tc.Add i, i\r\n"
+        L"\t\tTwice i\r\n\tNext\r\nEnd Sub\r\nFunction Twice(n)\r\n\tTwice = n * 2\r\n"
+        L"End Function\r\n");
+    Pump();
+    constexpr int kWatch = 103;
+    HWND watch = GetDlgItem(frame_, kWatch);
+    const auto watched = [&] { return WindowText(watch); };
+    const auto stack = [&] { return WindowText(GetDlgItem(frame_, 104)); };
+    const auto enter = [&](const wchar_t* line) {
+        const LRESULT end = GetWindowTextLengthW(watch);
+        SendMessageW(watch, EM_SETSEL, static_cast<WPARAM>(end), end);
+        SendMessageW(watch, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(line));
+        SendMessageW(watch, WM_KEYDOWN, VK_RETURN, 0);
+        HandleFor(300);
+    };
+    const auto shows = [&](const std::wstring& part) {
+        return PumpUntil([&] { return watched().find(part) != std::wstring::npos; });
+    };
+    caretTo(9);
+    press(VK_F9);
+    ASSERT_EQ(marks(), std::vector<int>{9});
+    press(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return atBreak(); })) << title() << testing::PrintToString(boxes_.texts());
+    ASSERT_TRUE(PumpUntil([&] { return stack().find(L"\r\n2: [Macro1#  9]") != std::wstring::npos; })) << stack();
+    EXPECT_TRUE(stack().starts_with(L"1: [Macro1#  5]")) << stack();
+
+    enter(L"n");
+    EXPECT_TRUE(shows(L"2: n -> 1")) << watched();
+    enter(L"1: c.Count");
+    EXPECT_TRUE(shows(L"1: c.Count -> 1")) << watched();
+
+    caretTo(9);
+    press(VK_F5);
+    EXPECT_TRUE(shows(L"2: n -> 2")) << watched();
+    EXPECT_TRUE(shows(L"1: c.Count -> 2")) << watched();
+    EXPECT_TRUE(atBreak()) << title();
+
+    // The first Watch line deleted by the keyboard: the next stop watches the member only.
+    const std::wstring lines = watched();
+    const std::size_t second = lines.find(L"1: c.Count");
+    ASSERT_NE(second, std::wstring::npos) << lines;
+    SetFocus(watch);
+    SendMessageW(watch, EM_SETSEL, 0, static_cast<LPARAM>(second));
+    press(VK_DELETE);
+    EXPECT_TRUE(watched().starts_with(L"1: c.Count")) << watched();
+    caretTo(9);
+    press(VK_F5);
+    EXPECT_TRUE(shows(L"1: c.Count -> 3")) << watched();
+    EXPECT_EQ(watched().find(L"n ->"), std::wstring::npos) << watched();
+
+    SendMessageW(frame_, WM_COMMAND, 363, 0); // End, paused in the call
+    ASSERT_TRUE(PumpUntil([&] { return title().ends_with(L"[design]"); })) << title();
+    EXPECT_TRUE(PumpUntil([&] { return stack().starts_with(L"Idle."); })) << stack();
+    EXPECT_TRUE(boxes_.texts().empty());
+}
+
 } // namespace

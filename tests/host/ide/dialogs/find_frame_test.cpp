@@ -1,5 +1,5 @@
-// Find, Find Again and Replace on a frame, reached as a person reaches them: Ctrl+F, F3 and Ctrl+R typed into the
-// code editor, the common dialogs answered by a timer on the frame's thread, message boxes read and closed the same
+// Find, Find Again, Replace and Font on a frame, reached as a person reaches them: Ctrl+F, F3 and Ctrl+R typed into
+// the code editor, the common dialogs answered by a timer on the frame's thread, message boxes read and closed the same
 // way. Every wait has a time limit.
 #include "host/support/test_host.h"
 
@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -244,6 +245,120 @@ TEST_F(FindFrameTest, CtrlRReplacesOnlyWhatWasAsked) {
     }
     EXPECT_TRUE(selectedOccurrence);
     EXPECT_EQ(Text(), kModule) << "a selection that is no occurrence is not replaced";
+}
+
+// The Find dialog's own options: Match case holds, Up finds the occurrence that ends at the caret and then the one
+// before, there is no whole-word box, and activating another window closes the dialog.
+TEST_F(FindFrameTest, MatchCaseAndUpHoldAndAnotherWindowClosesTheDialog) {
+    constexpr int kWholeWordBox = 0x410;
+    constexpr int kMatchCaseBox = 0x411;
+    constexpr int kUpButton = 0x420;
+    const auto click = [](int id) -> Person::Step {
+        return [id] {
+            HWND dialog = VisibleDialogWith(kFindField);
+            if (!dialog) return false;
+            SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+            return true;
+        };
+    };
+    Load(kModule);
+    const std::size_t first = kModule.find(L"Counter");
+    const std::size_t second = kModule.find(L"Counter", first + 1);
+    const std::size_t third = kModule.find(L"Counter", second + 1);
+
+    Select(0, 0);
+    std::wstring message;
+    bool wholeWordShown = true;
+    {
+        Person person({[&] {
+                           HWND dialog = VisibleDialogWith(kFindField);
+                           if (!dialog) return false;
+                           wholeWordShown = IsWindowVisible(GetDlgItem(dialog, kWholeWordBox)) != FALSE;
+                           return true;
+                       },
+                       click(kMatchCaseBox), Fill(kFindField, L"counter"), Press(IDOK), Answer(message),
+                       Press(IDCANCEL)});
+        EXPECT_TRUE(Type('F', VK_CONTROL, [&] { return person.done() && !VisibleDialogWith(kFindField); }));
+    }
+    EXPECT_FALSE(wholeWordShown);
+    EXPECT_EQ(message, L"Search string not found.") << "no occurrence in that case";
+    EXPECT_EQ(Selection(), std::make_pair(std::size_t{0}, std::size_t{0}));
+
+    // Upward from the caret right after an occurrence finds that one; with it selected, the one before.
+    Select(third + 7, third + 7);
+    {
+        Person person({click(kMatchCaseBox), Fill(kFindField, L"Counter"), click(kUpButton), Press(IDOK)});
+        EXPECT_TRUE(Type('F', VK_CONTROL, [&] { return person.done() && !VisibleDialogWith(kFindField); }));
+    }
+    EXPECT_EQ(Selection(), std::make_pair(third, third + 7));
+    {
+        Person person({click(kUpButton), Press(IDOK)});
+        EXPECT_TRUE(Type('F', VK_CONTROL, [&] { return person.done() && !VisibleDialogWith(kFindField); }));
+    }
+    EXPECT_EQ(Selection(), std::make_pair(second, second + 7)) << "the selected occurrence is passed over";
+
+    HWND other = nullptr;
+    {
+        Person person({[&] {
+            if (!VisibleDialogWith(kFindField)) return false;
+            other = CreateWindowExW(0, L"Static", L"Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 500, 200, 100,
+                                    nullptr, nullptr, nullptr, nullptr);
+            SetForegroundWindow(other);
+            return true;
+        }});
+        EXPECT_TRUE(Type('F', VK_CONTROL, [&] { return person.done() && !VisibleDialogWith(kFindField); }))
+            << "the dialog closes when another window is activated";
+    }
+    if (other) DestroyWindow(other);
+    EXPECT_EQ(Text(), kModule);
+}
+
+std::vector<unsigned short> fontNotices;
+void CALLBACK RecordFontNotice(HWND, unsigned short code) { fontNotices.push_back(code); }
+
+// The Font command's dialog, answered as a person would: an italic style at 20 points. The editor takes the size
+// but writes upright, and the host hears of the change.
+TEST_F(FindFrameTest, TheFontDialogSetsTheEditorsFontUpright) {
+    constexpr UINT kFontCommand = 349;
+    constexpr int kStyleBox = 0x471;
+    constexpr int kSizeBox = 0x472;
+    fontNotices.clear();
+    SendMessageW(frame_, FRM_SETNOTIFYCALLBACK, 0, reinterpret_cast<LPARAM>(&RecordFontNotice));
+    Load(kModule);
+    std::wstring style;
+    {
+        Person person({[&] {
+            HWND dialog = VisibleDialogWith(kStyleBox);
+            if (!dialog) return false;
+            HWND styles = GetDlgItem(dialog, kStyleBox);
+            if (SendMessageW(styles, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"Italic")) ==
+                CB_ERR)
+                return false;
+            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kStyleBox, CBN_SELCHANGE), reinterpret_cast<LPARAM>(styles));
+            HWND sizes = GetDlgItem(dialog, kSizeBox);
+            SetWindowTextW(sizes, L"20");
+            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kSizeBox, CBN_EDITCHANGE), reinterpret_cast<LPARAM>(sizes));
+            style = ItemText(dialog, kStyleBox);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return true;
+        }});
+        PostMessageW(frame_, WM_COMMAND, kFontCommand, 0);
+        EXPECT_TRUE(Pump(0, [&] { return person.done() && !VisibleDialogWith(kStyleBox); }));
+    }
+    EXPECT_EQ(style, L"Italic");
+    LOGFONTW font{};
+    ASSERT_NE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(editor_, WM_GETFONT, 0, 0)), sizeof font, &font), 0);
+    HDC screen = GetDC(nullptr);
+    const int height = -MulDiv(20, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+    EXPECT_NEAR(font.lfHeight, height, 1);
+    EXPECT_FALSE(font.lfItalic);
+    EXPECT_FALSE(font.lfUnderline);
+    EXPECT_FALSE(font.lfStrikeOut);
+    EXPECT_EQ(font.lfCharSet, 0);
+    EXPECT_NE(std::find(fontNotices.begin(), fontNotices.end(), 16), fontNotices.end()) << "the host is told";
+    EXPECT_EQ(Text(), kModule);
+    SendMessageW(frame_, FRM_SETNOTIFYCALLBACK, 0, 0);
 }
 
 } // namespace

@@ -388,6 +388,101 @@ TEST_F(InsightListsFrameTest, AnImmediateQueryGetsTheEditorsAnswers) {
     EXPECT_NE(text.find(L"CaretLine="), std::wstring::npos) << text;
 }
 
+// A key of the keyboard (not a character) to the focused code editor.
+void Key(HWND frame, HWND editor, WORD key) {
+    SetForegroundWindow(frame);
+    SetFocus(editor);
+    INPUT inputs[2] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+// The keys a person uses on a shown list: arrows choose, Enter, a blank or punctuation accepts, Backspace past the
+// start of the member or Left closes it; inside a comment or a string "." offers nothing.
+TEST_F(InsightListsFrameTest, TheListIsChosenFromAndClosedByTheKeysAroundIt) {
+    ASSERT_TRUE(opened_);
+    const struct {
+        const wchar_t* typed;   // after "p." opened the list of X and Y
+        std::vector<WORD> keys; // then these keys
+        const wchar_t* line;    // the typing line afterwards
+        bool listShown;
+    } cases[] = {
+        {L"", {VK_DOWN, VK_DOWN}, L"\t\tp.", true},
+        {L"", {VK_DOWN, VK_DOWN, VK_RETURN}, L"\t\tp.Y", false},
+        {L"x=", {}, L"\t\tp.X=", false},
+        {L"y ", {}, L"\t\tp.Y ", false},
+        {L"y)", {}, L"\t\tp.Y)", false},
+        {L"", {VK_BACK}, L"\t\tp", false},
+        {L"x", {VK_LEFT}, L"\t\tp.x", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        StartLine(kTypingLine, L"\t\t");
+        Type(L"p.");
+        ASSERT_EQ(Query(L"AutoCompletion"), Completion(-1, {L"X B", L"Y B"}));
+        Type(c.typed);
+        for (WORD key : c.keys) {
+            Key(frame_, editor_, key);
+            Settle();
+        }
+        EXPECT_EQ(Line(kTypingLine), c.line);
+        const std::wstring answer = Query(L"AutoCompletion");
+        if (c.listShown)
+            EXPECT_EQ(answer, Completion(1, {L"X B", L"Y B"})) << "two steps down choose the second member";
+        else
+            EXPECT_EQ(answer, L"<AutoCompletion\r\n");
+        if (Line(kTypingLine + 1) != L"\tNext") StartLine(kTypingLine + 1, L""); // the Enter's new line
+    }
+    for (const wchar_t* line : {L"\t\t' p", L"\t\tx = \"p", L"\t\tx = 1 ' p"}) {
+        SCOPED_TRACE(testing::Message() << "line of " << std::wstring_view(line).size() << " characters");
+        StartLine(kTypingLine, line);
+        Type(L".");
+        EXPECT_EQ(Query(L"AutoCompletion"), L"<AutoCompletion\r\n");
+        EXPECT_TRUE(ShownPopups().empty());
+    }
+}
+
+// Escape closes the list first and the tip with a second press; moving the focus away closes both; a named argument
+// marks its parameter wherever it stands, and an inner call's ")" gives the tip back to the outer call.
+TEST_F(InsightListsFrameTest, TheTipFollowsTheArgumentsAndEscapeAndFocusCloseThePopups) {
+    ASSERT_TRUE(opened_);
+    StartLine(kTypingLine, L"\t\t");
+    Type(L"x = Paint(");
+    ASSERT_EQ(ShownPopups().size(), 2u);
+    Key(frame_, editor_, VK_ESCAPE);
+    Settle();
+    EXPECT_EQ(Query(L"AutoCompletion"), L"<AutoCompletion\r\n");
+    EXPECT_EQ(Query(L"ParameterInfo"), Parameters(0, L"Paint(c As Colour) As Long"));
+    EXPECT_EQ(ShownPopups().size(), 1u);
+    Key(frame_, editor_, VK_ESCAPE);
+    Settle();
+    EXPECT_EQ(Query(L"ParameterInfo"), L"<ParameterInfo\r\n");
+    EXPECT_TRUE(ShownPopups().empty());
+
+    StartLine(kTypingLine, L"\t\t");
+    Type(L"x = Paint(");
+    ASSERT_EQ(ShownPopups().size(), 2u);
+    SetFocus(frame_);
+    Settle();
+    EXPECT_EQ(Query(L"AutoCompletion"), L"<AutoCompletion\r\n");
+    EXPECT_EQ(Query(L"ParameterInfo"), L"<ParameterInfo\r\n");
+    EXPECT_TRUE(ShownPopups().empty()) << "focus loss closes the list and the tip";
+
+    const wchar_t* const foo = L"Foo(a As String, [b]) As Integer";
+    StartLine(kTypingLine, L"\t\t");
+    Type(L"x = Foo(b:=");
+    EXPECT_EQ(Query(L"ParameterInfo"), Parameters(1, foo));
+    StartLine(kTypingLine, L"\t\t");
+    Type(L"x = Foo(Len(\"a\")");
+    EXPECT_EQ(Query(L"ParameterInfo"), Parameters(0, foo)) << "the inner call's ) leaves the outer tip";
+    Type(L",");
+    EXPECT_EQ(Query(L"ParameterInfo"), Parameters(1, foo));
+}
+
 struct MemberTypeCall {
     std::wstring item, declaration, type;
 };

@@ -877,3 +877,55 @@ TEST(IdeUserDialogEditor, ItsWindowClassesAndProceduresAreThere) {
 }
 
 } // namespace
+
+namespace {
+
+// Items drawn one after another with their tools are named by their keyword and the first free number; option
+// buttons drawn in a row share a group, and one drawn after another kind of item opens the next group.
+TEST(IdeUserDialogEditor, NewItemsTakeTheNextFreeNameAndOptionButtonsTheirGroup) {
+    constexpr int kTextBoxTool = 403;
+    constexpr int kOptionButtonTool = 406;
+    constexpr int kPushButtonTool = 410;
+    EditorWindow code;
+    code.setText(L"Sub Main\r\n\r\nEnd Sub");
+    const LRESULT line2 = code.send(EM_LINEINDEX, 1);
+    code.select(static_cast<DWORD>(line2), static_cast<DWORD>(line2));
+    const struct {
+        int tool;
+        POINT at;
+    } drawn[] = {{kTextBoxTool, {46, 33}},       {kTextBoxTool, {46, 80}},     {kOptionButtonTool, {46, 127}},
+                 {kOptionButtonTool, {46, 174}}, {kPushButtonTool, {230, 33}}, {kOptionButtonTool, {230, 80}}};
+    Session script;
+    for (const auto& item : drawn)
+        script.steps.push_back([item](HWND editor) {
+            ToolbarCommand(editor, item.tool);
+            Drag(DialogView(editor), item.at, item.at);
+            return true;
+        });
+    script.steps.push_back(HoldForLooking());
+    script.steps.push_back([](HWND editor) {
+        EXPECT_EQ(ItemFrames(editor).size(), 6u);
+        ToolbarCommand(editor, 461); // Save and Exit
+        return true;
+    });
+    EXPECT_EQ(RunEditor(code, script), IDOK);
+    EXPECT_TRUE(script.messages.empty());
+    const std::vector<std::wstring> lines = SplitLines(code.text());
+    const wchar_t* const expected[] = {
+        L"\tBegin Dialog UserDialog 400,203 ' %GRID:10,7,1,1",
+        L"\t\tTextBox \\d+,\\d+,90,21,\\.TextBox1",
+        L"\t\tTextBox \\d+,\\d+,90,21,\\.TextBox2",
+        L"\t\tOptionGroup \\.Group1",
+        L"\t\t\tOptionButton \\d+,\\d+,90,14,\"OptionButton1\",\\.OptionButton1",
+        L"\t\t\tOptionButton \\d+,\\d+,90,14,\"OptionButton2\",\\.OptionButton2",
+        L"\t\tPushButton \\d+,\\d+,90,21,\"PushButton1\",\\.PushButton1",
+        L"\t\tOptionGroup \\.Group2",
+        L"\t\t\tOptionButton \\d+,\\d+,90,14,\"OptionButton3\",\\.OptionButton3",
+        L"\tEnd Dialog",
+    };
+    ASSERT_GE(lines.size(), std::size(expected) + 1) << testing::PrintToString(code.text());
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_TRUE(std::regex_match(lines[i + 1], std::wregex(expected[i]))) << testing::PrintToString(lines[i + 1]);
+}
+
+} // namespace
