@@ -15,6 +15,7 @@ enum class ModuleInstanceKind : int {
     Delegate = -3, // stands for one procedure of the instance
     Own = -2,      // of an instance that the engine already holds
     Created = -1,  // of an instance that has just been created
+    Handed = -4,   // the same, taking over its creator's execution reference whether or not it is made
     Default = 0,
     New = 1, // of a further instance of the same module
 };
