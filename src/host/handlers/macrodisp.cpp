@@ -66,15 +66,8 @@ bool ModuleOffers(const OV_Macro& module, ModuleInstanceKind kind) {
 
 ComPtr<IDispatch> OV_GetModuleInstance(OV_Macroobject& instance, ModuleInstanceKind kind, OV_UserBlock* key) {
     OV_Macro& module = instance.macro();
-    const bool handed = kind == ModuleInstanceKind::Handed;
-    if (!ModuleOffers(module, handed ? ModuleInstanceKind::Created : kind)) {
-        if (handed) instance.execreleasemacro();
-        return nullptr;
-    }
-    if (kind == ModuleInstanceKind::Created || handed) {
-        return CreateTraced(L"CreateModuleNewInstance", instance, nullptr, OV_Macrodisp::Hold::PlaceAmongNewInstances,
-                            handed);
-    }
+    if (!ModuleOffers(module, kind)) return nullptr;
+    if (kind == ModuleInstanceKind::Created) return OV_NewModuleInstance(instance, false);
     if (kind == ModuleInstanceKind::New) {
         OV_Macroobject* created = OV_Macroobject::create(module);
         return created ? module.project().newmacroobjectdisp(*created) : nullptr;
@@ -84,6 +77,15 @@ ComPtr<IDispatch> OV_GetModuleInstance(OV_Macroobject& instance, ModuleInstanceK
     if (OV_Macrodisp* present = FindDispatch(instance, key); present && present->tryAddRef())
         return ComPtr<OV_Macrodisp>::adopt(present);
     return CreateTraced(L"CreateModuleDefaultInstance", instance, key, OV_Macrodisp::Hold::ExecutionReference);
+}
+
+ComPtr<IDispatch> OV_NewModuleInstance(OV_Macroobject& instance, bool handed) {
+    if (!ModuleOffers(instance.macro(), ModuleInstanceKind::Created)) {
+        if (handed) instance.execreleasemacro();
+        return nullptr;
+    }
+    return CreateTraced(L"CreateModuleNewInstance", instance, nullptr, OV_Macrodisp::Hold::PlaceAmongNewInstances,
+                        handed);
 }
 
 void OV_DetachModuleInstance(IDispatch& dispatch) { static_cast<OV_Macrodisp&>(dispatch).detach(); }

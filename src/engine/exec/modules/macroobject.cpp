@@ -302,7 +302,7 @@ void OV_Macroobject::releaseInstance() {
     freevars();
     // Only now, since the objects in the variables may have needed those modules to the last.
     unlockOwned();
-    dirsearch = {};
+    if (dirsearch.handle || dirsearch.attributes != 0 || !dirsearch.folder.empty()) dirsearch = {};
     if (const ComPtr<IDispatch> companion = std::move(clonedisp)) SayDestroyed(*companion);
 }
 

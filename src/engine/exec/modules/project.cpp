@@ -97,8 +97,7 @@ void OV_Project::removeglobal(OV_Macro& module) {
 }
 
 ComPtr<IDispatch> OV_Project::newmacroobjectdisp(OV_Macroobject& instance, bool handed) {
-    ComPtr<IDispatch> dispatch =
-        OV_GetModuleInstance(instance, handed ? ModuleInstanceKind::Handed : ModuleInstanceKind::Created);
+    ComPtr<IDispatch> dispatch = OV_NewModuleInstance(instance, handed);
     if (!dispatch) return nullptr;
     instance.linked_ = true;
     instance.next_ = std::exchange(firstNew_, &instance);
