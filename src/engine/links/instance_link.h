@@ -66,6 +66,9 @@ inline OV_Macroobject* OV_InstanceFromDisp(const OV_CodeImp& unit, IUnknown* obj
 
 // Null on failure.
 ComPtr<IDispatch> OV_GetModuleInstance(OV_Macroobject& instance, ModuleInstanceKind kind, OV_UserBlock* key = nullptr);
+// The object of an instance that New has just created, as the kind Created gives it. Handed, it takes over the caller's
+// execution reference to the instance, whether or not it is made.
+ComPtr<IDispatch> OV_NewModuleInstance(OV_Macroobject& instance, bool handed);
 // Cuts such an object loose: it takes itself out of the instance's `macrodisp` or `delegates`, and lets go of it.
 void OV_DetachModuleInstance(IDispatch& dispatch);
 // Releases the managed delegate that was made for a script delegate.

@@ -1,6 +1,7 @@
 #include "host/handlers/macrodisp.h"
 
 #include "engine/core/thread_info.h"
+#include "engine/exec/core/code_imp.h"
 #include "engine/core/modules/macroobject.h"
 #include "engine/core/modules/project.h"
 #include "engine/links/com_link.h"
@@ -24,9 +25,11 @@ OV_Macrodisp* FindDispatch(const OV_Macroobject& instance, const OV_UserBlock* k
     return nullptr;
 }
 
-// An instance that has never had an execution reference deletes itself when the first cannot be taken.
-ComPtr<IDispatch> CreateDispatch(OV_Macroobject& instance, OV_UserBlock* key, OV_Macrodisp::Hold hold) {
-    if (!instance.execaddrefmacro()) return nullptr;
+// An instance that has never had an execution reference deletes itself when the first cannot be taken. A handed
+// reference serves as the one taken here.
+ComPtr<IDispatch> CreateDispatch(OV_Macroobject& instance, OV_UserBlock* key, OV_Macrodisp::Hold hold,
+                                 bool handed = false) {
+    if (!handed && !instance.execaddrefmacro()) return nullptr;
     if (OV_Macrodisp* present = FindDispatch(instance, key)) {
         // Either the initialisers have just made it, or another thread has let go of it and it waits to be deleted.
         if (present->tryAddRef()) {
@@ -36,7 +39,7 @@ ComPtr<IDispatch> CreateDispatch(OV_Macroobject& instance, OV_UserBlock* key, OV
         present->detach();
     }
 
-    auto dispatch = ComPtr<OV_Macrodisp>::adopt(new OV_Macrodisp(instance, key));
+    auto dispatch = ComPtr<OV_Macrodisp>::adopt(OV_Macrodisp::make(instance, key));
     if (instance.initialize(OV_Macroobject::Initialize::Synchronously) != OV_Macroobject::InitResult::Done)
         dispatch->detach();
     if (dispatch->macroobject() && !key)
@@ -48,9 +51,9 @@ ComPtr<IDispatch> CreateDispatch(OV_Macroobject& instance, OV_UserBlock* key, OV
 }
 
 ComPtr<IDispatch> CreateTraced(std::wstring_view traceName, OV_Macroobject& instance, OV_UserBlock* key,
-                               OV_Macrodisp::Hold hold) {
+                               OV_Macrodisp::Hold hold, bool handed = false) {
     OV_TraceScope trace(instance.macro().codeimp(), traceName, &instance.macro());
-    return TraceResult(trace, CreateDispatch(instance, key, hold));
+    return TraceResult(trace, CreateDispatch(instance, key, hold, handed));
 }
 
 bool ModuleOffers(const OV_Macro& module, ModuleInstanceKind kind) {
@@ -64,8 +67,7 @@ bool ModuleOffers(const OV_Macro& module, ModuleInstanceKind kind) {
 ComPtr<IDispatch> OV_GetModuleInstance(OV_Macroobject& instance, ModuleInstanceKind kind, OV_UserBlock* key) {
     OV_Macro& module = instance.macro();
     if (!ModuleOffers(module, kind)) return nullptr;
-    if (kind == ModuleInstanceKind::Created)
-        return CreateTraced(L"CreateModuleNewInstance", instance, nullptr, OV_Macrodisp::Hold::PlaceAmongNewInstances);
+    if (kind == ModuleInstanceKind::Created) return OV_NewModuleInstance(instance, false);
     if (kind == ModuleInstanceKind::New) {
         OV_Macroobject* created = OV_Macroobject::create(module);
         return created ? module.project().newmacroobjectdisp(*created) : nullptr;
@@ -75,6 +77,15 @@ ComPtr<IDispatch> OV_GetModuleInstance(OV_Macroobject& instance, ModuleInstanceK
     if (OV_Macrodisp* present = FindDispatch(instance, key); present && present->tryAddRef())
         return ComPtr<OV_Macrodisp>::adopt(present);
     return CreateTraced(L"CreateModuleDefaultInstance", instance, key, OV_Macrodisp::Hold::ExecutionReference);
+}
+
+ComPtr<IDispatch> OV_NewModuleInstance(OV_Macroobject& instance, bool handed) {
+    if (!ModuleOffers(instance.macro(), ModuleInstanceKind::Created)) {
+        if (handed) instance.execreleasemacro();
+        return nullptr;
+    }
+    return CreateTraced(L"CreateModuleNewInstance", instance, nullptr, OV_Macrodisp::Hold::PlaceAmongNewInstances,
+                        handed);
 }
 
 void OV_DetachModuleInstance(IDispatch& dispatch) { static_cast<OV_Macrodisp&>(dispatch).detach(); }
@@ -102,10 +113,25 @@ OV_Macrodisp::~OV_Macrodisp() {
     detach();
 }
 
+// The block of one that went inside its unit serves the next.
+OV_Macrodisp* OV_Macrodisp::make(OV_Macroobject& instance, OV_UserBlock* key) {
+    OV_CodeImp& unit = instance.macro().codeimp();
+    void* block = OV_CurrentCodeImp() == &unit ? unit.takespareblock(sizeof(OV_Macrodisp)) : nullptr;
+    if (!block) block = ::operator new(sizeof(OV_Macrodisp));
+    try {
+        return ::new (block) OV_Macrodisp(instance, key);
+    } catch (...) {
+        ::operator delete(block, sizeof(OV_Macrodisp));
+        throw;
+    }
+}
+
 void OV_Macrodisp::finalRelease() {
     // Nearly always it is a script that lets go, and its unit is entered already.
-    if (OV_CurrentCodeImp() != unit_) return DeleteInUnit(link_, this);
-    delete this;
+    OV_CodeImp* unit = OV_CurrentCodeImp();
+    if (unit != unit_) return DeleteInUnit(link_, this);
+    this->~OV_Macrodisp();
+    unit->keepspareblock(this, sizeof(OV_Macrodisp));
 }
 
 void OV_Macrodisp::detach() {

@@ -14,6 +14,8 @@ public:
 
     // Enters itself in the instance's `macrodisp` or, with a key, its `delegates`.
     OV_Macrodisp(OV_Macroobject& instance, OV_UserBlock* key);
+    // A new one, with one reference, in a block that an earlier one left to its unit where there is one.
+    static OV_Macrodisp* make(OV_Macroobject& instance, OV_UserBlock* key);
     ~OV_Macrodisp() override;
 
     void sethold(Hold hold) { hold_ = hold; }

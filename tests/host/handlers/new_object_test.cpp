@@ -65,4 +65,37 @@ TEST_F(NewObjectTest, AHostKeepsCallsAndReleasesWhatNewMade) {
     }
 }
 
+// The host lets go of an object after the run that made it, outside any call into the unit; the next run's objects
+// begin empty and end in order.
+TEST_F(NewObjectTest, ObjectsOfALaterRunAreWholeAfterTheHostLetsGoOutsideTheUnit) {
+    const ServedClass served(keeper);
+    for (const bool general : {false, true}) {
+        const GeneralNodesOnly nodes(general);
+        SCOPED_TRACE(general ? "general nodes" : "fast code");
+        host.run(L"'#Uses \"item.cls\"\n"
+                 L"Sub Main\n"
+                 L"Dim keeper As Object, a As Item\n"
+                 L"Set keeper = " +
+                 served.creation() +
+                 L"\n"
+                 L"Set a = New Item\n"
+                 L"a.Label = \"kept\"\n"
+                 L"keeper.Keep a\n"
+                 L"End Sub\n");
+        ASSERT_EQ(held.vt, VT_DISPATCH);
+        held.clear();
+        const std::wstring output = host.run(L"'#Uses \"item.cls\"\n"
+                                             L"Sub Main\n"
+                                             L"Dim a As Item, i As Long\n"
+                                             L"For i = 1 To 2\n"
+                                             L"Set a = New Item\n"
+                                             L"Debug.Print \"[\" & a.Label & \"]\"\n"
+                                             L"a.Label = \"z\" & i\n"
+                                             L"Next\n"
+                                             L"End Sub\n");
+        for (const ReportedError& error : host->errors) ADD_FAILURE() << testing::PrintToString(error.description);
+        EXPECT_EQ(output, L"[]\nend of z1\n[]\nend of z2\n");
+    }
+}
+
 } // namespace

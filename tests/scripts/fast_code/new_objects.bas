@@ -2,6 +2,7 @@
 '#Uses "made_slot.bas"
 '#Uses "plain_made.cls"
 '#Uses "started_made.cls"
+'#Uses "spawner.cls"
 ' New of a class module, over and over. The new object is whole before the one it replaces ends, and that one's
 ' terminator already finds the new object in the variable. Objects that an initialiser begins, objects kept
 ' elsewhere, and objects handed to a dictionary end in the same order.
@@ -133,6 +134,23 @@ Sub Elements()
     ' expect: end of e2 0, the slot is empty
 End Sub
 
+' Objects made and let go of while another ends, inside its terminator; the next ones start empty.
+Sub Nested()
+    Dim s As Spawner, i As Long
+    Set s = New Spawner
+    s.Label = "t"
+    s.Depth = 2
+    Set s = Nothing ' expect: end of t++
+    ' expect: end of t+
+    ' expect: end of t
+    For i = 1 To 2
+        Set s = New Spawner
+        Debug.Print "[" & s.Label & "] " & s.Depth ' expect: [] 0
+        s.Label = "r" & i
+    Next ' expect: end of r1
+    ' expect: [] 0
+End Sub ' expect: end of r2
+
 Sub Main
     Replaced
     Locals
@@ -141,5 +159,6 @@ Sub Main
     Held
     Initialised
     Elements
+    Nested
     Debug.Print "done" ' expect: done
 End Sub

@@ -88,7 +88,10 @@ public:
     // Whether releasing one execution reference would terminate the instance.
     bool islastreference() const { return execRefcount_ == 1; }
     // Holds the default instances of the modules that the module owns, until the instance is terminated.
-    bool lockowned();
+    bool lockowned() {
+        return module_.macrokind() == MacroKind::Used || !locked_.empty() || module_.ownedmacros().empty() ||
+               lockOwnedModules();
+    }
     InitResult initialize(Initialize how) {
         return state_ == State::Initialized && !isprototype() ? InitResult::Done : initializeOnce(how);
     }
@@ -133,6 +136,7 @@ private:
     friend class OV_Project;
 
     bool takeFirstReference();
+    bool lockOwnedModules();
     void releaseLastReference();
     bool initializeInstance();
     bool pushMain();

@@ -79,8 +79,9 @@ public:
     void addglobal(OV_Macro& module);
     void removeglobal(OV_Macro& module);
 
-    // Makes the dispatch object of an instance from New and lists the instance; null on failure.
-    ComPtr<IDispatch> newmacroobjectdisp(OV_Macroobject& instance);
+    // Makes the dispatch object of an instance from New and lists the instance; null on failure. Handed, it takes over
+    // the caller's execution reference to the instance, made or not.
+    ComPtr<IDispatch> newmacroobjectdisp(OV_Macroobject& instance, bool handed = false);
     // The dispatch object lets go: takes the instance off the list and releases its execution reference.
     void unlinkmacroobject(OV_Macroobject& instance);
 

@@ -29,8 +29,10 @@
 
 #include <atomic>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
+#include <utility>
 
 class CodeArena;
 class CodeUnitHost;
@@ -114,6 +116,11 @@ public:
     // While frames are popped for an end that was asked for again, the host's calls into the script are refused.
     bool endrepeated() const { return endrepeated_; }
     HelpPool& helps() { return helps_; }
+    // The block of the last object that went inside the unit, kept for the next one of the same size: null when there
+    // is none. Only the unit's own thread, entered in it, keeps and takes.
+    void* takespareblock(std::size_t size) { return spare_.take(size); }
+    // Keeps such a block, instead of one that it held before.
+    void keepspareblock(void* block, std::size_t size) { spare_.keep(block, size); }
     // Whose storage holds the module's variables: the current instance, or the default one of a standard module.
 
     // ---- The step machine: step_machine.cpp
@@ -392,6 +399,25 @@ private:
     Notification flushdeferred(Notification code);
     bool preparenotification(Notification code);
 
+    // Declared first, so that it goes last: what the other members release may still be kept here.
+    class SpareBlock {
+    public:
+        SpareBlock() = default;
+        SpareBlock(const SpareBlock&) = delete;
+        SpareBlock& operator=(const SpareBlock&) = delete;
+        ~SpareBlock() { keep(nullptr, 0); }
+        void* take(std::size_t size) { return size == size_ ? std::exchange(block_, nullptr) : nullptr; }
+        void keep(void* block, std::size_t size) {
+            if (block_) ::operator delete(block_, size_);
+            block_ = block;
+            size_ = size;
+        }
+
+    private:
+        void* block_ = nullptr;
+        std::size_t size_ = 0;
+    };
+    SpareBlock spare_;
     // Next to the execution context, which holds what every statement reads first, and the value stack.
     HelpPool helps_;
     ExecStack execstack_;

@@ -133,18 +133,23 @@ bool OV_Macroobject::makeVars() {
         OV_RaiseError(Error::OutOfMemory);
         return false;
     }
-    const CurrentInstance context(*this);
-    layout.prepare(context, storage(), true);
-    layout.build(context);
+    if (layout.buildsvariables()) {
+        const CurrentInstance context(*this);
+        layout.prepare(context, storage(), true);
+        layout.build(context);
+    } else {
+        layout.prepare(VarContext{module_.codeimp(), this}, storage(), true);
+    }
     varsAllocated_ = true;
     return true;
 }
 
 void OV_Macroobject::destroyVars() {
     varsAllocated_ = false;
-    {
+    const VarLayout& layout = module_.imp()->layout;
+    if (layout.destructsvariables()) {
         const CurrentInstance context(*this);
-        module_.imp()->layout.destruct(context);
+        layout.destruct(context);
     }
     // The storage stays: the terminator of an object that goes later may still read these variables.
 }
@@ -187,8 +192,7 @@ bool OV_Macroobject::pushMain() {
     return false;
 }
 
-bool OV_Macroobject::lockowned() {
-    if (module_.macrokind() == MacroKind::Used || !locked_.empty()) return true;
+bool OV_Macroobject::lockOwnedModules() {
     const PtrArray<OV_Macro>& owned = module_.ownedmacros();
     locked_.reserve(owned.size());
     for (std::size_t i = 0; i < owned.size(); ++i) {
@@ -221,7 +225,8 @@ OV_Macroobject::InitResult OV_Macroobject::initializeOnce(Initialize how) {
     const OV_MacroImp& code = *module_.imp();
     if (!allocatevars()) return InitResult::Failed;
     // In .NET the module-level initialisers do this.
-    if (module_.language() != Language::Net) code.layout.postconstruct(CurrentInstance(*this));
+    if (module_.language() != Language::Net && code.layout.postconstructsvariables())
+        code.layout.postconstruct(CurrentInstance(*this));
 
     if (module_.macrokind() != MacroKind::AutoUnload && (code.initializeuserblock || code.inituserblock)) {
         if (how == Initialize::Pushed && unit.initializeorterminatedepth == 0) {
@@ -297,7 +302,7 @@ void OV_Macroobject::releaseInstance() {
     freevars();
     // Only now, since the objects in the variables may have needed those modules to the last.
     unlockOwned();
-    dirsearch = {};
+    if (dirsearch.handle || dirsearch.attributes != 0 || !dirsearch.folder.empty()) dirsearch = {};
     if (const ComPtr<IDispatch> companion = std::move(clonedisp)) SayDestroyed(*companion);
 }
 
@@ -343,7 +348,7 @@ void OV_Macroobject::disconnect() {
     const bool referenced = execRefcount_ > 0;
     execRefcount_ += referenced;
     unbindevents();
-    if (varsAllocated_) {
+    if (varsAllocated_ && module_.imp()->layout.destructsvariables()) {
         const CurrentInstance context(*this);
         module_.imp()->layout.destruct(context);
     }

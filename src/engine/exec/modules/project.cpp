@@ -96,8 +96,8 @@ void OV_Project::removeglobal(OV_Macro& module) {
     if (module.eventmode()) codeimp().removeinvocation(module);
 }
 
-ComPtr<IDispatch> OV_Project::newmacroobjectdisp(OV_Macroobject& instance) {
-    ComPtr<IDispatch> dispatch = OV_GetModuleInstance(instance, ModuleInstanceKind::Created);
+ComPtr<IDispatch> OV_Project::newmacroobjectdisp(OV_Macroobject& instance, bool handed) {
+    ComPtr<IDispatch> dispatch = OV_NewModuleInstance(instance, handed);
     if (!dispatch) return nullptr;
     instance.linked_ = true;
     instance.next_ = std::exchange(firstNew_, &instance);

@@ -62,6 +62,11 @@ public:
         if (!builtParameters_.empty() || !built_.empty() || !postConstructed_.empty()) return std::nullopt;
         return constructions_;
     }
+    // Whether prepare() and build() reach any variable through the context, and whether postconstruct() and destruct()
+    // visit any: when not, they need no context that leads to the block.
+    bool buildsvariables() const { return !builtParameters_.empty() || !built_.empty(); }
+    bool postconstructsvariables() const { return !postConstructed_.empty(); }
+    bool destructsvariables() const { return !destructed_.empty(); }
     // Whether each variable is one object that its construction builds whole. The block then need not be cleared
     // first, since nothing reads the bytes that the objects leave alone.
     bool isconstructedwhole() const { return constructedWhole_; }

@@ -72,8 +72,7 @@ bool OV_MacroNewFactorOp::execute(OV_CodeImp& unit, ExecFrame& frame) {
     OV_Macroobject& instance = *OV_Context(unit).macroobject();
     OV_Context(unit).popmacroobject();
     SetStage(frame, NewInstanceStage::Finished);
-    ComPtr<IDispatch> object = module_->project().newmacroobjectdisp(instance);
-    instance.execreleasemacro();
+    ComPtr<IDispatch> object = module_->project().newmacroobjectdisp(instance, true);
     return PushNewObject(unit, std::move(object), gettype());
 }
 

@@ -129,8 +129,9 @@ bool NewObject(const Op& op, Frame frame, Machine& machine) {
         initialized = instance->initialize(OV_Macroobject::Initialize::Pushed) == OV_Macroobject::InitResult::Done &&
                       !unit.failed();
     }
-    ComPtr<IDispatch> object = initialized ? module.project().newmacroobjectdisp(*instance) : nullptr;
-    instance->execreleasemacro();
+    if (!initialized) instance->execreleasemacro();
+    // The dispatch object takes over the reference taken above.
+    ComPtr<IDispatch> object = initialized ? module.project().newmacroobjectdisp(*instance, true) : nullptr;
     if (!object) {
         // A failed initialisation has raised its own error.
         if (!unit.failed()) OV_RaiseError(Error::CannotCreateObject);
