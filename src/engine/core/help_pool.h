@@ -37,8 +37,30 @@ public:
         pool.next_ = reinterpret_cast<std::byte*>(header);
     }
 
+    // A piece of `footprint(size)` bytes that lies on top while nothing else is allocated, and whose header is written
+    // only if it is kept (`seal`): null when the block has no room for it. Pieces reserved on top of one another are
+    // sealed from the lowest. An unsealed piece is given back with `unreserve`.
+    void* reserve(std::size_t bytes) {
+        if (bytes > room()) [[unlikely]]
+            return nullptr;
+        std::byte* piece = next_;
+        next_ += bytes;
+        return piece + sizeof(Header);
+    }
+    void seal(void* memory) { last_ = new (static_cast<Header*>(memory) - 1) Header{this, last_}; }
+    // When something was allocated on top meanwhile, the room comes back with the pieces below.
+    void unreserve(void* memory, std::size_t bytes) {
+        std::byte* piece = static_cast<std::byte*>(memory) - sizeof(Header);
+        if (next_ == piece + bytes) [[likely]]
+            next_ = piece;
+    }
+
     // Frees the blocks that are not in use, except the first.
     void trim();
+
+    static constexpr std::size_t footprint(std::size_t size) {
+        return (size + 2 * sizeof(Header) - 1) & ~(sizeof(Header) - 1);
+    }
 
 private:
     struct Header {
@@ -46,10 +68,6 @@ private:
         Header* below;  // null in the header that opens a block
     };
     struct Block;
-
-    static constexpr std::size_t footprint(std::size_t size) {
-        return (size + 2 * sizeof(Header) - 1) & ~(sizeof(Header) - 1);
-    }
     std::size_t room() const { return static_cast<std::size_t>(limit_ - next_); }
     void* carve(std::size_t needed) {
         last_ = new (next_) Header{this, last_};

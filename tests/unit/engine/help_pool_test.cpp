@@ -71,4 +71,39 @@ TEST(HelpPool, RecursesAgainWithoutTheHeapAndRefusesWhatTheHeapRefuses) {
     EXPECT_EQ(oversized, nullptr);
 }
 
+TEST(HelpPool, ReservedPiecesGoBackUnsealedOrLiveOnAsPiecesOnceSealed) {
+    HelpPool pool;
+    void* below = pool.allocate(40);
+    const std::size_t bytes = HelpPool::footprint(200);
+
+    // Given back unsealed: the next piece takes the same place.
+    void* reserved = pool.reserve(bytes);
+    ASSERT_NE(reserved, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(reserved) % 16, 0u);
+    void* inner = pool.reserve(bytes);
+    EXPECT_GT(inner, reserved);
+    pool.unreserve(inner, bytes);
+    pool.unreserve(reserved, bytes);
+    void* again = pool.allocate(200);
+    EXPECT_EQ(again, reserved);
+    HelpPool::release(again);
+
+    // Sealed from the lowest, they are pieces like any other: released out of order, they come back together.
+    void* outer = pool.reserve(bytes);
+    inner = pool.reserve(bytes);
+    pool.seal(outer);
+    pool.seal(inner);
+    void* above = pool.allocate(40);
+    EXPECT_GT(above, inner);
+    HelpPool::release(outer);
+    HelpPool::release(above);
+    HelpPool::release(inner);
+    EXPECT_EQ(pool.allocate(8), outer);
+
+    // A block without room refuses, and leaves the pool as it was.
+    EXPECT_EQ(pool.reserve(HelpPool::footprint(1 << 20)), nullptr);
+    EXPECT_GT(pool.allocate(8), outer);
+    HelpPool::release(below);
+}
+
 } // namespace

@@ -59,8 +59,11 @@ struct CallSite {
     bool resultChecked = false;
     // The caller's register that points at that instance's variables.
     Address callerInstance = 0;
-    // Where the callee's result datum lies in its storage.
+    // For Fixed: the variables of that instance.
+    std::byte* fixedStorage = nullptr;
+    // Where the callee's result datum lies in its storage, and how many bytes of it a light frame's end copies.
     std::uint32_t resultDatum = 0;
+    std::uint8_t resultBytes = 0;
     // The arrays that arguments refer into. They are locked during the call.
     std::span<const Address> lockedArrays;
     StmtIndex line = 0;

@@ -238,15 +238,18 @@ bool Machine::general(const Op* op, Frame frame, Machine& machine) {
 
 // Direct calls
 
-// The block of a call frame that is not made yet: the frame's place holds the way back, and the variables follow.
+// The block of a call frame that is not made yet: the frame's place holds the way back, and the variables follow. Its
+// piece of the pool is only reserved: it gets its header when the frame is made whole.
 struct Machine::LightFrame {
     LightFrame* outer; // the caller's, when the caller is light too
     const Op* call;    // the caller's call operation
-    OV_UserBlock* procedure;
     const Program* program;
     // The object's instance that a method runs in, to which the light frame holds an execution reference as its call
     // frame would; null when the callee runs in the caller's instance, which the caller's frame holds.
     OV_Macroobject* instance;
+    Frame caller;
+    // Whether its piece has its header; then so have those of the frames below it.
+    bool sealed;
 
     std::byte* storage() { return reinterpret_cast<std::byte*>(this) + sizeof(OV_UserBlockHelp); }
 };
@@ -254,42 +257,53 @@ struct Machine::LightFrame {
 // Null, with nothing changed, when the call needs a whole frame. When the callee runs in the caller's instance, the
 // caller's frame holds it for as long as the callee runs, so the light frame takes no reference; a method of another
 // object holds an execution reference to that object's instance, as its call frame would.
-template <bool kNumbersOnly>
+template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
 [[gnu::always_inline]] inline const Program* Machine::enterlight(const Op& op, Frame frame) {
     const auto& site = op.as<CallSite>();
-    OV_UserBlock& procedure = *site.callee;
-    const Program* program = procedure.fastcode();
+    const Program* program = site.callee->fastcode();
     if (!program || !program->light || pollmarked() || unit_.stackdepth >= OV_UserBlockHelp::kDeepestCall)
         [[unlikely]] {
         return nullptr;
     }
     OV_Macroobject* instance = nullptr;
-    if (site.receiver == CallSite::Receiver::InRegister) {
+    if constexpr (kMethod) {
         instance = frame.at<OV_Macroobject*>(site.instanceRegister);
         if (!instance->isheld()) [[unlikely]]
             return nullptr;
     }
-    if (!kNumbersOnly && !site.plainVariants) {
+    if (kArguments == Arguments::Variants && !site.plainVariants) {
         for (const Binding& binding : site.bindings) {
             if (binding.kind == Binding::Kind::Variant && !IsPlain(frame.at<VARIANT>(binding.from.at).vt))
                 return nullptr;
         }
     }
-    void* memory = unit_.helps().tryallocate(procedure.callsize());
+    // Nothing else takes memory from the pool while frames are light: whatever might is preceded by materialize().
+    void* memory = nullptr;
+    if constexpr (kAcross) {
+        sealframes();
+        memory = unit_.helps().tryallocate(site.callee->callsize());
+    } else {
+        memory = unit_.helps().reserve(program->callBytes);
+    }
     if (!memory) [[unlikely]]
         return nullptr;
-    static_assert(sizeof(LightFrame) <= sizeof(OV_UserBlockHelp) && std::is_trivially_destructible_v<LightFrame>);
-    auto* light = ::new (memory) LightFrame{light_, &op, &procedure, program, instance};
+    static_assert(sizeof(LightFrame) + sizeof(std::int64_t) <= sizeof(OV_UserBlockHelp) &&
+                  std::is_trivially_destructible_v<LightFrame>);
+    auto* light = ::new (memory) LightFrame{light_, &op, program, instance, frame, kAcross};
     light_ = light;
     ++unit_.stackdepth;
-    if (instance) instance->execaddref();
+    if constexpr (kMethod) instance->execaddref();
 
     std::byte* storage = light->storage();
     constexpr std::int64_t kZero = 0;
+    Copy<std::int64_t>(storage + program->firstLightZero, reinterpret_cast<const std::byte*>(&kZero));
     for (const std::uint32_t word : program->lightZeros) {
         Copy<std::int64_t>(storage + word, reinterpret_cast<const std::byte*>(&kZero));
     }
-    if constexpr (kNumbersOnly) {
+    if constexpr (kArguments == Arguments::OneLong) {
+        // The operation holds the parameter's datum and the register that the argument lies in.
+        Copy<std::int32_t>(storage + op.right, frame.inframe<std::byte>(op.left));
+    } else if constexpr (kArguments == Arguments::Numbers) {
         for (const Binding& binding : site.bindings) BindNumber(binding, storage, frame);
     } else {
         for (const Binding& binding : site.bindings) {
@@ -305,9 +319,31 @@ template <bool kNumbersOnly>
             }
         }
     }
-    Frame(storage).at<std::byte*>(program->instanceRegister) =
-        instance ? instance->storage() : frame.at<std::byte*>(site.callerInstance);
+    if (program->readsInstance) {
+        std::byte* variables = kMethod                                      ? instance->storage()
+                               : site.receiver == CallSite::Receiver::Fixed ? site.fixedStorage
+                                                                            : frame.at<std::byte*>(site.callerInstance);
+        Frame(storage).at<std::byte*>(program->instanceRegister) = variables;
+    }
     return program;
+}
+
+void Machine::sealframes() {
+    LightFrame* outermost = nullptr;
+    LightFrame* sealed = light_;
+    while (sealed && !sealed->sealed) {
+        LightFrame* outer = std::exchange(sealed->outer, outermost);
+        outermost = sealed;
+        sealed = outer;
+    }
+    // Back through them, restoring the links.
+    for (LightFrame* frame = outermost; frame;) {
+        unit_.helps().seal(frame);
+        frame->sealed = true;
+        LightFrame* inner = std::exchange(frame->outer, sealed);
+        sealed = frame;
+        frame = inner;
+    }
 }
 
 // What the general way's call would have made: the caller awaits the call at its line, the callee holds an execution
@@ -323,10 +359,10 @@ void Machine::materialize() {
         // The call frame takes the place of these.
         LightFrame* inner = frame->outer;
         const Op& call = *frame->call;
-        OV_UserBlock& procedure = *frame->procedure;
+        const CallSite& site = call.as<CallSite>();
+        OV_UserBlock& procedure = *site.callee;
         const Program& program = *frame->program;
         OV_UserBlockHelp& caller = *unit_.currentframe();
-        const CallSite& site = call.as<CallSite>();
         locate(caller, site.line);
         caller.awaited_ = &call;
         // Nothing has read the register for the result while the frame was light; from now on the general way may.
@@ -337,6 +373,7 @@ void Machine::materialize() {
             instance = caller.instance_;
             instance->execaddref();
         }
+        if (!frame->sealed) unit_.helps().seal(frame);
         auto* callee =
             ::new (static_cast<void*>(frame)) OV_UserBlockHelp(unit_, procedure, instance, FrameKind::Direct, nullptr);
         // Each value object is made by its constructor, and then given the datum that the light frame held.
@@ -349,6 +386,9 @@ void Machine::materialize() {
             construction.build(storage);
             std::memcpy(datum, kept.data(), size);
         }
+        // The register that the light frame may have left unset: the general statements need none, and fast code
+        // that reads it finds it set.
+        Frame(storage).at<std::byte*>(program.instanceRegister) = instance->storage();
         callee->hasstorage_ = true;
         ++unstacked_;
         frame = inner;
@@ -397,22 +437,38 @@ void Machine::materialize() {
     return callee;
 }
 
-template <bool kNumbersOnly>
+template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
 [[clang::preserve_none]] bool Machine::calllightly(const Op* op, Frame frame, Machine& machine) {
-    const Program* program = machine.enterlight<kNumbersOnly>(*op, frame);
+    const Program* program = machine.enterlight<kArguments, kMethod, kAcross>(*op, frame);
     if (!program) [[unlikely]] {
-        [[clang::musttail]] return call(op, frame, machine);
+        if constexpr (!kAcross) {
+            [[clang::musttail]] return calllightly<kArguments, kMethod, true>(op, frame, machine);
+        } else {
+            [[clang::musttail]] return call(op, frame, machine);
+        }
     }
     const Op* first = program->ops.data();
     [[clang::musttail]] return first->run(first, Frame(machine.light_->storage()), machine);
 }
 
 bool Machine::calllight(const Op* op, Frame frame, Machine& machine) {
-    [[clang::musttail]] return calllightly<true>(op, frame, machine);
+    [[clang::musttail]] return calllightly<Arguments::Numbers, false>(op, frame, machine);
 }
 
 bool Machine::calllightvariants(const Op* op, Frame frame, Machine& machine) {
-    [[clang::musttail]] return calllightly<false>(op, frame, machine);
+    [[clang::musttail]] return calllightly<Arguments::Variants, false>(op, frame, machine);
+}
+
+bool Machine::calllightlong(const Op* op, Frame frame, Machine& machine) {
+    [[clang::musttail]] return calllightly<Arguments::OneLong, false>(op, frame, machine);
+}
+
+bool Machine::callmethod(const Op* op, Frame frame, Machine& machine) {
+    [[clang::musttail]] return calllightly<Arguments::Numbers, true>(op, frame, machine);
+}
+
+bool Machine::callmethodvariants(const Op* op, Frame frame, Machine& machine) {
+    [[clang::musttail]] return calllightly<Arguments::Variants, true>(op, frame, machine);
 }
 
 bool Machine::call(const Op* op, Frame frame, Machine& machine) {
@@ -470,7 +526,40 @@ void Machine::abandon(OV_UserBlockHelp& call) {
     return call;
 }
 
-bool Machine::end(const Op* op, Frame, Machine& machine) {
+// The end of a light frame that holds no instance and whose Variants own nothing: the result goes to the caller's
+// register, and the pool takes the piece back.
+bool Machine::end(const Op* op, Frame frame, Machine& machine) {
+    LightFrame* light = machine.light_;
+    if (!light || light->instance || light->sealed) [[unlikely]] {
+        [[clang::musttail]] return endwhole(op, frame, machine);
+    }
+    const Program& program = *light->program;
+    if (program.hasVariants && !LightOwnsNothing(program, light->storage())) [[unlikely]] {
+        [[clang::musttail]] return endwhole(op, frame, machine);
+    }
+    const Op* call = light->call;
+    const CallSite& site = call->as<CallSite>();
+    const Frame caller = light->caller;
+    const std::byte* result = light->storage() + site.resultDatum;
+    if (site.resultBytes == sizeof(std::int32_t)) [[likely]] {
+        Copy<std::int32_t>(&caller.at<std::byte>(site.made.resultRegister), result);
+    } else if (site.resultBytes != 0) {
+        std::byte* to = &caller.at<std::byte>(site.made.resultRegister);
+        switch (site.resultBytes) {
+        case 8: Copy<std::int64_t>(to, result); break;
+        case 2: Copy<std::int16_t>(to, result); break;
+        case 1: Copy<std::int8_t>(to, result); break;
+        default: CopyPlain(*reinterpret_cast<VARIANT*>(to), *reinterpret_cast<const VARIANT*>(result));
+        }
+    }
+    machine.light_ = light->outer;
+    --machine.unit_.stackdepth;
+    machine.unit_.helps().unreserve(light, program.callBytes);
+    const Op* next = call + 1 + (site.resultChecked ? 1 : 0);
+    [[clang::musttail]] return next->run(next, caller, machine);
+}
+
+bool Machine::endwhole(const Op* op, Frame, Machine& machine) {
     LightFrame* light = machine.light_;
     // A Variant that owns something has to be released as the frame's end would release it, and the instance's last
     // execution reference ends the instance, its terminator included.
@@ -482,20 +571,23 @@ bool Machine::end(const Op* op, Frame, Machine& machine) {
     if (light) [[likely]] {
         const Op* call = light->call;
         const CallSite& site = call->as<CallSite>();
-        LightFrame* outer = light->outer;
-        std::byte* caller = outer ? outer->storage() : machine.unit_.currentframe()->storage();
+        const Frame caller = light->caller;
         std::byte* result = light->storage() + site.resultDatum;
         if (site.made.result == VT_VARIANT) {
-            CopyPlain(Frame(caller).at<VARIANT>(site.made.resultRegister), *reinterpret_cast<VARIANT*>(result));
+            CopyPlain(caller.at<VARIANT>(site.made.resultRegister), *reinterpret_cast<VARIANT*>(result));
         } else if (site.made.result != VT_EMPTY) {
-            CopyNumber(site.made.result, &Frame(caller).at<std::byte>(site.made.resultRegister), result);
+            CopyNumber(site.made.result, &caller.at<std::byte>(site.made.resultRegister), result);
         }
         if (light->instance) light->instance->execrelease();
-        machine.light_ = outer;
+        machine.light_ = light->outer;
         --machine.unit_.stackdepth;
-        HelpPool::release(light);
+        if (light->sealed) {
+            HelpPool::release(light);
+        } else {
+            machine.unit_.helps().unreserve(light, light->program->callBytes);
+        }
         const Op* next = call + 1 + (site.resultChecked ? 1 : 0);
-        [[clang::musttail]] return next->run(next, Frame(caller), machine);
+        [[clang::musttail]] return next->run(next, caller, machine);
     }
     OV_UserBlockHelp& ending = *machine.unit_.currentframe();
     locate(ending, static_cast<StmtIndex>(op->number));

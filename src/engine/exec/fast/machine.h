@@ -34,9 +34,13 @@ public:
     // The handlers that move between statements and frames.
     [[clang::preserve_none]] static bool general(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool call(const Op* op, Frame frame, Machine& machine);
-    // A call that may get a light frame, with numbers only for its arguments or with plain Variants too.
+    // A call that may get a light frame, with numbers only for its arguments or with plain Variants too; with one
+    // Long for its argument; and the same for a method of the object in a register.
     [[clang::preserve_none]] static bool calllight(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool calllightvariants(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool calllightlong(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool callmethod(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool callmethodvariants(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool end(const Op* op, Frame frame, Machine& machine);
 
     OV_CodeImp& unit() const { return unit_; }
@@ -66,9 +70,15 @@ private:
     }
     static bool fallback(OV_CodeImp& unit, OV_UserBlockHelp& call, const Fallback& rest);
     OV_UserBlockHelp* enter(const Op& op, Frame frame);
-    template <bool kNumbersOnly> const Program* enterlight(const Op& op, Frame frame);
-    template <bool kNumbersOnly>
+    enum class Arguments { Numbers, OneLong, Variants };
+    // `kAcross`: the pool's block has no room left, and the light frame takes a whole piece of the next one.
+    template <Arguments kArguments, bool kMethod, bool kAcross> const Program* enterlight(const Op& op, Frame frame);
+    template <Arguments kArguments, bool kMethod, bool kAcross = false>
     [[clang::preserve_none]] static bool calllightly(const Op* op, Frame frame, Machine& machine);
+    // Gives the light frames' pieces their headers, outermost first.
+    void sealframes();
+    // The end of a frame that is not light, or of a light one that holds an instance or whose Variants own something.
+    [[clang::preserve_none]] static bool endwhole(const Op* op, Frame frame, Machine& machine);
     const Op* leave();
     // Makes the light frames whole call frames, outermost first.
     [[gnu::noinline]] void materialize();

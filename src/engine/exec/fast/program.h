@@ -43,6 +43,8 @@ public:
     template <class T> T& at(Address address) const {
         return *reinterpret_cast<T*>(address + (biased_ & (address >> 63)));
     }
+    // For an address known to lie in the frame.
+    template <class T> T* inframe(Address address) const { return reinterpret_cast<T*>(address + biased_); }
 
 private:
     Address biased_;
@@ -128,11 +130,19 @@ struct Program {
     // value objects are made when the frame is made whole. The words that start at zero, which are all but those of
     // the parameters:
     bool light = false;
+    // The first of them, or a word of the frame's place that a light frame leaves unused; then the others.
+    std::int32_t firstLightZero = -static_cast<std::int32_t>(sizeof(std::int64_t));
     std::vector<std::uint32_t> lightZeros;
+    // Whether `variants` has any.
+    bool hasVariants = false;
     std::uint32_t resultOffset = 0; // of the result variable's value object
     // The registers follow the frame's variables and trap records. The first points at the instance's variables.
     Address instanceRegister = 0;
+    // Whether any operation reads that register. A light frame fills it only then.
+    bool readsInstance = false;
     std::uint32_t registerBytes = 0;
+    // What a call takes from the pool of call frames.
+    std::uint32_t callBytes = 0;
     CodeArena constants;
 };
 

@@ -34,6 +34,11 @@ public:
     const Fallback& addmade(std::size_t first, const MadeCall& call);
 
     Address newregister(std::uint32_t size = sizeof(std::int64_t));
+    // The register that points at the instance's variables, for an operation that reads it.
+    Address instanceregister() {
+        program_.readsInstance = true;
+        return program_.instanceRegister;
+    }
     template <class T> T* keep(const T& value) { return program_.constants.make<T>(value); }
     template <class T> std::span<const T> keep(const std::vector<T>& items) {
         return program_.constants.copy<T>(items);

@@ -122,16 +122,32 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
         knownInstance && plainArguments && lockedArrays.empty() && (made.result == VT_VARIANT || !made.mayown());
     site.plainVariants = std::ranges::all_of(
         bindings, [](const Binding& binding) { return binding.kind != Binding::Kind::Variant || binding.plain; });
-    site.callerInstance = program_.instanceRegister;
+    // A light frame of the same instance takes the pointer to its variables from the caller's register, or from the
+    // call site for a standard module's one instance.
+    if (site.light && site.receiver == CallSite::Receiver::Own) site.callerInstance = code_.instanceregister();
+    if (site.light && site.receiver == CallSite::Receiver::Fixed) site.fixedStorage = site.instance->storage();
     if (const OV_Var* resultVar = callee->resultvar(); site.light && made.result != VT_EMPTY) {
         site.light = resultVar && resultVar->varkind() == VarKind::Plain;
         if (site.light) site.resultDatum = static_cast<const OV_MacroVar*>(resultVar)->offset() + kDatumOffset;
+        site.resultBytes =
+            static_cast<std::uint8_t>(made.result == VT_VARIANT ? sizeof(VARIANT) : NumberSize(made.result));
     }
     CallSite* kept = code_.keep(site);
-    const Handler handler = !site.light        ? Machine::call
-                            : site.numbersOnly ? Machine::calllight
-                                               : Machine::calllightvariants;
-    code_.emit(handler).data = kept;
+    const bool oneLong = site.numbersOnly && site.bindings.size() == 1 &&
+                         site.bindings[0].kind == Binding::Kind::Number4 && site.bindings[0].from.at < 0;
+    Handler handler = Machine::call;
+    if (site.light && site.receiver == CallSite::Receiver::InRegister) {
+        handler = site.numbersOnly ? Machine::callmethod : Machine::callmethodvariants;
+    } else if (site.light) {
+        handler = !site.numbersOnly ? Machine::calllightvariants
+                  : oneLong         ? Machine::calllightlong
+                                    : Machine::calllight;
+    }
+    if (handler == Machine::calllightlong) {
+        code_.emit(handler, 0, site.bindings[0].from.at, site.bindings[0].parameter + kDatumOffset).data = kept;
+    } else {
+        code_.emit(handler).data = kept;
+    }
     kept->afterwards = &code_.addmade(callsBefore, made);
     // A result that owns something goes to the general statement at once, unless it is the whole of what is assigned.
     if (result.is(Kind::Result) && receiver.node != assignedValue_) return refuse();

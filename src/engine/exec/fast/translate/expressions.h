@@ -130,7 +130,6 @@ private:
     Binding bindvalue(const OV_MacroVar& parameter, const Operand& wanted, const Operand& argument);
 
     Assembler& code_;
-    const Program& program_;
     const OV_Macro& module_;
     Language language_;
     CodeArena trees_;

@@ -30,7 +30,7 @@ std::int32_t DatumOffset(TypeId type) {
 }
 
 Expressions::Expressions(Assembler& code, const Program& program, const OV_UserBlock& procedure)
-    : code_(code), program_(program), module_(procedure.module()), language_(module_.language()) {}
+    : code_(code), module_(procedure.module()), language_(module_.language()) {}
 
 Operand Expressions::refuse() {
     code_.refuse();
@@ -131,7 +131,7 @@ Operand Expressions::locatevariable(OV_Var& variable, std::optional<Address> ins
         where.valueObject = {InFrame(offset)};
     } else if (owner.isclasslike()) {
         if (!instanceStorage && &owner != &module_) return refuse();
-        where.valueObject = {instanceStorage.value_or(program_.instanceRegister), true, offset};
+        where.valueObject = {instanceStorage ? *instanceStorage : code_.instanceregister(), true, offset};
     } else if (const std::byte* storage = owner.defaultinstance()->storage()) {
         where.valueObject = {Fixed(storage + offset)};
     } else {

@@ -287,6 +287,10 @@ void DescribeLightFrame(const OV_UserBlock& procedure, Program& program) {
             if (isVariant) program.lightZeros.push_back(datum + 8);
         }
     }
+    if (!program.lightZeros.empty()) {
+        program.firstLightZero = static_cast<std::int32_t>(program.lightZeros.front());
+        program.lightZeros.erase(program.lightZeros.begin());
+    }
     program.light = true;
 }
 
@@ -316,6 +320,7 @@ void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
             }
         }
     }
+    program.hasVariants = !program.variants.empty();
     DescribeLightFrame(procedure, program);
 }
 

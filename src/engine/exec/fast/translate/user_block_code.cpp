@@ -1,4 +1,5 @@
 // The members of a procedure that own its fast code.
+#include "engine/core/help_pool.h"
 #include "engine/exec/fast/program.h"
 #include "engine/types/proc/call_frame.h"
 #include "engine/types/proc/trap_record.h"
@@ -10,4 +11,5 @@ void OV_UserBlock::translatebody() {
     translation_.reset(fast::Translate(*this).release());
     if (breakpoints_ == 0) fastcode_ = translation_.get();
     callsize_ = sizeof(OV_UserBlockHelp) + registeroffset() + (translation_ ? translation_->registerBytes : 0);
+    if (translation_) translation_->callBytes = static_cast<std::uint32_t>(HelpPool::footprint(callsize_));
 }
