@@ -55,7 +55,8 @@ public:
     ULONG STDMETHODCALLTYPE Release() override {
         const ULONG remaining = --references_;
         if (remaining == 0) {
-            references_ = kDying;
+            // A lookup on another thread fails on either count, so the store needs no fence.
+            references_.store(kDying, std::memory_order_relaxed);
             finalRelease();
         }
         return remaining;

@@ -36,14 +36,15 @@ ComPtr<IDispatch> CreateDispatch(OV_Macroobject& instance, OV_UserBlock* key, OV
         present->detach();
     }
 
-    const auto dispatch = ComPtr<OV_Macrodisp>::adopt(new OV_Macrodisp(instance, key));
+    auto dispatch = ComPtr<OV_Macrodisp>::adopt(new OV_Macrodisp(instance, key));
     if (instance.initialize(OV_Macroobject::Initialize::Synchronously) != OV_Macroobject::InitResult::Done)
         dispatch->detach();
     if (dispatch->macroobject() && !key)
         dispatch->sethold(hold);
     else
         instance.execreleasemacro();
-    return dispatch->macroobject() ? dispatch : nullptr;
+    if (!dispatch->macroobject()) return nullptr;
+    return dispatch;
 }
 
 ComPtr<IDispatch> CreateTraced(std::wstring_view traceName, OV_Macroobject& instance, OV_UserBlock* key,

@@ -114,7 +114,7 @@ End Sub
 ' expect: failed 1234 [watcher] too high for strict mode | level 40
 ' expect: took 13 after 2 tries, level 40, readings 1
 ' expect: ok 40 | readings 1
-' expect: outer has 7001 quiet-1 then 10080 saved 7001
+' expect: outer has 7001 quiet-1 then 0 saved 7001
 ' expect: main caught 7002 Nested second problem
 ' expect: with level 20
 ' expect: left with: out of range: 200 readings 2

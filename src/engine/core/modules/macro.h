@@ -127,8 +127,14 @@ public:
     // False when the default instance cannot be initialised.
     bool markloaded();
     void unload();
-    void addinstanceref();
-    void releaseinstanceref();
+    void addinstanceref() {
+        if (kind_ == MacroKind::AutoUnload || instanceRefcount_++ > 0) return;
+        takeFirstInstanceRef();
+    }
+    void releaseinstanceref() {
+        if (kind_ == MacroKind::AutoUnload || --instanceRefcount_ > 0) return;
+        releaseLastInstanceRef();
+    }
 
     // Pushes the run of the module and releases the creator's reference.
     StartResult start(std::wstring_view argumentText);
@@ -210,6 +216,8 @@ private:
     void releaseOwned();
     void releaseReferenced();
     void releaseOwnedIfUnheld();
+    void takeFirstInstanceRef();
+    void releaseLastInstanceRef();
     void recordUsedInstance(OV_Macroobject& instance);
     void leaveUsers();
     OV_* findUsedUncached(std::wstring_view name);

@@ -61,8 +61,10 @@ public:
     std::byte* storage() const { return storage_ ? storage_.get() : inlineStorage_; }
     bool varsallocated() const { return varsAllocated_; }
     // False, with an error raised, when there is no memory.
-    bool allocatevars();
-    void freevars();
+    bool allocatevars() { return varsAllocated_ || makeVars(); }
+    void freevars() {
+        if (varsAllocated_) destroyVars();
+    }
 
     // False when the instance cannot be initialised; no reference is then held.
     bool execaddref() { return execRefcount_++ > 0 || takeFirstReference(); }
@@ -70,14 +72,26 @@ public:
         if (--execRefcount_ == 0) releaseLastReference();
     }
     // The same, also holding what the module uses.
-    bool execaddrefmacro();
-    void execreleasemacro();
+    bool execaddrefmacro() {
+        if (!execaddref()) return false;
+        module_.addinstanceref();
+        return true;
+    }
+    void execreleasemacro() {
+        OV_Macro& module = module_;
+        // An AutoUnload module has no instance references, and may go with the instance.
+        if (module.macrokind() == MacroKind::AutoUnload) return execrelease();
+        execrelease();
+        module.releaseinstanceref();
+    }
     bool isheld() const { return execRefcount_ > 0; }
     // Whether releasing one execution reference would terminate the instance.
     bool islastreference() const { return execRefcount_ == 1; }
     // Holds the default instances of the modules that the module owns, until the instance is terminated.
     bool lockowned();
-    InitResult initialize(Initialize how);
+    InitResult initialize(Initialize how) {
+        return state_ == State::Initialized && !isprototype() ? InitResult::Done : initializeOnce(how);
+    }
     // Lets go of every object that the variables hold, and cuts the dispatch objects off.
     void disconnect();
     // Ends an instance that something still holds, as its last release would: its terminator runs while it and what it
@@ -128,7 +142,13 @@ private:
     void releaseInstance();
     void endinstance();
     void runTerminator();
-    void detachDispatchObjects();
+    void detachDispatchObjects() {
+        if (macrodisp || !delegates.empty()) detachEachDispatchObject();
+    }
+    void detachEachDispatchObject();
+    InitResult initializeOnce(Initialize how);
+    bool makeVars();
+    void destroyVars();
     // Destroys an instance that create() made, and gives its block back.
     static void discard(OV_Macroobject* instance);
 

@@ -134,6 +134,9 @@ bool OV_UserBlockHelp::stepnext() {
 
 void OV_UserBlockHelp::leave(OV_CodeImp& unit, const ExecFrame& frame) {
     if (kind_ == FrameKind::Main) unit.mainframe = outermain();
+    // An error that goes on through this frame stays the current one.
+    if (frame.stage != ExecFrame::kFinished) onerror_ = nullptr;
+    if (onerror_) endhandler();
     releasestorage();
     if (kind_ > FrameKind::Call && instance_) [[unlikely]]
         finishinstance(frame.stage == ExecFrame::kFinished);
@@ -142,7 +145,16 @@ void OV_UserBlockHelp::leave(OV_CodeImp& unit, const ExecFrame& frame) {
     dismantle();
 }
 
+// A procedure that returns with its error handler armed, or from inside it, takes the handled error with it, as
+// Exit does: its caller does not see an error it never had.
+void OV_UserBlockHelp::endhandler() {
+    onerror_ = nullptr;
+    unit_.errorstate().clear();
+}
+
 [[gnu::always_inline]] void OV_UserBlockHelp::dismantle() {
+    if (onerror_) [[unlikely]]
+        endhandler();
     OV_CodeImp& unit = unit_;
     unit.popmacroobject();
     unit.setcurrentframe(previous_);

@@ -302,7 +302,7 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
     }
     if constexpr (kArguments == Arguments::OneLong) {
         // The operation holds the parameter's datum and the register that the argument lies in.
-        Copy<std::int32_t>(storage + op.right, frame.inframe<std::byte>(op.left));
+        Copy<std::int32_t>(storage + op.right, &frame.inframe<std::byte>(op.left));
     } else if constexpr (kArguments == Arguments::Numbers) {
         for (const Binding& binding : site.bindings) BindNumber(binding, storage, frame);
     } else {
@@ -541,6 +541,7 @@ bool Machine::end(const Op* op, Frame frame, Machine& machine) {
     const CallSite& site = call->as<CallSite>();
     const Frame caller = light->caller;
     const std::byte* result = light->storage() + site.resultDatum;
+    const Op* next = call + 1;
     if (site.resultBytes == sizeof(std::int32_t)) [[likely]] {
         Copy<std::int32_t>(&caller.at<std::byte>(site.made.resultRegister), result);
     } else if (site.resultBytes != 0) {
@@ -551,11 +552,11 @@ bool Machine::end(const Op* op, Frame frame, Machine& machine) {
         case 1: Copy<std::int8_t>(to, result); break;
         default: CopyPlain(*reinterpret_cast<VARIANT*>(to), *reinterpret_cast<const VARIANT*>(result));
         }
+        if (site.resultChecked) ++next;
     }
     machine.light_ = light->outer;
     --machine.unit_.stackdepth;
     machine.unit_.helps().unreserve(light, program.callBytes);
-    const Op* next = call + 1 + (site.resultChecked ? 1 : 0);
     [[clang::musttail]] return next->run(next, caller, machine);
 }
 

@@ -189,14 +189,12 @@ void OV_Macro::unload() {
     if (kind_ == MacroKind::Loaded) project_.removeglobal(*this);
 }
 
-void OV_Macro::addinstanceref() {
-    if (kind_ == MacroKind::AutoUnload || instanceRefcount_++ > 0) return;
+void OV_Macro::takeFirstInstanceRef() {
     addref();
     if (kind_ == MacroKind::Used && !loaded_) collectowned();
 }
 
-void OV_Macro::releaseinstanceref() {
-    if (kind_ == MacroKind::AutoUnload || --instanceRefcount_ > 0) return;
+void OV_Macro::releaseLastInstanceRef() {
     releaseOwnedIfUnheld();
     release();
 }

@@ -124,8 +124,7 @@ OV_Macroobject* OV_Macroobject::create(OV_Macro& module, std::wstring_view hostN
     return instance.release();
 }
 
-bool OV_Macroobject::allocatevars() {
-    if (varsAllocated_) return true;
+bool OV_Macroobject::makeVars() {
     if (!module_.imp()) return false;
     const VarLayout& layout = module_.imp()->layout;
     // Fast code knows where a standard module's variables lie, so they never move.
@@ -141,8 +140,8 @@ bool OV_Macroobject::allocatevars() {
     return true;
 }
 
-void OV_Macroobject::freevars() {
-    if (!std::exchange(varsAllocated_, false)) return;
+void OV_Macroobject::destroyVars() {
+    varsAllocated_ = false;
     {
         const CurrentInstance context(*this);
         module_.imp()->layout.destruct(context);
@@ -155,20 +154,6 @@ bool OV_Macroobject::takeFirstReference() {
     if (initializeInstance()) return true;
     execrelease();
     return false;
-}
-
-bool OV_Macroobject::execaddrefmacro() {
-    if (!execaddref()) return false;
-    module_.addinstanceref();
-    return true;
-}
-
-void OV_Macroobject::execreleasemacro() {
-    OV_Macro& module = module_;
-    // An AutoUnload module has no instance references, and may go with the instance.
-    if (module.macrokind() == MacroKind::AutoUnload) return execrelease();
-    execrelease();
-    module.releaseinstanceref();
 }
 
 bool OV_Macroobject::initializeInstance() {
@@ -226,7 +211,7 @@ void OV_Macroobject::unlockOwned() {
     }
 }
 
-OV_Macroobject::InitResult OV_Macroobject::initialize(Initialize how) {
+OV_Macroobject::InitResult OV_Macroobject::initializeOnce(Initialize how) {
     if (isprototype()) return InitResult::Pending;
     if (state_ != State::Fresh) return InitResult::Done;
     state_ = State::Initialized;
@@ -367,7 +352,7 @@ void OV_Macroobject::disconnect() {
 }
 
 // Each takes itself off the instance's lists as it is detached.
-void OV_Macroobject::detachDispatchObjects() {
+void OV_Macroobject::detachEachDispatchObject() {
     while (!delegates.empty()) {
         const ComPtr<IDispatch> delegate(delegates.back());
         OV_ReleaseNetDelegates(*delegate);

@@ -116,6 +116,7 @@ private:
     static ExecFrame endmark();
     ExecFrame running();
     void dismantle();
+    void endhandler();
     void abandoncall();
     std::uint32_t stackedargs() const { return kind_ == FrameKind::Direct ? 0 : block_.argcount(); }
     void buildstorage();

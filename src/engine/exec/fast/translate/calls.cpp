@@ -120,12 +120,12 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     });
     site.light =
         knownInstance && plainArguments && lockedArrays.empty() && (made.result == VT_VARIANT || !made.mayown());
-    site.plainVariants = std::ranges::all_of(
-        bindings, [](const Binding& binding) { return binding.kind != Binding::Kind::Variant || binding.plain; });
     // A light frame of the same instance takes the pointer to its variables from the caller's register, or from the
     // call site for a standard module's one instance.
     if (site.light && site.receiver == CallSite::Receiver::Own) site.callerInstance = code_.instanceregister();
     if (site.light && site.receiver == CallSite::Receiver::Fixed) site.fixedStorage = site.instance->storage();
+    site.plainVariants = std::ranges::all_of(
+        bindings, [](const Binding& binding) { return binding.kind != Binding::Kind::Variant || binding.plain; });
     if (const OV_Var* resultVar = callee->resultvar(); site.light && made.result != VT_EMPTY) {
         site.light = resultVar && resultVar->varkind() == VarKind::Plain;
         if (site.light) site.resultDatum = static_cast<const OV_MacroVar*>(resultVar)->offset() + kDatumOffset;
