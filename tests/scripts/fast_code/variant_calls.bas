@@ -66,6 +66,14 @@ Sub Main
     ' expect: String xyxy; String xyzxyz; Null ; Long 0
     Debug.Print CStr(Twice(big * big)) & " " & CStr(Twice(n - 1 + 0.5))
     ' expect: 20000000000 15
+    ' Variants that hold a text, as arguments, many times over.
+    Dim w, words
+    w = "ab"
+    For i = 1 To 3
+        words = words & Twice(w) & Twice(w & i) & " "
+    Next
+    Debug.Print words & w
+    ' expect: ababab1ab1 ababab2ab2 ababab3ab3 ab
     ' Results keep the kind that the operators give, through every depth.
     Debug.Print Shown(Fib(20)) & "; " & Shown(FibI(CInt(23))) & "; " & Shown(FibI(CInt(24))) & "; " & Shown(Fib(CDbl(10)))
     ' expect: Long 6765; Integer 28657; Long 46368; Double 55

@@ -91,6 +91,14 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
     }
 }
 
+// A light frame has nothing else that could own anything, and its Variants lie in its own storage.
+[[gnu::always_inline]] inline bool LightOwnsNothing(const Program& program, std::byte* storage) {
+    for (const Address variant : program.variants) {
+        if (!IsPlain(reinterpret_cast<const VARIANT*>(storage + (variant + kFrameBias))->vt)) return false;
+    }
+    return true;
+}
+
 [[gnu::always_inline]] inline bool OwnsNothing(const Program& program, Frame frame) {
     for (const Address variant : program.variants) {
         if (!IsPlain(frame.at<VARIANT>(variant).vt)) return false;
@@ -310,7 +318,6 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
                 Copy<std::int64_t>(datum + offsetof(VARIANT, llVal), reinterpret_cast<const std::byte*>(&from.llVal));
             }
         }
-        if (site.made.result == VT_VARIANT) frame.at<VARIANT>(site.made.resultRegister).vt = VT_EMPTY;
     }
     if (program->readsInstance) {
         std::byte* variables = kMethod                                      ? instance->storage()
@@ -358,6 +365,8 @@ void Machine::materialize() {
         OV_UserBlockHelp& caller = *unit_.currentframe();
         locate(caller, site.line);
         caller.awaited_ = &call;
+        // Nothing has read the register for the result while the frame was light; from now on the general way may.
+        if (site.made.result == VT_VARIANT) Frame(caller.storage()).at<VARIANT>(site.made.resultRegister).vt = VT_EMPTY;
         // A method of another object already holds its reference; the caller's own instance gets one.
         OV_Macroobject* instance = frame->instance;
         if (!instance) {
@@ -525,7 +534,7 @@ bool Machine::end(const Op* op, Frame frame, Machine& machine) {
         [[clang::musttail]] return endwhole(op, frame, machine);
     }
     const Program& program = *light->program;
-    if (program.hasVariants && !OwnsNothing(program, frame)) [[unlikely]] {
+    if (program.hasVariants && !LightOwnsNothing(program, light->storage())) [[unlikely]] {
         [[clang::musttail]] return endwhole(op, frame, machine);
     }
     const Op* call = light->call;
@@ -555,7 +564,7 @@ bool Machine::endwhole(const Op* op, Frame, Machine& machine) {
     LightFrame* light = machine.light_;
     // A Variant that owns something has to be released as the frame's end would release it, and the instance's last
     // execution reference ends the instance, its terminator included.
-    if (light && ((!light->program->variants.empty() && !OwnsNothing(*light->program, Frame(light->storage()))) ||
+    if (light && (!LightOwnsNothing(*light->program, light->storage()) ||
                   (light->instance && light->instance->islastreference()))) [[unlikely]] {
         machine.materialize();
         light = nullptr;

@@ -59,14 +59,36 @@ std::uint64_t OffsetIn(const SAFEARRAYBOUND& bound, std::int32_t index) {
     return static_cast<std::uint64_t>(std::int64_t{index} - bound.lLbound);
 }
 
-template <ArraySource kSource, int kDimensions, ElementUse kUse, std::uint32_t kSize, Shape kShape = Shape::Any>
+// How an element's first index is found: as a Long, as a Variant that holds a Long, or as a Variant that holds any
+// number that converts to one.
+enum class Index { Long, Variant, AnyVariant };
+
+template <Shape kShape, Index kIndex>
+[[gnu::always_inline]] inline std::optional<std::int32_t> IndexOf(const Op& op, Frame frame) {
+    if constexpr (kIndex == Index::Long) {
+        return RightOf<kShape, std::int32_t>(op, frame);
+    } else {
+        const auto& index = At<kShape, VARIANT>(frame, op.right);
+        if constexpr (kIndex == Index::Variant) {
+            if (index.vt != VT_I4) return std::nullopt;
+            return index.lVal;
+        } else {
+            return ConvertedNumber<VT_I4>(index);
+        }
+    }
+}
+
+template <ArraySource kSource, int kDimensions, ElementUse kUse, std::uint32_t kSize, Shape kShape = Shape::Any,
+          Index kIndex = Index::Long>
 bool Element(const Op& op, Frame frame, Machine&) {
     const SAFEARRAY* array = ArrayAt<kSource>(frame, op.left);
     if (!array || array->cDims != kDimensions) return false;
+    const std::optional<std::int32_t> index = IndexOf<kShape, kIndex>(op, frame);
+    if (!index) return false;
     // The bounds are stored last dimension first, and the first index varies fastest.
     const SAFEARRAYBOUND* bounds = array->rgsabound;
     const SAFEARRAYBOUND& first = bounds[kDimensions - 1];
-    std::uint64_t position = OffsetIn(first, RightOf<kShape, std::int32_t>(op, frame));
+    std::uint64_t position = OffsetIn(first, *index);
     if (position >= first.cElements) return false;
     if constexpr (kDimensions == 2) {
         const std::uint64_t column = OffsetIn(bounds[0], At<kShape, std::int32_t>(frame, op.third));
@@ -157,13 +179,31 @@ Handler StoreOp(std::uint32_t size) {
     return Choose<1u, 2u, 4u, 8u>(size, []<std::uint32_t kSize>() -> Handler { return Run<Store<kSize>>; });
 }
 
-Handler ElementOp(ArraySource source, std::size_t dimensions, ElementUse use, std::uint32_t size) {
+namespace {
+
+// A Variant index that holds anything but a Long is converted by a handler of its own.
+template <ArraySource kSource, int kDimensions, ElementUse kUse, std::uint32_t kSize>
+Handler ElementRun(bool variantIndex) {
+    if constexpr (kDimensions == 1) {
+        if (variantIndex) {
+            return Run<Element<kSource, 1, kUse, kSize, Shape::Any, Index::Variant>,
+                       Run<Element<kSource, 1, kUse, kSize, Shape::Any, Index::AnyVariant>>>;
+        }
+    }
+    return variantIndex ? nullptr : Run<Element<kSource, kDimensions, kUse, kSize>>;
+}
+
+} // namespace
+
+Handler ElementOp(ArraySource source, std::size_t dimensions, ElementUse use, std::uint32_t size, bool variantIndex) {
     return ChooseSource(source, [&]<ArraySource kSource>() {
         return Choose<1, 2>(dimensions, [&]<int kDimensions>() -> Handler {
-            if (use == ElementUse::Point) return Run<Element<kSource, kDimensions, ElementUse::Point, 0>>;
+            if (use == ElementUse::Point) return ElementRun<kSource, kDimensions, ElementUse::Point, 0>(variantIndex);
             return ChooseSize(size, [&]<std::uint32_t kSize>() -> Handler {
-                if (use == ElementUse::Load) return Run<Element<kSource, kDimensions, ElementUse::Load, kSize>>;
-                return Run<Element<kSource, kDimensions, ElementUse::Store, kSize>>;
+                if (use == ElementUse::Load) {
+                    return ElementRun<kSource, kDimensions, ElementUse::Load, kSize>(variantIndex);
+                }
+                return ElementRun<kSource, kDimensions, ElementUse::Store, kSize>(variantIndex);
             });
         });
     });

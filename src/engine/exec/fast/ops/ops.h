@@ -107,8 +107,9 @@ Handler CopyRecordOp();
 // How `left` leads to a SAFEARRAY.
 enum class ArraySource { Direct, Indirect, InVariant };
 enum class ElementUse { Point, Load, Store };
-// The indexes are `right` and `third`. Store reads `to`.
-Handler ElementOp(ArraySource source, std::size_t dimensions, ElementUse use, std::uint32_t size = 0);
+// The indexes are `right` and `third`. Store reads `to`. With `variantIndex`, the one index is a Variant.
+Handler ElementOp(ArraySource source, std::size_t dimensions, ElementUse use, std::uint32_t size = 0,
+                  bool variantIndex = false);
 // Points at an element of an array with the indexes that `data`, a span of addresses, lists.
 Handler ElementOfManyOp(ArraySource source);
 // The dimension, from 1, is `right`.

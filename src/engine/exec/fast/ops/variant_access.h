@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/numeric_types.h"
+#include "engine/values/pure/number_conversion.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,6 +48,16 @@ inline std::optional<VARIANT> PlainNumber(const VARIANT& value) {
         return NumberVariant<Type>(value.vt == type ? NumberIn<Type>(value)
                                                     : *static_cast<NumberOf<Type>*>(value.byref));
     });
+}
+
+// A plain number converted to the type `To` as an assignment would convert it; empty when it does not convert, or the
+// VARIANT holds anything else.
+template <VARTYPE To> std::optional<NumberOf<To>> ConvertedNumber(const VARIANT& value) {
+    const std::optional<VARIANT> number = PlainNumber(value);
+    if (!number) return std::nullopt;
+    const Checked<VARIANT> result = ConvertNumber(*number, To);
+    if (!result.ok()) return std::nullopt;
+    return NumberIn<To>(result.value);
 }
 
 } // namespace fast

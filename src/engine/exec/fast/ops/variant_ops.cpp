@@ -54,11 +54,9 @@ template <VARTYPE To> bool Unbox(const Op& op, Frame frame, Machine&) {
 }
 
 template <VARTYPE To> bool UnboxAny(const Op& op, Frame frame, Machine&) {
-    const std::optional<VARIANT> number = PlainNumber(frame.at<VARIANT>(op.left));
-    if (!number) return false;
-    const Checked<VARIANT> result = ConvertNumber(*number, To);
-    if (result.ok()) frame.at<NumberOf<To>>(op.to) = NumberIn<To>(result.value);
-    return result.ok();
+    const std::optional<NumberOf<To>> number = ConvertedNumber<To>(frame.at<VARIANT>(op.left));
+    if (number) frame.at<NumberOf<To>>(op.to) = *number;
+    return number.has_value();
 }
 
 // The kinds of Variant that arithmetic and comparison compute in line, by their index. An Empty is read as the

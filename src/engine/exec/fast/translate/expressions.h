@@ -147,6 +147,7 @@ private:
         Address pointer = 0;
         ArraySource source{};
         std::size_t dimensions = 0;
+        bool variantIndex = false;
     } lastElement_;
 };
 

@@ -213,7 +213,7 @@ Operand Expressions::read(const Operand& operand) {
 // Turns the operation that has just pointed at `place` into one that loads or stores it. Null when there is none.
 Op* Expressions::elementop(const Place& place, ElementUse use, std::uint32_t size) {
     Op* op = place.at == lastElement_.pointer && place.offset == 0 ? code_.producerof(place.at) : nullptr;
-    if (op) op->run = ElementOp(lastElement_.source, lastElement_.dimensions, use, size);
+    if (op) op->run = ElementOp(lastElement_.source, lastElement_.dimensions, use, size, lastElement_.variantIndex);
     return op;
 }
 
@@ -290,7 +290,15 @@ std::pair<ArraySource, Address> Expressions::arraysource(const Operand& array) {
 Operand Expressions::element(const Operand& array, std::span<OV_Expr* const> indexes) {
     if (indexes.empty() || indexes.size() > TypeId::kMaxRank || array.role == Role::Temporary) return refuse();
     std::vector<Address> at;
-    for (OV_Expr* index : indexes) at.push_back(aslong(*index));
+    // The one index of an array's element is read where it lies, even as a Variant.
+    bool variantIndex = false;
+    if (indexes.size() == 1 && !array.is(Kind::InlineArray)) {
+        const Operand index = evaluate(*indexes.front());
+        variantIndex = index.is(Kind::Variant);
+        at.push_back(variantIndex ? read(index).place.at : convert(index, VT_I4).place.at);
+    } else {
+        for (OV_Expr* index : indexes) at.push_back(aslong(*index));
+    }
 
     const Address pointer = code_.newregister();
     if (array.is(Kind::InlineArray)) {
@@ -300,8 +308,9 @@ Operand Expressions::element(const Operand& array, std::span<OV_Expr* const> ind
         code_.emit(InlineElementOp(), pointer, 0, at[0]).data =
             code_.keep(InlineArray{array.place, member.lbounds()[0], member.count(), member.itemsize()});
     } else if (const auto [source, address] = arraysource(array); at.size() <= 2) {
-        code_.emit(ElementOp(source, at.size(), ElementUse::Point), pointer, address, at.front()).third = at.back();
-        lastElement_ = {pointer, source, at.size()};
+        code_.emit(ElementOp(source, at.size(), ElementUse::Point, 0, variantIndex), pointer, address, at.front())
+            .third = at.back();
+        lastElement_ = {pointer, source, at.size(), variantIndex};
     } else {
         code_.emit(ElementOfManyOp(source), pointer, address).data = code_.keep(code_.keep(at));
     }
