@@ -294,7 +294,7 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
     }
     if constexpr (kArguments == Arguments::OneLong) {
         // The operation holds the parameter's datum and the register that the argument lies in.
-        Copy<std::int32_t>(storage + op.right, frame.inframe<std::byte>(op.left));
+        Copy<std::int32_t>(storage + op.right, &frame.inframe<std::byte>(op.left));
     } else if constexpr (kArguments == Arguments::Numbers) {
         for (const Binding& binding : site.bindings) BindNumber(binding, storage, frame);
     } else {

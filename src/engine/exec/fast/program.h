@@ -43,8 +43,8 @@ public:
     template <class T> T& at(Address address) const {
         return *reinterpret_cast<T*>(address + (biased_ & (address >> 63)));
     }
-    // For an address known to lie in the frame.
-    template <class T> T* inframe(Address address) const { return reinterpret_cast<T*>(address + biased_); }
+    // The same for an address that is known to lie in the frame.
+    template <class T> T& inframe(Address address) const { return *reinterpret_cast<T*>(address + biased_); }
 
 private:
     Address biased_;

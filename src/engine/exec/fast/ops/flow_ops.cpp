@@ -1,5 +1,6 @@
 #include "engine/exec/fast/ops/ops.h"
 #include "engine/exec/fast/ops/ordinary_result.h"
+#include "engine/exec/fast/ops/shapes.h"
 #include "engine/exec/fast/ops/variant_access.h"
 #include "base/scope_exit.h"
 #include "engine/core/errors.h"
@@ -30,15 +31,16 @@ template <class T, class Limit> bool IsWithin(T counter, Limit limit, T step) {
     return step < 0 ? !(counter < limit) : !(counter > limit);
 }
 
-template <class T, bool kHasStep, bool kAdvance> Verdict Count(const Op& op, Frame frame, Machine& machine) {
-    T& counter = frame.at<T>(op.to);
-    const T step = kHasStep ? frame.at<T>(op.right) : T{1};
+template <class T, bool kHasStep, bool kAdvance, Shape kShape = Shape::Any>
+Verdict Count(const Op& op, Frame frame, Machine& machine) {
+    T& counter = At<kShape, T>(frame, op.to);
+    const T step = kHasStep ? At<kShape, T>(frame, op.right) : T{1};
     if constexpr (kAdvance) {
         const Checked<T> next = OrdinaryResult<BinaryOp::Add>(counter, step);
         if (!next.ok() || machine.pollmarked()) return Verdict::Declined;
         counter = next.value;
     }
-    return VerdictOf(IsWithin(counter, frame.at<T>(op.left), step));
+    return VerdictOf(IsWithin(counter, At<kShape, T>(frame, op.left), step));
 }
 
 template <bool kHasStep, bool kAdvance> Verdict CountVariant(const Op& op, Frame frame, Machine& machine) {
@@ -64,6 +66,27 @@ template <bool kAdvance> Handler ForOp(VARTYPE type, bool hasStep) {
         });
     });
 }
+
+} // namespace
+
+void AddShapedFlowOps(ShapedHandlers& table) {
+    const auto counts = [&]<bool kHasStep, bool kAdvance, class... Ts>() {
+        (table.add(Branch<Count<Ts, kHasStep, kAdvance>, kAdvance>,
+                   {Branch<Count<Ts, kHasStep, kAdvance, Shape::Framed>, kAdvance>, nullptr, 0, false, true, false,
+                    kHasStep}),
+         ...);
+    };
+    const auto steps = [&]<bool kAdvance>() {
+        counts.template
+        operator()<false, kAdvance, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float, double>();
+        counts.template
+        operator()<true, kAdvance, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float, double>();
+    };
+    steps.template operator()<false>();
+    steps.template operator()<true>();
+}
+
+namespace {
 
 // Objects
 

@@ -1,4 +1,5 @@
 #include "engine/exec/fast/ops/ops.h"
+#include "engine/exec/fast/ops/shapes.h"
 #include "engine/exec/fast/ops/variant_access.h"
 #include "engine/values/runtime/array_desc.h"
 
@@ -21,10 +22,10 @@ template <class Visitor> Handler ChooseSource(ArraySource source, Visitor visito
     return Choose<ArraySource::Direct, ArraySource::Indirect, ArraySource::InVariant>(source, visitor);
 }
 
-template <std::uint32_t kSize> bool Copy(const Op& op, Frame frame, Machine&) {
+template <std::uint32_t kSize, Shape kShape = Shape::Any> bool Copy(const Op& op, Frame frame, Machine&) {
     std::byte copy[kSize];
-    std::memcpy(copy, &frame.at<std::byte>(op.left), kSize);
-    std::memcpy(&frame.at<std::byte>(op.to), copy, kSize);
+    std::memcpy(copy, &At<kShape, std::byte>(frame, op.left), kSize);
+    std::memcpy(&At<kShape, std::byte>(frame, op.to), copy, kSize);
     return true;
 }
 
@@ -58,32 +59,32 @@ std::uint64_t OffsetIn(const SAFEARRAYBOUND& bound, std::int32_t index) {
     return static_cast<std::uint64_t>(std::int64_t{index} - bound.lLbound);
 }
 
-template <ArraySource kSource, int kDimensions, ElementUse kUse, std::uint32_t kSize>
+template <ArraySource kSource, int kDimensions, ElementUse kUse, std::uint32_t kSize, Shape kShape = Shape::Any>
 bool Element(const Op& op, Frame frame, Machine&) {
     const SAFEARRAY* array = ArrayAt<kSource>(frame, op.left);
     if (!array || array->cDims != kDimensions) return false;
     // The bounds are stored last dimension first, and the first index varies fastest.
     const SAFEARRAYBOUND* bounds = array->rgsabound;
     const SAFEARRAYBOUND& first = bounds[kDimensions - 1];
-    std::uint64_t position = OffsetIn(first, frame.at<std::int32_t>(op.right));
+    std::uint64_t position = OffsetIn(first, RightOf<kShape, std::int32_t>(op, frame));
     if (position >= first.cElements) return false;
     if constexpr (kDimensions == 2) {
-        const std::uint64_t column = OffsetIn(bounds[0], frame.at<std::int32_t>(op.third));
+        const std::uint64_t column = OffsetIn(bounds[0], At<kShape, std::int32_t>(frame, op.third));
         if (column >= bounds[0].cElements) return false;
         position += column * first.cElements;
     }
     auto* elements = static_cast<std::byte*>(array->pvData);
     if constexpr (kUse == ElementUse::Point) {
-        frame.at<std::byte*>(op.to) = elements + position * array->cbElements;
+        At<kShape, std::byte*>(frame, op.to) = elements + position * array->cbElements;
     } else if constexpr (kUse == ElementUse::Load) {
-        Move<kSize>(&frame.at<std::byte>(op.to), elements + position * kSize);
+        Move<kSize>(&At<kShape, std::byte>(frame, op.to), elements + position * kSize);
     } else {
         std::byte* element = elements + position * kSize;
         if constexpr (kSize == sizeof(VARIANT)) {
-            if (!IsPlain(reinterpret_cast<VARIANT*>(element)->vt) || !IsPlain(frame.at<VARIANT>(op.to).vt))
+            if (!IsPlain(reinterpret_cast<VARIANT*>(element)->vt) || !IsPlain(At<kShape, VARIANT>(frame, op.to).vt))
                 return false;
         }
-        Move<kSize>(element, &frame.at<std::byte>(op.to));
+        Move<kSize>(element, &At<kShape, std::byte>(frame, op.to));
     }
     return true;
 }
@@ -117,6 +118,32 @@ bool InlineElement(const Op& op, Frame frame, Machine&) {
 }
 
 } // namespace
+
+void AddShapedMemoryOps(ShapedHandlers& table) {
+    const auto copies = [&]<std::uint32_t... kSizes>() {
+        (table.add(Run<Copy<kSizes>>, {Run<Copy<kSizes, Shape::Framed>>, nullptr, 0, false, true, false, false}), ...);
+    };
+    copies.template operator()<1u, 2u, 4u, 8u>();
+    const auto elements = [&]<ArraySource kSource, int kDimensions, ElementUse kUse, std::uint32_t... kSizes>() {
+        (table.add(Run<Element<kSource, kDimensions, kUse, kSizes>>,
+                   {Run<Element<kSource, kDimensions, kUse, kSizes, Shape::Framed>>,
+                    Run<Element<kSource, kDimensions, kUse, kSizes, Shape::Immediate>>, sizeof(std::int32_t), false,
+                    true, kDimensions == 2, true, false}),
+         ...);
+    };
+    const auto uses = [&]<ArraySource kSource, int kDimensions>() {
+        elements.template operator()<kSource, kDimensions, ElementUse::Point, 0u>();
+        elements.template operator()<kSource, kDimensions, ElementUse::Load, 1u, 2u, 4u, 8u>();
+        elements.template operator()<kSource, kDimensions, ElementUse::Store, 1u, 2u, 4u, 8u>();
+    };
+    const auto sources = [&]<int kDimensions>() {
+        uses.template operator()<ArraySource::Direct, kDimensions>();
+        uses.template operator()<ArraySource::Indirect, kDimensions>();
+        uses.template operator()<ArraySource::InVariant, kDimensions>();
+    };
+    sources.template operator()<1>();
+    sources.template operator()<2>();
+}
 
 Handler CopyOp(std::uint32_t size) {
     return Choose<1u, 2u, 4u, 8u>(size, []<std::uint32_t kSize>() -> Handler { return Run<Copy<kSize>>; });

@@ -52,11 +52,20 @@ struct Producer {
 
 // Typed numbers: number_ops.cpp
 
+// Gives an operation the form that finds its operands faster, when they lie in the frame, and `right` perhaps among
+// the constants, which are sorted.
+void ShapeOperands(Op& op, std::span<const Address> constants);
+
 Handler ConvertOp(VARTYPE to, VARTYPE from);
 Handler ArithmeticOp(BinaryOp op, VARTYPE type);
+// The Double operation `inner`, an ArithmeticOp, with `outer` applied to its result and `third`: the result first when
+// `innerFirst`. Null unless both operators are +, -, * or /.
+Handler FusedArithmeticOp(Handler inner, BinaryOp outer, bool innerFirst);
 // The result has the operand's type. Sgn gives an Int32.
 Handler UnaryNumberOp(UnaryOp op, VARTYPE type);
 TestHandlers CompareOp(BinaryOp op, VARTYPE type);
+// The comparison joined by `join`, And or Or, to the Boolean at `to`, which is True or False.
+TestHandlers JoinedCompareOp(BinaryOp op, VARTYPE type, BinaryOp join);
 TestHandlers IsTrueOp();
 
 // Variants, by the rules of the COM dialects: variant_ops.cpp

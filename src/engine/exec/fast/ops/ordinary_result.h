@@ -4,6 +4,11 @@
 
 namespace fast {
 
+// Also false for a NaN. Cheaper than std::isfinite, which works on the bits.
+template <std::floating_point T> [[gnu::always_inline]] inline bool IsFiniteNumber(T value) {
+    return __builtin_fabs(value) <= std::numeric_limits<T>::max();
+}
+
 // OV_Arith without its search for the reason of an infinite result: fast code only needs to know that there is one.
 template <BinaryOp kOp, class T> [[gnu::always_inline]] inline Checked<T> OrdinaryResult(T left, T right) {
     if constexpr (std::is_floating_point_v<T> && kOp != BinaryOp::Pow) {
@@ -11,7 +16,7 @@ template <BinaryOp kOp, class T> [[gnu::always_inline]] inline Checked<T> Ordina
                          : kOp == BinaryOp::Sub ? left - right
                          : kOp == BinaryOp::Mul ? left * right
                                                 : left / right;
-        if (!std::isfinite(result)) return Error::Overflow;
+        if (!IsFiniteNumber(result)) return Error::Overflow;
         return result;
     } else {
         [[clang::always_inline]] return OV_Arith(kOp, left, right);

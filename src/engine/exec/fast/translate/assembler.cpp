@@ -112,6 +112,8 @@ void Assembler::finish(std::span<const Label> entries) {
         ops_[i].fallback = &ops_[count + links_[i].fallback];
         if (links_[i].target) ops_[i].target = destination(*links_[i].target);
     }
+    std::ranges::sort(numbers_);
+    for (Op& op : ops_) ShapeOperands(op, numbers_);
     for (const Label entry : entries) program_.entries.push_back(destination(entry));
     for (Op& op : ops_) {
         if (op.run == JumpOp() && op.target->run == Machine::end) op = *op.target;

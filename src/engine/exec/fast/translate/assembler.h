@@ -40,6 +40,8 @@ public:
         return program_.instanceRegister;
     }
     template <class T> T* keep(const T& value) { return program_.constants.make<T>(value); }
+    // The number at that address never changes.
+    void noteconstant(Address number) { numbers_.push_back(number); }
     template <class T> std::span<const T> keep(const std::vector<T>& items) {
         return program_.constants.copy<T>(items);
     }
@@ -74,6 +76,7 @@ private:
     std::vector<std::uint32_t> labels_;
     std::vector<const Fallback*> fallbacks_;
     std::vector<MadeCall> made_;
+    std::vector<Address> numbers_;
     std::uint32_t firstRegister_;
     std::uint32_t nextRegister_ = 0;
     // What a refusal leaves in place.

@@ -57,6 +57,8 @@ private:
         TestHandlers handlers;
         Address left = 0;
         Address right = 0;
+        // The type compared, when both are numbers.
+        VARTYPE domain = VT_EMPTY;
     };
     // What a call is made on: an object or, without one, the callee's own module.
     struct Receiver {
@@ -94,10 +96,12 @@ private:
     Operand unarynumber(UnaryOp op, const Operand& operand);
     Operand binary(BinaryOp op, const Operand& left, const Operand& right);
     Operand arithmetic(BinaryOp op, VARTYPE type, const Operand& left, const Operand& right);
+    std::optional<Address> fuse(BinaryOp op, Address first, Address second);
     Operand locate(const DirectOperand& operand);
     Operand direct(OV_Expr& expression);
     Comparison compare(BinaryOp op, const Operand& left, const Operand& right);
     void branch(const Tree& tree, bool when, Label target, bool onlyBoolean);
+    bool joinedcomparisons(BinaryOp join, const Tree& tree, bool when, Label target);
     void branchon(const Operand& value, bool when, Label target);
     Operand shortcircuit(const Tree& tree);
 

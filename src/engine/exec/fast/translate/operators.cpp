@@ -147,8 +147,27 @@ Operand Expressions::arithmetic(BinaryOp op, VARTYPE type, const Operand& left, 
     const VARTYPE working = Representation(type);
     const Address first = convert(left, working).place.at;
     const Address second = convert(right, working).place.at;
+    if (type == VT_R8) {
+        if (const std::optional<Address> fused = fuse(op, first, second)) return Operand::ofnumber(type, *fused);
+    }
     const Address result = code_.produce(ArithmeticOp(op, working), NumberSize(working), first, second);
     return type == VT_DATE ? convert(Operand::ofnumber(VT_R8, result), VT_DATE) : Operand::ofnumber(type, result);
+}
+
+// Joins a Double operator to the one that has just made one of its operands.
+std::optional<Address> Expressions::fuse(BinaryOp op, Address first, Address second) {
+    for (const bool innerFirst : {true, false}) {
+        const Address inner = innerFirst ? first : second;
+        const Address other = innerFirst ? second : first;
+        Op* producer = code_.producerof(inner);
+        const Handler fused = producer && other != inner ? FusedArithmeticOp(producer->run, op, innerFirst) : nullptr;
+        if (!fused) continue;
+        producer->run = fused;
+        producer->third = other;
+        code_.noteproducer(fused);
+        return inner;
+    }
+    return std::nullopt;
 }
 
 Operand Expressions::locate(const DirectOperand& operand) {
@@ -184,7 +203,7 @@ Expressions::Comparison Expressions::compare(BinaryOp op, const Operand& left, c
     }
     const VARTYPE domain = ComparisonDomain(OperatorResultType(language_, op, left.number, right.number));
     if (!IsFastNumber(domain)) return {};
-    return {CompareOp(op, domain), convert(left, domain).place.at, convert(right, domain).place.at};
+    return {CompareOp(op, domain), convert(left, domain).place.at, convert(right, domain).place.at, domain};
 }
 
 void Expressions::branchoncomparison(BinaryOp op, const Operand& left, const Operand& right, bool when, Label target) {
@@ -214,6 +233,7 @@ void Expressions::branch(const Tree& tree, bool when, Label target, bool onlyBoo
         const Operand left = evaluate(*tree.left);
         return branchoncomparison(*op, left, evaluate(*tree.right), when, target);
     }
+    if (op && (*op == BinaryOp::And || *op == BinaryOp::Or) && joinedcomparisons(*op, tree, when, target)) return;
     if (op && IsShortCircuit(*op)) {
         const bool decisive = *op == BinaryOp::OrElse;
         const Label past = code_.newlabel();
@@ -224,6 +244,33 @@ void Expressions::branch(const Tree& tree, bool when, Label target, bool onlyBoo
     const Operand value = evaluate(tree);
     if (onlyBoolean && !value.isnumber(VT_BOOL)) code_.refuse();
     branchon(value, when, target);
+}
+
+// "a < b And c < d" tests the second comparison together with the verdict of the first, when both are of numbers.
+// Both are evaluated, as And and Or always do.
+bool Expressions::joinedcomparisons(BinaryOp join, const Tree& tree, bool when, Label target) {
+    const auto comparison = [](const Tree& side) {
+        const std::optional<BinaryOp> op = BinaryOpOf(*side.node);
+        return op && IsComparison(*op) ? op : std::nullopt;
+    };
+    const std::optional<BinaryOp> later = comparison(*tree.right);
+    if (!comparison(*tree.left) || !later || OperatorResultType(language_, join, VT_BOOL, VT_BOOL) != VT_BOOL) {
+        return false;
+    }
+    const Operand earlier = evaluate(*tree.left);
+    const Operand left = evaluate(*tree.right->left);
+    const Operand right = evaluate(*tree.right->right);
+    const Comparison test = compare(*later, left, right);
+    const TestHandlers joined = test.domain != VT_EMPTY ? JoinedCompareOp(*later, test.domain, join) : TestHandlers{};
+    if (!joined || !earlier.isnumber(VT_BOOL)) {
+        const Operand verdict =
+            Operand::ofnumber(VT_BOOL, code_.produce(test.handlers.store, sizeof(VARIANT_BOOL), test.left, test.right));
+        branchon(binary(join, earlier, verdict), when, target);
+        return true;
+    }
+    code_.emitjump(when ? joined.jumpIfTrue : joined.jumpIfFalse, target, read(earlier).place.at, test.left,
+                   test.right);
+    return true;
 }
 
 Operand Expressions::shortcircuit(const Tree& tree) {

@@ -87,6 +87,7 @@ Operand Expressions::classify(TypeId type, Language language, Operand where) {
 Operand Expressions::constant(const VARIANT& number) {
     const VARIANT* kept = code_.keep(number);
     Operand operand = Operand::ofnumber(number.vt, Fixed(&kept->llVal));
+    code_.noteconstant(operand.place.at);
     operand.constant = number;
     return operand;
 }
