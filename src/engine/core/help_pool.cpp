@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr std::size_t kFirstBlockBytes = 2 * 1024;
+// Room for the frames of recursion a few dozen calls deep, so that the usual depth never goes up and down across a
+// block boundary.
+constexpr std::size_t kFirstBlockBytes = 16 * 1024;
 constexpr std::size_t kLargestBlockBytes = 256 * 1024;
 
 } // namespace

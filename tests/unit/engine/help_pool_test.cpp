@@ -71,6 +71,24 @@ TEST(HelpPool, RecursesAgainWithoutTheHeapAndRefusesWhatTheHeapRefuses) {
     EXPECT_EQ(oversized, nullptr);
 }
 
+// Recursion a few dozen frames deep stays in the first block: its frames lie one after another, so that the depth
+// going up and down never crosses into another block.
+TEST(HelpPool, KeepsTheFramesOfTheUsualDepthInItsFirstBlock) {
+    HelpPool pool;
+    void* entry = pool.allocate(200); // the frame that the run starts in
+    const std::size_t bytes = HelpPool::footprint(200);
+    std::vector<void*> frames;
+    for (int depth = 0; depth < 60; ++depth) frames.push_back(pool.reserve(bytes));
+    ASSERT_NE(frames[0], nullptr);
+    for (std::size_t depth = 1; depth < frames.size(); ++depth) {
+        ASSERT_NE(frames[depth], nullptr) << depth;
+        EXPECT_EQ(static_cast<std::byte*>(frames[depth]) - static_cast<std::byte*>(frames[depth - 1]),
+                  static_cast<std::ptrdiff_t>(bytes));
+    }
+    for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) pool.unreserve(*frame, bytes);
+    HelpPool::release(entry);
+}
+
 TEST(HelpPool, ReservedPiecesGoBackUnsealedOrLiveOnAsPiecesOnceSealed) {
     HelpPool pool;
     void* below = pool.allocate(40);
