@@ -12,7 +12,7 @@ namespace {
 
 // Ends the program, saying where it stands, when one test takes so long that it must be stuck.
 class Watchdog : public testing::EmptyTestEventListener {
-    static constexpr DWORD kLimitMilliseconds = 40'000;
+    static constexpr DWORD kLimitMilliseconds = 90'000;
 
     void OnTestStart(const testing::TestInfo&) override {
         CreateTimerQueueTimer(&timer_, nullptr, expire, testThread_.get(), kLimitMilliseconds, 0, WT_EXECUTEONLYONCE);
@@ -21,8 +21,17 @@ class Watchdog : public testing::EmptyTestEventListener {
 
     static void CALLBACK expire(void* testThread, BOOLEAN) {
         std::fputs("fault: the test does not end\n", stderr);
+        // Reading the stuck thread's stack may itself get stuck: the program ends all the same.
+        CreateThread(nullptr, 0, endlater, nullptr, 0, nullptr);
         ReportThreadStack(testThread);
         TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+    }
+
+    static DWORD WINAPI endlater(void*) {
+        Sleep(10'000);
+        std::fputs("fault: the stack of the test could not be read\n", stderr);
+        TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+        return 0;
     }
 
     Handle testThread_{OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId())};

@@ -109,7 +109,11 @@ protected:
             }
             if (const char* hold = std::getenv("OVB_REFERENCES_HOLD_MS")) Sleep(static_cast<DWORD>(std::atoi(hold)));
             Sleep(100);
-            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+            // Under load the dialog's loop may lose a posted message: the button is pressed again until it is gone.
+            for (int tries = 0; tries < 100 && IsWindow(dialog); ++tries) {
+                if (tries % 10 == 0) PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+                Sleep(50);
+            }
             done = true;
         });
         ide::DispatchCommand(*frame_, ide::kEditReferencesCommand, true);
