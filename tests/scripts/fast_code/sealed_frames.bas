@@ -1,5 +1,8 @@
 '#Language "OVB-COM"
 '#Uses "deep_node.cls"
+' Calls that go down thousands deep, across several blocks of call frame memory: frames that hold Strings and objects
+' among light ones, Variants that come to own a String, an error handled three calls up, an object let go of deep
+' inside its own calls, and End from the bottom.
 Public Held As Node
 Public Terminated As Long
 
