@@ -383,6 +383,44 @@ TEST_F(RunControl, ABreakpointSetDuringAYieldStopsInsideNestedMethodCalls) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
+// Down's calls go hundreds deep, across several blocks of call frame memory, before a breakpoint set during a yield
+// or a Stop at the bottom halts the run: every call is on the stack with its variables, and the run goes on to its
+// end.
+TEST_F(RunControl, StopsInsideFastCallsThatFillSeveralBlocksOfFrames) {
+    source[L"m"] = L"Function Down(ByVal n As Long, ByVal halt As Boolean) As Long\nDim i As Long, v As Variant\n"
+                   L"v = n * 2\nIf n > 0 Then\nDown = Down(n - 1, halt) + v - n\nElseIf halt Then\nStop\n"
+                   L"Else\nDo\ni = (i + 1) Mod 7\nLoop\nEnd If\nEnd Function\n"
+                   L"Sub Main\nDebug.Print Down(400, True)\nDebug.Print Down(400, False)\nEnd Sub";
+    int yields = 0;
+    host->onDoEvents = [&] {
+        if (++yields == 1) {
+            CU_ToggleBreakW(unit, L"m", 10);
+        } else if (yields == 3) {
+            CU_HaltAll(unit);
+        }
+    };
+    const auto expectStack = [&](long line) {
+        ASSERT_TRUE(CU_IsStopped(unit));
+        EXPECT_EQ(CU_LineNum(unit), line);
+        EXPECT_EQ(CU_StackDepth(unit), 402);
+        for (const short depth : {0, 1, 150, 399}) {
+            SCOPED_TRACE(depth);
+            EXPECT_NE(Take(CU_CallersLineW(unit, depth)).find(L"Down"), std::wstring::npos);
+            EXPECT_EQ(Take(CU_EvaluateW(unit, L"n", depth)), std::to_wstring(depth) + L"&");
+        }
+        EXPECT_NE(Take(CU_CallersLineW(unit, 401)).find(L"Main"), std::wstring::npos);
+    };
+    EXPECT_EQ(runFile(L"m"), L"");
+    expectStack(7);
+    EXPECT_EQ(resume(), L" 80200\n");
+    expectStack(10);
+    ASSERT_TRUE(CU_ToggleBreakW(unit, L"m", 10));
+    EXPECT_EQ(resume(), L"");
+    host->onDoEvents = nullptr;
+    EXPECT_EQ(yields, 3);
+    EXPECT_TRUE(CU_IsIdle(unit));
+}
+
 TEST_F(RunControl, AUnitStartedFromAYieldSharesTheThread) {
     const std::wstring counting = L"Sub Main\nDo\nDebug.Print \".\";\nFor i = 1 To 20000\nNext\nLoop\nEnd Sub";
     TestHost second;

@@ -2,6 +2,8 @@
 #include "host/handlers/dispatch_client.h"
 #include "host/support/probe_server.h"
 
+#include <thread>
+
 namespace {
 
 using Call = ScriptedServer::Call;
@@ -96,6 +98,80 @@ TEST_F(NewObjectTest, ObjectsOfALaterRunAreWholeAfterTheHostLetsGoOutsideTheUnit
         for (const ReportedError& error : host->errors) ADD_FAILURE() << testing::PrintToString(error.description);
         EXPECT_EQ(output, L"[]\nend of z1\n[]\nend of z2\n");
     }
+}
+
+// The host lets go of an object on another thread after the run that made it: it ends once, and the next run's
+// objects, made in the blocks that ended ones leave, begin empty and end in order.
+TEST_F(NewObjectTest, AnObjectLetGoOnAnotherThreadEndsOnceAndLaterObjectsAreWhole) {
+    const ServedClass served(keeper);
+    for (const bool general : {false, true}) {
+        const GeneralNodesOnly nodes(general);
+        SCOPED_TRACE(general ? "general nodes" : "fast code");
+        const size_t before = host->output.size();
+        host.run(L"'#Uses \"item.cls\"\n"
+                 L"Sub Main\n"
+                 L"Dim keeper As Object, a As Item, i As Long\n"
+                 L"Set keeper = " +
+                 served.creation() +
+                 L"\n"
+                 L"For i = 1 To 3\n"
+                 L"Set a = New Item\n"
+                 L"a.Label = \"x\" & i\n"
+                 L"Next\n"
+                 L"keeper.Keep a\n"
+                 L"End Sub\n");
+        ASSERT_EQ(held.vt, VT_DISPATCH);
+        std::thread([&] { held.clear(); }).join();
+        PumpMessages();
+        host.run(L"'#Uses \"item.cls\"\n"
+                 L"Sub Main\n"
+                 L"Dim a As Item, i As Long\n"
+                 L"For i = 1 To 3\n"
+                 L"Set a = New Item\n"
+                 L"Debug.Print \"[\" & a.Label & \"]\"\n"
+                 L"a.Label = \"z\" & i\n"
+                 L"Next\n"
+                 L"End Sub\n");
+        for (const ReportedError& error : host->errors) ADD_FAILURE() << testing::PrintToString(error.description);
+        std::wstring output = host->output.substr(before);
+        const size_t ended = output.find(L"end of x3\n");
+        ASSERT_NE(ended, std::wstring::npos) << testing::PrintToString(output);
+        output.erase(ended, 10);
+        EXPECT_EQ(output.find(L"end of x3"), std::wstring::npos);
+        EXPECT_EQ(output, L"end of x1\nend of x2\n[]\nend of z1\n[]\nend of z2\n[]\nend of z3\n");
+    }
+}
+
+// The unit closes while the host still holds an object that New made: calls through it fail, and letting go of it
+// afterwards is harmless.
+TEST_F(NewObjectTest, AnObjectHeldPastItsUnitFailsItsCallsAndMayBeLetGo) {
+    const ServedClass served(keeper);
+    const std::wstring output = host.run(L"'#Uses \"item.cls\"\n"
+                                         L"Sub Main\n"
+                                         L"Dim keeper As Object, a As Item, i As Long\n"
+                                         L"Set keeper = " +
+                                         served.creation() +
+                                         L"\n"
+                                         L"For i = 1 To 3\n"
+                                         L"Set a = New Item\n"
+                                         L"a.Label = \"w\" & i\n"
+                                         L"keeper.Keep a\n"
+                                         L"Next\n"
+                                         L"Debug.Print keeper.Label\n"
+                                         L"End Sub\n");
+    for (const ReportedError& error : host->errors) ADD_FAILURE() << testing::PrintToString(error.description);
+    EXPECT_NE(output.find(L"w3\n"), std::wstring::npos) << testing::PrintToString(output);
+    ASSERT_EQ(held.vt, VT_DISPATCH);
+    host.close();
+    LPOLESTR name = const_cast<LPOLESTR>(L"Label");
+    DISPID member = 0;
+    EXPECT_TRUE(FAILED(held.pdispVal->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &member)));
+    Variant result;
+    DISPPARAMS none{};
+    EXPECT_TRUE(FAILED(held.pdispVal->Invoke(0, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &result,
+                                             nullptr, nullptr)));
+    held.clear();
+    PumpMessages();
 }
 
 } // namespace
