@@ -1,6 +1,7 @@
 '#Language "OVB-COM"
 ' Elements of arrays found by a Variant index of each kind, read and written: a Double is rounded half to even, a
-' text converts as a number, and an index out of range and a text that is no number are errors.
+' text converts as a number, and an index out of range, a text that is no number, a Null and a number too large for a
+' Long are errors.
 Function Tried(a, ByVal index) As String
     On Error Resume Next
     Tried = CStr(a(index))
@@ -26,6 +27,17 @@ Sub Main
     Next
     Debug.Print line
     ' expect: 30/300 40/400 20/200 40/400 10/100 50/500 0/0 error 10023/error 10023 error 10023/error 10023 error 10023/error 10023 error 10080/error 10080 20/200 20/200 
+    ' Null, numbers too large for an index, a Date and a Decimal, and an array whose bounds lie below zero.
+    Dim c(-2 To 2) As Long
+    For i = -2 To 2
+        c(i) = i * 1000
+    Next
+    line = ""
+    For Each k In Array(Null, 1E+300, -2147483649#, CDate(1), CDec(2.5), -0.5, -1.5, -2.5, -3)
+        line = line & Tried(a, k) & "/" & Tried(b, k) & "/" & Tried(c, k) & " "
+    Next
+    Debug.Print line
+    ' expect: error 10075/error 10075/error 10075 error 10062/error 10062/error 10062 error 10062/error 10062/error 10062 10/100/1000 20/200/2000 0/0/0 error 10023/error 10023/-2000 error 10023/error 10023/-2000 error 10023/error 10023/error 10023 
     line = ""
     For Each k In Array(1, 2.5, "4", 9)
         line = line & Stored(a, k, "s" & k) & "/" & Stored(b, k, 7) & " "
