@@ -34,6 +34,20 @@ protected:
                                                     L"End Sub\n");
     }
 
+    // A Main that has `keeper` (the served object), `a` (an Item) and `i`, and runs `body`.
+    static std::wstring WithKeeper(const ServedClass& served, const std::wstring& body) {
+        return L"'#Uses \"item.cls\"\nSub Main\nDim keeper As Object, a As Item, i As Long\nSet keeper = " +
+               served.creation() + L"\n" + body + L"End Sub\n";
+    }
+    // A Main that makes `count` Items, each showing its label in brackets before it gets one.
+    static std::wstring FreshItems(int count) {
+        return L"'#Uses \"item.cls\"\nSub Main\nDim a As Item, i As Long\nFor i = 1 To " + std::to_wstring(count) +
+               L"\nSet a = New Item\nDebug.Print \"[\" & a.Label & \"]\"\na.Label = \"z\" & i\nNext\nEnd Sub\n";
+    }
+    void expectNoErrors() {
+        for (const ReportedError& error : host->errors) ADD_FAILURE() << testing::PrintToString(error.description);
+    }
+
     ComPtr<ScriptedServer> keeper = MakeComObject<ScriptedServer>();
     Variant held;
 };
@@ -43,25 +57,18 @@ TEST_F(NewObjectTest, AHostKeepsCallsAndReleasesWhatNewMade) {
     for (const bool general : {false, true}) {
         const GeneralNodesOnly nodes(general);
         SCOPED_TRACE(general ? "general nodes" : "fast code");
-        const std::wstring output = host.run(L"'#Uses \"item.cls\"\n"
-                                             L"Sub Main\n"
-                                             L"Dim keeper As Object, a As Item, i As Long\n"
-                                             L"Set keeper = " +
-                                             served.creation() +
-                                             L"\n"
-                                             L"For i = 1 To 3\n"
-                                             L"Set a = New Item\n"
-                                             L"a.Label = \"x\" & i\n"
-                                             L"Next\n"
-                                             L"keeper.Keep a\n"
-                                             L"Debug.Print keeper.Same(a) & \" \" & keeper.Label\n"
-                                             L"Set a = New Item\n"
-                                             L"a.Label = \"y\"\n"
-                                             L"Debug.Print keeper.Same(a) & \" \" & keeper.Label\n"
-                                             L"keeper.Drop\n"
-                                             L"Debug.Print \"dropped\"\n"
-                                             L"End Sub\n");
-        for (const ReportedError& error : host->errors) ADD_FAILURE() << testing::PrintToString(error.description);
+        const std::wstring output = host.run(WithKeeper(served, L"For i = 1 To 3\n"
+                                                                L"Set a = New Item\n"
+                                                                L"a.Label = \"x\" & i\n"
+                                                                L"Next\n"
+                                                                L"keeper.Keep a\n"
+                                                                L"Debug.Print keeper.Same(a) & \" \" & keeper.Label\n"
+                                                                L"Set a = New Item\n"
+                                                                L"a.Label = \"y\"\n"
+                                                                L"Debug.Print keeper.Same(a) & \" \" & keeper.Label\n"
+                                                                L"keeper.Drop\n"
+                                                                L"Debug.Print \"dropped\"\n"));
+        expectNoErrors();
         EXPECT_EQ(output, L"end of x1\nend of x2\nTrue x3\nFalse x3\nend of x3\ndropped\nend of y\n");
         EXPECT_EQ(held.vt, VT_EMPTY);
     }
@@ -74,28 +81,13 @@ TEST_F(NewObjectTest, ObjectsOfALaterRunAreWholeAfterTheHostLetsGoOutsideTheUnit
     for (const bool general : {false, true}) {
         const GeneralNodesOnly nodes(general);
         SCOPED_TRACE(general ? "general nodes" : "fast code");
-        host.run(L"'#Uses \"item.cls\"\n"
-                 L"Sub Main\n"
-                 L"Dim keeper As Object, a As Item\n"
-                 L"Set keeper = " +
-                 served.creation() +
-                 L"\n"
-                 L"Set a = New Item\n"
-                 L"a.Label = \"kept\"\n"
-                 L"keeper.Keep a\n"
-                 L"End Sub\n");
+        host.run(WithKeeper(served, L"Set a = New Item\n"
+                                    L"a.Label = \"kept\"\n"
+                                    L"keeper.Keep a\n"));
         ASSERT_EQ(held.vt, VT_DISPATCH);
         held.clear();
-        const std::wstring output = host.run(L"'#Uses \"item.cls\"\n"
-                                             L"Sub Main\n"
-                                             L"Dim a As Item, i As Long\n"
-                                             L"For i = 1 To 2\n"
-                                             L"Set a = New Item\n"
-                                             L"Debug.Print \"[\" & a.Label & \"]\"\n"
-                                             L"a.Label = \"z\" & i\n"
-                                             L"Next\n"
-                                             L"End Sub\n");
-        for (const ReportedError& error : host->errors) ADD_FAILURE() << testing::PrintToString(error.description);
+        const std::wstring output = host.run(FreshItems(2));
+        expectNoErrors();
         EXPECT_EQ(output, L"[]\nend of z1\n[]\nend of z2\n");
     }
 }
@@ -108,31 +100,16 @@ TEST_F(NewObjectTest, AnObjectLetGoOnAnotherThreadEndsOnceAndLaterObjectsAreWhol
         const GeneralNodesOnly nodes(general);
         SCOPED_TRACE(general ? "general nodes" : "fast code");
         const size_t before = host->output.size();
-        host.run(L"'#Uses \"item.cls\"\n"
-                 L"Sub Main\n"
-                 L"Dim keeper As Object, a As Item, i As Long\n"
-                 L"Set keeper = " +
-                 served.creation() +
-                 L"\n"
-                 L"For i = 1 To 3\n"
-                 L"Set a = New Item\n"
-                 L"a.Label = \"x\" & i\n"
-                 L"Next\n"
-                 L"keeper.Keep a\n"
-                 L"End Sub\n");
+        host.run(WithKeeper(served, L"For i = 1 To 3\n"
+                                    L"Set a = New Item\n"
+                                    L"a.Label = \"x\" & i\n"
+                                    L"Next\n"
+                                    L"keeper.Keep a\n"));
         ASSERT_EQ(held.vt, VT_DISPATCH);
         std::thread([&] { held.clear(); }).join();
         PumpMessages();
-        host.run(L"'#Uses \"item.cls\"\n"
-                 L"Sub Main\n"
-                 L"Dim a As Item, i As Long\n"
-                 L"For i = 1 To 3\n"
-                 L"Set a = New Item\n"
-                 L"Debug.Print \"[\" & a.Label & \"]\"\n"
-                 L"a.Label = \"z\" & i\n"
-                 L"Next\n"
-                 L"End Sub\n");
-        for (const ReportedError& error : host->errors) ADD_FAILURE() << testing::PrintToString(error.description);
+        host.run(FreshItems(3));
+        expectNoErrors();
         std::wstring output = host->output.substr(before);
         const size_t ended = output.find(L"end of x3\n");
         ASSERT_NE(ended, std::wstring::npos) << testing::PrintToString(output);
@@ -146,20 +123,13 @@ TEST_F(NewObjectTest, AnObjectLetGoOnAnotherThreadEndsOnceAndLaterObjectsAreWhol
 // afterwards is harmless.
 TEST_F(NewObjectTest, AnObjectHeldPastItsUnitFailsItsCallsAndMayBeLetGo) {
     const ServedClass served(keeper);
-    const std::wstring output = host.run(L"'#Uses \"item.cls\"\n"
-                                         L"Sub Main\n"
-                                         L"Dim keeper As Object, a As Item, i As Long\n"
-                                         L"Set keeper = " +
-                                         served.creation() +
-                                         L"\n"
-                                         L"For i = 1 To 3\n"
-                                         L"Set a = New Item\n"
-                                         L"a.Label = \"w\" & i\n"
-                                         L"keeper.Keep a\n"
-                                         L"Next\n"
-                                         L"Debug.Print keeper.Label\n"
-                                         L"End Sub\n");
-    for (const ReportedError& error : host->errors) ADD_FAILURE() << testing::PrintToString(error.description);
+    const std::wstring output = host.run(WithKeeper(served, L"For i = 1 To 3\n"
+                                                            L"Set a = New Item\n"
+                                                            L"a.Label = \"w\" & i\n"
+                                                            L"keeper.Keep a\n"
+                                                            L"Next\n"
+                                                            L"Debug.Print keeper.Label\n"));
+    expectNoErrors();
     EXPECT_NE(output.find(L"w3\n"), std::wstring::npos) << testing::PrintToString(output);
     ASSERT_EQ(held.vt, VT_DISPATCH);
     host.close();

@@ -1,3 +1,4 @@
+'#Uses "../programs/csv_fields.bas"
 Option Explicit
 ' A small report from CSV text: quoted fields parsed by hand, records built in a With block and sorted by a
 ' recursive quicksort, columns padded, and values graded by Select Case.
@@ -6,37 +7,6 @@ Type Row
     City As String
     Amount As Currency
 End Type
-
-Function ParseLine(ByVal ln As String) As Variant
-    Dim fields() As String, n As Long, i As Long, ch As String, cur As String, quoted As Boolean
-    ReDim fields(0)
-    For i = 1 To Len(ln)
-        ch = Mid(ln, i, 1)
-        If quoted Then
-            If ch = """" Then
-                If Mid(ln, i + 1, 1) = """" Then
-                    cur = cur & """"
-                    i = i + 1
-                Else
-                    quoted = False
-                End If
-            Else
-                cur = cur & ch
-            End If
-        ElseIf ch = """" Then
-            quoted = True
-        ElseIf ch = "," Then
-            fields(n) = cur
-            cur = ""
-            n = n + 1
-            ReDim Preserve fields(n)
-        Else
-            cur = cur & ch
-        End If
-    Next
-    fields(n) = cur
-    ParseLine = fields
-End Function
 
 Sub SortRows(rows() As Row, ByVal lo As Long, ByVal hi As Long)
     Dim i As Long, j As Long, pivot As String, t As Row
@@ -66,7 +36,7 @@ Sub Main
     lines = Split(text, vbCrLf)
     For i = 1 To UBound(lines)
         If Len(Trim(lines(i))) = 0 Then GoTo NextLine
-        f = ParseLine(lines(i))
+        f = SplitCsv(lines(i))
         ReDim Preserve rows(count)
         With rows(count)
             .Name = f(0)

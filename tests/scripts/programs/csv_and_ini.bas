@@ -1,4 +1,5 @@
 '#Language "OVB-COM"
+'#Uses "csv_fields.bas"
 ' A CSV reader with quoted fields, an INI reader that fills a hash table kept in arrays, Write # and Input # of mixed
 ' values, records of fixed size through Get and Put, and Dir, FileLen and Kill on the files it made.
 Option Explicit
@@ -44,37 +45,6 @@ Function HGet(ByVal k As String, Optional ByVal def As Variant = Null) As Varian
     HGet = def
 End Function
 
-Function ParseCsvLine(ByVal ln As String) As Variant
-    Dim fields() As String, n As Long, i As Long, c As String, cur As String, inq As Boolean
-    ReDim fields(0)
-    For i = 1 To Len(ln)
-        c = Mid$(ln, i, 1)
-        If inq Then
-            If c = """" Then
-                If Mid$(ln, i + 1, 1) = """" Then
-                    cur = cur & """"
-                    i = i + 1
-                Else
-                    inq = False
-                End If
-            Else
-                cur = cur & c
-            End If
-        ElseIf c = """" Then
-            inq = True
-        ElseIf c = "," Then
-            ReDim Preserve fields(n + 1)
-            fields(n) = cur
-            n = n + 1
-            cur = ""
-        Else
-            cur = cur & c
-        End If
-    Next
-    fields(n) = cur
-    ParseCsvLine = fields
-End Function
-
 Sub Main
     Dim f As Integer, path As String, ln As String, parts As Variant
     path = CurDir & "\people.csv"
@@ -93,7 +63,7 @@ Sub Main
     Line Input #f, ln
     Do Until EOF(f)
         Line Input #f, ln
-        parts = ParseCsvLine(ln)
+        parts = SplitCsv(ln)
         rows = rows + 1
         Debug.Print rows; ": ["; Join(parts, "|"); "] "; UBound(parts) + 1
         total = total + CCur(parts(2))

@@ -1,4 +1,5 @@
 '#Language "OVB-COM"
+'#Uses "csv_fields.bas"
 ' String routines a macro library carries: a template filler with formatted placeholders, a CSV field splitter with
 ' quoted fields, edit distance, a phonetic key, word wrapping, masking with the Mid statement, code checks with Like,
 ' and ordering words with StrComp in both compare modes.
@@ -30,37 +31,6 @@ Function Fill(ByVal template As String, ByVal values As Object) As String
         End If
     Loop
     Fill = out
-End Function
-
-Function SplitCsv(ByVal line As String) As Variant
-    Dim fields() As String, n As Long, i As Long, c As String, cur As String, quoted As Boolean
-    ReDim fields(0)
-    For i = 1 To Len(line)
-        c = Mid$(line, i, 1)
-        If quoted Then
-            If c = """" Then
-                If Mid$(line, i + 1, 1) = """" Then
-                    cur = cur & """"
-                    i = i + 1
-                Else
-                    quoted = False
-                End If
-            Else
-                cur = cur & c
-            End If
-        ElseIf c = """" Then
-            quoted = True
-        ElseIf c = "," Then
-            fields(n) = cur
-            cur = ""
-            n = n + 1
-            ReDim Preserve fields(n)
-        Else
-            cur = cur & c
-        End If
-    Next
-    fields(n) = cur
-    SplitCsv = fields
 End Function
 
 Function Distance(ByVal a As String, ByVal b As String) As Long

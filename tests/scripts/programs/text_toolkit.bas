@@ -1,40 +1,8 @@
 '#Language "OVB-COM"
+'#Uses "csv_fields.bas"
 ' A small text toolkit: a CSV reader with quoted fields, word wrapping, a template filler, slugs, padded columns,
 ' a character histogram, and the string routines at their edges.
 Option Explicit
-
-Function ParseCsvLine(ByVal s As String) As Variant
-    Dim out() As String, n As Long, i As Long, ch As String, cur As String, quoted As Boolean
-    ReDim out(0)
-    i = 1
-    Do While i <= Len(s)
-        ch = Mid$(s, i, 1)
-        If quoted Then
-            If ch = """" Then
-                If Mid$(s, i + 1, 1) = """" Then
-                    cur = cur & """"
-                    i = i + 1
-                Else
-                    quoted = False
-                End If
-            Else
-                cur = cur & ch
-            End If
-        ElseIf ch = """" Then
-            quoted = True
-        ElseIf ch = "," Then
-            out(n) = cur
-            cur = ""
-            n = n + 1
-            ReDim Preserve out(n)
-        Else
-            cur = cur & ch
-        End If
-        i = i + 1
-    Loop
-    out(n) = cur
-    ParseCsvLine = out
-End Function
 
 Function WordWrap(ByVal text As String, ByVal width As Integer) As String
     Dim w As Variant, cur As String, result As String
@@ -103,9 +71,9 @@ End Function
 
 Sub Main
     Dim f As Variant, i As Integer
-    f = ParseCsvLine("42,""Smith, John"",""He said """"hi"""""",,end")
+    f = SplitCsv("42,""Smith, John"",""He said """"hi"""""",,end")
     Debug.Print UBound(f); " ["; Join(f, "]["); "]"
-    f = ParseCsvLine("")
+    f = SplitCsv("")
     Debug.Print UBound(f); " ["; f(0); "]"
 
     Debug.Print WordWrap("the quick brown fox jumps over the lazy dog", 10)
