@@ -526,11 +526,11 @@ void Machine::abandon(OV_UserBlockHelp& call) {
     return call;
 }
 
-// The end of a light frame that holds no instance and whose Variants own nothing: the result goes to the caller's
-// register, and the pool takes the piece back.
+// The end of a light frame whose Variants own nothing, and which holds no instance or not its last reference: the
+// result goes to the caller's register, and the pool takes the piece back.
 bool Machine::end(const Op* op, Frame frame, Machine& machine) {
     LightFrame* light = machine.light_;
-    if (!light || light->instance || light->sealed) [[unlikely]] {
+    if (!light || light->sealed || (light->instance && light->instance->islastreference())) [[unlikely]] {
         [[clang::musttail]] return endwhole(op, frame, machine);
     }
     const Program& program = *light->program;
@@ -554,6 +554,8 @@ bool Machine::end(const Op* op, Frame frame, Machine& machine) {
         }
         if (site.resultChecked) ++next;
     }
+    // Not the last reference, so no terminator runs.
+    if (light->instance) light->instance->execrelease();
     machine.light_ = light->outer;
     --machine.unit_.stackdepth;
     machine.unit_.helps().unreserve(light, program.callBytes);
