@@ -1,0 +1,638 @@
+// A frame driven from outside by a program that knows only the numbers a host is given: message numbers, command
+// ids, child ids and texts, written here as plain numbers rather than through the IDE's header, so that a number
+// that moved would show. Each table row is one message and the answer it must give.
+#include "host/ide/debugger/host_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+extern "C" __declspec(dllimport) HWND WINAPI QE_CreateOverlappedWindow(int x, int y, int cx, int cy);
+
+namespace {
+
+using debugger_host::Pump;
+using debugger_host::PumpUntil;
+using debugger_host::WindowText;
+
+// Child windows of a frame.
+constexpr int kImmediatePane = 102, kWatchPane = 103, kStackPane = 104, kLoadedPane = 105, kCodeEditor = 106,
+              kStatusBar = 107;
+
+// Answers the dialogs of this thread that come up, so that nothing waits for a person.
+void CALLBACK CloseDialogs(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (std::wstring(name) == L"#32770" && IsWindowVisible(window)) PostMessageW(window, WM_COMMAND, IDOK, 0);
+            return TRUE;
+        },
+        0);
+}
+
+class OutsideDriverTest : public testing::Test {
+protected:
+    OutsideDriverTest() {
+        OleInitialize(nullptr);
+        timer_ = SetTimer(nullptr, 0, 250, CloseDialogs);
+        frame_ = QE_CreateOverlappedWindow(40, 40, 800, 600);
+        if (!frame_) return;
+        ShowWindow(frame_, SW_SHOWNORMAL);
+        SetForegroundWindow(frame_);
+        Pump(400);
+    }
+    ~OutsideDriverTest() override {
+        if (IsWindow(frame_)) {
+            send(1360, 2, 0); // FRM_CLOSECONTROL 2: lets the unit go
+            DestroyWindow(frame_);
+        }
+        Pump(200);
+        KillTimer(nullptr, timer_);
+        OleUninitialize();
+    }
+    void SetUp() override { ASSERT_NE(frame_, nullptr); }
+
+    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessageW(frame_, message, wParam, lParam);
+    }
+    LRESULT sendText(UINT message, WPARAM wParam, const wchar_t* text) const {
+        return send(message, wParam, reinterpret_cast<LPARAM>(text));
+    }
+    // A text out, as the conventions of the frame's messages give it: the length first, then the text.
+    std::wstring textOut(UINT message, HWND window = nullptr) const {
+        window = window ? window : frame_;
+        const LRESULT length = SendMessageW(window, message, 0, 0);
+        if (length < 0) return L"<negative>";
+        std::wstring result(static_cast<std::size_t>(length) + 1, L'\0');
+        const LRESULT copied = SendMessageW(window, message, result.size(), reinterpret_cast<LPARAM>(result.data()));
+        EXPECT_EQ(copied, length) << message;
+        result.resize(static_cast<std::size_t>(length));
+        return result;
+    }
+    HWND child(int id) const { return GetDlgItem(frame_, id); }
+    LRESULT editor(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessageW(child(kCodeEditor), message, wParam, lParam);
+    }
+    void putText(const wchar_t* text) const { ASSERT_EQ(sendText(1407, 0, text), 0); }
+
+    HWND frame_ = nullptr;
+    UINT_PTR timer_ = 0;
+};
+
+// Each text setting: its default, and what it keeps when set.
+TEST_F(OutsideDriverTest, TextSettingsHaveTheirDefaultsAndKeepWhatIsSet) {
+    struct Row {
+        UINT get, set;
+        const wchar_t* initial; // null: not fixed by the frame
+        const wchar_t* given;
+    };
+    const Row rows[] = {
+        {1287, 1300, L"App.", L"Host."},                      // extension name
+        {1288, 1301, L"Orvalex Basic|All Files", L"Scripts"}, // file filter head
+        {1289, 1302, L"OVB|*", L"bas"},                       // default pattern
+        {1388, 1389, L"", L"kept for the host"},              // host text
+        {1312, 1313, L"Orvalex Basic", L"Base caption"},      // caption base
+        {1378, 1379, L"Macro", L"Routine"},                   // macro word
+        {1286, 1299, nullptr, L"x + 1"},                      // evaluation name
+        {1380, 1381, nullptr, L"Form.frm|Form module"},       // object-module specification
+        {1376, 1377, nullptr, L"Beep|Extra2|Extra3"},         // blocked keywords
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.get);
+        if (row.initial) EXPECT_EQ(textOut(row.get), row.initial);
+        EXPECT_EQ(sendText(row.set, 0, row.given), 0);
+        EXPECT_EQ(textOut(row.get), row.given);
+    }
+    // A size smaller than the text cuts it and terminates it; the answer is the number of characters copied.
+    wchar_t small[4] = {L'x', L'x', L'x', L'x'};
+    EXPECT_EQ(send(1287, 4, reinterpret_cast<LPARAM>(small)), 3);
+    EXPECT_EQ(std::wstring(small), L"Hos");
+    // An empty pattern restores "ovb".
+    EXPECT_EQ(sendText(1302, 0, L""), 0);
+    EXPECT_EQ(textOut(1289), L"ovb");
+}
+
+// The object-module specification: word "." extension "|" description, "Object" when no bar is given.
+TEST_F(OutsideDriverTest, TheObjectSpecificationTakesItsDescriptionFromAfterTheBar) {
+    const std::wstring initial = textOut(1380);
+    EXPECT_EQ(initial, L"Object.obm|Object");
+    EXPECT_EQ(sendText(1381, 0, L"Sheet.sht"), 0);
+    EXPECT_EQ(textOut(1380), L"Sheet.sht|Object");
+}
+
+// Number settings: what a set stores, as the get reads it back.
+TEST_F(OutsideDriverTest, NumberSettingsClampAndIgnoreAsTheirRowsSay) {
+    struct Row {
+        UINT get, set;
+        LPARAM given, kept;
+    };
+    const Row rows[] = {
+        {1268, 1269, 5, 5},     {1268, 1269, 12, 9},  {1268, 1269, -3, 0}, // recent count 0..9
+        {1404, 1405, 3, 3},     {1404, 1405, 8, 8},                        // tab width 1..8
+        {1402, 1403, 1, 1},     {1402, 1403, 0, 0},                        // tabs as spaces
+        {1382, 1383, 1, 1},     {1382, 1383, 2, 2},   {1382, 1383, 7, 2},  // list mode; other values ignored
+        {1382, 1383, 0, 0},                                                //
+        {1548, 1549, 0, 0},     {1548, 1549, 1, 1},                        // hide selection
+        {1552, 1553, 1, 1},     {1552, 1553, 0, 0},                        // smart editing
+        {1550, 1551, 5, 5},     {1550, 1551, 0, 1},   {1550, 1551, -4, 1}, // error limit: below 2 is 1
+        {1390, 1391, 120, 120}, {1390, 1391, -40, 0},                      // split: negative is automatic
+        {1538, 1539, 0x13, 3},                                             // unit setting: low four bits
+    };
+    EXPECT_EQ(send(1550), 1); // the error limit's default
+    EXPECT_EQ(send(1548), 1); // hide selection is on at first
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.set << " " << row.given);
+        send(row.set, 0, row.given);
+        EXPECT_EQ(send(row.get), row.kept);
+    }
+    // A tab width outside 1..8 leaves the width as it is.
+    send(1405, 0, 4);
+    send(1405, 0, 9);
+    EXPECT_EQ(send(1404), 4);
+    // The margin is only set for a frame whose sheets belong to the host.
+    send(1393, 0, 30);
+    EXPECT_EQ(send(1392), 0);
+    send(1308, 0x1000, 0x1000);
+    send(1393, 0, 30);
+    EXPECT_EQ(send(1392), 30);
+    send(1393, 0, -5);
+    EXPECT_EQ(send(1392), 0);
+}
+
+// The twelve colours, their defaults in order, and the answers of a set.
+TEST_F(OutsideDriverTest, ColoursHaveTheirDefaultsAndABadIndexIsRefused) {
+    const COLORREF defaults[12] = {0xFF0000, 0x800000,   0x808000,   0x008000,   0x0000FF,   0x00FFFF,
+                                   0x000080, 0x80000008, 0x80000005, 0x8000000E, 0x8000000D, 0x000080};
+    for (int index = 0; index < 12; ++index)
+        EXPECT_EQ(static_cast<COLORREF>(send(1314, index)), defaults[index]) << index;
+    EXPECT_EQ(send(1314, 12), 0);
+    EXPECT_EQ(send(1315, 12, 0x123456), 1);
+    EXPECT_EQ(send(1315, 3, 0x008000), 0); // unchanged
+    EXPECT_EQ(send(1315, 3, 0x00C000), 0);
+    EXPECT_EQ(send(1314, 3), 0x00C000);
+}
+
+// Error information while there is none, and the three numbers that always answer 0.
+TEST_F(OutsideDriverTest, ErrorInformationIsEmptyBeforeAnError) {
+    for (UINT message : {1283u, 1284u, 1369u, 1371u, 1373u, 1374u, 1375u}) EXPECT_EQ(send(message), 0) << message;
+    for (UINT message : {1282u, 1285u, 1370u, 1372u}) EXPECT_EQ(textOut(message), L"") << message;
+}
+
+// The editor access messages of the frame, over a known text.
+TEST_F(OutsideDriverTest, EditorAccessMessagesAnswerOverTheCodeEditorsText) {
+    putText(L"Sub Main\r\n\tx = 1\r\nEnd Sub\r\n");
+    EXPECT_EQ(textOut(1406), L"Sub Main\r\n\tx = 1\r\nEnd Sub\r\n");
+    struct Row {
+        UINT message;
+        LPARAM argument;
+        LRESULT answer;
+    };
+    const Row rows[] = {
+        {1400, 0, 0}, {1400, 1, 10}, {1400, 2, 18}, // line index (lines counted from 0 as EM_LINEINDEX)
+        {1401, 0, 1}, {1401, 9, 1},  {1401, 10, 2}, {1401, 17, 2}, {1401, 18, 3}, // line of a character, from 1
+    };
+    for (const Row& row : rows) EXPECT_EQ(send(row.message, 0, row.argument), row.answer) << row.message;
+
+    send(1325, 0, 4); // caret at 4
+    EXPECT_EQ(send(1324), 4);
+    EXPECT_EQ(send(1322), 0);
+    send(1323, 0, 4); // four characters from the selection start
+    EXPECT_EQ(send(1322), 4);
+    EXPECT_EQ(send(1324), 4);
+    EXPECT_EQ(textOut(1326), L"Main");
+    EXPECT_EQ(sendText(1327, 0, L"Start"), 0);
+    EXPECT_EQ(textOut(1406), L"Sub Start\r\n\tx = 1\r\nEnd Sub\r\n");
+
+    send(1321, 0, 1); // read-only
+    EXPECT_EQ(send(1320), 1);
+    EXPECT_EQ(sendText(1327, 0, L"X"), 1);
+    EXPECT_EQ(sendText(1407, 0, L"gone"), 1);
+    EXPECT_EQ(textOut(1406), L"Sub Start\r\n\tx = 1\r\nEnd Sub\r\n");
+    send(1321, 0, 0);
+    EXPECT_EQ(send(1320), 0);
+}
+
+// The code editor's standard and private messages, as Part of the control's protocol, sent to child 106.
+TEST_F(OutsideDriverTest, TheCodeEditorAnswersItsMessageTable) {
+    putText(L"");
+    EXPECT_EQ(editor(EM_GETLINECOUNT), 0);
+    putText(L"one\r\n\ttwo\r\nthree\r\nfour\r\nfive\r\n");
+    Pump(100);
+    struct Row {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        LRESULT answer;
+    };
+    const Row rows[] = {
+        {EM_GETLINECOUNT, 0, 0, 5},
+        {1178, 0, 0, 5}, // lines ending in CR LF
+        {EM_LINEINDEX, 1, 0, 5},
+        {EM_LINEINDEX, 9, 0, 30}, // past the last line: the text length
+        {1177, 2, 0, 11},
+        {EM_LINELENGTH, 6, 0, 4}, // "\ttwo" without its break
+        {EM_LINEFROMCHAR, 11, 0, 2},
+        {EM_LINEFROMCHAR, 99, 0, 5}, // past the text: the line after the last
+        {1176, 5, 0, 1},             //
+        {1163, 0, 0, 1},
+        {1163, 0, 9, 1}, // tab widths outside 1..8 are refused
+        {1169, 5, 0, 0}, // neither list nor tip
+        {1168, 0, 0, 0}, // no rectangle to write
+        {EM_GETLIMITTEXT, 0, 0, 2000000000},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(editor(row.message, row.wParam, row.lParam), row.answer)
+            << row.message << " " << row.wParam << " " << row.lParam;
+    editor(EM_LIMITTEXT, 10);
+    EXPECT_EQ(editor(EM_GETLIMITTEXT), 2000000000); // a code sheet has no limit
+
+    // A backward selection keeps its anchor first.
+    DWORD start = 0, end = 0;
+    editor(EM_SETSEL, 9, 2);
+    editor(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 9u);
+    EXPECT_EQ(end, 2u);
+    EXPECT_EQ(editor(1155), 1);
+    EXPECT_EQ(editor(1160, 0, 0), 7); // the length, not one more
+    editor(EM_SETSEL, static_cast<WPARAM>(-1), -1);
+    editor(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 30u);
+    EXPECT_EQ(end, 30u);
+    EXPECT_EQ(editor(1155), 0);
+
+    // TAM_SETCARET column -2 on line 4 (0-based 3) selects the line with its break.
+    editor(1156, static_cast<WORD>(-2), 3);
+    wchar_t buffer[64] = {};
+    EXPECT_EQ(editor(1160, 64, reinterpret_cast<LPARAM>(buffer)), 6);
+    EXPECT_EQ(std::wstring(buffer), L"four\r\n");
+    // Column -1: the line's text alone.
+    editor(1156, static_cast<WORD>(-1), 0);
+    editor(1160, 64, reinterpret_cast<LPARAM>(buffer));
+    EXPECT_EQ(std::wstring(buffer), L"one");
+
+    // From line 2 column 3 to line 5 column 0 (0-based lines 1 to 4): lines 1 to 3.
+    editor(EM_SETSEL, 8, 24);
+    DWORD last = 0;
+    EXPECT_EQ(editor(1157, 0, reinterpret_cast<LPARAM>(&last)), 1);
+    EXPECT_EQ(last, 3u);
+
+    // TAM_SELECTLINES: whole lines, caret at the start of the line after.
+    editor(1159, 1, 2);
+    editor(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 5u);
+    EXPECT_EQ(end, 18u);
+
+    // The caret line: TAM_GETLINE 0, EM_GETLINE -1, and TAM_GETCARETLINE with the tab expanded.
+    editor(EM_SETSEL, 7, 7);
+    wchar_t line[64] = {};
+    line[0] = 63;
+    const LRESULT copied = editor(1179, 0, reinterpret_cast<LPARAM>(line));
+    EXPECT_EQ(std::wstring(line, static_cast<std::size_t>(copied)), L"\ttwo");
+    wchar_t again[64] = {};
+    again[0] = 63;
+    const LRESULT copiedAgain = editor(EM_GETLINE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(again));
+    EXPECT_EQ(std::wstring(again, static_cast<std::size_t>(copiedAgain)), L"\ttwo");
+    const LRESULT expandedLength = editor(1174, 0, 0);
+    std::wstring expanded(static_cast<std::size_t>(expandedLength) + 1, L'\0');
+    editor(1174, expanded.size(), reinterpret_cast<LPARAM>(expanded.data()));
+    expanded.resize(static_cast<std::size_t>(expandedLength));
+    EXPECT_EQ(expanded.find(L'\t'), std::wstring::npos) << expanded;
+    EXPECT_EQ(expanded.substr(expanded.size() - 3), L"two");
+
+    // Keep-selection and hide-selection return the value they replace.
+    const LRESULT keep = editor(1167, 1);
+    EXPECT_EQ(editor(1167, keep), 1);
+    const LRESULT hide = editor(1175, 0);
+    EXPECT_EQ(editor(1175, hide), 0);
+}
+
+// The Stack and Loaded panes are EDIT controls that answer the editor's private messages as far as an EDIT can.
+TEST_F(OutsideDriverTest, TheEmulatedPanesAnswerTheEditorsMessages) {
+    for (int id : {kStackPane, kLoadedPane}) {
+        SCOPED_TRACE(id);
+        HWND pane = child(id);
+        ASSERT_NE(pane, nullptr);
+        SetWindowTextW(pane, L"alpha\r\nbeta\r\ngamma\r\ndelta\r\nomega");
+        auto ask = [&](UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+            return SendMessageW(pane, message, wParam, lParam);
+        };
+        EXPECT_EQ(ask(1163, 0, 9), 1); // width 9 refused
+        EXPECT_EQ(ask(1163, 1, 4), 1); // tabs as spaces refused
+        EXPECT_EQ(ask(1163, 0, 4), 0); // width 4 taken
+        EXPECT_EQ(ask(1167, 0), 1);    // keep-selection answers 1
+        for (UINT message : {1152u, 1161u, 1162u, 1168u, 1169u, 1170u, 1172u, 1173u})
+            EXPECT_EQ(ask(message, 1, 1), 0) << message;
+        EXPECT_EQ(ask(1178), 5);
+
+        // Line 3 to the very start of line 5 gives lines 3 and 4 (0-based 2 and 3).
+        ask(EM_SETSEL, 13, 27);
+        DWORD last = 0;
+        EXPECT_EQ(ask(1157, 0, reinterpret_cast<LPARAM>(&last)), 2);
+        EXPECT_EQ(last, 3u);
+        EXPECT_EQ(ask(1155), 1);
+        EXPECT_EQ(ask(1160, 0, 0), 15); // the length plus one
+
+        // Column -1 on the last line selects to the end of the text.
+        ask(1156, static_cast<WORD>(-1), 4);
+        wchar_t buffer[32] = {};
+        EXPECT_EQ(ask(1160, 32, reinterpret_cast<LPARAM>(buffer)), 5);
+        EXPECT_EQ(std::wstring(buffer), L"omega");
+        // Column -2 on line 2: the line with its break.
+        ask(1156, static_cast<WORD>(-2), 1);
+        ask(1160, 32, reinterpret_cast<LPARAM>(buffer));
+        EXPECT_EQ(std::wstring(buffer), L"beta\r\n");
+        // A line past the end does nothing.
+        ask(1156, 0, 40);
+        ask(1160, 32, reinterpret_cast<LPARAM>(buffer));
+        EXPECT_EQ(std::wstring(buffer), L"beta\r\n");
+
+        // TAM_SELECTLINES from line 2 to line 3: to the first character of line 4.
+        ask(1159, 1, 2);
+        DWORD start = 0, end = 0;
+        ask(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 7u);
+        EXPECT_EQ(end, 20u);
+
+        // TAM_GETLINE is 1-based.
+        wchar_t line[32] = {};
+        line[0] = 31;
+        const LRESULT copied = ask(1179, 2, reinterpret_cast<LPARAM>(line));
+        EXPECT_EQ(std::wstring(line, static_cast<std::size_t>(copied)), L"beta");
+        EXPECT_EQ(ask(1165, 0, 0), 32);
+        // TAM_MARKSTATEMENT -1 collapses the selection at its start.
+        ask(EM_SETSEL, 8, 12);
+        ask(1153, 0, -1);
+        ask(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 8u);
+        EXPECT_EQ(end, 8u);
+    }
+}
+
+// The status bar (child 107): its height, its texts and that it takes no input.
+TEST_F(OutsideDriverTest, TheStatusBarAnswersItsMessages) {
+    HWND bar = child(kStatusBar);
+    ASSERT_NE(bar, nullptr);
+    wchar_t name[32] = {};
+    GetClassNameW(bar, name, 32);
+    EXPECT_EQ(std::wstring(name), L"OrvalexStatusbar.9");
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(bar, WM_GETFONT, 0, 0));
+    HDC dc = GetDC(bar);
+    HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(bar, dc);
+    EXPECT_EQ(SendMessageW(bar, 1024, 0, 0), metrics.tmHeight + 2 * metrics.tmExternalLeading + 6);
+    EXPECT_EQ(SendMessageW(bar, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Working")), 1);
+    EXPECT_EQ(WindowText(bar), L"Working");
+    EXPECT_EQ(SendMessageW(bar, 1025, 0, reinterpret_cast<LPARAM>(L"Ln 4")), 1);
+    EXPECT_EQ(SendMessageW(bar, 1025, 0, 0), 1);
+    // Input is swallowed (after the parent saw it: a right click there would open the frame's context menu).
+    for (UINT message : {WM_ERASEBKGND, WM_MOUSEMOVE, WM_LBUTTONUP})
+        EXPECT_EQ(SendMessageW(bar, message, 0, 0), 0) << message;
+    // The frame's own status height is the bar's less two on the new shell.
+    const LRESULT frameHeight = send(1395);
+    EXPECT_TRUE(frameHeight == SendMessageW(bar, 1024, 0, 0) - 2 || frameHeight == SendMessageW(bar, 1024, 0, 0))
+        << frameHeight;
+}
+
+// Sheet selection applies to one following sheet message only.
+TEST_F(OutsideDriverTest, ASelectedSheetServesOneMessage) {
+    send(1308, 0x20, 0x20);
+    Pump(200);
+    EXPECT_EQ(send(1347), 1);
+    EXPECT_EQ(send(1348, 0, 2), 0); // no sheet 2
+    EXPECT_EQ(send(1348, 0, 1), 1);
+    EXPECT_EQ(send(1348, 0, 0), 1);
+    EXPECT_EQ(send(1433, 0, 300), 1); // New
+    Pump(300);
+    ASSERT_EQ(send(1347), 2);
+    EXPECT_EQ(send(1349), 2);
+    // One message each: a length query would use the choice up.
+    auto sheetName = [&] {
+        wchar_t name[64] = {};
+        send(1290, 64, reinterpret_cast<LPARAM>(name));
+        return std::wstring(name);
+    };
+    const std::wstring second = sheetName();
+    EXPECT_EQ(send(1348, 0, 1), 1);
+    const std::wstring first = sheetName();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(sheetName(), second); // the choice was used once
+    EXPECT_EQ(send(1351, 0, reinterpret_cast<LPARAM>(first.c_str())), 1);
+    EXPECT_EQ(send(1350, 0, 1), 0);
+    EXPECT_EQ(send(1349), 1);
+    EXPECT_EQ(send(1350, 0, 5), 1);
+    EXPECT_EQ(send(1355, 0, 5), 1);
+    EXPECT_EQ(send(1355, 0, 2), 0);
+    EXPECT_EQ(send(1347), 1);
+}
+
+// Commands 394 to 396 never run, whoever sends them; ids below 296 are refused.
+TEST_F(OutsideDriverTest, CommandsOutsideTheTableAreRefused) {
+    for (LPARAM id : {394, 395, 396, 397, 250, 295}) EXPECT_EQ(send(1433, 0, id), 0) << id;
+    EXPECT_EQ(send(1433, 0, 328), 1); // Select All
+}
+
+// Texts of the version messages.
+TEST_F(OutsideDriverTest, TheVersionTextsHaveTheirShape) {
+    const std::wstring text = textOut(1368);
+    ASSERT_GE(text.size(), 7u) << text;
+    EXPECT_EQ(text[0], L'v');
+    const std::size_t open = text.find(L" [");
+    ASSERT_NE(open, std::wstring::npos) << text;
+    EXPECT_EQ(text.back(), L']');
+    EXPECT_EQ(text.find(L'/'), std::wstring::npos) << text;
+    const std::wstring language = text.substr(open + 2, text.size() - open - 3);
+    EXPECT_GE(language.size(), 3u) << text;
+    EXPECT_EQ(language.find_first_not_of(L"0123456789abcdefABCDEF"), std::wstring::npos) << text;
+    EXPECT_FALSE(textOut(1427).empty());
+}
+
+// A debugging session by commands alone: a break point on the caret line, the run, a step into a called procedure
+// and out again, the Stack, Immediate and Watch panes, the clearing of the break points and the end.
+TEST_F(OutsideDriverTest, DebugsByCommandsWithTheirPanes) {
+    putText(L"Sub Main\r\n\tx = 1\r\n\tHelper x\r\n\tDebug.Print \"x=\" & x\r\nEnd Sub\r\n"
+            L"Sub Helper(v)\r\n\tv = v * 10\r\nEnd Sub\r\n");
+    Pump(200);
+    auto stack = [&] { return WindowText(child(kStackPane)); };
+    EXPECT_EQ(send(1344, 35, 0), 0); // Step Out is not available while idle
+    SetFocus(child(kCodeEditor));
+    editor(1156, 0, 2);               // caret on line 3
+    EXPECT_EQ(send(1433, 0, 369), 1); // Toggle Break
+    VARIANT lines{};
+    lines.vt = VT_ARRAY | VT_I4;
+    lines.parray = SafeArrayCreateVector(VT_I4, 0, 4);
+    ASSERT_EQ(send(1385, 0, reinterpret_cast<LPARAM>(&lines)), 0);
+    std::vector<long> marked;
+    for (LONG index = 0; index < 4; ++index) {
+        long line = 0;
+        SafeArrayGetElement(lines.parray, &index, &line);
+        if (line > 0) marked.push_back(line);
+    }
+    EXPECT_EQ(marked, std::vector<long>{3});
+    EXPECT_EQ(send(1385, 1, reinterpret_cast<LPARAM>(&lines)), 0); // wParam 1 clears the VARIANT
+    EXPECT_EQ(lines.vt, VT_EMPTY);
+    VARIANT text{};
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocString(L"3");
+    EXPECT_EQ(send(1385, 0, reinterpret_cast<LPARAM>(&text)), 1); // not an array
+    VariantClear(&text);
+
+    EXPECT_EQ(send(1433, 0, 361), 1); // Start
+    ASSERT_TRUE(PumpUntil([&] { return send(1292) != 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return stack().find(L"#  3]") != std::wstring::npos; })) << stack();
+    EXPECT_TRUE(stack().starts_with(L"1: [")) << stack();
+    EXPECT_NE(send(1344, 35, 0), 0); // Step Out now is
+
+    EXPECT_EQ(send(1433, 0, 365), 1); // Step Into
+    ASSERT_TRUE(PumpUntil([&] { return stack().find(L"2: [") != std::wstring::npos; })) << stack();
+    // The outermost call is line 1, the current procedure the last.
+    const std::wstring levels = stack();
+    EXPECT_LT(levels.find(L"#  3]"), levels.find(L"2: [")) << levels;
+
+    // The Immediate pane: an evaluation, an assignment, and the trace switch two lines below.
+    HWND immediate = child(kImmediatePane);
+    auto immediateLine = [&](const wchar_t* line) {
+        const LRESULT end = GetWindowTextLengthW(immediate);
+        SendMessageW(immediate, EM_SETSEL, end, end);
+        SendMessageW(immediate, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(line));
+        SendMessageW(immediate, WM_KEYDOWN, VK_RETURN, 0);
+        Pump(300);
+    };
+    immediateLine(L"?v");
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(immediate).find(L"?v\r\n1") != std::wstring::npos; }))
+        << WindowText(immediate);
+    immediateLine(L"v = 4");
+    immediateLine(L"?v + 1");
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(immediate).find(L"?v + 1\r\n5") != std::wstring::npos; }))
+        << WindowText(immediate);
+
+    // Watch Expression on a selected word, and a watch line the user gave a level: level 1 is Main.
+    editor(EM_SETSEL, 11, 12); // the x of "\tx = 1"
+    EXPECT_EQ(send(1433, 0, 372), 1);
+    HWND watch = child(kWatchPane);
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(watch).find(L"x") != std::wstring::npos; })) << WindowText(watch);
+    SetFocus(watch);
+    const LRESULT watchEnd = GetWindowTextLengthW(watch);
+    SendMessageW(watch, EM_SETSEL, watchEnd, watchEnd);
+    SendMessageW(watch, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(L"1: x\r\n"));
+    SendMessageW(watch, WM_KEYDOWN, VK_RETURN, 0);
+    Pump(500);
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(watch).find(L"1: x") != std::wstring::npos; })) << WindowText(watch);
+
+    SetFocus(child(kCodeEditor));
+    EXPECT_EQ(send(1433, 0, 367), 1); // Step Out
+    ASSERT_TRUE(PumpUntil([&] { return stack().starts_with(L"1: [") && stack().find(L"2: [") == std::wstring::npos; }))
+        << stack();
+    immediateLine(L"?x");
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(immediate).find(L"?x\r\n40") != std::wstring::npos; }))
+        << WindowText(immediate);
+
+    EXPECT_EQ(send(1433, 0, 370), 1); // Clear All Breaks
+    Pump(200);
+    VARIANT after{};
+    after.vt = VT_ARRAY | VT_I4;
+    after.parray = SafeArrayCreateVector(VT_I4, 0, 2);
+    ASSERT_EQ(send(1385, 0, reinterpret_cast<LPARAM>(&after)), 0);
+    for (LONG index = 0; index < 2; ++index) {
+        long line = -1;
+        SafeArrayGetElement(after.parray, &index, &line);
+        EXPECT_LE(line, 0) << index;
+    }
+    VariantClear(&after);
+
+    EXPECT_EQ(send(1433, 0, 363), 1); // End
+    ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+    EXPECT_TRUE(PumpUntil([&] { return stack() == L"Idle."; })) << stack();
+    EXPECT_EQ(WindowText(immediate).find(L"x=40"), std::wstring::npos); // ended before the print
+}
+
+// The Immediate pane's trace line answers two lines below it.
+TEST_F(OutsideDriverTest, TheImmediateTraceLineAnswersTwoLinesBelow) {
+    HWND immediate = child(kImmediatePane);
+    SetWindowTextW(immediate, L"");
+    SendMessageW(immediate, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(L"tRaCe"));
+    SendMessageW(immediate, WM_KEYDOWN, VK_RETURN, 0);
+    Pump(400);
+    EXPECT_NE(WindowText(immediate).find(L"TRACE ON\r\n"), std::wstring::npos) << WindowText(immediate);
+}
+
+std::wstring TempPath(const wchar_t* name) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    return std::wstring(folder) + name;
+}
+std::string FileBytes(const std::wstring& path) {
+    std::string bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return "<missing>";
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read) bytes.append(buffer, read);
+    CloseHandle(file);
+    return bytes;
+}
+
+// The recent list: newest first, one entry per name whatever its case, nine slots.
+TEST_F(OutsideDriverTest, TheRecentListKeepsNineNamesNewestFirst) {
+    for (int n = 1; n <= 10; ++n) {
+        const std::wstring name = L"C:\\m" + std::to_wstring(n) + L".ovb";
+        EXPECT_EQ(sendText(1279, 0, name.c_str()), 0);
+    }
+    EXPECT_EQ(textOut(1270), L"C:\\m10.ovb");
+    EXPECT_EQ(textOut(1278), L"C:\\m2.ovb"); // m1 fell off the end
+    sendText(1279, 0, L"c:\\M5.OVB");
+    EXPECT_EQ(textOut(1270), L"c:\\M5.OVB");
+    EXPECT_EQ(textOut(1271), L"C:\\m10.ovb");
+    for (UINT slot = 1270; slot <= 1278; ++slot) EXPECT_NE(textOut(slot), L"C:\\m5.ovb") << slot;
+    EXPECT_EQ(textOut(1278), L"C:\\m2.ovb");
+    EXPECT_EQ(send(1279, 0, 0), 0); // a null name is ignored
+    EXPECT_EQ(textOut(1270), L"c:\\M5.OVB");
+}
+
+// Writing and reading files by message: an empty sheet writes CR LF, a file read comes back as its text, and a
+// sheet may not be written under the name of another open sheet.
+TEST_F(OutsideDriverTest, SheetsAreWrittenAndReadByName) {
+    send(1308, 0x24, 0x24); // sheet tabs and file commands
+    Pump(200);
+    const std::wstring empty = TempPath(L"outside_empty.ovb"), full = TempPath(L"outside_full.ovb");
+    putText(L"");
+    ASSERT_EQ(sendText(1309, 0, empty.c_str()), 0);
+    const std::string emptyBytes = FileBytes(empty);
+    EXPECT_TRUE(emptyBytes == "\r\n" || emptyBytes == "\xEF\xBB\xBF\r\n" ||
+                emptyBytes == std::string("\xFF\xFE\r\0\n\0", 6))
+        << emptyBytes;
+    EXPECT_EQ(send(EM_GETMODIFY), 0);
+
+    putText(L"Sub Main\r\n\tDebug.Print 7\r\nEnd Sub\r\n");
+    ASSERT_EQ(sendText(1309, 0, full.c_str()), 0);
+    EXPECT_EQ(send(EM_GETMODIFY), 0);
+    const std::string bytes = FileBytes(full);
+    EXPECT_NE(bytes.find("\tDebug.Print 7\r\nEnd Sub\r\n"), std::string::npos) << bytes;
+
+    // Read into a new sheet: two sheets, the second with the file's text.
+    EXPECT_EQ(send(1433, 0, 300), 1);
+    Pump(200);
+    ASSERT_EQ(send(1347), 2);
+    EXPECT_EQ(sendText(1309, 1, empty.c_str()), 0);
+    Pump(200);
+    const LRESULT sheets = send(1347);
+    EXPECT_GE(sheets, 2);
+    EXPECT_EQ(send(1351, 0, reinterpret_cast<LPARAM>(full.c_str())), 1);
+    // The current sheet is not the one named full: writing it there is refused.
+    ASSERT_NE(send(1349), 1);
+    EXPECT_EQ(sendText(1309, 0, full.c_str()), 1);
+    EXPECT_NE(FileBytes(full).find("\tDebug.Print 7\r\n"), std::string::npos);
+    // A file that is not there cannot be read.
+    EXPECT_EQ(sendText(1309, 1, TempPath(L"outside_no_such_file.ovb").c_str()), 1);
+    DeleteFileW(empty.c_str());
+    DeleteFileW(full.c_str());
+}
+
+} // namespace
