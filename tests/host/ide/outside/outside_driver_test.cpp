@@ -635,4 +635,133 @@ TEST_F(OutsideDriverTest, SheetsAreWrittenAndReadByName) {
     DeleteFileW(full.c_str());
 }
 
+// The enable rules of the command-state pass, asked by host number (FRM_HOSTCOMMAND without the run flag), with
+// the focus in the code editor, a macro sheet with text, nothing selected and an empty clipboard: while idle, and
+// stopped at a break point (the module loaded, the editor read-only).
+TEST_F(OutsideDriverTest, CommandStatesFollowTheirRulesIdleAndAtABreakPoint) {
+    putText(L"Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\nEnd Sub\r\n");
+    if (OpenClipboard(frame_)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    SetForegroundWindow(frame_);
+    SetFocus(child(kCodeEditor));
+    editor(EM_SETSEL, 12, 12);
+    Pump(300);
+    struct Row {
+        WPARAM host;
+        const char* command;
+        int idle, stopped; // -1: not asked in that state
+    };
+    const Row rows[] = {
+        {0, "300 New", 1, 0},
+        {1, "304 Open", 1, 0},
+        {3, "307 Save As", 1, 1},
+        {34, "308 Save All", 1, 1},
+        {23, "323 Cut", 0, 0},
+        {24, "324 Copy", 1, 1},
+        {25, "325 Paste", 0, 0},
+        {30, "326 Delete", 0, 0},
+        {31, "328 Select All", 1, 1},
+        {51, "329 Indent", 0, 0},
+        {52, "330 Outdent", 0, 0},
+        {26, "332 Find", 1, 1},
+        {27, "333 Replace", 1, 0},
+        {28, "334 Again", 1, 1},
+        {75, "335 Complete word", 1, 0},
+        {32, "337 Edit UserDialog", 1, 0},
+        {64, "338 Edit References", 1, 1},
+        {50, "339 Module Properties", 0, 0},
+        {55, "341 Immediate", 0, 1},
+        {56, "342 Watch", 0, 1},
+        {57, "343 Stack", 0, 1},
+        {58, "344 Loaded", 0, 0},
+        {6, "361 Start", 1, 1},
+        {8, "363 End", 0, 1},
+        {9, "365 Step Into", 1, 1},
+        {10, "366 Step Over", 1, 1},
+        {35, "367 Step Out", 0, 1},
+        {11, "368 Step To", 0, 1},
+        {13, "371 Evaluate", 1, -1},
+        {14, "372 Watch Expression", 0, 1},
+        {16, "374 Set Current Statement", 0, 1},
+        {17, "375 Show Current Statement", 0, 1},
+        {12, "369 Toggle Break", 1, 1},
+        {20, "389 Topic Help", 1, 1},
+    };
+    auto check = [&](bool stopped) {
+        for (const Row& row : rows) {
+            const int expected = stopped ? row.stopped : row.idle;
+            if (expected < 0) continue;
+            EXPECT_EQ(send(1344, row.host, 0) != 0, expected != 0)
+                << row.command << (stopped ? " at a break point" : " while idle");
+        }
+    };
+    check(false);
+    // The host number 93 and above, and -1, are answered as the Part of the host numbers says.
+    EXPECT_NE(send(1344, static_cast<WPARAM>(-1), 0), 0);
+    EXPECT_EQ(send(1344, 93, 0), 0);
+
+    editor(1156, 0, 2);
+    ASSERT_EQ(send(1433, 0, 369), 1);
+    ASSERT_EQ(send(1433, 0, 361), 1);
+    ASSERT_TRUE(PumpUntil([&] { return send(1292) != 0; }));
+    SetForegroundWindow(frame_);
+    SetFocus(child(kCodeEditor));
+    Pump(300);
+    EXPECT_NE(GetWindowLongW(child(kCodeEditor), GWL_STYLE) & ES_READONLY, 0);
+    check(true);
+    send(1433, 0, 363);
+    ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+}
+
+// The colours of a column near the code editor's right edge, top to bottom, as the editor paints itself into a
+// device context it is handed (WM_PAINT with the context in wParam), each colour once per run.
+std::vector<COLORREF> PaintedColumn(HWND editor) {
+    RECT client{};
+    GetClientRect(editor, &client);
+    HDC screen = GetDC(editor);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    SendMessageW(editor, WM_PAINT, reinterpret_cast<WPARAM>(memory), 0);
+    std::vector<COLORREF> runs;
+    for (int y = 0; y < client.bottom; ++y) {
+        const COLORREF colour = GetPixel(memory, client.right - 30, y);
+        if (runs.empty() || runs.back() != colour) runs.push_back(colour);
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(editor, screen);
+    return runs;
+}
+
+// The colours a host sets are the ones painted: the background, a break point's line, and the current statement,
+// which wins over the break point on the same line.
+TEST_F(OutsideDriverTest, TheEditorPaintsTheColoursTheHostSet) {
+    const COLORREF background = 0xEEDDCC, breakLine = 0x2060A0, current = 0x30C0F0;
+    const COLORREF separator = 0x808080; // the grey line under End Sub
+    EXPECT_EQ(send(1315, 8, background), 0);
+    EXPECT_EQ(send(1315, 6, breakLine), 0);
+    EXPECT_EQ(send(1315, 5, current), 0);
+    putText(L"Sub Main\r\n\tx = 1\r\n\tx = 2\r\nEnd Sub\r\n");
+    Pump(300);
+    EXPECT_EQ(PaintedColumn(child(kCodeEditor)), (std::vector<COLORREF>{background, separator, background}));
+
+    editor(1156, 0, 2); // line 3
+    ASSERT_EQ(send(1433, 0, 369), 1);
+    Pump(300);
+    const std::vector<COLORREF> marked = PaintedColumn(child(kCodeEditor));
+    EXPECT_EQ(marked, (std::vector<COLORREF>{background, breakLine, background, separator, background}));
+
+    ASSERT_EQ(send(1433, 0, 361), 1);
+    ASSERT_TRUE(PumpUntil([&] { return send(1292) != 0; }));
+    Pump(300);
+    EXPECT_EQ(PaintedColumn(child(kCodeEditor)),
+              (std::vector<COLORREF>{background, current, background, separator, background}));
+    send(1433, 0, 363);
+    ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+}
+
 } // namespace
