@@ -35,6 +35,38 @@ void CALLBACK CloseDialogs(HWND, UINT, UINT_PTR, DWORD) {
         0);
 }
 
+// With OVB_OUTSIDE_SHOTS naming a folder, the screen under a window is kept there as NAME.bmp, to be looked at.
+void KeepShot(HWND window, const wchar_t* name) {
+    const wchar_t* folder = _wgetenv(L"OVB_OUTSIDE_SHOTS");
+    if (!folder) return;
+    RECT area{};
+    GetWindowRect(window, &area);
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    const DWORD size = static_cast<DWORD>(((width * 3 + 3) & ~3) * height);
+    BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
+                          sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+    const std::wstring path = std::wstring(folder) + L"\\" + name + L".bmp";
+    HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(out, &file, sizeof file, &written, nullptr);
+    WriteFile(out, &info.bmiHeader, sizeof info.bmiHeader, &written, nullptr);
+    WriteFile(out, bits, size, &written, nullptr);
+    CloseHandle(out);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}
+
 class OutsideDriverTest : public testing::Test {
 protected:
     OutsideDriverTest() {
@@ -521,11 +553,12 @@ TEST_F(OutsideDriverTest, DebugsByCommandsWithTheirPanes) {
     SetFocus(watch);
     const LRESULT watchEnd = GetWindowTextLengthW(watch);
     SendMessageW(watch, EM_SETSEL, watchEnd, watchEnd);
-    SendMessageW(watch, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(L"1: x\r\n"));
+    SendMessageW(watch, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(L"1: x"));
     SendMessageW(watch, WM_KEYDOWN, VK_RETURN, 0);
     Pump(500);
     EXPECT_TRUE(PumpUntil([&] { return WindowText(watch).find(L"1: x") != std::wstring::npos; })) << WindowText(watch);
 
+    KeepShot(frame_, L"outside_paused");
     SetFocus(child(kCodeEditor));
     EXPECT_EQ(send(1433, 0, 367), 1); // Step Out
     ASSERT_TRUE(PumpUntil([&] { return stack().starts_with(L"1: [") && stack().find(L"2: [") == std::wstring::npos; }))
@@ -762,6 +795,111 @@ TEST_F(OutsideDriverTest, TheEditorPaintsTheColoursTheHostSet) {
               (std::vector<COLORREF>{background, current, background, separator, background}));
     send(1433, 0, 363);
     ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+}
+
+// What the host's plain callbacks were called with.
+struct CallbackLog {
+    HWND frame = nullptr;
+    int aboutBoxes = 0, doEvents = 0, modalOwners = 0, windows = 0;
+    std::vector<int> offered; // host numbers offered to the command override
+    BOOL takeCommands = FALSE;
+} calls;
+void CALLBACK AboutBox(HWND frame) {
+    if (frame == calls.frame) ++calls.aboutBoxes;
+}
+void CALLBACK HostDoEvents(HWND frame) {
+    if (frame == calls.frame) ++calls.doEvents;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+BOOL CALLBACK CommandOverride(HWND frame, int hostNumber, int) {
+    if (frame == calls.frame) calls.offered.push_back(hostNumber);
+    return calls.takeCommands;
+}
+void CALLBACK ModalOwner(HWND frame, HWND* owner) {
+    if (frame == calls.frame && owner && *owner) ++calls.modalOwners;
+}
+HWND CALLBACK EngineWindow(HWND frame, HWND* window, BOOL) {
+    if (frame == calls.frame && window && *window == frame) ++calls.windows;
+    return window ? *window : frame;
+}
+
+// The plain callbacks a host installs by message, each reached by what calls it.
+TEST_F(OutsideDriverTest, ThePlainCallbacksAreCalledForTheirPurposes) {
+    calls = {};
+    calls.frame = frame_;
+    EXPECT_EQ(send(1328, 0, reinterpret_cast<LPARAM>(&AboutBox)), 0);
+    EXPECT_EQ(send(1330, 0, reinterpret_cast<LPARAM>(&HostDoEvents)), 0);
+    EXPECT_EQ(send(1340, 0, reinterpret_cast<LPARAM>(&CommandOverride)), 0);
+    EXPECT_EQ(send(1333, 1, reinterpret_cast<LPARAM>(&ModalOwner)), 0);
+    EXPECT_EQ(send(1333, 0, reinterpret_cast<LPARAM>(&EngineWindow)), 0);
+    // A sub-index above 6 sets nothing: the window callback above stays.
+    send(1333, 7, reinterpret_cast<LPARAM>(&AboutBox));
+
+    // About (390, host number 21): offered first, then the host's about box instead of the frame's.
+    EXPECT_EQ(send(1433, 0, 390), 1);
+    Pump(300);
+    EXPECT_EQ(calls.offered, std::vector<int>{21});
+    EXPECT_EQ(calls.aboutBoxes, 1);
+
+    // A command the host takes does not run: Select All (328, host 31) leaves the caret alone.
+    putText(L"Sub Main\r\nEnd Sub\r\n");
+    editor(EM_SETSEL, 3, 3);
+    calls.takeCommands = TRUE;
+    EXPECT_EQ(send(1433, 0, 328), 1);
+    EXPECT_EQ(send(1322), 0);
+    calls.takeCommands = FALSE;
+    EXPECT_EQ(send(1433, 0, 328), 1);
+    EXPECT_EQ(send(1322), 19);
+    // Through FRM_HOSTCOMMAND the table command runs without the offer.
+    calls.offered.clear();
+    editor(EM_SETSEL, 3, 3);
+    EXPECT_NE(send(1344, 31, 1), 0);
+    EXPECT_TRUE(calls.offered.empty());
+    EXPECT_EQ(send(1322), 19);
+
+    // A message box of the frame asks for its modal owner.
+    EXPECT_EQ(send(1524, 0, 581), 0);
+    Pump(800);
+    EXPECT_GE(calls.modalOwners, 1);
+
+    // A script that waits for events calls the host's pump; its message box asks the engine's window.
+    putText(L"Sub Main\r\n\tFor i = 1 To 3\r\n\t\tDoEvents\r\n\tNext\r\n\tMsgBox \"done\"\r\nEnd Sub\r\n");
+    EXPECT_EQ(send(1433, 0, 361), 1);
+    ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+    EXPECT_GE(calls.doEvents, 3);
+    EXPECT_GE(calls.windows, 1);
+}
+
+// Step To runs to the caret line; Set Current Statement makes the caret line the next one, here a line already run.
+TEST_F(OutsideDriverTest, StepToAndSetCurrentStatementMoveTheNextStatement) {
+    putText(L"Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\n\tx = x * 10\r\n\tDebug.Print \"x=\" & x\r\nEnd Sub\r\n");
+    Pump(200);
+    auto stack = [&] { return WindowText(child(kStackPane)); };
+    SetFocus(child(kCodeEditor));
+    editor(1156, 0, 1);
+    ASSERT_EQ(send(1433, 0, 369), 1);
+    ASSERT_EQ(send(1433, 0, 361), 1);
+    ASSERT_TRUE(PumpUntil([&] { return stack().find(L"#  2]") != std::wstring::npos; })) << stack();
+
+    SetFocus(child(kCodeEditor));
+    editor(1156, 0, 3); // line 4
+    EXPECT_EQ(send(1433, 0, 368), 1);
+    ASSERT_TRUE(PumpUntil([&] { return stack().find(L"#  4]") != std::wstring::npos; })) << stack();
+
+    SetFocus(child(kCodeEditor));
+    editor(1156, 0, 2); // line 3 again
+    EXPECT_EQ(send(1433, 0, 374), 1);
+    ASSERT_TRUE(PumpUntil([&] { return stack().find(L"#  3]") != std::wstring::npos; })) << stack();
+
+    EXPECT_EQ(send(1433, 0, 370), 1);
+    EXPECT_EQ(send(1433, 0, 361), 1);
+    ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+    const std::wstring printed = WindowText(child(kImmediatePane));
+    EXPECT_NE(printed.find(L"x=30"), std::wstring::npos) << printed; // 1, then 2, then 3 again, then 30
 }
 
 } // namespace
