@@ -902,4 +902,29 @@ TEST_F(OutsideDriverTest, StepToAndSetCurrentStatementMoveTheNextStatement) {
     EXPECT_NE(printed.find(L"x=30"), std::wstring::npos) << printed; // 1, then 2, then 3 again, then 30
 }
 
+// After a run-time error and after a syntax error the error messages give the error's module, line, number and
+// text; a run-time error has no place in its line, a syntax error has one.
+TEST_F(OutsideDriverTest, ErrorInformationDescribesTheLastError) {
+    putText(L"Sub Main\r\n\tx = 1\r\n\ty = x / 0\r\nEnd Sub\r\n");
+    wchar_t name[64] = {};
+    send(1290, 64, reinterpret_cast<LPARAM>(name));
+    EXPECT_EQ(send(1433, 0, 361), 1);
+    // The run stops at the failing statement.
+    ASSERT_TRUE(PumpUntil([&] { return send(1371) != 0; }));
+    EXPECT_EQ(send(1371), 10061);
+    EXPECT_EQ(send(1283), 3);
+    EXPECT_EQ(textOut(1282), name);
+    EXPECT_EQ(textOut(1285), L"(10061) Divide by zero.");
+    EXPECT_EQ(send(1284), 0);
+    send(1433, 0, 363);
+    ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+
+    putText(L"Sub Main\r\n\tx = (1 +\r\nEnd Sub\r\n");
+    EXPECT_EQ(send(1310), 0);
+    EXPECT_NE(send(1371), 0);
+    EXPECT_EQ(send(1283), 2);
+    EXPECT_GT(send(1284), 0);
+    EXPECT_FALSE(textOut(1285).empty());
+}
+
 } // namespace
