@@ -927,4 +927,175 @@ TEST_F(OutsideDriverTest, ErrorInformationDescribesTheLastError) {
     EXPECT_FALSE(textOut(1285).empty());
 }
 
+// The module messages on the current sheet's module (an empty text names it), with their 0 = yes, 1 = no answers.
+TEST_F(OutsideDriverTest, ModuleMessagesLoadQueryAndUnloadTheCurrentSheetsModule) {
+    putText(L"Sub Main\r\n\tDebug.Print 1\r\nEnd Sub\r\n");
+    Pump(200);
+    EXPECT_EQ(sendText(1353, 0, L""), 1); // not loaded yet
+    EXPECT_EQ(sendText(1345, 0, L""), 0);
+    EXPECT_EQ(sendText(1353, 0, L""), 0);
+    EXPECT_EQ(sendText(1359, 0, L""), 1); // loaded, not active
+    EXPECT_EQ(sendText(1346, 0, L""), 0);
+    EXPECT_EQ(sendText(1353, 0, L""), 1);
+    EXPECT_EQ(sendText(1353, 0, L"NoSuchModule"), 1);
+    EXPECT_EQ(send(1397), 0); // a macro
+    EXPECT_EQ(send(1396), 0);
+
+    // A class module: kind 3, header lines before its text, its VB_Name.
+    send(1308, 0x20, 0x20);
+    ASSERT_EQ(send(1433, 0, 303), 1);
+    Pump(300);
+    EXPECT_EQ(send(1397), 3);
+    EXPECT_GT(send(1396), 0);
+    wchar_t full[1024] = {};
+    send(1281, 1024, reinterpret_cast<LPARAM>(full));
+    const std::wstring fullText = full;
+    const std::wstring editorText = textOut(1406);
+    EXPECT_GT(fullText.size(), editorText.size());
+    EXPECT_TRUE(fullText.ends_with(editorText)) << fullText;
+    EXPECT_EQ(sendText(1399, 0, L"Counter"), 0);
+    wchar_t vbName[64] = {};
+    send(1398, 64, reinterpret_cast<LPARAM>(vbName));
+    EXPECT_EQ(std::wstring(vbName), L"Counter");
+    send(1281, 1024, reinterpret_cast<LPARAM>(full));
+    EXPECT_NE(std::wstring(full).find(L"Counter"), std::wstring::npos) << full;
+    // A code module: kind 1.
+    ASSERT_EQ(send(1433, 0, 301), 1);
+    Pump(300);
+    EXPECT_EQ(send(1397), 1);
+}
+
+// Status texts: the host's own, and a command's, in the status bar; the recent-file and sheet commands name theirs.
+TEST_F(OutsideDriverTest, StatusTextsNameTheirFilesAndSheets) {
+    HWND bar = child(kStatusBar);
+    EXPECT_EQ(sendText(1424, 0, L"Host says hello"), 0);
+    Pump(100);
+    EXPECT_EQ(WindowText(bar), L"Host says hello");
+    auto commandText = [&](WPARAM id) {
+        wchar_t text[256] = {};
+        send(1428, id, reinterpret_cast<LPARAM>(text));
+        return std::wstring(text);
+    };
+    EXPECT_EQ(send(1424, 308, 0), 0);
+    Pump(100);
+    EXPECT_EQ(WindowText(bar), commandText(308));
+    EXPECT_FALSE(commandText(308).empty());
+    EXPECT_EQ(commandText(308).find(L'\n'), std::wstring::npos);
+
+    sendText(1279, 0, L"C:\\scripts\\first.ovb");
+    EXPECT_TRUE(commandText(311).ends_with(L" 'C:\\scripts\\first.ovb'")) << commandText(311);
+    wchar_t name[64] = {};
+    send(1290, 64, reinterpret_cast<LPARAM>(name));
+    const std::wstring sheet = commandText(378);
+    EXPECT_EQ(sheet.back(), L'\'') << sheet;
+    // An untitled sheet is named by its caption, not by its "?" name.
+    EXPECT_EQ(sheet.find(L'?'), std::wstring::npos) << sheet;
+
+    // By host number: the same texts; 93 and above are id 0.
+    wchar_t byHost[256] = {};
+    send(1363, 34, reinterpret_cast<LPARAM>(byHost)); // Save All
+    EXPECT_EQ(std::wstring(byHost), commandText(308));
+    wchar_t description[256] = {};
+    EXPECT_GT(send(1364, 34, reinterpret_cast<LPARAM>(description)), 0);
+    wchar_t high[256] = {L'x'};
+    send(1363, 93, reinterpret_cast<LPARAM>(high));
+    EXPECT_EQ(std::wstring(high), commandText(0));
+}
+
+// A frame of the host-unit style has no unit until one is handed: it keeps the values it would pass on.
+TEST_F(OutsideDriverTest, AFrameWithoutAUnitKeepsWhatItWouldPassOn) {
+    HWND frame = CreateWindowExW(0, L"OrvalexBasicEditor.9", L"", WS_OVERLAPPEDWINDOW | 0x8000 | 0x3, 60, 60, 640, 480,
+                                 nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    ShowWindow(frame, SW_SHOWNORMAL);
+    Pump(300);
+    auto ask = [&](UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return SendMessageW(frame, message, wParam, lParam);
+    };
+    EXPECT_EQ(ask(1361), 1);
+    EXPECT_EQ(ask(1538), 4);
+    EXPECT_EQ(ask(1539, 0, 0x1A), 0);
+    EXPECT_EQ(ask(1538), 0xA);
+    // Design mode visible and event mode are kept, and setting one clears the other.
+    EXPECT_EQ(ask(1267, 0, 1), 1);
+    EXPECT_NE(ask(1266), 0);
+    EXPECT_EQ(ask(1317, 0, 1), 1);
+    EXPECT_NE(ask(1316), 0);
+    EXPECT_EQ(ask(1266), 0);
+    EXPECT_EQ(ask(1267, 0, 1), 1);
+    EXPECT_EQ(ask(1316), 0);
+    // Hidden code: kept without flag 2; flag 2 needs a unit.
+    EXPECT_EQ(ask(1304, 0, reinterpret_cast<LPARAM>(L"Sub Hidden\r\nEnd Sub\r\n")), 0);
+    EXPECT_EQ(ask(1304, 2, reinterpret_cast<LPARAM>(L"Sub Other\r\nEnd Sub\r\n")), 1);
+    wchar_t hidden[64] = {};
+    ask(1291, 64, reinterpret_cast<LPARAM>(hidden));
+    EXPECT_EQ(std::wstring(hidden), L"Sub Hidden\r\nEnd Sub\r\n");
+    // The version text has no version part.
+    wchar_t version[64] = {};
+    ask(1368, 64, reinterpret_cast<LPARAM>(version));
+    EXPECT_TRUE(std::wstring(version).starts_with(L"v [")) << version;
+    // State answers without a unit.
+    for (UINT message : {1264u, 1292u, 1294u, 1558u, 1561u}) EXPECT_EQ(ask(message), 0) << message;
+    EXPECT_EQ(ask(1557, 0, reinterpret_cast<LPARAM>(L"x.hlp")), 0);
+    EXPECT_EQ(ask(1556, 0, 0), 0);
+    DestroyWindow(frame);
+    Pump(200);
+}
+
+// More of the code editor's table: the messages that do nothing, the line lengths around a selection, the
+// statement mark, the selection rectangle, replacing, undo and redo.
+TEST_F(OutsideDriverTest, TheCodeEditorAnswersTheRestOfItsTable) {
+    putText(L"one\r\n\ttwo\r\nthree\r\nfour\r\nfive\r\n");
+    SetFocus(child(kCodeEditor));
+    Pump(100);
+    for (UINT message : {EM_GETRECT, EM_SCROLL, EM_GETTHUMB, EM_FMTLINES, EM_SETTABSTOPS, EM_SETPASSWORDCHAR,
+                         EM_GETPASSWORDCHAR, EM_SETMARGINS, EM_GETMARGINS, EM_POSFROMCHAR, EM_CHARFROMPOS})
+        EXPECT_EQ(editor(message, 1, 0), 0) << message;
+    EXPECT_EQ(editor(EM_LINESCROLL, 0, 1), 1);
+    EXPECT_EQ(editor(EM_GETFIRSTVISIBLELINE), 0);
+
+    // The characters of the selected lines outside the selection: "o" before it and "wo" after it.
+    editor(EM_SETSEL, 1, 7);
+    EXPECT_EQ(editor(EM_LINELENGTH, static_cast<WPARAM>(-1)), 3);
+    // A missing line copies nothing.
+    wchar_t line[16] = {};
+    line[0] = 15;
+    EXPECT_EQ(editor(EM_GETLINE, 40, reinterpret_cast<LPARAM>(line)), 0);
+
+    // The current-statement mark puts the caret at the statement's first line, column 0.
+    EXPECT_EQ(editor(1153, 0, 2), 0);
+    DWORD start = 0, end = 0;
+    editor(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 11u);
+    EXPECT_EQ(end, 11u);
+    editor(1153, 0, 99); // outside the lines: only cleared
+
+    // The selection's rectangle spans the client width, in screen coordinates.
+    editor(EM_SETSEL, 5, 12);
+    RECT selected{};
+    EXPECT_EQ(editor(1168, 0, reinterpret_cast<LPARAM>(&selected)), 1);
+    RECT client{};
+    GetClientRect(child(kCodeEditor), &client);
+    POINT origin{0, 0};
+    ClientToScreen(child(kCodeEditor), &origin);
+    EXPECT_EQ(selected.left, origin.x);
+    EXPECT_EQ(selected.right - selected.left, client.right);
+    EXPECT_GT(selected.bottom, selected.top);
+
+    // TAM_REPLACESEL, then undo and redo of it.
+    editor(EM_SETSEL, 0, 3);
+    EXPECT_EQ(editor(1180, 1, reinterpret_cast<LPARAM>(L"ONE")), 0);
+    EXPECT_TRUE(textOut(1406).starts_with(L"ONE\r\n")) << textOut(1406);
+    EXPECT_NE(editor(EM_CANUNDO), 0);
+    EXPECT_EQ(editor(1161), 0);
+    editor(EM_UNDO);
+    EXPECT_TRUE(textOut(1406).starts_with(L"one\r\n")) << textOut(1406);
+    EXPECT_NE(editor(1161), 0);
+    EXPECT_EQ(editor(1162), 0);
+    EXPECT_TRUE(textOut(1406).starts_with(L"ONE\r\n")) << textOut(1406);
+    EXPECT_EQ(editor(1165, 0, 0), 30);
+    editor(EM_EMPTYUNDOBUFFER);
+    EXPECT_EQ(editor(EM_CANUNDO), 0);
+}
+
 } // namespace
