@@ -1098,4 +1098,52 @@ TEST_F(OutsideDriverTest, TheCodeEditorAnswersTheRestOfItsTable) {
     EXPECT_EQ(editor(EM_CANUNDO), 0);
 }
 
+// Quick watch at a break point: the word at the caret, " -> " and its value, in the Immediate pane.
+TEST_F(OutsideDriverTest, QuickWatchShowsTheWordAtTheCaretInTheImmediatePane) {
+    putText(L"Sub Main\r\n\tcount = 41\r\n\tcount = count + 1\r\nEnd Sub\r\n");
+    Pump(200);
+    SetFocus(child(kCodeEditor));
+    editor(1156, 0, 2);
+    ASSERT_EQ(send(1433, 0, 369), 1);
+    ASSERT_EQ(send(1433, 0, 361), 1);
+    ASSERT_TRUE(PumpUntil([&] { return send(1292) != 0; }));
+    Pump(300);
+    SetFocus(child(kCodeEditor));
+    editor(EM_SETSEL, 13, 13); // inside "count" of line 2
+    Pump(100);
+    EXPECT_EQ(send(1433, 0, 371), 1);
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(child(kImmediatePane)).find(L"count -> 41") != std::wstring::npos; }))
+        << WindowText(child(kImmediatePane));
+    send(1433, 0, 363);
+    ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+}
+
+// The child windows have the styles they are created with (visibility, the border the new shell trades for a
+// client edge, the editor's read-only bit, and the horizontal bar that a TextArea's scroll range brings, left
+// aside), and the editors and panes have the client edge.
+TEST_F(OutsideDriverTest, TheChildWindowsHaveTheirStyles) {
+    struct Row {
+        int id;
+        DWORD style;
+        bool clientEdge;
+    };
+    const Row rows[] = {
+        {100, 0x40004004, false}, {101, 0x44000000, false}, {102, 0x44A000C4, true},  {103, 0x44A000C4, true},
+        {104, 0x44A009C4, true},  {105, 0x44A009C4, true},  {106, 0x54B011C4, true},  {107, 0x40000000, false},
+        {108, 0x44000000, false}, {109, 0x44000000, false}, {110, 0x44000001, false},
+    };
+    const DWORD aside = WS_VISIBLE | WS_BORDER | WS_HSCROLL;
+    for (const Row& row : rows) {
+        HWND window = child(row.id);
+        ASSERT_NE(window, nullptr) << row.id;
+        DWORD style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+        DWORD expected = row.style;
+        if (row.id == kCodeEditor) style &= ~static_cast<DWORD>(ES_READONLY);
+        EXPECT_EQ(style & ~aside, expected & ~aside) << row.id << std::hex << " " << style;
+        const bool edge = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0;
+        EXPECT_EQ(edge, row.clientEdge) << row.id;
+        if (row.clientEdge) EXPECT_EQ(style & WS_BORDER, 0u) << row.id;
+    }
+}
+
 } // namespace
