@@ -1146,4 +1146,87 @@ TEST_F(OutsideDriverTest, TheChildWindowsHaveTheirStyles) {
     }
 }
 
+// A key as the keyboard gives it to the focused window, with the keys held down around it.
+void PressKeys(WORD key, std::initializer_list<BYTE> held = {}) {
+    for (BYTE modifier : held) keybd_event(modifier, 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+    for (BYTE modifier : held) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+    Pump(200);
+}
+
+// Real keys in the focused code editor: Tab and Shift+Tab on selected lines indent and outdent them, Shift+Ctrl+Y
+// cuts the caret line, Ctrl+Tab goes round the sheets of a top-level frame.
+TEST_F(OutsideDriverTest, KeysIndentCutLinesAndGoRoundTheSheets) {
+    send(1426, 0, 2);
+    send(1553, 0, 0); // no smart editing: the text stays as typed
+    putText(L"a = 1\r\nb = 2\r\nc = 3\r\n");
+    SetForegroundWindow(frame_);
+    SetFocus(child(kCodeEditor));
+    Pump(200);
+    editor(EM_SETSEL, 0, 14); // lines 1 and 2, to the start of line 3
+    PressKeys(VK_TAB);
+    EXPECT_EQ(textOut(1406), L"\ta = 1\r\n\tb = 2\r\nc = 3\r\n");
+    PressKeys(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(textOut(1406), L"a = 1\r\nb = 2\r\nc = 3\r\n");
+    editor(EM_SETSEL, 8, 8); // in line 2
+    PressKeys('Y', {VK_SHIFT, VK_CONTROL});
+    EXPECT_EQ(textOut(1406), L"a = 1\r\nc = 3\r\n");
+    PressKeys('Z', {VK_CONTROL});
+    EXPECT_EQ(textOut(1406), L"a = 1\r\nb = 2\r\nc = 3\r\n");
+
+    send(1308, 0x20, 0x20);
+    ASSERT_EQ(send(1433, 0, 300), 1);
+    ASSERT_EQ(send(1433, 0, 300), 1);
+    Pump(200);
+    ASSERT_EQ(send(1347), 3);
+    EXPECT_EQ(send(1349), 3);
+    SetForegroundWindow(frame_);
+    SetFocus(child(kCodeEditor));
+    PressKeys(VK_TAB, {VK_CONTROL});
+    EXPECT_EQ(send(1349), 1); // round from the last to the first
+    PressKeys(VK_TAB, {VK_CONTROL, VK_SHIFT});
+    EXPECT_EQ(send(1349), 3);
+    PressKeys('2', {VK_CONTROL});
+    EXPECT_EQ(send(1349), 2);
+}
+
+// A key typed into the editor while it is read-only at a break point asks whether to end the run: No keeps the
+// run, Yes ends it.
+TEST_F(OutsideDriverTest, TypingAtABreakPointAsksToEndTheRun) {
+    KillTimer(nullptr, timer_); // the answerers below answer
+    timer_ = 0;
+    putText(L"Sub Main\r\n\tx = 1\r\n\tx = 2\r\nEnd Sub\r\n");
+    SetForegroundWindow(frame_);
+    SetFocus(child(kCodeEditor));
+    editor(1156, 0, 1);
+    ASSERT_EQ(send(1433, 0, 369), 1);
+    ASSERT_EQ(send(1433, 0, 361), 1);
+    ASSERT_TRUE(PumpUntil([&] { return send(1292) != 0; }));
+    Pump(200);
+    {
+        debugger_host::BoxAnswerer answerer(IDNO);
+        SetForegroundWindow(frame_);
+        SetFocus(child(kCodeEditor));
+        PressKeys('Q');
+        EXPECT_TRUE(PumpUntil([&] { return !answerer.texts().empty(); }));
+        Pump(300);
+        ASSERT_FALSE(answerer.texts().empty());
+        EXPECT_NE(answerer.texts().front().find(L"Would you like to end execution so you can edit?"),
+                  std::wstring::npos)
+            << answerer.texts().front();
+    }
+    EXPECT_NE(send(1292), 0);
+    EXPECT_EQ(textOut(1406).find(L'q'), std::wstring::npos);
+    {
+        debugger_host::BoxAnswerer answerer(IDYES);
+        SetForegroundWindow(frame_);
+        SetFocus(child(kCodeEditor));
+        PressKeys('Q');
+        EXPECT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+        EXPECT_EQ(answerer.texts().size(), 1u);
+    }
+    EXPECT_EQ(textOut(1406).find(L'q'), std::wstring::npos); // the key only asked
+}
+
 } // namespace
