@@ -1229,4 +1229,31 @@ TEST_F(OutsideDriverTest, TypingAtABreakPointAsksToEndTheRun) {
     EXPECT_EQ(textOut(1406).find(L'q'), std::wstring::npos); // the key only asked
 }
 
+// Module captions in and out of one buffer; the sheet text as the host puts it, fresh or modified.
+TEST_F(OutsideDriverTest, CaptionsAndSheetTextsOfTheHost) {
+    wchar_t name[64] = {};
+    send(1290, 64, reinterpret_cast<LPARAM>(name));
+    ASSERT_EQ(name[0], L'?') << name; // untitled
+    wchar_t caption[64] = {};
+    wcscpy_s(caption, name);
+    EXPECT_EQ(send(1384, 64, reinterpret_cast<LPARAM>(caption)), 0);
+    EXPECT_EQ(std::wstring(caption), L"Macro1");
+    wchar_t path[64] = L"C:\\scripts\\tools.ovb";
+    EXPECT_EQ(send(1384, 64, reinterpret_cast<LPARAM>(path)), 0);
+    EXPECT_EQ(std::wstring(path), L"tools.ovb");
+
+    // Put as the module text: wParam 1 leaves the sheet fresh, other values modified.
+    EXPECT_EQ(sendText(1298, 1, L"Sub Main\r\nEnd Sub\r\n"), 0);
+    EXPECT_EQ(textOut(1406), L"Sub Main\r\nEnd Sub\r\n");
+    EXPECT_EQ(send(EM_GETMODIFY), 0);
+    EXPECT_EQ(send(EM_SETMODIFY, 1), 0);
+    EXPECT_NE(send(EM_GETMODIFY), 0);
+    EXPECT_EQ(sendText(1298, 2, L"Sub Other\r\nEnd Sub\r\n"), 0);
+    EXPECT_EQ(textOut(1406), L"Sub Other\r\nEnd Sub\r\n");
+    // The VB_Name of a read-only editor stays.
+    send(1321, 0, 1);
+    EXPECT_EQ(sendText(1399, 0, L"Renamed"), 1);
+    send(1321, 0, 0);
+}
+
 } // namespace
