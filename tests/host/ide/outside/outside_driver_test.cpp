@@ -1256,4 +1256,106 @@ TEST_F(OutsideDriverTest, CaptionsAndSheetTextsOfTheHost) {
     send(1321, 0, 0);
 }
 
+// The evaluation names the frame answers itself.
+TEST_F(OutsideDriverTest, TheFramesOwnEvaluationNamesAnswerWithoutTheEngine) {
+    auto evaluated = [&](const wchar_t* name) {
+        EXPECT_EQ(sendText(1299, 0, name), 0);
+        const LRESULT length = send(1293, 0, 0); // evaluates anew
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        EXPECT_EQ(send(1293, text.size(), reinterpret_cast<LPARAM>(text.data())), length);
+        text.resize(static_cast<std::size_t>(length));
+        return text;
+    };
+    const std::wstring menus = evaluated(L"*menus*");
+    EXPECT_TRUE(menus.starts_with(L"-1,0:")) << menus.substr(0, 80); // the first item is a pop-up
+    EXPECT_NE(menus.find(L'{'), std::wstring::npos);
+    for (const wchar_t* name : {L"*mrudesc*", L"*sheetdesc*"}) {
+        const std::wstring text = evaluated(name);
+        EXPECT_FALSE(text.empty()) << name;
+        EXPECT_EQ(text.find(L'<'), std::wstring::npos) << name << " " << text; // substituted
+    }
+    EXPECT_EQ(evaluated(L"6 * 7").substr(0, 2), L"42");
+
+    // "*status*" shows the value as the status message.
+    EXPECT_EQ(sendText(1299, 0, L"*status*"), 0);
+    EXPECT_EQ(sendText(1306, 0, L"from the host"), 0);
+    Pump(100);
+    EXPECT_EQ(WindowText(child(kStatusBar)), L"from the host");
+    // Any other name is assigned in the engine: here a variable of a run stopped at a break point.
+    putText(L"Sub Main\r\n\tx = 1\r\n\tDebug.Print \"x=\" & x\r\nEnd Sub\r\n");
+    editor(1156, 0, 2);
+    ASSERT_EQ(send(1433, 0, 369), 1);
+    ASSERT_EQ(send(1433, 0, 361), 1);
+    ASSERT_TRUE(PumpUntil([&] { return send(1292) != 0; }));
+    Pump(200); // the command states follow the pause in the idle pass
+    EXPECT_EQ(sendText(1299, 0, L"x"), 0);
+    EXPECT_EQ(sendText(1306, 0, L"41 + 1"), 0);
+    EXPECT_EQ(evaluated(L"x").substr(0, 2), L"42");
+    EXPECT_EQ(send(1433, 0, 361), 1);
+    ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+    EXPECT_NE(WindowText(child(kImmediatePane)).find(L"x=42"), std::wstring::npos);
+}
+
+// Replies handed in by the host as texts of its own debugger connection (FRM_DEBUGGERTEXT with the frame's own
+// id -3): each row of the reply table does its part to the panes and marks.
+TEST_F(OutsideDriverTest, RepliesHandedInByTheHostReachTheirHandlers) {
+    send(1308, 0x10, 0x10); // the pane area stays up: the Immediate pane is visible
+    putText(L"Sub Main\r\n\tx = 1\r\n\tx = 2\r\n\tx = 3\r\nEnd Sub\r\n");
+    Pump(300);
+    wchar_t name[64] = {};
+    send(1290, 64, reinterpret_cast<LPARAM>(name));
+    const std::wstring sheet = name;
+    auto reply = [&](const std::wstring& text, WPARAM id = static_cast<WPARAM>(-3)) {
+        const LRESULT answer = send(1560, id, reinterpret_cast<LPARAM>(text.c_str()));
+        Pump(200);
+        return answer;
+    };
+    auto marks = [&] {
+        VARIANT lines{};
+        lines.vt = VT_ARRAY | VT_I4;
+        lines.parray = SafeArrayCreateVector(VT_I4, 0, 8);
+        send(1385, 0, reinterpret_cast<LPARAM>(&lines));
+        std::vector<long> found;
+        for (LONG index = 0; index < 8; ++index) {
+            long line = 0;
+            SafeArrayGetElement(lines.parray, &index, &line);
+            if (line > 0) found.push_back(line);
+        }
+        VariantClear(&lines);
+        return found;
+    };
+    HWND immediate = child(kImmediatePane), watch = child(kWatchPane);
+    ASSERT_TRUE(IsWindowVisible(immediate));
+
+    // In plain local mode only the frame's own id is taken.
+    EXPECT_EQ(reply(L"!notify_debugclear", static_cast<WPARAM>(-2)), 1);
+
+    reply(L"!break \"" + sheet + L"\"\r\nLineNum=2\r\nOnOff=1");
+    EXPECT_EQ(marks(), std::vector<long>{2});
+    reply(L"!BREAKS \"" + sheet + L"\"\r\n" + sheet + L"|3|4\r\n" + sheet + L"|2"); // the last line has no CR LF
+    EXPECT_EQ(marks(), (std::vector<long>{3, 4}));
+    reply(L"!break \"" + sheet + L"\"\r\nLineNum=0\r\nOnOff=0"); // line 0 clears them all
+    EXPECT_TRUE(marks().empty());
+
+    reply(L"!watch\r\n1: a -> 5\r\n1: b -> 6\r\n");
+    EXPECT_EQ(WindowText(watch), L"1: a -> 5\r\n1: b -> 6\r\n");
+
+    SetWindowTextW(immediate, L"start\r\n");
+    SendMessageW(immediate, EM_SETSEL, 7, 7);
+    reply(L"!getq\r\nExpr=a\r\nDesc=\r\nValue=5");
+    EXPECT_NE(WindowText(immediate).find(L"a -> 5"), std::wstring::npos) << WindowText(immediate);
+
+    // Held while queued, released by "!queued" without an argument.
+    reply(L"!queued true");
+    reply(L"!notify_debugclear");
+    EXPECT_FALSE(WindowText(immediate).empty());
+    reply(L"!queued");
+    EXPECT_EQ(WindowText(immediate), L"");
+
+    // A field value's \r\n arrives as a line break.
+    SetWindowTextW(immediate, L"");
+    reply(L"!get\r\nDesc=\r\nValue=one\\r\\ntwo");
+    EXPECT_NE(WindowText(immediate).find(L"one\r\ntwo"), std::wstring::npos) << WindowText(immediate);
+}
+
 } // namespace
