@@ -125,7 +125,6 @@ OV_ForJumpStmt::RangeStage OV_ForJumpStmt::after(RangeStage stage) {
     return RangeStage::Evaluated;
 }
 
-// With a Step, the end waits on the value stack until the step is stored.
 bool OV_ForJumpStmt::runstage(OV_CodeImp& unit, RangeStage stage) const {
     switch (stage) {
     case RangeStage::EvaluatingStart: return StartChecked(unit, range_.start);
@@ -134,16 +133,16 @@ bool OV_ForJumpStmt::runstage(OV_CodeImp& unit, RangeStage stage) const {
         presetrange(unit);
         return true;
     case RangeStage::EvaluatingEnd: return StartChecked(unit, range_.end);
-    case RangeStage::StoringEnd: return stepVar_ || assignchecked(unit, endVar_);
+    case RangeStage::StoringEnd: return assignchecked(unit, endVar_);
     case RangeStage::EvaluatingStep: return StartChecked(unit, *range_.step);
-    case RangeStage::StoringStep: return assignchecked(unit, *stepVar_) && assignchecked(unit, endVar_);
+    case RangeStage::StoringStep: return assignchecked(unit, *stepVar_);
     case RangeStage::Evaluated: break;
     }
     return true;
 }
 
-// Until its range is complete, a loop runs from its counter to its counter by 1: once. Resumed in the body after an
-// error in the range, it ends at the Next, where a step left at 0 would never end it.
+// Until its end is stored, a loop runs from its counter to its counter, and until its step is stored, by 1. Resumed in
+// the body after an error in the range, it ends at the Next, where a step left at 0 would never end it.
 void OV_ForJumpStmt::presetrange(OV_CodeImp& unit) const {
     counter().getvalue(unit)->assignto(*endVar_.getvalue(unit));
     if (stepVar_) stepVar_->getvalue(unit)->setint16(1);
