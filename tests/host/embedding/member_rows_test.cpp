@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <oleauto.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -42,6 +43,9 @@ public:
     std::vector<int> notifications;
     std::vector<std::wstring> replies;
     bool allowDesignChange = false;
+    std::function<void(const std::wstring&)> onPrint;
+    std::function<void(int)> onNotify;
+    std::function<void(const std::wstring&)> onRead;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
         if (iid == IID_IUnknown || iid == IID_IDispatch) {
@@ -70,9 +74,16 @@ public:
                                      UINT*) override {
         const auto argument = [&](UINT index) -> const VARIANT& { return params->rgvarg[params->cArgs - 1 - index]; };
         switch (id) {
-        case 1: printed += Text(argument(1)); return S_OK;
-        case 2: notifications.push_back(_wtoi(Text(argument(1)).c_str())); return S_OK;
+        case 1:
+            printed += Text(argument(1));
+            if (onPrint) onPrint(Text(argument(1)));
+            return S_OK;
+        case 2:
+            notifications.push_back(_wtoi(Text(argument(1)).c_str()));
+            if (onNotify) onNotify(notifications.back());
+            return S_OK;
         case 3: {
+            if (onRead) onRead(Text(argument(1)));
             const auto found = modules.find(Text(argument(1)));
             if (result && found != modules.end()) {
                 result->vt = VT_BSTR;
@@ -451,6 +462,95 @@ TEST_F(MemberRowsTest, AHandlersPropertiesAndRefusals) {
     VariantClear(&result);
     note->Release();
     area->Release();
+}
+
+} // namespace
+namespace {
+
+// What an A export must give for a text: the W text in the system's ANSI code page, as a byte string.
+std::string Ansi(const std::wstring& text) {
+    const int size =
+        WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(size, '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
+std::string OwnedBytes(BSTR text) {
+    std::string bytes = text ? std::string(reinterpret_cast<const char*>(text), SysStringByteLen(text)) : std::string();
+    SysFreeString(text);
+    return bytes;
+}
+
+// A host written in C hands ANSI texts in and gets ANSI byte strings back; each is the wide answer in the system's
+// code page, also for letters beyond ASCII.
+TEST_F(MemberRowsTest, AnAnsiHostGetsTheWideAnswersInItsCodePage) {
+    callback.modules[L"\u00e9t\u00e9.bas"] = L"Dim caf\u00e9 As String\r\n"
+                                             L"Sub Main\r\n"
+                                             L"Dim n As Long\r\n"
+                                             L"caf\u00e9 = \"cr\u00e8me\"\r\n"
+                                             L"n = 3\r\n"
+                                             L"Stop\r\n"
+                                             L"Debug.Print caf\u00e9 & n\r\n"
+                                             L"End Sub\r\n";
+    const std::string module = Ansi(L"\u00e9t\u00e9.bas");
+    ASSERT_EQ(module.size(), 7u) << "The test needs a code page with these letters.";
+    EXPECT_TRUE(CU_IsMacroA(unit, module.c_str()) == 0);
+    ASSERT_TRUE(CU_RunFileA(unit, module.c_str()));
+    ASSERT_TRUE(CU_IsStopped(unit));
+
+    EXPECT_EQ(OwnedBytes(CU_EvaluateA(unit, Ansi(L"caf\u00e9").c_str(), 0)), Ansi(L"\"cr\u00e8me\""));
+    CU_EvaluatePutA(unit, "n", 0, "40 + 2");
+    EXPECT_EQ(OwnedBytes(CU_EvaluateA(unit, "n", 0)), "42&");
+    EXPECT_EQ(OwnedBytes(CU_MacroNameA(unit)), module);
+    EXPECT_EQ(OwnedBytes(CU_CurrentLineA(unit)), Ansi(Owned(CU_CurrentLineW(unit))));
+    EXPECT_EQ(OwnedBytes(CU_CallersLineA(unit, 0)), Ansi(Owned(CU_CallersLineW(unit, 0))));
+    EXPECT_NE(OwnedBytes(CU_CallersLineA(unit, 0)).find(module), std::string::npos);
+    EXPECT_EQ(OwnedBytes(CU_LoadedMacroNameA(unit, 0)), module);
+    EXPECT_TRUE(CU_IsMacroActiveA(unit, module.c_str()));
+    EXPECT_TRUE(CU_ToggleBreakA(unit, module.c_str(), 4));
+    EXPECT_EQ(CU_BreakLineNumA(unit, module.c_str(), 0), 4);
+    CU_PausedPut(unit, VARIANT_FALSE);
+    EXPECT_EQ(callback.printed, L"cr\u00e8me42\r\n");
+    EXPECT_TRUE(CU_IsIdle(unit));
+
+    // The error texts of a failed compile.
+    callback.modules[L"m\u00fc.bas"] = L"Sub Main\r\nDim x As\r\nEnd Sub\r\n";
+    const std::string broken = Ansi(L"m\u00fc.bas");
+    EXPECT_FALSE(CU_SyntaxCheckA(unit, broken.c_str()));
+    EXPECT_NE(CU_ErrorNumber(unit), 0);
+    EXPECT_EQ(OwnedBytes(CU_ErrorMacroNameA(unit)), Ansi(Owned(CU_ErrorMacroNameW(unit))));
+    EXPECT_NE(OwnedBytes(CU_ErrorMacroNameA(unit)).find(broken), std::string::npos);
+    EXPECT_EQ(OwnedBytes(CU_ErrorLineA(unit)), Ansi(Owned(CU_ErrorLineW(unit))));
+    EXPECT_EQ(OwnedBytes(CU_ErrorDescA(unit)), Ansi(Owned(CU_ErrorDescW(unit))));
+    EXPECT_EQ(OwnedBytes(CU_ErrorSourceA(unit)), Ansi(Owned(CU_ErrorSourceW(unit))));
+
+    // Settings written and read in ANSI.
+    CU_HiddenCodePutA(unit, Ansi(L"Function D\u00e9j\u00e0\r\nD\u00e9j\u00e0 = \"vu\"\r\nEnd Function").c_str());
+    EXPECT_EQ(OwnedBytes(CU_HiddenCodeA(unit)),
+              Ansi(L"Function D\u00e9j\u00e0\r\nD\u00e9j\u00e0 = \"vu\"\r\nEnd Function"));
+    EXPECT_EQ(OwnedBytes(CU_EvaluateA(unit, Ansi(L"D\u00e9j\u00e0").c_str(), 0)), "\"vu\"");
+    CU_BlockedKeywordsPutA(unit, "Kill|r\xe9ste");
+    EXPECT_EQ(OwnedBytes(CU_BlockedKeywordsA(unit)), "Kill |r\xe9ste");
+    CU_CaptionPutA(unit, "Caf\xe9");
+    EXPECT_EQ(OwnedBytes(CU_CaptionA(unit)), "Caf\xe9");
+    EXPECT_EQ(OwnedBytes(CU_VersionA(unit)), Ansi(Owned(CU_VersionW(unit))));
+    EXPECT_EQ(OwnedBytes(CU_KeywordsA(unit)), Ansi(Owned(CU_KeywordsW(unit))));
+
+    // A handler made from an ANSI prototype.
+    IDispatch* handler = CU_CreateHandlerA(unit, Ansi(L"Sub R\u00e9sum\u00e9(ByVal Text As String)").c_str());
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(OwnedBytes(CU_HandlerProcNameA(handler)), Ansi(L"R\u00e9sum\u00e9"));
+    EXPECT_EQ(OwnedBytes(CU_HandlerPrototypeA(handler)), Ansi(Owned(CU_HandlerPrototypeW(handler))));
+    handler->Release();
+
+    // A query whose value holds such a letter.
+    _Result* result = CU_QueryA(unit, "Feature BrowseModules", nullptr);
+    ASSERT_NE(result, nullptr);
+    result->Release();
+    EXPECT_TRUE(CU_ProjectCreateA(unit, "Proj\xe9"));
+    EXPECT_TRUE(CU_IsProjectW(unit, L"Proj\u00e9"));
+    EXPECT_TRUE(CU_ProjectDestroyA(unit, "Proj\xe9"));
 }
 
 } // namespace
