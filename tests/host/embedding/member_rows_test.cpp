@@ -46,6 +46,7 @@ public:
     std::function<void(const std::wstring&)> onPrint;
     std::function<void(int)> onNotify;
     std::function<void(const std::wstring&)> onRead;
+    std::function<void()> onPump;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
         if (iid == IID_IUnknown || iid == IID_IDispatch) {
@@ -63,10 +64,10 @@ public:
     }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return DISP_E_BADINDEX; }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
-        static const wchar_t* const known[] = {L"DebugPrint", L"Notify", L"ReadMacro", L"NotifyAction",
-                                               L"DesignModeChanging"};
+        static const wchar_t* const known[] = {L"DebugPrint",         L"Notify",   L"ReadMacro",      L"NotifyAction",
+                                               L"DesignModeChanging", L"DoEvents", L"GetMacroCaption"};
         for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
-        for (DISPID id = 0; id < 5; ++id)
+        for (DISPID id = 0; id < 7; ++id)
             if (_wcsicmp(names[0], known[id]) == 0) ids[0] = id + 1;
         return ids[0] == DISPID_UNKNOWN ? DISP_E_UNKNOWNNAME : S_OK;
     }
@@ -96,6 +97,18 @@ public:
             if (result) {
                 result->vt = VT_BOOL;
                 result->boolVal = allowDesignChange ? VARIANT_TRUE : VARIANT_FALSE;
+            }
+            return S_OK;
+        case 6: {
+            if (onPump) onPump();
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+            return S_OK;
+        }
+        case 7:
+            if (result) {
+                result->vt = VT_BSTR;
+                result->bstrVal = SysAllocString((L"Untitled " + Text(argument(1))).c_str());
             }
             return S_OK;
         default: return DISP_E_MEMBERNOTFOUND;
@@ -551,6 +564,97 @@ TEST_F(MemberRowsTest, AnAnsiHostGetsTheWideAnswersInItsCodePage) {
     EXPECT_TRUE(CU_ProjectCreateA(unit, "Proj\xe9"));
     EXPECT_TRUE(CU_IsProjectW(unit, L"Proj\u00e9"));
     EXPECT_TRUE(CU_ProjectDestroyA(unit, "Proj\xe9"));
+}
+
+// Work that another thread queued for a unit that is gone by the time its thread pumps is dropped with the unit.
+TEST(MemberRowsLifetime, QueuedWorkGoesWithItsUnit) {
+    const bool startedClean = OV_FreeLibraryOkay();
+    Callback callback;
+    _CodeUnit* unit = CU_CreateCodeUnitW(L"");
+    CU_SetCallBack(unit, &callback);
+    CU_Special(unit, 17, 1);
+    BSTR attach = SysAllocString(L"?attach");
+    HRESULT queued = E_FAIL;
+    std::thread([&] { queued = unit->Action(attach, 4); }).join();
+    SysFreeString(attach);
+    EXPECT_EQ(queued, S_OK);
+    CU_SetCallBack(unit, nullptr);
+    EXPECT_EQ(unit->Release(), 0UL);
+    MSG message;
+    for (int round = 0; round < 5; ++round) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        Sleep(10);
+    }
+    EXPECT_TRUE(callback.replies.empty());
+    if (startedClean) EXPECT_TRUE(OV_FreeLibraryOkay());
+}
+
+// The stack as a query: the depth, then one caller per frame, innermost first, with an untitled module shown under
+// the caption the host gives it. The count may come in the text or in the argument array.
+TEST_F(MemberRowsTest, TheStackQueryListsTheCallersUpToTheCountAskedFor) {
+    callback.modules[L"?A1"] = L"Sub Inner\r\nStop\r\nEnd Sub\r\nSub Main\r\nInner\r\nEnd Sub\r\n";
+    ASSERT_TRUE(CU_RunFileW(unit, L"?A1"));
+    ASSERT_TRUE(CU_IsStopped(unit));
+    const auto read = [](_Result* result, const wchar_t* key) {
+        VARIANT name, value;
+        name.vt = VT_BSTR, name.bstrVal = SysAllocString(key);
+        VariantInit(&value);
+        result->get_Item(name, &value);
+        std::wstring text = value.vt == VT_EMPTY ? L"(none)" : Text(value);
+        VariantClear(&name);
+        VariantClear(&value);
+        return text;
+    };
+    const auto keys = [](_Result* result) {
+        short count = 0;
+        result->get_Count(&count);
+        return count - 1;
+    };
+
+    _Result* all = CU_QueryW(unit, L"GetStack", nullptr);
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(keys(all), 3);
+    EXPECT_EQ(read(all, L"Depth"), L"2");
+    const std::wstring inner = read(all, L"Caller[0]"), outer = read(all, L"Caller[1]");
+    EXPECT_TRUE(inner.starts_with(L"[Untitled ?A1|")) << inner;
+    EXPECT_NE(inner.find(L"Inner"), std::wstring::npos) << inner;
+    EXPECT_TRUE(outer.starts_with(L"[Untitled ?A1|")) << outer;
+    EXPECT_NE(outer.find(L"Main"), std::wstring::npos) << outer;
+    all->Release();
+
+    _Result* one = CU_QueryW(unit, L"GetStack 1", nullptr);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(keys(one), 2);
+    EXPECT_EQ(read(one, L"Caller[0]"), inner);
+    EXPECT_EQ(read(one, L"Caller[1]"), L"(none)");
+    one->Release();
+
+    _Result* none = CU_QueryW(unit, L"GetStack -3", nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(keys(none), 1);
+    none->Release();
+
+    // The count as an element of the argument array, and as the element of an array inside it.
+    SAFEARRAY* counts = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+    VARIANT* element = nullptr;
+    SafeArrayAccessData(counts, reinterpret_cast<void**>(&element));
+    element->vt = VT_I2, element->iVal = 1;
+    SafeArrayUnaccessData(counts);
+    _Result* byArray = CU_QueryW(unit, L"GetStack", &counts);
+    ASSERT_NE(byArray, nullptr);
+    EXPECT_EQ(keys(byArray), 2);
+    byArray->Release();
+    SAFEARRAY* outside = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+    SafeArrayAccessData(outside, reinterpret_cast<void**>(&element));
+    element->vt = VT_ARRAY | VT_VARIANT, element->parray = counts;
+    SafeArrayUnaccessData(outside);
+    _Result* nested = CU_QueryW(unit, L"GetStack", &outside);
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(keys(nested), 2);
+    nested->Release();
+    SafeArrayDestroy(outside);
+
+    CU_HaltAll(unit);
 }
 
 } // namespace
