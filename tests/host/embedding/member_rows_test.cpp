@@ -656,5 +656,44 @@ TEST_F(MemberRowsTest, TheStackQueryListsTheCallersUpToTheCountAskedFor) {
 
     CU_HaltAll(unit);
 }
+// Plain reads and writes of the unit: which callback is in use, the polling setting, whether an evaluation is under
+// way, and the hidden module, which goes when asked and comes back only with new text.
+TEST_F(MemberRowsTest, TheUnitsOwnSettingsReadBack) {
+    IDispatch* inUse = CU_CallBack(unit);
+    EXPECT_EQ(inUse, static_cast<IDispatch*>(&callback));
+    IDispatch* own = CU_DefaultCallBack(unit);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, inUse);
+    CU_SetCallBack(unit, nullptr);
+    IDispatch* fallback = CU_CallBack(unit);
+    EXPECT_EQ(fallback, own) << "Without the host's, the unit's own answers.";
+    fallback->Release();
+    own->Release();
+    inUse->Release();
+    CU_SetCallBack(unit, &callback);
+
+    EXPECT_TRUE(CU_DoEvents(unit));
+    CU_DoEventsPut(unit, VARIANT_FALSE);
+    EXPECT_FALSE(CU_DoEvents(unit));
+    CU_DoEventsPut(unit, VARIANT_TRUE);
+    EXPECT_TRUE(CU_DoEvents(unit));
+
+    callback.modules[L"v.bas"] = L"Function Say()\r\nDebug.Print \"saying\"\r\nSay = 1\r\nEnd Function\r\n";
+    ASSERT_TRUE(CU_LoadW(unit, L"v.bas"));
+    int evaluating = 0;
+    callback.onPrint = [&](const std::wstring&) { evaluating = CU_Evaluating(unit); };
+    EXPECT_EQ(Owned(CU_EvaluateW(unit, L"Say()", 0)), L"1&");
+    EXPECT_EQ(evaluating, -1);
+    EXPECT_FALSE(CU_Evaluating(unit));
+    callback.onPrint = nullptr;
+
+    CU_HiddenCodePutW(unit, L"Function Hidden()\r\nHidden = 7\r\nEnd Function");
+    EXPECT_EQ(Owned(CU_EvaluateW(unit, L"Hidden()", 0)), L"7&");
+    EXPECT_TRUE(CU_UnloadHiddenCode(unit));
+    EXPECT_TRUE(CU_LoadHiddenCode(unit)) << "Nothing new to load.";
+    EXPECT_EQ(Owned(CU_EvaluateW(unit, L"Hidden()", 0)), L"");
+    CU_HiddenCodePutW(unit, L"Function Hidden()\r\nHidden = 8\r\nEnd Function");
+    EXPECT_EQ(Owned(CU_EvaluateW(unit, L"Hidden()", 0)), L"8&");
+}
 
 } // namespace
