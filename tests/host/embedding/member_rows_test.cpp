@@ -695,5 +695,44 @@ TEST_F(MemberRowsTest, TheUnitsOwnSettingsReadBack) {
     CU_HiddenCodePutW(unit, L"Function Hidden()\r\nHidden = 8\r\nEnd Function");
     EXPECT_EQ(Owned(CU_EvaluateW(unit, L"Hidden()", 0)), L"8&");
 }
+// A host that calls procedures one after another learns of each failure's own error, whatever failed before it.
+TEST_F(MemberRowsTest, EachFailedCallReportsItsOwnError) {
+    callback.modules[L"f.bas"] = L"Sub Divide()\r\nDebug.Print 1 / 0\r\nEnd Sub\r\n"
+                                 L"Sub Refuse()\r\nErr.Raise 1234, , \"No paper.\"\r\nEnd Sub\r\n";
+    ASSERT_TRUE(CU_LoadW(unit, L"f.bas"));
+    const auto callByName = [&](const wchar_t* name) {
+        BSTR text = SysAllocString(name);
+        VARIANT_BOOL called = VARIANT_TRUE;
+        EXPECT_EQ(unit->Call0(text, &called), S_OK);
+        SysFreeString(text);
+        return called != VARIANT_FALSE;
+    };
+    IDispatch* fire = CU_Fire(unit, VARIANT_FALSE);
+    const auto fireCall = [&](const wchar_t* name) {
+        OaArgList arguments;
+        OA_ArgStart(1, &arguments);
+        OA_ArgAddStringW(&arguments, name);
+        return CU_FireCall(fire, &arguments) != 0;
+    };
+    const struct {
+        const char* how;
+        std::function<bool()> call;
+        long error;
+    } calls[] = {
+        {"by name", [&] { return callByName(L"Divide"); }, 10061},
+        {"by name again", [&] { return callByName(L"Divide"); }, 10061},
+        {"by name, another error", [&] { return callByName(L"Refuse"); }, 1234},
+        {"fired", [&] { return fireCall(L"Divide"); }, 10061},
+        {"fired again", [&] { return fireCall(L"Refuse"); }, 1234},
+        {"evaluated", [&] { return !Owned(CU_EvaluateW(unit, L"1 / 0", 0)).empty(); }, 10061},
+        {"by name after an evaluation", [&] { return callByName(L"Refuse"); }, 1234},
+    };
+    for (const auto& call : calls) {
+        EXPECT_FALSE(call.call()) << call.how;
+        EXPECT_EQ(CU_ErrorNumber(unit), call.error) << call.how;
+    }
+    EXPECT_EQ(Owned(CU_ErrorDescW(unit)), L"(1234) No paper.");
+    fire->Release();
+}
 
 } // namespace
