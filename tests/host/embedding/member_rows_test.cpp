@@ -734,5 +734,52 @@ TEST_F(MemberRowsTest, EachFailedCallReportsItsOwnError) {
     EXPECT_EQ(Owned(CU_ErrorDescW(unit)), L"(1234) No paper.");
     fire->Release();
 }
+// With StepInto, a handler's call pauses in its procedure before its first output: a Call waits, pumping the host's
+// messages, until the host lets the run go on; a Start comes back at once with the run paused.
+TEST_F(MemberRowsTest, AHandlerThatStepsIntoPausesInItsProcedure) {
+    IDispatch* note = CU_CreateHandlerW(unit, L"Sub Note(ByVal Text As String)");
+    ASSERT_NE(note, nullptr);
+    callback.modules[L"h.bas"] = L"Sub Note(ByVal Text As String)\r\nDebug.Print \"note \" & Text\r\nEnd Sub\r\n";
+    ASSERT_TRUE(CU_LoadW(unit, L"h.bas"));
+    CU_HandlerStepIntoPut(note, VARIANT_TRUE);
+
+    int pausedPumps = 0;
+    std::wstring printedWhilePaused = L"(never paused)";
+    callback.onPump = [&] {
+        if (!CU_IsStopped(unit) || ++pausedPumps > 1) return;
+        printedWhilePaused = callback.printed;
+        EXPECT_EQ(CU_StackDepth(unit), 1);
+        EXPECT_NE(Owned(CU_CurrentLineW(unit)).find(L"Note"), std::wstring::npos);
+        CU_PausedPut(unit, VARIANT_FALSE);
+    };
+    OaArgList arguments;
+    OA_ArgStart(1, &arguments);
+    OA_ArgAddStringW(&arguments, L"x");
+    EXPECT_TRUE(CU_HandlerCall(note, &arguments, nullptr));
+    EXPECT_EQ(printedWhilePaused, L"");
+    EXPECT_EQ(callback.printed, L"note x\r\n");
+    EXPECT_TRUE(CU_IsIdle(unit));
+
+    callback.onPump = nullptr;
+    callback.printed.clear();
+    OA_ArgStart(1, &arguments);
+    OA_ArgAddStringW(&arguments, L"y");
+    EXPECT_TRUE(CU_HandlerStart(note, &arguments, nullptr));
+    EXPECT_TRUE(CU_IsStopped(unit));
+    EXPECT_EQ(callback.printed, L"");
+    CU_PausedPut(unit, VARIANT_FALSE);
+    EXPECT_EQ(callback.printed, L"note y\r\n");
+    EXPECT_TRUE(CU_IsIdle(unit));
+
+    // Without it, a Start is a run of its own that goes to its end.
+    CU_HandlerStepIntoPut(note, VARIANT_FALSE);
+    callback.printed.clear();
+    OA_ArgStart(1, &arguments);
+    OA_ArgAddStringW(&arguments, L"z");
+    EXPECT_TRUE(CU_HandlerStart(note, &arguments, nullptr));
+    EXPECT_EQ(callback.printed, L"note z\r\n");
+    EXPECT_TRUE(CU_IsIdle(unit));
+    note->Release();
+}
 
 } // namespace
