@@ -781,5 +781,39 @@ TEST_F(MemberRowsTest, AHandlerThatStepsIntoPausesInItsProcedure) {
     EXPECT_TRUE(CU_IsIdle(unit));
     note->Release();
 }
+// The host assigns through Evaluate at a stop, and each refused assignment leaves its own error; a watch list shows
+// each line's value, or its own error in parentheses, whatever the line before it gave.
+TEST_F(MemberRowsTest, AssignmentsAndWatchesAtAStop) {
+    callback.modules[L"v.bas"] = L"Const K = 3\r\nPublic arr(3) As Long\r\nPublic s As String\r\n"
+                                 L"Function Half(x)\r\nHalf = x / 0\r\nEnd Function\r\n"
+                                 L"Sub Main\r\nStop\r\nEnd Sub\r\n";
+    ASSERT_TRUE(CU_RunFileW(unit, L"v.bas"));
+    ASSERT_TRUE(CU_IsStopped(unit));
+    const struct {
+        const wchar_t *target, *value, *check, *afterwards;
+        long error;
+    } assignments[] = {
+        {L"arr(2)", L"9", L"arr(2)", L"9&", 0},     {L"s", L"\"a\" & \"b\"", L"s", L"\"ab\"", 0},
+        {L"arr(7)", L"9", L"arr(3)", L"0&", 10023}, {L"K", L"4", L"K", L"3&", 10613},
+        {L"s", L"1 / 0", L"s", L"\"ab\"", 10061},   {L"nothere", L"1", L"s", L"\"ab\"", 10551},
+        {L"arr(1)", L"", L"arr(1)", L"0&", 10537},
+    };
+    for (const auto& row : assignments) {
+        CU_EvaluatePutW(unit, row.target, 0, row.value);
+        EXPECT_EQ(CU_ErrorNumber(unit), row.error) << row.target << " = " << row.value;
+        EXPECT_EQ(Owned(CU_EvaluateW(unit, row.check, 0)), row.afterwards) << row.target << " = " << row.value;
+    }
+
+    callback.replies.clear();
+    CU_ActionW(unit, L"?watch\r\n1: Half(2)\r\n1: arr(2)\r\n1: Half(3)\r\n1: nothere\r\n1: s\r\n", 8);
+    ASSERT_EQ(callback.replies.size(), 1u);
+    EXPECT_EQ(callback.replies[0], L"!watch\r\n"
+                                   L"1: Half(2) -> ((10061) Divide by zero.)\r\n"
+                                   L"1: arr(2) -> 9&\r\n"
+                                   L"1: Half(3) -> ((10061) Divide by zero.)\r\n"
+                                   L"1: nothere -> ((10551) Expecting a constant, var name or function name.)\r\n"
+                                   L"1: s -> \"ab\"\r\n");
+    CU_HaltAll(unit);
+}
 
 } // namespace
