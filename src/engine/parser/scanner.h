@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Scanner {
@@ -100,6 +101,8 @@ public:
     // Whether an error of this line has been reported.
     bool lineisbad() const { return lineisbad_; }
     void marklinebad() { lineisbad_ = true; }
+    // For a request that reports its own errors, and for giving the line's state back after it.
+    bool exchangelinebad(bool bad) { return std::exchange(lineisbad_, bad); }
     // To the end of the physical line.
     void skipline();
     // To the end of the logical line: continuations are followed, except inside a comment.

@@ -273,6 +273,34 @@ End Sub)"),
     EXPECT_EQ(counter, 11);
 }
 
+// An event that another thread queued is dropped with its unit when the unit goes before its thread pumps.
+TEST_F(InstanceTest, AnEventQueuedForAUnitThatGoesFirstIsDropped) {
+    host->modules[L"source"] = Class(L"Source", L"Event Tick(ByVal n As Long)");
+    const ComPtr<IDispatch> listener = instance(Class(L"Listener", LR"('#Uses "source"
+Dim WithEvents clock As Source
+Function Sample() As Object
+    Set Sample = New Source
+End Function
+Sub Listen(ByVal o As Object)
+    Set clock = o
+End Sub
+Private Sub clock_Tick(ByVal n As Long)
+    Debug.Print CStr(n)
+End Sub)"),
+                                                true);
+    ASSERT_TRUE(listener);
+    const auto source = MakeComObject<Interceptor>(InvokeNamed(listener.get(), L"Sample").result.pdispVal);
+    ASSERT_EQ(InvokeNamed(listener.get(), L"Listen", {Variant(static_cast<IDispatch*>(source.get()))}).status, S_OK);
+    ComPtr<IDispatch> sink = source->sink;
+    ASSERT_TRUE(sink);
+    std::thread([&] { EXPECT_EQ(InvokeMember(sink.get(), 1, {Variant(7)}).status, S_OK); }).join();
+
+    host.close();
+    PumpMessages();
+    EXPECT_EQ(host->output, L"");
+    EXPECT_EQ(InvokeMember(sink.get(), 1, {Variant(8)}).status, E_FAIL) << "The sink's unit is gone.";
+}
+
 TEST_F(InstanceTest, ADelegateHasTheOneMemberInvoke) {
     const ComPtr<IDispatch> module = instance(LR"('#Language "OVB-COM"
 Delegate Function Operation(ByVal x As Long) As Long

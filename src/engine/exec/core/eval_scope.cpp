@@ -20,7 +20,12 @@ OV_UserBlockHelp* FrameAt(const OV_CodeImp& unit, int depth) {
 EvalScope::EvalScope(OV_CodeImp& unit, int depth, std::optional<Language> dialect, EvalMode mode, bool simple)
     : unit_(unit), mode_(mode), simple_(simple), savedlanguage_(unit.language()), frame_(FrameAt(unit, depth)),
       initialframe_(unit.currentframe()), previous_(unit.evalscope) {
-    if (!keepserrors()) errorstate_.emplace(unit);
+    // A request with errors of its own reports its first one, whatever was reported before it; a call runs no text
+    // of its own that would start the parser on a new line.
+    if (!keepserrors()) {
+        errorstate_.emplace(unit);
+        linewasbad_ = unit.parser().exchangelinebad(false);
+    }
     unit.evalscope = this;
     if (mode == EvalMode::ClearReportOnEntry) unit.clearerrorreport();
     if (frame_) {
@@ -44,6 +49,7 @@ EvalScope::~EvalScope() {
     unit_.evalscope = previous_;
     if (errorstate_) {
         unit_.clearpending(kPendingEvalError);
+        unit_.parser().exchangelinebad(linewasbad_);
     } else if (previous_ && !previous_->keepserrors() && (unit_.pending() & kPendingError)) {
         // The error ends the evaluation around this one, and must not stay behind for the program.
         unit_.clearpending(kPendingError);

@@ -86,6 +86,8 @@ private:
     OV_UserBlockHelp* frame_ = nullptr;
     OV_UserBlockHelp* initialframe_ = nullptr;
     std::optional<Errorstate> errorstate_;
+    // Whether an error had been reported for the line that the parser was on when the scope began.
+    bool linewasbad_ = false;
     EvalScope* previous_ = nullptr;
 };
 
