@@ -1,8 +1,7 @@
 // Each operation tries Longs and Doubles in line, then the other common kinds (Empty, Boolean, Integer), and then any
 // other plain numbers.
-#include "engine/exec/fast/ops/ops.h"
+#include "engine/exec/fast/ops/element_access.h"
 #include "engine/exec/fast/ops/ordinary_result.h"
-#include "engine/exec/fast/ops/variant_access.h"
 #include "engine/values/bstr_append.h"
 #include "engine/values/pure/number_conversion.h"
 #include "engine/values/pure/number_operators.h"
@@ -194,27 +193,16 @@ std::int32_t WholeValue(const VARIANT& value) {
 
 double DoubleValue(const VARIANT& value) { return value.vt == VT_R8 ? value.dblVal : WholeValue(value); }
 
-template <BinaryOp kOp> [[gnu::always_inline]] inline Verdict CompareVariants(const Op& op, Frame frame, Machine&) {
-    const auto& left = frame.at<VARIANT>(op.left);
-    const auto& right = frame.at<VARIANT>(op.right);
+template <BinaryOp kOp>
+[[gnu::always_inline]] inline Verdict CompareLongsAndDoubles(const VARIANT& left, const VARIANT& right) {
     if (left.vt == VT_I4 && right.vt == VT_I4) return VerdictOf(OV_Compare(kOp, left.lVal, right.lVal));
     if (!IsLongOrDouble(left) || !IsLongOrDouble(right)) return Verdict::Declined;
     return VerdictOf(OV_Compare(kOp, AsDouble(left), AsDouble(right)));
 }
 
-template <BinaryOp kOp> [[gnu::always_inline]] inline Verdict CompareWithLong(const Op& op, Frame frame, Machine&) {
-    const auto& left = frame.at<VARIANT>(op.left);
-    const std::int32_t right = reinterpret_cast<const VARIANT*>(op.right)->lVal;
-    if (left.vt == VT_I4) return VerdictOf(OV_Compare(kOp, static_cast<std::int32_t>(left.lVal), right));
-    if (left.vt == VT_R8) return VerdictOf(OV_Compare(kOp, left.dblVal, static_cast<double>(right)));
-    return Verdict::Declined;
-}
-
 // Two other common kinds compare as whole numbers, or as Doubles when one is a Double: every value converts exactly.
 // Then two texts, and any plain numbers by the general rule.
-template <BinaryOp kOp> Verdict CompareAny(const Op& op, Frame frame, Machine& machine) {
-    const auto& first = frame.at<VARIANT>(op.left);
-    const auto& second = frame.at<VARIANT>(op.right);
+template <BinaryOp kOp> Verdict CompareCommon(const VARIANT& first, const VARIANT& second, Machine& machine) {
     const std::size_t firstKind = CommonIndex(first.vt);
     const std::size_t secondKind = CommonIndex(second.vt);
     if (firstKind != kUncommon && secondKind != kUncommon) {
@@ -231,6 +219,48 @@ template <BinaryOp kOp> Verdict CompareAny(const Op& op, Frame frame, Machine& m
     if (!left || !right) return Verdict::Declined;
     const Checked<VARIANT> result = ComputeBinary(Language::Com, kOp, *left, *right, OnOverflow::Widen);
     return result.ok() ? VerdictOf(result.value.boolVal != 0) : Verdict::Declined;
+}
+
+template <BinaryOp kOp, Shape kShape = Shape::Any>
+[[gnu::always_inline]] inline Verdict CompareVariants(const Op& op, Frame frame, Machine&) {
+    return CompareLongsAndDoubles<kOp>(At<kShape, VARIANT>(frame, op.left), At<kShape, VARIANT>(frame, op.right));
+}
+
+template <BinaryOp kOp, Shape kShape = Shape::Any>
+[[gnu::always_inline]] inline Verdict CompareWithLong(const Op& op, Frame frame, Machine&) {
+    const auto& left = At<kShape, VARIANT>(frame, op.left);
+    const std::int32_t right = reinterpret_cast<const VARIANT*>(op.right)->lVal;
+    if (left.vt == VT_I4) return VerdictOf(OV_Compare(kOp, static_cast<std::int32_t>(left.lVal), right));
+    if (left.vt == VT_R8) return VerdictOf(OV_Compare(kOp, left.dblVal, static_cast<double>(right)));
+    return Verdict::Declined;
+}
+
+template <BinaryOp kOp> Verdict CompareAny(const Op& op, Frame frame, Machine& machine) {
+    return CompareCommon<kOp>(frame.at<VARIANT>(op.left), frame.at<VARIANT>(op.right), machine);
+}
+
+// The element where it lies, against the Variant at `to`.
+template <BinaryOp kOp, ArraySource kSource, Shape kShape, Index kIndex>
+[[gnu::always_inline]] inline Verdict CompareElement(const Op& op, Frame frame, Machine&) {
+    std::byte* element;
+    if (!FindElement<kSource, 1, sizeof(VARIANT), kShape, kIndex>(op, frame, element)) return Verdict::Declined;
+    return CompareLongsAndDoubles<kOp>(*reinterpret_cast<const VARIANT*>(element), At<kShape, VARIANT>(frame, op.to));
+}
+
+template <BinaryOp kOp, ArraySource kSource, Index kIndex>
+Verdict CompareElementAny(const Op& op, Frame frame, Machine& machine) {
+    std::byte* element;
+    if (!FindElement<kSource, 1, sizeof(VARIANT), Shape::Any, kIndex>(op, frame, element)) return Verdict::Declined;
+    return CompareCommon<kOp>(*reinterpret_cast<const VARIANT*>(element), frame.at<VARIANT>(op.to), machine);
+}
+
+template <BinaryOp kOp, ArraySource kSource, bool kVariantIndex, Shape kShape>
+constexpr TestHandlers ElementCompareHandlers() {
+    constexpr Index kIndex = kVariantIndex ? Index::Variant : Index::Long;
+    constexpr Index kAnyIndex = kVariantIndex ? Index::AnyVariant : Index::Long;
+    constexpr TestHandlers handlers =
+        HandlersOf<CompareElement<kOp, kSource, kShape, kIndex>, CompareElementAny<kOp, kSource, kAnyIndex>>();
+    return {handlers.jumpIfFalse, handlers.jumpIfTrue, nullptr};
 }
 
 Verdict IsTrueVariant(const Op& op, Frame frame, Machine&) {
@@ -329,7 +359,51 @@ TestHandlers VariantCompareWithLongOp(BinaryOp op) {
     return ChooseComparison(op, []<BinaryOp kOp>() { return HandlersOf<CompareWithLong<kOp>, CompareAny<kOp>>(); });
 }
 
+TestHandlers ElementCompareOp(BinaryOp op, ArraySource source, bool variantIndex) {
+    return ChooseComparison(op, [&]<BinaryOp kOp>() {
+        return Choose<ArraySource::Direct, ArraySource::Indirect, ArraySource::InVariant>(
+            source, [&]<ArraySource kSource>() {
+                return Choose<false, true>(variantIndex, [&]<bool kVariantIndex>() {
+                    return ElementCompareHandlers<kOp, kSource, kVariantIndex, Shape::Any>();
+                });
+            });
+    });
+}
+
 TestHandlers VariantIsTrueOp() { return HandlersOf<IsTrueVariant>(); }
+
+void AddShapedVariantOps(ShapedHandlers& table) {
+    const auto add = [&](const TestHandlers& any, const TestHandlers& framed, bool usesTo, bool usesRight) {
+        table.add(any.jumpIfFalse, {framed.jumpIfFalse, nullptr, 0, false, usesTo, false, usesRight});
+        table.add(any.jumpIfTrue, {framed.jumpIfTrue, nullptr, 0, false, usesTo, false, usesRight});
+        if (any.store) table.add(any.store, {framed.store, nullptr, 0, false, true, false, usesRight});
+    };
+    const auto comparisons = [&]<BinaryOp... kOps>() {
+        (add(HandlersOf<CompareVariants<kOps>, CompareAny<kOps>>(),
+             HandlersOf<CompareVariants<kOps, Shape::Framed>, CompareAny<kOps>>(), false, true),
+         ...);
+        (add(HandlersOf<CompareWithLong<kOps>, CompareAny<kOps>>(),
+             HandlersOf<CompareWithLong<kOps, Shape::Framed>, CompareAny<kOps>>(), false, false),
+         ...);
+    };
+    using enum BinaryOp;
+    comparisons.template operator()<Lt, Le, Gt, Ge, Eq, Ne>();
+    const auto elements = [&]<ArraySource kSource, bool kVariantIndex, BinaryOp... kOps>() {
+        (table.add(ElementCompareHandlers<kOps, kSource, kVariantIndex, Shape::Any>().jumpIfFalse,
+                   {ElementCompareHandlers<kOps, kSource, kVariantIndex, Shape::Framed>().jumpIfFalse, nullptr, 0,
+                    false, true, false, true, IsFramedSource(kSource)}),
+         ...);
+        (table.add(ElementCompareHandlers<kOps, kSource, kVariantIndex, Shape::Any>().jumpIfTrue,
+                   {ElementCompareHandlers<kOps, kSource, kVariantIndex, Shape::Framed>().jumpIfTrue, nullptr, 0, false,
+                    true, false, true, IsFramedSource(kSource)}),
+         ...);
+    };
+    const auto sources = [&]<ArraySource... kSources>() {
+        (elements.template operator()<kSources, false, Lt, Le, Gt, Ge, Eq, Ne>(), ...);
+        (elements.template operator()<kSources, true, Lt, Le, Gt, Ge, Eq, Ne>(), ...);
+    };
+    sources.template operator()<ArraySource::Direct, ArraySource::Indirect, ArraySource::InVariant>();
+}
 
 Producer VariantCopyOp() { return {Run<CopyVariant, Run<CopyReferred>>, Run<IntoVariable<CopyVariant>, Run<Assign>>}; }
 
