@@ -1,8 +1,8 @@
 '#Language "OVB-COM"
 '#Uses "measure.cls"
 ' Variant elements compared with Variants in conditions: the six operators with the element on either side and with
-' indexes that are Variants or Longs, elements of each kind against values of each kind, Null counting as False, and
-' the errors of elements that are no values and of indexes out of range.
+' indexes that are Variants or Longs, elements of each kind against values of each kind, Null counting as False,
+' elements that refer to variables, and the errors of elements that are no values and of indexes out of range.
 Dim shared
 
 ' The relations that hold between a(i) and b, in the order < <= > >= = <>: a letter each, or a dash.
@@ -51,6 +51,16 @@ Function Counted(v, ByVal limit) As String
     If Err.Number <> 0 Then Counted = "error " & Err.Number
 End Function
 
+' The elements of a ParamArray may refer to the caller's variables.
+Function Smallest(ParamArray values())
+    Dim i, best
+    best = values(0)
+    For i = 1 To UBound(values)
+        If values(i) < best Then best = values(i)
+    Next
+    Smallest = TypeName(best) & " " & best
+End Function
+
 Sub Main
     Dim a(), b(), i, m As New Measure
     a = Array(CLng(2), CLng(3), CLng(4), 2.5, CInt(2), True, Empty, Empty, Empty, "abc", "B", "10", "abc", _
@@ -95,4 +105,9 @@ Sub Main
     shared = 4
     Debug.Print Below(v, shared) & " " & Below(v, 1) & " " & Counted(v, 10) & " " & Counted(v, Null)
     ' expect: 3 0 error 10023 0
+    Dim x, y
+    x = 5
+    y = CInt(-2)
+    Debug.Print Smallest(x, y, 7) & ", " & Smallest(2.5, x, y, CLng(-3)) & ", " & Smallest("b", "ab", "c")
+    ' expect: Integer -2, Long -3, String ab
 End Sub
