@@ -194,15 +194,24 @@ std::int32_t WholeValue(const VARIANT& value) {
 double DoubleValue(const VARIANT& value) { return value.vt == VT_R8 ? value.dblVal : WholeValue(value); }
 
 template <BinaryOp kOp>
-[[gnu::always_inline]] inline Verdict CompareLongsAndDoubles(const VARIANT& left, const VARIANT& right) {
+[[gnu::always_inline]] inline Verdict CommonComparison(const VARIANT& left, const VARIANT& right) {
     if (left.vt == VT_I4 && right.vt == VT_I4) return VerdictOf(OV_Compare(kOp, left.lVal, right.lVal));
     if (!IsLongOrDouble(left) || !IsLongOrDouble(right)) return Verdict::Declined;
     return VerdictOf(OV_Compare(kOp, AsDouble(left), AsDouble(right)));
 }
 
+template <BinaryOp kOp> [[gnu::always_inline]] inline Verdict CompareWithLong(const Op& op, Frame frame, Machine&) {
+    const auto& left = frame.at<VARIANT>(op.left);
+    const std::int32_t right = reinterpret_cast<const VARIANT*>(op.right)->lVal;
+    if (left.vt == VT_I4) return VerdictOf(OV_Compare(kOp, static_cast<std::int32_t>(left.lVal), right));
+    if (left.vt == VT_R8) return VerdictOf(OV_Compare(kOp, left.dblVal, static_cast<double>(right)));
+    return Verdict::Declined;
+}
+
 // Two other common kinds compare as whole numbers, or as Doubles when one is a Double: every value converts exactly.
 // Then two texts, and any plain numbers by the general rule.
-template <BinaryOp kOp> Verdict CompareCommon(const VARIANT& first, const VARIANT& second, Machine& machine) {
+template <BinaryOp kOp>
+[[gnu::noinline]] Verdict AnyComparison(const VARIANT& first, const VARIANT& second, Machine& machine) {
     const std::size_t firstKind = CommonIndex(first.vt);
     const std::size_t secondKind = CommonIndex(second.vt);
     if (firstKind != kUncommon && secondKind != kUncommon) {
@@ -223,20 +232,11 @@ template <BinaryOp kOp> Verdict CompareCommon(const VARIANT& first, const VARIAN
 
 template <BinaryOp kOp, Shape kShape = Shape::Any>
 [[gnu::always_inline]] inline Verdict CompareVariants(const Op& op, Frame frame, Machine&) {
-    return CompareLongsAndDoubles<kOp>(At<kShape, VARIANT>(frame, op.left), At<kShape, VARIANT>(frame, op.right));
-}
-
-template <BinaryOp kOp, Shape kShape = Shape::Any>
-[[gnu::always_inline]] inline Verdict CompareWithLong(const Op& op, Frame frame, Machine&) {
-    const auto& left = At<kShape, VARIANT>(frame, op.left);
-    const std::int32_t right = reinterpret_cast<const VARIANT*>(op.right)->lVal;
-    if (left.vt == VT_I4) return VerdictOf(OV_Compare(kOp, static_cast<std::int32_t>(left.lVal), right));
-    if (left.vt == VT_R8) return VerdictOf(OV_Compare(kOp, left.dblVal, static_cast<double>(right)));
-    return Verdict::Declined;
+    return CommonComparison<kOp>(At<kShape, VARIANT>(frame, op.left), At<kShape, VARIANT>(frame, op.right));
 }
 
 template <BinaryOp kOp> Verdict CompareAny(const Op& op, Frame frame, Machine& machine) {
-    return CompareCommon<kOp>(frame.at<VARIANT>(op.left), frame.at<VARIANT>(op.right), machine);
+    return AnyComparison<kOp>(frame.at<VARIANT>(op.left), frame.at<VARIANT>(op.right), machine);
 }
 
 // The element where it lies, against the Variant at `to`.
@@ -244,14 +244,14 @@ template <BinaryOp kOp, ArraySource kSource, Shape kShape, Index kIndex>
 [[gnu::always_inline]] inline Verdict CompareElement(const Op& op, Frame frame, Machine&) {
     std::byte* element;
     if (!FindElement<kSource, 1, sizeof(VARIANT), kShape, kIndex>(op, frame, element)) return Verdict::Declined;
-    return CompareLongsAndDoubles<kOp>(*reinterpret_cast<const VARIANT*>(element), At<kShape, VARIANT>(frame, op.to));
+    return CommonComparison<kOp>(*reinterpret_cast<const VARIANT*>(element), At<kShape, VARIANT>(frame, op.to));
 }
 
 template <BinaryOp kOp, ArraySource kSource, Index kIndex>
 Verdict CompareElementAny(const Op& op, Frame frame, Machine& machine) {
     std::byte* element;
     if (!FindElement<kSource, 1, sizeof(VARIANT), Shape::Any, kIndex>(op, frame, element)) return Verdict::Declined;
-    return CompareCommon<kOp>(*reinterpret_cast<const VARIANT*>(element), frame.at<VARIANT>(op.to), machine);
+    return AnyComparison<kOp>(*reinterpret_cast<const VARIANT*>(element), frame.at<VARIANT>(op.to), machine);
 }
 
 template <BinaryOp kOp, ArraySource kSource, bool kVariantIndex, Shape kShape>
@@ -373,17 +373,14 @@ TestHandlers ElementCompareOp(BinaryOp op, ArraySource source, bool variantIndex
 TestHandlers VariantIsTrueOp() { return HandlersOf<IsTrueVariant>(); }
 
 void AddShapedVariantOps(ShapedHandlers& table) {
-    const auto add = [&](const TestHandlers& any, const TestHandlers& framed, bool usesTo, bool usesRight) {
-        table.add(any.jumpIfFalse, {framed.jumpIfFalse, nullptr, 0, false, usesTo, false, usesRight});
-        table.add(any.jumpIfTrue, {framed.jumpIfTrue, nullptr, 0, false, usesTo, false, usesRight});
-        if (any.store) table.add(any.store, {framed.store, nullptr, 0, false, true, false, usesRight});
-    };
     const auto comparisons = [&]<BinaryOp... kOps>() {
+        const auto add = [&](const TestHandlers& any, const TestHandlers& framed) {
+            table.add(any.jumpIfFalse, {framed.jumpIfFalse, nullptr, 0, false, false, false});
+            table.add(any.jumpIfTrue, {framed.jumpIfTrue, nullptr, 0, false, false, false});
+            table.add(any.store, {framed.store, nullptr, 0, false, true, false});
+        };
         (add(HandlersOf<CompareVariants<kOps>, CompareAny<kOps>>(),
-             HandlersOf<CompareVariants<kOps, Shape::Framed>, CompareAny<kOps>>(), false, true),
-         ...);
-        (add(HandlersOf<CompareWithLong<kOps>, CompareAny<kOps>>(),
-             HandlersOf<CompareWithLong<kOps, Shape::Framed>, CompareAny<kOps>>(), false, false),
+             HandlersOf<CompareVariants<kOps, Shape::Framed>, CompareAny<kOps>>()),
          ...);
     };
     using enum BinaryOp;
