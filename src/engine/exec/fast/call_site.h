@@ -33,6 +33,7 @@ struct Binding {
     // For Part: builds the value object that refers to the datum, in a register of the caller's.
     OV_Value* (*refer)(void* memory, void* datum, TypeId type) = nullptr;
     Address referenceRegister = 0;
+    // For Part, and for Variable and Forwarded: the argument's type.
     TypeId type = {};
     // For Variant: the argument is one that an operation has just made, which owns nothing.
     bool plain = false;

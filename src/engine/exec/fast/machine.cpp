@@ -52,6 +52,16 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
     ValueAt(value)->setstrtake(OV_NewBstr(reinterpret_cast<const Text*>(from)->view()));
 }
 
+// A ByRef parameter refers to the caller's variable, or to what the caller's own ByRef parameter refers to.
+[[gnu::always_inline]] inline void BindReference(const Binding& binding, std::byte* value, std::byte* from) {
+    auto* slot = reinterpret_cast<ByrefSlot*>(value);
+    if (binding.kind == Binding::Kind::Forwarded) {
+        *slot = *reinterpret_cast<ByrefSlot*>(from);
+    } else {
+        *slot = {ValueAt(from), from + binding.datumOffset, true};
+    }
+}
+
 [[gnu::always_inline]] inline void Bind(const Binding& binding, std::byte* storage, Frame caller) {
     std::byte* value = storage + binding.parameter;
     std::byte* from = binding.from.in(caller);
@@ -73,8 +83,8 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
     case Binding::Kind::Variant:
         if (!IsPlain(reinterpret_cast<VARIANT*>(from)->vt)) return BindOwning(binding, value, from);
         return CopyPlain(*reinterpret_cast<VARIANT*>(datum), *reinterpret_cast<VARIANT*>(from));
-    case Binding::Kind::Variable: *slot = {ValueAt(from), from + binding.datumOffset, true}; return;
-    case Binding::Kind::Forwarded: *slot = *reinterpret_cast<ByrefSlot*>(from); return;
+    case Binding::Kind::Variable:
+    case Binding::Kind::Forwarded: return BindReference(binding, value, from);
     default: return BindOwning(binding, value, from);
     }
 }
@@ -307,8 +317,10 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
         for (const Binding& binding : site.bindings) BindNumber(binding, storage, frame);
     } else {
         for (const Binding& binding : site.bindings) {
-            if (binding.kind != Binding::Kind::Variant) {
+            if (binding.kind <= Binding::Kind::Number8) {
                 BindNumber(binding, storage, frame);
+            } else if (binding.kind != Binding::Kind::Variant) {
+                BindReference(binding, storage + binding.parameter, binding.from.in(frame));
             } else {
                 // The type's word whole, so that the light frame need not clear it first.
                 std::byte* datum = storage + binding.parameter + kDatumOffset;

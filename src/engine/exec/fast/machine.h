@@ -5,11 +5,12 @@
 // included, to the step machine, while a call that needs nothing unusual never touches the exec stack.
 //
 // Most calls go further and make no call frame at all until then. A procedure whose variables are numbers and plain
-// Variants passed by value, called in the instance that its caller runs in or in that of a typed variable's object,
-// gets a light frame: the block that its call frame will take, holding only the way back, the variables' data and, for
-// an object's method, an execution reference to the object's instance. The innermost frames may be light; whatever may
-// look at the frames first makes each of them the call frame that the general way would have made (`materialize`),
-// outermost first, and so does the end of a light frame whose Variants have come to own something.
+// Variants passed by value, and arrays passed by reference, called in the instance that its caller runs in or in that
+// of a typed variable's object, gets a light frame: the block that its call frame will take, holding only the way back,
+// the variables' data and, for an object's method, an execution reference to the object's instance. The innermost
+// frames may be light; whatever may look at the frames first makes each of them the call frame that the general way
+// would have made (`materialize`), outermost first, and so does the end of a light frame whose Variants have come to
+// own something.
 #pragma once
 
 #include "engine/exec/core/code_imp.h"
@@ -34,8 +35,8 @@ public:
     // The handlers that move between statements and frames.
     [[clang::preserve_none]] static bool general(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool call(const Op* op, Frame frame, Machine& machine);
-    // A call that may get a light frame, with numbers only for its arguments or with plain Variants too; with one
-    // Long for its argument; and the same for a method of the object in a register.
+    // A call that may get a light frame, with numbers only for its arguments or with plain Variants and arrays too;
+    // with one Long for its argument; and the same for a method of the object in a register.
     [[clang::preserve_none]] static bool calllight(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool calllightvariants(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool calllightlong(const Op* op, Frame frame, Machine& machine);

@@ -121,14 +121,15 @@ struct Program {
     // The frame's Variants. While they are plain, and no other variable can own anything, its end has nothing to release.
     std::vector<Address> variants;
     bool hasOtherOwners = false;
-    // The value objects of a new frame, when its variables are a few words that need nothing but clearing and these.
+    // The value objects of a new frame, when its variables are a few words that need nothing but clearing and these,
+    // or when the frame may be light.
     std::optional<std::span<const VarLayout::Construction>> constructions;
     // Whether the frame's variables must be cleared before they are constructed.
     bool clearsVariables = true;
-    // Whether a call may run in a light frame: its variables are numbers and Variants passed and kept by value, so
-    // that the frame needs nothing at its end while its Variants are plain. A light frame holds only their data; the
-    // value objects are made when the frame is made whole. The words that start at zero, which are all but those of
-    // the parameters:
+    // Whether a call may run in a light frame: its variables are numbers and Variants passed and kept by value, and
+    // arrays passed by reference, so that the frame needs nothing at its end while its Variants are plain. A light
+    // frame holds only their data; the value objects are made when the frame is made whole. The words that start at
+    // zero, which are all but those of the parameters:
     bool light = false;
     // The first of them, or a word of the frame's place that a light frame leaves unused; then the others.
     std::int32_t firstLightZero = -static_cast<std::int32_t>(sizeof(std::int64_t));

@@ -1,6 +1,4 @@
-#include "engine/exec/fast/ops/ops.h"
-#include "engine/exec/fast/ops/shapes.h"
-#include "engine/exec/fast/ops/variant_access.h"
+#include "engine/exec/fast/ops/element_access.h"
 #include "engine/values/runtime/array_desc.h"
 
 namespace fast {
@@ -45,63 +43,21 @@ bool CopyRecord(const Op& op, Frame frame, Machine&) {
     return true;
 }
 
-// Null when there is no array, or the Variant's is not one of Variants.
-template <ArraySource kSource> const SAFEARRAY* ArrayAt(Frame frame, Address address) {
-    if constexpr (kSource == ArraySource::Direct) return frame.at<SAFEARRAY*>(address);
-    if constexpr (kSource == ArraySource::Indirect) return *frame.at<SAFEARRAY**>(address);
-    const auto& holder = frame.at<VARIANT>(address);
-    if (holder.vt == (VT_ARRAY | VT_VARIANT)) return holder.parray;
-    return holder.vt == (VT_BYREF | VT_ARRAY | VT_VARIANT) ? *holder.pparray : nullptr;
-}
-
-// From the lower bound; at least the count when the index is out of range.
-std::uint64_t OffsetIn(const SAFEARRAYBOUND& bound, std::int32_t index) {
-    return static_cast<std::uint64_t>(std::int64_t{index} - bound.lLbound);
-}
-
-// How an element's first index is found: as a Long, as a Variant that holds a Long, or as a Variant that holds any
-// number that converts to one.
-enum class Index { Long, Variant, AnyVariant };
-
-template <Shape kShape, Index kIndex>
-[[gnu::always_inline]] inline std::optional<std::int32_t> IndexOf(const Op& op, Frame frame) {
-    if constexpr (kIndex == Index::Long) {
-        return RightOf<kShape, std::int32_t>(op, frame);
-    } else {
-        const auto& index = At<kShape, VARIANT>(frame, op.right);
-        if constexpr (kIndex == Index::Variant) {
-            if (index.vt != VT_I4) return std::nullopt;
-            return index.lVal;
-        } else {
-            return ConvertedNumber<VT_I4>(index);
-        }
-    }
-}
-
 template <ArraySource kSource, int kDimensions, ElementUse kUse, std::uint32_t kSize, Shape kShape = Shape::Any,
           Index kIndex = Index::Long>
 bool Element(const Op& op, Frame frame, Machine&) {
-    const SAFEARRAY* array = ArrayAt<kSource>(frame, op.left);
-    if (!array || array->cDims != kDimensions) return false;
-    const std::optional<std::int32_t> index = IndexOf<kShape, kIndex>(op, frame);
-    if (!index) return false;
-    // The bounds are stored last dimension first, and the first index varies fastest.
-    const SAFEARRAYBOUND* bounds = array->rgsabound;
-    const SAFEARRAYBOUND& first = bounds[kDimensions - 1];
-    std::uint64_t position = OffsetIn(first, *index);
-    if (position >= first.cElements) return false;
-    if constexpr (kDimensions == 2) {
-        const std::uint64_t column = OffsetIn(bounds[0], At<kShape, std::int32_t>(frame, op.third));
-        if (column >= bounds[0].cElements) return false;
-        position += column * first.cElements;
-    }
-    auto* elements = static_cast<std::byte*>(array->pvData);
+    std::byte* element;
+    if (!FindElement<kSource, kDimensions, kSize, kShape, kIndex>(op, frame, element)) return false;
     if constexpr (kUse == ElementUse::Point) {
-        At<kShape, std::byte*>(frame, op.to) = elements + position * array->cbElements;
+        At<kShape, std::byte*>(frame, op.to) = element;
     } else if constexpr (kUse == ElementUse::Load) {
-        Move<kSize>(&At<kShape, std::byte>(frame, op.to), elements + position * kSize);
+        Move<kSize>(&At<kShape, std::byte>(frame, op.to), element);
+    } else if constexpr (kUse == ElementUse::LoadPlain) {
+        auto& to = At<kShape, VARIANT>(frame, op.to);
+        const auto& from = *reinterpret_cast<const VARIANT*>(element);
+        if (!IsPlain(from.vt) || !IsPlain(to.vt)) return false;
+        CopyPlain(to, from);
     } else {
-        std::byte* element = elements + position * kSize;
         if constexpr (kSize == sizeof(VARIANT)) {
             if (!IsPlain(reinterpret_cast<VARIANT*>(element)->vt) || !IsPlain(At<kShape, VARIANT>(frame, op.to).vt))
                 return false;
@@ -109,6 +65,17 @@ bool Element(const Op& op, Frame frame, Machine&) {
         Move<kSize>(element, &At<kShape, std::byte>(frame, op.to));
     }
     return true;
+}
+
+// With Variant indexes, any that holds anything but a Long is converted by a handler of its own.
+template <ArraySource kSource, int kDimensions, ElementUse kUse, std::uint32_t kSize, Shape kShape, bool kVariantIndex>
+constexpr Handler ElementHandler() {
+    if constexpr (kVariantIndex) {
+        return Run<Element<kSource, kDimensions, kUse, kSize, kShape, Index::Variant>,
+                   Run<Element<kSource, kDimensions, kUse, kSize, Shape::Any, Index::AnyVariant>>>;
+    } else {
+        return Run<Element<kSource, kDimensions, kUse, kSize, kShape>>;
+    }
 }
 
 template <ArraySource kSource> bool ElementOfMany(const Op& op, Frame frame, Machine&) {
@@ -147,16 +114,22 @@ void AddShapedMemoryOps(ShapedHandlers& table) {
     };
     copies.template operator()<1u, 2u, 4u, 8u>();
     const auto elements = [&]<ArraySource kSource, int kDimensions, ElementUse kUse, std::uint32_t... kSizes>() {
-        (table.add(Run<Element<kSource, kDimensions, kUse, kSizes>>,
-                   {Run<Element<kSource, kDimensions, kUse, kSizes, Shape::Framed>>,
-                    Run<Element<kSource, kDimensions, kUse, kSizes, Shape::Immediate>>, sizeof(std::int32_t), false,
-                    true, kDimensions == 2, true, false}),
-         ...);
+        const auto forms = [&]<std::uint32_t kSize, bool kVariantIndex>() {
+            constexpr Handler immediate =
+                kVariantIndex ? nullptr : ElementHandler<kSource, kDimensions, kUse, kSize, Shape::Immediate, false>();
+            table.add(ElementHandler<kSource, kDimensions, kUse, kSize, Shape::Any, kVariantIndex>(),
+                      {ElementHandler<kSource, kDimensions, kUse, kSize, Shape::Framed, kVariantIndex>(), immediate,
+                       sizeof(std::int32_t), false, true, kDimensions == 2, true, IsFramedSource(kSource)});
+        };
+        (forms.template operator()<kSizes, false>(), ...);
+        (forms.template operator()<kSizes, true>(), ...);
     };
+    constexpr std::uint32_t kVariant = sizeof(VARIANT);
     const auto uses = [&]<ArraySource kSource, int kDimensions>() {
         elements.template operator()<kSource, kDimensions, ElementUse::Point, 0u>();
-        elements.template operator()<kSource, kDimensions, ElementUse::Load, 1u, 2u, 4u, 8u>();
-        elements.template operator()<kSource, kDimensions, ElementUse::Store, 1u, 2u, 4u, 8u>();
+        elements.template operator()<kSource, kDimensions, ElementUse::Load, 1u, 2u, 4u, 8u, kVariant>();
+        elements.template operator()<kSource, kDimensions, ElementUse::Store, 1u, 2u, 4u, 8u, kVariant>();
+        elements.template operator()<kSource, kDimensions, ElementUse::LoadPlain, kVariant>();
     };
     const auto sources = [&]<int kDimensions>() {
         uses.template operator()<ArraySource::Direct, kDimensions>();
@@ -179,31 +152,22 @@ Handler StoreOp(std::uint32_t size) {
     return Choose<1u, 2u, 4u, 8u>(size, []<std::uint32_t kSize>() -> Handler { return Run<Store<kSize>>; });
 }
 
-namespace {
-
-// A Variant index that holds anything but a Long is converted by a handler of its own.
-template <ArraySource kSource, int kDimensions, ElementUse kUse, std::uint32_t kSize>
-Handler ElementRun(bool variantIndex) {
-    if constexpr (kDimensions == 1) {
-        if (variantIndex) {
-            return Run<Element<kSource, 1, kUse, kSize, Shape::Any, Index::Variant>,
-                       Run<Element<kSource, 1, kUse, kSize, Shape::Any, Index::AnyVariant>>>;
-        }
-    }
-    return variantIndex ? nullptr : Run<Element<kSource, kDimensions, kUse, kSize>>;
-}
-
-} // namespace
-
 Handler ElementOp(ArraySource source, std::size_t dimensions, ElementUse use, std::uint32_t size, bool variantIndex) {
     return ChooseSource(source, [&]<ArraySource kSource>() {
-        return Choose<1, 2>(dimensions, [&]<int kDimensions>() -> Handler {
-            if (use == ElementUse::Point) return ElementRun<kSource, kDimensions, ElementUse::Point, 0>(variantIndex);
-            return ChooseSize(size, [&]<std::uint32_t kSize>() -> Handler {
-                if (use == ElementUse::Load) {
-                    return ElementRun<kSource, kDimensions, ElementUse::Load, kSize>(variantIndex);
+        return Choose<1, 2>(dimensions, [&]<int kDimensions>() {
+            return Choose<false, true>(variantIndex, [&]<bool kVariantIndex>() -> Handler {
+                const auto handler = [&]<ElementUse kUse, std::uint32_t kSize>() {
+                    return ElementHandler<kSource, kDimensions, kUse, kSize, Shape::Any, kVariantIndex>();
+                };
+                if (use == ElementUse::Point) return handler.template operator()<ElementUse::Point, 0>();
+                if (use == ElementUse::LoadPlain) {
+                    if (size != sizeof(VARIANT)) return nullptr;
+                    return handler.template operator()<ElementUse::LoadPlain, sizeof(VARIANT)>();
                 }
-                return ElementRun<kSource, kDimensions, ElementUse::Store, kSize>(variantIndex);
+                return ChooseSize(size, [&]<std::uint32_t kSize>() -> Handler {
+                    if (use == ElementUse::Load) return handler.template operator()<ElementUse::Load, kSize>();
+                    return handler.template operator()<ElementUse::Store, kSize>();
+                });
             });
         });
     });

@@ -157,6 +157,7 @@ void ShapeOperands(Op& op, std::span<const Address> constants) {
         AddShapedNumberOps(table);
         AddShapedMemoryOps(table);
         AddShapedFlowOps(table);
+        AddShapedVariantOps(table);
         return table;
     }();
     const Shaped* shaped = handlers.find(op.run);

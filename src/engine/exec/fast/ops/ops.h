@@ -106,10 +106,14 @@ Handler CopyRecordOp();
 
 // How `left` leads to a SAFEARRAY.
 enum class ArraySource { Direct, Indirect, InVariant };
-enum class ElementUse { Point, Load, Store };
-// The indexes are `right` and `third`. Store reads `to`. With `variantIndex`, the one index is a Variant.
+// LoadPlain loads a Variant into a variable, and declines unless both the element and the variable are plain.
+enum class ElementUse { Point, Load, Store, LoadPlain };
+// The indexes are `right` and `third`. Store reads `to`. With `variantIndex`, the indexes are Variants.
 Handler ElementOp(ArraySource source, std::size_t dimensions, ElementUse use, std::uint32_t size = 0,
                   bool variantIndex = false);
+// Compares the Variant element of one dimension that the array at `left` has at the index `right` with the Variant at
+// `to`, by the rules of VariantCompareOp (variant_ops.cpp). Only the jumps: `store` is null.
+TestHandlers ElementCompareOp(BinaryOp op, ArraySource source, bool variantIndex);
 // Points at an element of an array with the indexes that `data`, a span of addresses, lists.
 Handler ElementOfManyOp(ArraySource source);
 // The dimension, from 1, is `right`.

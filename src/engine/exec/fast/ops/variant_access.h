@@ -15,8 +15,10 @@ constexpr bool IsPlain(VARTYPE type) {
     constexpr std::uint32_t kPlain = 1 << VT_EMPTY | 1 << VT_NULL | 1 << VT_I2 | 1 << VT_I4 | 1 << VT_R4 | 1 << VT_R8 |
                                      1 << VT_CY | 1 << VT_DATE | 1 << VT_BOOL | 1 << VT_I1 | 1 << VT_UI1 | 1 << VT_UI2 |
                                      1 << VT_UI4 | 1 << VT_I8 | 1 << VT_UI8;
-    static_assert((kPlain >> 31 & 1) == 0);
-    // Every type from 31 up is read as 31, which is not plain: a compare, a move and a bit test.
+    static_assert((kPlain >> 31 & 1) == 0 && (kPlain & 0xFF) == 0xFF);
+    // The numbers up to Date are the common case, and take one compare. Every type from 31 up is read as 31, which is
+    // not plain: a compare, a move and a bit test.
+    if (type <= VT_DATE) return true;
     return kPlain >> std::min<std::uint32_t>(type, 31) & 1;
 }
 

@@ -1,8 +1,7 @@
 // Each operation tries Longs and Doubles in line, then the other common kinds (Empty, Boolean, Integer), and then any
 // other plain numbers.
-#include "engine/exec/fast/ops/ops.h"
+#include "engine/exec/fast/ops/element_access.h"
 #include "engine/exec/fast/ops/ordinary_result.h"
-#include "engine/exec/fast/ops/variant_access.h"
 #include "engine/values/bstr_append.h"
 #include "engine/values/pure/number_conversion.h"
 #include "engine/values/pure/number_operators.h"
@@ -194,9 +193,8 @@ std::int32_t WholeValue(const VARIANT& value) {
 
 double DoubleValue(const VARIANT& value) { return value.vt == VT_R8 ? value.dblVal : WholeValue(value); }
 
-template <BinaryOp kOp> [[gnu::always_inline]] inline Verdict CompareVariants(const Op& op, Frame frame, Machine&) {
-    const auto& left = frame.at<VARIANT>(op.left);
-    const auto& right = frame.at<VARIANT>(op.right);
+template <BinaryOp kOp>
+[[gnu::always_inline]] inline Verdict CommonComparison(const VARIANT& left, const VARIANT& right) {
     if (left.vt == VT_I4 && right.vt == VT_I4) return VerdictOf(OV_Compare(kOp, left.lVal, right.lVal));
     if (!IsLongOrDouble(left) || !IsLongOrDouble(right)) return Verdict::Declined;
     return VerdictOf(OV_Compare(kOp, AsDouble(left), AsDouble(right)));
@@ -212,9 +210,8 @@ template <BinaryOp kOp> [[gnu::always_inline]] inline Verdict CompareWithLong(co
 
 // Two other common kinds compare as whole numbers, or as Doubles when one is a Double: every value converts exactly.
 // Then two texts, and any plain numbers by the general rule.
-template <BinaryOp kOp> Verdict CompareAny(const Op& op, Frame frame, Machine& machine) {
-    const auto& first = frame.at<VARIANT>(op.left);
-    const auto& second = frame.at<VARIANT>(op.right);
+template <BinaryOp kOp>
+[[gnu::noinline]] Verdict AnyComparison(const VARIANT& first, const VARIANT& second, Machine& machine) {
     const std::size_t firstKind = CommonIndex(first.vt);
     const std::size_t secondKind = CommonIndex(second.vt);
     if (firstKind != kUncommon && secondKind != kUncommon) {
@@ -231,6 +228,39 @@ template <BinaryOp kOp> Verdict CompareAny(const Op& op, Frame frame, Machine& m
     if (!left || !right) return Verdict::Declined;
     const Checked<VARIANT> result = ComputeBinary(Language::Com, kOp, *left, *right, OnOverflow::Widen);
     return result.ok() ? VerdictOf(result.value.boolVal != 0) : Verdict::Declined;
+}
+
+template <BinaryOp kOp, Shape kShape = Shape::Any>
+[[gnu::always_inline]] inline Verdict CompareVariants(const Op& op, Frame frame, Machine&) {
+    return CommonComparison<kOp>(At<kShape, VARIANT>(frame, op.left), At<kShape, VARIANT>(frame, op.right));
+}
+
+template <BinaryOp kOp> Verdict CompareAny(const Op& op, Frame frame, Machine& machine) {
+    return AnyComparison<kOp>(frame.at<VARIANT>(op.left), frame.at<VARIANT>(op.right), machine);
+}
+
+// The element where it lies, against the Variant at `to`.
+template <BinaryOp kOp, ArraySource kSource, Shape kShape, Index kIndex>
+[[gnu::always_inline]] inline Verdict CompareElement(const Op& op, Frame frame, Machine&) {
+    std::byte* element;
+    if (!FindElement<kSource, 1, sizeof(VARIANT), kShape, kIndex>(op, frame, element)) return Verdict::Declined;
+    return CommonComparison<kOp>(*reinterpret_cast<const VARIANT*>(element), At<kShape, VARIANT>(frame, op.to));
+}
+
+template <BinaryOp kOp, ArraySource kSource, Index kIndex>
+Verdict CompareElementAny(const Op& op, Frame frame, Machine& machine) {
+    std::byte* element;
+    if (!FindElement<kSource, 1, sizeof(VARIANT), Shape::Any, kIndex>(op, frame, element)) return Verdict::Declined;
+    return AnyComparison<kOp>(*reinterpret_cast<const VARIANT*>(element), frame.at<VARIANT>(op.to), machine);
+}
+
+template <BinaryOp kOp, ArraySource kSource, bool kVariantIndex, Shape kShape>
+constexpr TestHandlers ElementCompareHandlers() {
+    constexpr Index kIndex = kVariantIndex ? Index::Variant : Index::Long;
+    constexpr Index kAnyIndex = kVariantIndex ? Index::AnyVariant : Index::Long;
+    constexpr TestHandlers handlers =
+        HandlersOf<CompareElement<kOp, kSource, kShape, kIndex>, CompareElementAny<kOp, kSource, kAnyIndex>>();
+    return {handlers.jumpIfFalse, handlers.jumpIfTrue, nullptr};
 }
 
 Verdict IsTrueVariant(const Op& op, Frame frame, Machine&) {
@@ -329,7 +359,48 @@ TestHandlers VariantCompareWithLongOp(BinaryOp op) {
     return ChooseComparison(op, []<BinaryOp kOp>() { return HandlersOf<CompareWithLong<kOp>, CompareAny<kOp>>(); });
 }
 
+TestHandlers ElementCompareOp(BinaryOp op, ArraySource source, bool variantIndex) {
+    return ChooseComparison(op, [&]<BinaryOp kOp>() {
+        return Choose<ArraySource::Direct, ArraySource::Indirect, ArraySource::InVariant>(
+            source, [&]<ArraySource kSource>() {
+                return Choose<false, true>(variantIndex, [&]<bool kVariantIndex>() {
+                    return ElementCompareHandlers<kOp, kSource, kVariantIndex, Shape::Any>();
+                });
+            });
+    });
+}
+
 TestHandlers VariantIsTrueOp() { return HandlersOf<IsTrueVariant>(); }
+
+void AddShapedVariantOps(ShapedHandlers& table) {
+    const auto comparisons = [&]<BinaryOp... kOps>() {
+        const auto add = [&](const TestHandlers& any, const TestHandlers& framed) {
+            table.add(any.jumpIfFalse, {framed.jumpIfFalse, nullptr, 0, false, false, false});
+            table.add(any.jumpIfTrue, {framed.jumpIfTrue, nullptr, 0, false, false, false});
+            table.add(any.store, {framed.store, nullptr, 0, false, true, false});
+        };
+        (add(HandlersOf<CompareVariants<kOps>, CompareAny<kOps>>(),
+             HandlersOf<CompareVariants<kOps, Shape::Framed>, CompareAny<kOps>>()),
+         ...);
+    };
+    using enum BinaryOp;
+    comparisons.template operator()<Lt, Le, Gt, Ge, Eq, Ne>();
+    const auto elements = [&]<ArraySource kSource, bool kVariantIndex, BinaryOp... kOps>() {
+        (table.add(ElementCompareHandlers<kOps, kSource, kVariantIndex, Shape::Any>().jumpIfFalse,
+                   {ElementCompareHandlers<kOps, kSource, kVariantIndex, Shape::Framed>().jumpIfFalse, nullptr, 0,
+                    false, true, false, true, IsFramedSource(kSource)}),
+         ...);
+        (table.add(ElementCompareHandlers<kOps, kSource, kVariantIndex, Shape::Any>().jumpIfTrue,
+                   {ElementCompareHandlers<kOps, kSource, kVariantIndex, Shape::Framed>().jumpIfTrue, nullptr, 0, false,
+                    true, false, true, IsFramedSource(kSource)}),
+         ...);
+    };
+    const auto sources = [&]<ArraySource... kSources>() {
+        (elements.template operator()<kSources, false, Lt, Le, Gt, Ge, Eq, Ne>(), ...);
+        (elements.template operator()<kSources, true, Lt, Le, Gt, Ge, Eq, Ne>(), ...);
+    };
+    sources.template operator()<ArraySource::Direct, ArraySource::Indirect, ArraySource::InVariant>();
+}
 
 Producer VariantCopyOp() { return {Run<CopyVariant, Run<CopyReferred>>, Run<IntoVariable<CopyVariant>, Run<Assign>>}; }
 

@@ -77,6 +77,14 @@ void Assembler::emitjump(Handler run, Label target, Address to, Address left, Ad
     jumped_ = true;
 }
 
+void Assembler::jumpfromlast(Handler run, Label target) {
+    if (!run) refuse();
+    ops_.back().run = run;
+    links_.back().target = target;
+    intoVariable_ = nullptr;
+    jumped_ = true;
+}
+
 Address Assembler::produce(Producer producer, std::uint32_t size, Address left, Address right, Address third) {
     const Address result = newregister(size);
     emit(producer.intoRegister, result, left, right).third = third;

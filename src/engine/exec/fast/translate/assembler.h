@@ -50,6 +50,8 @@ public:
     // A null handler refuses. The reference holds until the next operation is added.
     Op& emit(Handler run, Address to = 0, Address left = 0, Address right = 0);
     void emitjump(Handler run, Label target, Address to = 0, Address left = 0, Address right = 0);
+    // Turns the last operation, which producerof() answered, into a jump with the handler `run`.
+    void jumpfromlast(Handler run, Label target);
     // Adds an operation that makes a value in a new register, and answers the register.
     Address produce(Producer producer, std::uint32_t size, Address left, Address right = 0, Address third = 0);
     // Has the last operation write its value to a variable instead; false when it is not the producer of `value`.

@@ -25,6 +25,12 @@ Binding::Kind NumberBinding(VARTYPE type) {
     }
 }
 
+// An array's variable, or what a ByRef array parameter refers to, for a ByRef array parameter.
+bool IsReferenceToArray(const Binding& binding) {
+    return (binding.kind == Binding::Kind::Variable || binding.kind == Binding::Kind::Forwarded) &&
+           binding.type.isarray();
+}
+
 using Referrer = decltype(Binding::refer);
 constexpr std::uint32_t kReferenceSize = std::max(sizeof(OV_VarVariantValue), sizeof(OV_TypeValue));
 
@@ -115,7 +121,8 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     // object that the receiver holds, which the light frame holds while it runs.
     const bool knownInstance = site.receiver != CallSite::Receiver::Fixed || &callee->module() == &module_;
     const bool plainArguments = std::ranges::all_of(bindings, [](const Binding& binding) {
-        const bool plain = binding.kind <= Binding::Kind::Number8 || binding.kind == Binding::Kind::Variant;
+        const bool plain = binding.kind <= Binding::Kind::Number8 || binding.kind == Binding::Kind::Variant ||
+                           IsReferenceToArray(binding);
         return plain && !binding.copy && !binding.from.indirect;
     });
     site.light =
@@ -213,10 +220,17 @@ Binding Expressions::bindpart(const OV_MacroVar& parameter, const Operand& argum
 
 Binding Expressions::bindvariable(const OV_MacroVar& parameter, const Operand& argument) {
     if (argument.variable->varkind() == VarKind::ByRef) {
-        return {Binding::Kind::Forwarded, parameter.offset(), {InFrame(argument.variable->offset())}};
+        return {.kind = Binding::Kind::Forwarded,
+                .parameter = parameter.offset(),
+                .from = {InFrame(argument.variable->offset())},
+                .type = argument.type};
     }
 
-    return {Binding::Kind::Variable, parameter.offset(), argument.valueObject, DatumOffset(argument.type)};
+    return {.kind = Binding::Kind::Variable,
+            .parameter = parameter.offset(),
+            .from = argument.valueObject,
+            .datumOffset = DatumOffset(argument.type),
+            .type = argument.type};
 }
 
 Binding Expressions::bindvalue(const OV_MacroVar& parameter, const Operand& wanted, const Operand& argument) {

@@ -100,6 +100,7 @@ private:
     Operand locate(const DirectOperand& operand);
     Operand direct(OV_Expr& expression);
     Comparison compare(BinaryOp op, const Operand& left, const Operand& right);
+    bool branchonelement(BinaryOp op, const Operand& left, const Operand& right, bool when, Label target);
     void branch(const Tree& tree, bool when, Label target, bool onlyBoolean);
     bool joinedcomparisons(BinaryOp join, const Tree& tree, bool when, Label target);
     void branchon(const Operand& value, bool when, Label target);

@@ -29,6 +29,12 @@ constexpr VARTYPE Representation(VARTYPE type) {
 
 bool IsLongConstant(const Operand& operand) { return operand.constant && operand.constant->vt == VT_I4; }
 
+// The operator that gives the same verdict with the operands changed round.
+BinaryOp Mirrored(BinaryOp op) {
+    using enum BinaryOp;
+    return op == Lt ? Gt : op == Gt ? Lt : op == Le ? Ge : op == Ge ? Le : op;
+}
+
 bool IsScriptClass(TypeId type) { return type.iscomclass() && type.definedtype()->getmacro(); }
 
 bool IsConversion(UnaryOp op) {
@@ -207,8 +213,37 @@ Expressions::Comparison Expressions::compare(BinaryOp op, const Operand& left, c
 }
 
 void Expressions::branchoncomparison(BinaryOp op, const Operand& left, const Operand& right, bool when, Label target) {
+    if (branchonelement(op, left, right, when, target)) return;
     const Comparison test = compare(op, left, right);
     code_.emitjump(when ? test.handlers.jumpIfTrue : test.handlers.jumpIfFalse, target, 0, test.left, test.right);
+}
+
+// A Variant element of one dimension that has just been loaded, compared with a Variant that needs no operation to
+// be read, is compared where it lies: the load becomes the test. When the element is on the right, the operator turns
+// round.
+bool Expressions::branchonelement(BinaryOp op, const Operand& left, const Operand& right, bool when, Label target) {
+    if (!left.is(Kind::Variant) || !right.is(Kind::Variant) || lastElement_.dimensions != 1) return false;
+    const Handler load =
+        ElementOp(lastElement_.source, 1, ElementUse::Load, sizeof(VARIANT), lastElement_.variantIndex);
+    const auto loads = [&](const Operand& operand) {
+        Op* op = operand.place.indirect ? nullptr : code_.producerof(operand.place.at);
+        return op && op->run == load ? op : nullptr;
+    };
+    Op* element = loads(right);
+    const Operand* other = &left;
+    if (element) {
+        op = Mirrored(op);
+    } else {
+        element = loads(left);
+        other = &right;
+    }
+    if (!element || other->place.indirect) return false;
+    const TestHandlers handlers = ElementCompareOp(op, lastElement_.source, lastElement_.variantIndex);
+    if (!handlers.jumpIfFalse) return false;
+    use(*other);
+    element->to = other->place.at;
+    code_.jumpfromlast(when ? handlers.jumpIfTrue : handlers.jumpIfFalse, target);
+    return true;
 }
 
 void Expressions::branchon(const Operand& value, bool when, Label target) {

@@ -198,11 +198,15 @@ Operand Expressions::read(const Operand& operand) {
     const std::uint32_t size = operand.is(Kind::Number)    ? NumberSize(operand.number)
                                : operand.is(Kind::Variant) ? sizeof(VARIANT)
                                                            : sizeof(void*);
-    // Only a number may be loaded straight into a variable.
+    // A number may be loaded straight into a variable, and so may a Variant element when it owns nothing.
     const bool redirectable = operand.is(Kind::Number);
     if (Op* op = elementop(operand.place, ElementUse::Load, size)) {
         value.place = {op->to = code_.newregister(size)};
-        code_.noteproducer(redirectable ? op->run : nullptr);
+        code_.noteproducer(redirectable ? op->run
+                           : operand.is(Kind::Variant)
+                               ? ElementOp(lastElement_.source, lastElement_.dimensions, ElementUse::LoadPlain, size,
+                                           lastElement_.variantIndex)
+                               : nullptr);
     } else {
         const Producer load{LoadOp(size), redirectable ? LoadOp(size) : nullptr};
         value.place = {code_.produce(load, size, operand.place.at, 0, operand.place.offset)};
@@ -290,12 +294,16 @@ std::pair<ArraySource, Address> Expressions::arraysource(const Operand& array) {
 Operand Expressions::element(const Operand& array, std::span<OV_Expr* const> indexes) {
     if (indexes.empty() || indexes.size() > TypeId::kMaxRank || array.role == Role::Temporary) return refuse();
     std::vector<Address> at;
-    // The one index of an array's element is read where it lies, even as a Variant.
+    // The indexes of an array's element of one or two dimensions are read where they lie, even as Variants, when they
+    // all are.
     bool variantIndex = false;
-    if (indexes.size() == 1 && !array.is(Kind::InlineArray)) {
-        const Operand index = evaluate(*indexes.front());
-        variantIndex = index.is(Kind::Variant);
-        at.push_back(variantIndex ? read(index).place.at : convert(index, VT_I4).place.at);
+    if (indexes.size() <= 2 && !array.is(Kind::InlineArray)) {
+        std::vector<Operand> evaluated;
+        for (OV_Expr* index : indexes) evaluated.push_back(evaluate(*index));
+        variantIndex = std::ranges::all_of(evaluated, [](const Operand& index) { return index.is(Kind::Variant); });
+        for (const Operand& index : evaluated) {
+            at.push_back(variantIndex ? read(index).place.at : convert(index, VT_I4).place.at);
+        }
     } else {
         for (OV_Expr* index : indexes) at.push_back(aslong(*index));
     }

@@ -263,19 +263,33 @@ bool IsLightVariable(const OV_Var& variable, const Program& program) {
     return type.isvariant() && std::ranges::find(program.variants, datum) != program.variants.end();
 }
 
+// A ByRef array parameter, which never holds a copy: its binding writes its slot whole, nothing reads the room behind
+// the slot, and its end has nothing to release.
+bool IsReferenceToArray(const OV_Var& variable) {
+    const TypeId type = variable.gettype();
+    return variable.varkind() == VarKind::ByRef && variable.argmode() == ArgMode::Required && type.isarray() &&
+           !type.ismanaged();
+}
+
+constexpr std::uint32_t WordsOf(std::uint32_t size) { return (size + 7) / 8; }
+
 // A light frame holds only the variables' data, and their value objects are made only when it is made whole. That
 // must give what making them first would: each constructor sets its object whole, and nothing but the datum changes.
-void DescribeLightFrame(const OV_UserBlock& procedure, Program& program) {
-    if (!program.constructions || program.clearsVariables || program.hasOtherOwners || !program.references.empty())
-        return;
+// Nothing is cleared either, so each variable's storage is its object's, but for the slots of ByRef arrays.
+void DescribeLightFrame(const OV_UserBlock& procedure, Program& program,
+                        std::optional<std::span<const VarLayout::Construction>> constructions) {
+    if (!constructions || program.hasOtherOwners) return;
     for (const std::span<OV_Var* const> variables : {procedure.args().items(), procedure.body().locals.items()}) {
         for (const OV_Var* variable : variables) {
-            if (variable->varkind() != VarKind::Constant && !IsLightVariable(*variable, program)) return;
+            if (variable->varkind() == VarKind::Constant || IsReferenceToArray(*variable)) continue;
+            if (!IsLightVariable(*variable, program)) return;
+            if (program.clearsVariables && WordsOf(variable->storagesize()) != WordsOf(variable->constructor().size))
+                return;
         }
     }
     if (const OV_Var* result = procedure.resultvar(); result && !IsLightVariable(*result, program)) return;
 
-    for (const VarLayout::Construction& construction : *program.constructions) {
+    for (const VarLayout::Construction& construction : *constructions) {
         const std::uint32_t datum = construction.offset + kDatumOffset;
         const bool isVariant = std::ranges::find(program.variants, InFrame(datum)) != program.variants.end();
         if (construction.constructor.size != datum - construction.offset + (isVariant ? sizeof(VARIANT) : 8)) return;
@@ -292,6 +306,7 @@ void DescribeLightFrame(const OV_UserBlock& procedure, Program& program) {
         program.firstLightZero = static_cast<std::int32_t>(program.lightZeros.front());
         program.lightZeros.erase(program.lightZeros.begin());
     }
+    program.constructions = constructions;
     program.light = true;
 }
 
@@ -299,6 +314,8 @@ void DescribeLightFrame(const OV_UserBlock& procedure, Program& program) {
 void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
     constexpr std::uint32_t kLargestPlainFrame = 256;
     const VarLayout& layout = procedure.body().layout;
+    // A larger frame is cleared faster by the library. A light frame is not cleared, and needs the constructions when
+    // it is made whole.
     if (procedure.framesize() <= kLargestPlainFrame) program.constructions = layout.constructionsalone();
     program.clearsVariables = !layout.isconstructedwhole();
     if (const OV_Var* result = procedure.resultvar())
@@ -322,7 +339,7 @@ void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
         }
     }
     program.hasVariants = !program.variants.empty();
-    DescribeLightFrame(procedure, program);
+    DescribeLightFrame(procedure, program, layout.constructionsalone());
 }
 
 // The tests compare the two ways of running.
