@@ -45,6 +45,13 @@ void PostIdleMessage(EditorFrame& frame) {
             SetTimer(frame.windows.frame, deferred::IdleWatchTimer, deferred::IdleWatchPeriod, nullptr) != 0;
 }
 
+// The command bits, the panes that follow them and the caption's run state.
+void CommandStatesPart(EditorFrame& frame) {
+    UpdateCommandStates(frame);
+    UpdatePaneVisibility(frame);
+    RefreshCaption(frame);
+}
+
 void CurrentSheetWork(EditorFrame& frame, std::uint32_t bits, void (*work)(EditorFrame&, Sheet&)) {
     if (TestAndClear(frame, bits) && frame.sheets.current) work(frame, *frame.sheets.current);
 }
@@ -86,11 +93,7 @@ void RunDeferredUpdates(EditorFrame& frame) {
         LoadKeywordSets(frame);
     }
     if (TestAndClear(frame, deferred::RecentFiles)) HandleFrameNotification(frame, 20);
-    if (TestAndClear(frame, deferred::CommandStates)) {
-        UpdateCommandStates(frame);
-        UpdatePaneVisibility(frame);
-        RefreshCaption(frame);
-    }
+    if (TestAndClear(frame, deferred::CommandStates)) CommandStatesPart(frame);
     if (TestAndClear(frame, deferred::Layout)) LayoutFrame(frame);
     ExecuteImmediateLine(frame);
     RefreshStackPane(frame);
@@ -118,6 +121,10 @@ void RunDeferredUpdates(EditorFrame& frame) {
         HandleFrameNotification(frame, 22);
     }
     RequestDebuggerState(frame);
+}
+
+void CatchUpCommandStates(EditorFrame& frame) {
+    if (TestAndClear(frame, deferred::CommandStates)) CommandStatesPart(frame);
 }
 
 void RunDeferredNow(EditorFrame& frame, std::uint32_t bits) {

@@ -1358,4 +1358,62 @@ TEST_F(OutsideDriverTest, RepliesHandedInByTheHostReachTheirHandlers) {
     EXPECT_NE(WindowText(immediate).find(L"one\r\ntwo"), std::wstring::npos) << WindowText(immediate);
 }
 
+// The enabled and greyed states that a host menu with the given commands gets from FRM_UPDATEMENU, as "+361 -362".
+std::wstring MenuStates(HWND frame, std::initializer_list<UINT> commands) {
+    HMENU menu = CreatePopupMenu();
+    for (UINT id : commands) AppendMenuW(menu, MF_STRING, id, L"item");
+    SendMessageW(frame, 1432, reinterpret_cast<WPARAM>(menu), 0);
+    std::wstring states;
+    for (UINT id : commands) {
+        if (!states.empty()) states += L' ';
+        states += ((GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) ? L"-" : L"+") + std::to_wstring(id);
+    }
+    DestroyMenu(menu);
+    return states;
+}
+
+// A host that sends a command at once after the run stopped, before any message is pumped, has it checked against
+// the stop the frame already knows about: the DoEvents before the Stop let an idle pass see the run going, and
+// that pass is not what the next command is checked against. Each row starts a run that stops at the Stop.
+TEST_F(OutsideDriverTest, CommandsSentAtOnceAfterAStopFollowTheStop) {
+    putText(L"Sub Main\r\n\tDoEvents\r\n\tStop\r\n\tx = 1\r\n\tx = 2\r\nEnd Sub\r\n");
+    Pump(300);
+    struct Row {
+        LPARAM command;
+        const char* name;
+        LRESULT answer;   // of FRM_RUNCOMMAND
+        bool stillPaused; // afterwards
+    };
+    const Row rows[] = {
+        {361, "Start", 1, false},    {365, "Step Into", 1, true}, {366, "Step Over", 1, true},
+        {367, "Step Out", 1, false}, {362, "Pause", 0, true},     {363, "End", 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(send(1433, 0, 361), 1);
+        ASSERT_NE(send(1292), 0); // stopped, as the engine says at once
+        EXPECT_EQ(send(1433, 0, row.command), row.answer);
+        EXPECT_EQ(send(1292) != 0, row.stillPaused);
+        if (send(1294)) send(1433, 0, 363);
+        ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+        Pump(200);
+    }
+
+    // F5 handed to the frame at once, as a host that passes its keys on does.
+    ASSERT_EQ(send(1433, 0, 361), 1);
+    send(WM_KEYDOWN, VK_F5, 0);
+    EXPECT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+    if (send(1294)) send(1433, 0, 363);
+    Pump(200);
+
+    // A host menu updated at once, and the commands after an End sent at once.
+    ASSERT_EQ(send(1433, 0, 361), 1);
+    EXPECT_EQ(MenuStates(frame_, {361, 362, 363, 365, 367, 375}), L"+361 -362 +363 +365 +367 +375");
+    ASSERT_EQ(send(1433, 0, 363), 1);
+    ASSERT_EQ(send(1294), 0);
+    EXPECT_EQ(MenuStates(frame_, {361, 362, 363, 365, 367, 375}), L"+361 -362 -363 +365 -367 -375");
+    EXPECT_EQ(send(1433, 0, 363), 0); // End again
+    EXPECT_EQ(send(1433, 0, 367), 0); // Step Out
+}
+
 } // namespace
