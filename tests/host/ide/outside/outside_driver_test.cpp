@@ -1416,4 +1416,22 @@ TEST_F(OutsideDriverTest, CommandsSentAtOnceAfterAStopFollowTheStop) {
     EXPECT_EQ(send(1433, 0, 367), 0); // Step Out
 }
 
+// A host's edit is followed at once by the commands it allows: Save and Undo, the latter taken when sent at once.
+TEST_F(OutsideDriverTest, AnEditAllowsSaveAndUndoAtOnce) {
+    send(1308, 0x4, 0x4); // the file commands, so that the menu update reaches Save
+    SetForegroundWindow(frame_);
+    SetFocus(child(kCodeEditor));
+    ASSERT_EQ(sendText(1298, 1, L"Sub Main\r\nEnd Sub\r\n"), 0);
+    Pump(300);
+    EXPECT_EQ(MenuStates(frame_, {306, 321}), L"-306 -321");
+    ASSERT_EQ(sendText(1327, 0, L"' note\r\n"), 0);
+    EXPECT_EQ(MenuStates(frame_, {306, 321}), L"+306 +321");
+    Pump(300);
+    ASSERT_EQ(sendText(1298, 1, L"Sub Main\r\nEnd Sub\r\n"), 0);
+    Pump(300);
+    ASSERT_EQ(sendText(1327, 0, L"' note\r\n"), 0);
+    EXPECT_EQ(send(1433, 0, 321), 1);
+    EXPECT_EQ(textOut(1406), L"Sub Main\r\nEnd Sub\r\n");
+}
+
 } // namespace
