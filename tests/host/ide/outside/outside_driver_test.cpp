@@ -1416,6 +1416,32 @@ TEST_F(OutsideDriverTest, CommandsSentAtOnceAfterAStopFollowTheStop) {
     EXPECT_EQ(send(1433, 0, 367), 0); // Step Out
 }
 
+// The caption a child frame answers with WM_GETTEXT at once after an edit, a stop and an end: what the frame
+// already knows, not what the last idle pass saw.
+TEST_F(OutsideDriverTest, AChildFramesCaptionFollowsEditsAndTheRunAtOnce) {
+    HWND parent = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 60, 600, 400, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(parent, nullptr);
+    HWND frame = CreateWindowExW(0, L"OrvalexBasicEditor.9", nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 500, 300, parent,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(frame, nullptr);
+    const wchar_t* script = L"Sub Main\r\n\tDoEvents\r\n\tStop\r\n\tx = 1\r\nEnd Sub\r\n";
+    ASSERT_EQ(SendMessageW(frame, 1407, 0, reinterpret_cast<LPARAM>(script)), 0);
+    Pump(300);
+    EXPECT_EQ(WindowText(frame), L"Macro1 (macro) - Orvalex Basic [design]");
+    ASSERT_EQ(SendMessageW(frame, 1327, 0, reinterpret_cast<LPARAM>(L"' note\r\n")), 0);
+    EXPECT_EQ(WindowText(frame), L"Macro1 * (macro) - Orvalex Basic [design]"); // modified
+    ASSERT_EQ(SendMessageW(frame, 1433, 0, 361), 1);
+    ASSERT_NE(SendMessageW(frame, 1292, 0, 0), 0);
+    EXPECT_TRUE(WindowText(frame).ends_with(L" [break]")) << WindowText(frame);
+    ASSERT_EQ(SendMessageW(frame, 1433, 0, 363), 1);
+    ASSERT_EQ(SendMessageW(frame, 1294, 0, 0), 0);
+    EXPECT_TRUE(WindowText(frame).ends_with(L" [design]")) << WindowText(frame);
+    SendMessageW(frame, 1360, 2, 0);
+    DestroyWindow(parent);
+    Pump(200);
+}
+
 // A host's edit is followed at once by the commands it allows: Save and Undo, the latter taken when sent at once.
 TEST_F(OutsideDriverTest, AnEditAllowsSaveAndUndoAtOnce) {
     send(1308, 0x4, 0x4); // the file commands, so that the menu update reaches Save
