@@ -1372,6 +1372,13 @@ std::wstring MenuStates(HWND frame, std::initializer_list<UINT> commands) {
     return states;
 }
 
+// The caption the title bar shows (the frame's own WM_GETTEXT answers with the module text).
+std::wstring TitleBar(HWND window) {
+    wchar_t text[256] = {};
+    InternalGetWindowText(window, text, 256);
+    return text;
+}
+
 // A host that sends a command at once after the run stopped, before any message is pumped, has it checked against
 // the stop the frame already knows about: the DoEvents before the Stop let an idle pass see the run going, and
 // that pass is not what the next command is checked against. Each row starts a run that stops at the Stop.
@@ -1440,6 +1447,29 @@ TEST_F(OutsideDriverTest, AChildFramesCaptionFollowsEditsAndTheRunAtOnce) {
     SendMessageW(frame, 1360, 2, 0);
     DestroyWindow(parent);
     Pump(200);
+}
+
+// Right after a switch of sheets the title bar and the commands are those of the sheet now shown: Start is
+// refused on a code module while idle (RunModules off) and taken on a macro.
+TEST_F(OutsideDriverTest, ASheetSwitchShowsTheNewSheetsCaptionAndCommandsAtOnce) {
+    send(1308, 0x20, 0x20);
+    putText(L"Sub Main\r\nEnd Sub\r\n");
+    ASSERT_EQ(send(1433, 0, 301), 1); // New Code Module, now current
+    Pump(300);
+    ASSERT_EQ(send(1347), 2);
+    const std::wstring moduleTitle = TitleBar(frame_);
+    EXPECT_NE(moduleTitle.find(L"(module)"), std::wstring::npos) << moduleTitle;
+    EXPECT_EQ(MenuStates(frame_, {361}), L"-361");
+
+    ASSERT_EQ(send(1350, 0, 1), 0);
+    EXPECT_TRUE(TitleBar(frame_).starts_with(L"Macro1 (macro)")) << TitleBar(frame_);
+    EXPECT_EQ(send(1433, 0, 361), 1);
+    ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+    Pump(200);
+
+    ASSERT_EQ(send(1350, 0, 2), 0);
+    EXPECT_EQ(TitleBar(frame_), moduleTitle);
+    EXPECT_EQ(send(1433, 0, 361), 0);
 }
 
 // A host's edit is followed at once by the commands it allows: Save and Undo, the latter taken when sent at once.
