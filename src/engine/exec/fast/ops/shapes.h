@@ -53,9 +53,10 @@ private:
     std::unordered_map<const void*, Shaped> shaped_;
 };
 
-// Each file of operations adds those of its own: number_ops.cpp, memory_ops.cpp, flow_ops.cpp.
+// Each file of operations adds those of its own: number_ops.cpp, memory_ops.cpp, flow_ops.cpp, variant_ops.cpp.
 void AddShapedNumberOps(ShapedHandlers& table);
 void AddShapedMemoryOps(ShapedHandlers& table);
 void AddShapedFlowOps(ShapedHandlers& table);
+void AddShapedVariantOps(ShapedHandlers& table);
 
 } // namespace fast
