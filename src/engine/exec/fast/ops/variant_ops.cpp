@@ -390,6 +390,15 @@ bool RequireSimple(const Op& op, Frame frame, Machine&) {
     return IsPlain(type) || type == VT_BSTR || type == VT_DISPATCH;
 }
 
+template <class Visitor> auto ChooseArithmetic(BinaryOp op, Visitor visitor) {
+    using enum BinaryOp;
+    return Choose<Add, Sub, Mul, Div, IntDiv, Mod, Pow, And, Or, Xor, Shl, Shr>(op, visitor);
+}
+
+template <class Visitor> auto ChooseConstant(VARTYPE type, Visitor visitor) {
+    return Choose<VT_I4, VT_R8>(type, visitor);
+}
+
 // The forms for operands in the frame, or with a constant `right` that the operation holds, of an operation that
 // makes a Variant, into a register and into a variable, with its slower step for other kinds.
 template <Shape kShape, Step kAny, Step kAnySlow, Step kShaped, Step kShapedSlow>
@@ -481,15 +490,6 @@ Producer BoxOp(VARTYPE from) {
 
 Handler UnboxOp(VARTYPE to) {
     return ChooseNumber(to, []<VARTYPE To>() -> Handler { return Run<Unbox<To>, Run<UnboxAny<To>>>; });
-}
-
-template <class Visitor> auto ChooseArithmetic(BinaryOp op, Visitor visitor) {
-    using enum BinaryOp;
-    return Choose<Add, Sub, Mul, Div, IntDiv, Mod, Pow, And, Or, Xor, Shl, Shr>(op, visitor);
-}
-
-template <class Visitor> auto ChooseConstant(VARTYPE type, Visitor visitor) {
-    return Choose<VT_I4, VT_R8>(type, visitor);
 }
 
 Producer VariantArithmeticOp(BinaryOp op) {
