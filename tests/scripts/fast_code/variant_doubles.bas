@@ -16,14 +16,27 @@ Sub Joined(ByVal a, ByVal b, ByVal c)
     Debug.Print Shown(r1) & "; " & Shown(r2) & "; " & Shown(r3) & "; " & Shown(r4) & "; " & Shown(r5) & "; " & Shown(r6)
 End Sub
 
-' The same into a variable, which may be an operand.
+' The same into a variable, which may be an operand, or may hold a text before.
 Sub Stored(ByVal a, ByVal b)
-    Dim x, y
+    Dim x, y, z
     x = a
     y = b
+    z = "text"
     x = x * x + y
     y = y - x * y
-    Debug.Print Shown(x) & "; " & Shown(y)
+    z = a * b + a
+    Debug.Print Shown(x) & "; " & Shown(y) & "; " & Shown(z)
+End Sub
+
+' Variables of the module lie outside the frame.
+Dim scale, tally
+
+Sub Scaled(ByVal a)
+    scale = a
+    scale = scale * 2.0 + 1
+    tally = a
+    tally = tally * tally - tally
+    Debug.Print Shown(scale) & "; " & Shown(tally)
 End Sub
 
 Sub Failure(ByVal a, ByVal b, ByVal c, ByVal form)
@@ -34,6 +47,7 @@ Sub Failure(ByVal a, ByVal b, ByVal c, ByVal form)
     Case 3: r = a * b - c * a
     Case 4: r = (a + b) / c
     Case 5: r = c / (a - b)
+    Case 6: r = c / (a * b)
     End Select
     Debug.Print CStr(Err.Number) & " " & TypeName(r)
 End Sub
@@ -87,15 +101,21 @@ Sub Main
     ' expect: Double 73054.5; Date 36528.5; Double 73058
 
     Stored 1.5, 0.5
-    ' expect: Double 2.75; Double -0.875
+    ' expect: Double 2.75; Double -0.875; Double 2.25
     Stored 3, 2
-    ' expect: Long 11; Long -20
+    ' expect: Long 11; Long -20; Long 9
+    Scaled 2.5
+    ' expect: Double 6; Double 3.75
+    Scaled 3
+    ' expect: Double 7; Long 6
 
     Failure 1E200, 1E200, 1, 1              ' expect: 10062 Empty
     Failure 1E300, 1E10, 1, 3               ' expect: 10062 Empty
     Failure 1.7E308, 1.7E308, 1, 4          ' expect: 10062 Empty
     Failure 2.5, 2.5, 1.0, 5                ' expect: 10061 Empty
     Failure 2.5, 2.5, 0.0, 5                ' expect: 10060 Empty
+    Failure 1E200, 1E200, 1.0, 6            ' expect: 10062 Empty
+    Failure 0.0, 2.0, 1.0, 6                ' expect: 10061 Empty
     Failure 2147483647, 2, 0.5, 1
     ' expect: 0 Double
     Failure "x", 2.0, 1.0, 1                ' expect: 10538 Empty
