@@ -237,8 +237,10 @@ int main(int argc, char** argv) {
             "s = Space$(n)\nFor i = 1 To Len(s)\nIf Mid$(s, i, 1) = \"x\" Then k = k + 1\nNext");
     Scaling("objects created and released", size * 500,
             "Dim a() As Node\nReDim a(n)\nFor i = 1 To n\nSet a(i) = New Node\nNext");
-    Scaling("lines written and read", size * 500,
-            "Open \"lines.txt\" For Output As #1\nFor i = 1 To n\nPrint #1, \"line\"; i\nNext\nClose #1\n"
-            "Open \"lines.txt\" For Input As #1\nDo Until EOF(1)\nLine Input #1, s\nLoop\nClose #1");
+    // Each run deletes its file, so that no run pays for discarding the larger file of the one before it.
+    Scaling(
+        "lines written and read", size * 500,
+        "Open \"lines.txt\" For Output As #1\nFor i = 1 To n\nPrint #1, \"line\"; i\nNext\nClose #1\n"
+        "Open \"lines.txt\" For Input As #1\nDo Until EOF(1)\nLine Input #1, s\nLoop\nClose #1\nKill \"lines.txt\"");
     OleUninitialize();
 }

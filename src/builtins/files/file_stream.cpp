@@ -193,6 +193,7 @@ bool FileStream::checkrecord(std::size_t bytes) {
 }
 
 bool FileStream::beginrecord() {
+    if (depth_ == 0) beganAtEnd_ = atend();
     if (!checkrecord(0)) return false;
     ++depth_;
     return true;
@@ -213,7 +214,8 @@ bool FileStream::transfer(bool put, void* buffer, std::size_t bytes) {
     if (!unread().empty()) return OV_Refuse(Error::WrongFileMode);
     if (put && !canwrite()) return OV_Refuse(Error::FileNotWritable);
     if (!put && !canread()) return OV_Refuse(Error::FileNotReadable);
-    if (!put && atend()) return OV_Refuse(Error::ReadPastEndOfFile);
+    // The parts of one value read past the end as the value itself does: only a value that begins there is refused.
+    if (!put && (depth_ > 0 ? beganAtEnd_ : atend())) return OV_Refuse(Error::ReadPastEndOfFile);
     if (!checkrecord(bytes)) return false;
 
     if (put && israndom() && depth_ > 0)

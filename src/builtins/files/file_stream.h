@@ -123,6 +123,7 @@ private:
     const std::int64_t reclen_;
     std::int64_t record_ = 1;
     int depth_ = 0;
+    bool beganAtEnd_ = false;      // the current record began where the file had ended
     std::size_t left_ = 0;         // of the current record
     std::vector<std::byte> unput_; // of the current record
     std::vector<RecordRange> locks_;

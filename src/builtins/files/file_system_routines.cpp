@@ -115,10 +115,11 @@ void OV_BuiltinMkDir(BuiltinCall& call) {
 
 void OV_EndDirSearchIn(OV_CodeImp& unit, const OV_WStr& path) {
     OV_Macroobject* instance = unit.macroobject();
-    if (path.empty() || !instance || !instance->dirsearch.handle) return;
+    OV_Macroobject::Extras* extras = instance ? instance->extrasifmade() : nullptr;
+    if (path.empty() || !extras || !extras->dirsearch.handle) return;
     OV_WStr folder = FullPath(path);
     while (folder.size() > 3 && folder.lastchar() == L'\\') folder.pop_back();
-    if (!folder.empty() && OV_SameName(folder, instance->dirsearch.folder)) instance->dirsearch = {};
+    if (!folder.empty() && OV_SameName(folder, extras->dirsearch.folder)) extras->dirsearch = {};
 }
 
 void OV_BuiltinRmDir(BuiltinCall& call) {
@@ -131,8 +132,8 @@ void OV_BuiltinRmDir(BuiltinCall& call) {
 void OV_BuiltinDir(BuiltinCall& call) {
     OV_WStr name;
     if (OV_Macroobject* instance = call.unit.macroobject()) {
-        name = call.given(0) ? FirstEntry(instance->dirsearch, PathOf(call), call.int16or(1, 0))
-                             : NextEntry(instance->dirsearch);
+        OV_Macroobject::DirSearch& search = instance->extras().dirsearch;
+        name = call.given(0) ? FirstEntry(search, PathOf(call), call.int16or(1, 0)) : NextEntry(search);
     }
     OV_SetValueText(call.result(), name);
 }

@@ -73,8 +73,8 @@ void FileStream::writetext(std::wstring_view text) {
     if (undecided_) text = chooseencoding(text);
     switch (encoding_) {
     case TextEncoding::Ansi: {
-        const Bstr bytes = OV_AnsiFromText(text);
-        writeraw(bytes.get(), bytes.byteLength());
+        const std::string bytes = ToAnsi(text, OA_NlsGetThreadACP());
+        writeraw(bytes.data(), bytes.size());
         break;
     }
     case TextEncoding::Utf16: writeraw(text.data(), text.size() * sizeof(wchar_t)); break;

@@ -37,8 +37,9 @@ std::wstring AllocCount(OV_CodeImp&, const VARIANT&) { return {}; }
 
 std::wstring ForceInvoke(OV_CodeImp& unit, const VARIANT& value) {
     OV_Macroobject* instance = unit.macroobject();
-    if (instance && value.vt == VT_BOOL) instance->forceinvoke = value.boolVal != VARIANT_FALSE;
-    return instance && instance->forceinvoke ? L"True" : L"False";
+    if (instance && value.vt == VT_BOOL) instance->extras().forceinvoke = value.boolVal != VARIANT_FALSE;
+    const OV_Macroobject::Extras* extras = instance ? instance->extrasifmade() : nullptr;
+    return extras && extras->forceinvoke ? L"True" : L"False";
 }
 
 struct HiddenFormat {

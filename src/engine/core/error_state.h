@@ -60,7 +60,7 @@ struct Errorreport {
     std::wstring errorline;
     int errorlinenum = 0;
     Error errornumber = Error::None;
-    int erroroffset = 0;
+    int erroroffset = kUnknownOffset; // no error, no place in a line
     std::wstring errorsource;
 
     void dump(OV_DumpWriter& parent) const;

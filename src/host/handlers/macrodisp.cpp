@@ -18,7 +18,9 @@ namespace {
 // The instance's object for a procedure or, without a key, for the instance itself; null when there is none.
 OV_Macrodisp* FindDispatch(const OV_Macroobject& instance, const OV_UserBlock* key) {
     if (!key) return static_cast<OV_Macrodisp*>(instance.macrodisp);
-    for (IDispatch* candidate : instance.delegates) {
+    const OV_Macroobject::Extras* extras = instance.extrasifmade();
+    if (!extras) return nullptr;
+    for (IDispatch* candidate : extras->delegates) {
         auto* delegate = static_cast<OV_Macrodisp*>(candidate);
         if (delegate->procedure() == key) return delegate;
     }
@@ -101,7 +103,7 @@ OV_Macrodisp::OV_Macrodisp(OV_Macroobject& instance, OV_UserBlock* key)
       hasevents_(!key && instance.macro().hasevents()) {
     announcetable();
     if (key)
-        instance.delegates.push_back(this);
+        instance.extras().delegates.push_back(this);
     else
         instance.macrodisp = this;
 }
@@ -138,7 +140,7 @@ void OV_Macrodisp::detach() {
     OV_Macroobject* instance = std::exchange(instance_, nullptr);
     if (!instance) return;
     if (key_)
-        std::erase(instance->delegates, this);
+        std::erase(instance->extras().delegates, this);
     else
         instance->macrodisp = nullptr;
     if (const ComPtr<OV_ConnectionPoint> point = std::move(point_)) point->detach();

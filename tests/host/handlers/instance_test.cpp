@@ -177,6 +177,19 @@ TEST_F(InstanceTest, RaisesItsEventsToAHostsSink) {
     EXPECT_EQ(InvokeNamed(object.get(), L"Go").status, S_OK);
     EXPECT_EQ(sink->received, std::vector<DISPID>{2});
 
+    // A second sink gets a cookie of its own; each hears the events until it is unadvised, and only once.
+    const auto second = MakeComObject<RecordingSink>(events);
+    DWORD secondCookie = 0;
+    ASSERT_EQ(point->Advise(second.get(), &secondCookie), S_OK);
+    EXPECT_NE(secondCookie, cookie);
+    EXPECT_EQ(point->Unadvise(cookie), S_OK);
+    EXPECT_EQ(point->Unadvise(cookie), CONNECT_E_NOCONNECTION);
+    EXPECT_EQ(point->Unadvise(secondCookie + 1), CONNECT_E_NOCONNECTION);
+    EXPECT_EQ(InvokeNamed(object.get(), L"Go").status, S_OK);
+    EXPECT_EQ(sink->received, std::vector<DISPID>{2});
+    EXPECT_EQ(second->received, std::vector<DISPID>{2});
+    ASSERT_EQ(point->Advise(sink.get(), &cookie), S_OK);
+
     container.reset();
     object.reset();
     EXPECT_EQ(point->Advise(sink.get(), &cookie), CONNECT_E_NOCONNECTION);

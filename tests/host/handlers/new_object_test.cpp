@@ -1,6 +1,7 @@
 // Objects that a script makes with New and hands to a host's object, which keeps them, calls them and lets go of them.
 #include "host/handlers/dispatch_client.h"
 #include "host/support/probe_server.h"
+#include "support/scratch_folder.h"
 
 #include <thread>
 
@@ -117,6 +118,32 @@ TEST_F(NewObjectTest, AnObjectLetGoOnAnotherThreadEndsOnceAndLaterObjectsAreWhol
         EXPECT_EQ(output.find(L"end of x3"), std::wstring::npos);
         EXPECT_EQ(output, L"end of x1\nend of x2\n[]\nend of z1\n[]\nend of z2\n[]\nend of z3\n");
     }
+}
+
+// An object with a file and a Dir search of its own, which the host lets go of on another thread after the run: it
+// ends once, its file is closed whole, and the next run reads it and may delete it.
+TEST_F(NewObjectTest, AnObjectWithItsOwnFileLetGoOnAnotherThreadClosesIt) {
+    const ScratchFolder folder;
+    const ServedClass served(keeper);
+    host->modules[L"journal.cls"] = Class(L"Journal", L"Public Sub Start(ByVal path As String)\n"
+                                                      L"Open path For Output As #1\nPrint #1, \"kept\"\n"
+                                                      L"Debug.Print Dir(\"*.txt\")\nEnd Sub\n"
+                                                      L"Private Sub Class_Terminate()\nDebug.Print \"end of journal\"\n"
+                                                      L"End Sub\n");
+    const size_t before = host->output.size();
+    host.run(L"'#Uses \"journal.cls\"\nSub Main\nDim keeper As Object, j As Journal\nSet keeper = " +
+             served.creation() + L"\nSet j = New Journal\nj.Start \"journal.txt\"\nkeeper.Keep j\nEnd Sub\n");
+    ASSERT_EQ(held.vt, VT_DISPATCH);
+    std::thread([&] { held.clear(); }).join();
+    PumpMessages();
+    const std::wstring read =
+        host.run(L"Sub Main\nDim s As String\nDebug.Print FileLen(\"journal.txt\")\n"
+                 L"Open \"journal.txt\" For Input As #1\nLine Input #1, s\nClose #1\n"
+                 L"Debug.Print s\nKill \"journal.txt\"\nDebug.Print \"[\" & Dir(\"*.txt\") & \"]\"\n"
+                 L"End Sub\n");
+    expectNoErrors();
+    EXPECT_EQ(read, L" 6\nkept\n[]\n");
+    EXPECT_EQ(host->output.substr(before), L"journal.txt\nend of journal\n 6\nkept\n[]\n");
 }
 
 // The unit closes while the host still holds an object that New made: calls through it fail, and letting go of it

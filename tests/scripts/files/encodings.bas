@@ -46,4 +46,16 @@ Sub Main
     Seek #1, 2
     Debug.Print Input(1, 1); Seek(1); LOF(1) ' expect: b 3 2
     Close #1
+
+    ' An ANSI file takes the code page of the thread's locale, where a character may need two bytes.
+    Dim locale As Long
+    locale = GetLocale
+    SetLocale 1041
+    Emit "ja.txt", ChrW(&H3042) & "a" & ChrW(&H3044) & vbCrLf, False ' expect: 82 A0 61 82 A2 0D 0A
+    Open "ja.txt" For Input As #1
+    Line Input #1, s
+    Debug.Print LOF(1); EOF(1)          ' expect:  7True
+    Close #1
+    SetLocale locale
+    Debug.Print CStr(s = ChrW(&H3042) & "a" & ChrW(&H3044)) ' expect: True
 End Sub

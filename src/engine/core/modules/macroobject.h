@@ -2,6 +2,10 @@
 //
 // Every module has a default instance; New makes further ones of a class-like module. Execution references
 // keep an instance alive: the first initialises it and the last terminates it.
+//
+// A program may keep hundreds of thousands of objects, and most of them never open a file, search a folder, hand out
+// a delegate or take an event sink. What only some instances use lives in a block of its own, made on first use, so
+// that the instance itself stays a few cache lines.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +39,23 @@ public:
         FindHandle handle;
         std::uint32_t attributes = 0;
         OV_WStr folder; // full path, without a closing backslash
+    };
+
+    // What few instances use.
+    struct Extras {
+        // The delegates that stand for the instance's procedures; not counted, like `macrodisp`.
+        std::vector<IDispatch*> delegates;
+        // The host's companion of an object module's instance.
+        ComPtr<IDispatch> clonedisp;
+        // The files numbered below 256.
+        std::vector<std::unique_ptr<OV_Stream>> streams;
+        DirSearch dirsearch;
+        // Event sinks. A cookie is the slot's index plus one; a free slot is null.
+        std::vector<ComPtr<IUnknown>> sinks;
+        // The default instances of owned modules, held until the instance is terminated.
+        std::vector<OV_Macroobject*> locked;
+        // Set and read by Format(..., "ForceInvoke"); it governs nothing.
+        bool forceinvoke = false;
     };
 
     explicit OV_Macroobject(OV_Macro& module);
@@ -89,8 +110,8 @@ public:
     bool islastreference() const { return execRefcount_ == 1; }
     // Holds the default instances of the modules that the module owns, until the instance is terminated.
     bool lockowned() {
-        return module_.macrokind() == MacroKind::Used || !locked_.empty() || module_.ownedmacros().empty() ||
-               lockOwnedModules();
+        return module_.macrokind() == MacroKind::Used || module_.ownedmacros().empty() ||
+               (extras_ && !extras_->locked.empty()) || lockOwnedModules();
     }
     InitResult initialize(Initialize how) {
         return state_ == State::Initialized && !isprototype() ? InitResult::Done : initializeOnce(how);
@@ -109,28 +130,25 @@ public:
     std::int32_t memberindex(const OV_* member) const;
     OV_* findcallable(std::wstring_view name) const { return module_.findcallable(name); }
 
-    // The dispatch objects that stand for this instance. They are not counted: each holds an execution
-    // reference, and takes itself out when it lets go.
+    // The dispatch object that stands for this instance. It is not counted: it holds an execution reference, and
+    // takes itself out when it lets go. Its delegates are in the extras.
     IDispatch* macrodisp = nullptr;
-    std::vector<IDispatch*> delegates;
-    // The host's companion of an object module's instance.
-    ComPtr<IDispatch> clonedisp;
     InstanceExtensions exts;
+
+    // Made on first use.
+    Extras& extras() { return extras_ ? *extras_ : makeExtras(); }
+    // Null while none have been needed.
+    Extras* extrasifmade() const { return extras_.get(); }
 
     // Event sinks. A cookie is the slot's index plus one; a free slot is null.
     DWORD advise(IUnknown& sink);
     bool unadvise(DWORD cookie);
-    std::uint32_t sinkslots() const { return static_cast<std::uint32_t>(sinks_.size()); }
-    IUnknown* sinkat(std::uint32_t slot) const { return slot < sinks_.size() ? sinks_[slot].get() : nullptr; }
+    std::uint32_t sinkslots() const { return extras_ ? static_cast<std::uint32_t>(extras_->sinks.size()) : 0; }
+    IUnknown* sinkat(std::uint32_t slot) const { return slot < sinkslots() ? extras_->sinks[slot].get() : nullptr; }
     // The sink's interface for the module's events, or null.
     ComPtr<IDispatch> eventsink(std::uint32_t slot) const;
 
-    // The files numbered below 256.
-    std::vector<std::unique_ptr<OV_Stream>> streams;
     void closestreams();
-    DirSearch dirsearch;
-    // Set and read by Format(..., "ForceInvoke"); it governs nothing.
-    bool forceinvoke = false;
 
 private:
     friend class OV_Project;
@@ -147,11 +165,12 @@ private:
     void endinstance();
     void runTerminator();
     void detachDispatchObjects() {
-        if (macrodisp || !delegates.empty()) detachEachDispatchObject();
+        if (macrodisp || (extras_ && !extras_->delegates.empty())) detachEachDispatchObject();
     }
     void detachEachDispatchObject();
     InitResult initializeOnce(Initialize how);
     bool makeVars();
+    Extras& makeExtras();
     void destroyVars();
     // Destroys an instance that create() made, and gives its block back.
     static void discard(OV_Macroobject* instance);
@@ -161,7 +180,7 @@ private:
     // The variables in the instance's own block, when it was made with room for them.
     std::byte* inlineStorage_ = nullptr;
     // The size of the block that holds the instance and its variables; zero for a default instance.
-    std::size_t blockSize_ = 0;
+    std::uint32_t blockSize_ = 0;
     std::uint32_t execRefcount_ = 0;
     State state_ = State::Fresh;
     bool varsAllocated_ = false;
@@ -171,6 +190,5 @@ private:
     OV_Macroobject* previous_ = nullptr;
     OV_Macroobject* next_ = nullptr;
     OV_Macroobject* nextDeferred_ = nullptr;
-    std::vector<OV_Macroobject*> locked_;
-    std::vector<ComPtr<IUnknown>> sinks_;
+    std::unique_ptr<Extras> extras_;
 };

@@ -331,7 +331,7 @@ private:
 
     void installnet();
     std::vector<ComPtr<OV_Project>> heldprojects() const;
-    StreamList* streamlist(int number);
+    StreamList* streamlist(int number, bool make = false);
 
     // Implemented with the extension objects. Installing makes the data type Object, the first of the type table, and
     // the constants of the code unit's own type library.

@@ -91,8 +91,9 @@ bool OV_CodeImp::newmacroinstance(OV_Macroobject& instance, std::wstring_view pa
 
     const ScopedValue asking(module.innewmacroinstance, true);
     const ScopedValue newInstance(extensions.newmacroobject, &instance);
-    instance.clonedisp = create.callforobject(module.qualifiedname().view(), parameters);
-    return static_cast<bool>(instance.clonedisp);
+    ComPtr<IDispatch>& companion = instance.extras().clonedisp;
+    companion = create.callforobject(module.qualifiedname().view(), parameters);
+    return static_cast<bool>(companion);
 }
 
 bool OV_CodeImp::parsemacroproperties(OV_Macro& module, std::optional<std::wstring_view> text) {

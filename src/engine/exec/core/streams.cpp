@@ -14,14 +14,17 @@ constexpr int kLastSharedStream = 511;
 
 } // namespace
 
-// Null for a low number outside any module.
-OV_CodeImp::StreamList* OV_CodeImp::streamlist(int number) {
+// Null for a low number outside any module, and, unless it is to be made, for an instance that has had no files.
+OV_CodeImp::StreamList* OV_CodeImp::streamlist(int number, bool make) {
     if (number >= kFirstSharedStream) return &streams_;
-    return macroobject_ ? &macroobject_->streams : nullptr;
+    if (!macroobject_) return nullptr;
+    if (make) return &macroobject_->extras().streams;
+    OV_Macroobject::Extras* extras = macroobject_->extrasifmade();
+    return extras ? &extras->streams : nullptr;
 }
 
 void OV_CodeImp::addstream(std::unique_ptr<OV_Stream> stream) {
-    if (StreamList* list = streamlist(stream->number())) list->push_back(std::move(stream));
+    if (StreamList* list = streamlist(stream->number(), true)) list->push_back(std::move(stream));
 }
 
 void OV_CodeImp::removestream(OV_Stream& stream) {

@@ -537,8 +537,9 @@ void Machine::abandon(OV_UserBlockHelp& call) {
     return call;
 }
 
-// The end of a light frame that holds no instance and whose Variants own nothing: the result goes to the caller's
-// register, and the pool takes the piece back. `kResult` is the size of the result that a call site most likely takes.
+// The end of a light frame whose Variants own nothing, and which holds no instance or not its last reference: the
+// result goes to the caller's register, and the pool takes the piece back. `kResult` is the size of the result that a
+// call site most likely takes.
 template <std::uint8_t kResult> [[gnu::always_inline]] inline std::pair<const Op*, Frame> Machine::endlight() {
     LightFrame* light = light_;
     const Op* call = light->call;
@@ -566,6 +567,8 @@ template <std::uint8_t kResult> [[gnu::always_inline]] inline std::pair<const Op
         }
         if (site.resultChecked) ++next;
     }
+    // Not the last reference, so no terminator runs.
+    if (light->instance) light->instance->execrelease();
     light_ = light->outer;
     --unit_.stackdepth;
     unit_.helps().unreserve(light, light->program->callBytes);
@@ -574,7 +577,7 @@ template <std::uint8_t kResult> [[gnu::always_inline]] inline std::pair<const Op
 
 bool Machine::end(const Op* op, Frame frame, Machine& machine) {
     LightFrame* light = machine.light_;
-    if (!light || light->instance || light->sealed) [[unlikely]] {
+    if (!light || light->sealed || (light->instance && light->instance->islastreference())) [[unlikely]] {
         [[clang::musttail]] return endwhole(op, frame, machine);
     }
     const Program& program = *light->program;
@@ -589,7 +592,7 @@ bool Machine::end(const Op* op, Frame frame, Machine& machine) {
 template <std::size_t kVariants>
 [[clang::preserve_none]] bool Machine::endchecking(const Op* op, Frame frame, Machine& machine) {
     LightFrame* light = machine.light_;
-    if (!light || light->instance || light->sealed) [[unlikely]] {
+    if (!light || light->sealed || (light->instance && light->instance->islastreference())) [[unlikely]] {
         [[clang::musttail]] return endwhole(op, frame, machine);
     }
     const std::array<Address, 3> variants = {op->left, op->right, op->to};

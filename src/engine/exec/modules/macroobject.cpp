@@ -124,6 +124,11 @@ OV_Macroobject* OV_Macroobject::create(OV_Macro& module, std::wstring_view hostN
     return instance.release();
 }
 
+OV_Macroobject::Extras& OV_Macroobject::makeExtras() {
+    extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
 bool OV_Macroobject::makeVars() {
     if (!module_.imp()) return false;
     const VarLayout& layout = module_.imp()->layout;
@@ -194,7 +199,8 @@ bool OV_Macroobject::pushMain() {
 
 bool OV_Macroobject::lockOwnedModules() {
     const PtrArray<OV_Macro>& owned = module_.ownedmacros();
-    locked_.reserve(owned.size());
+    std::vector<OV_Macroobject*>& locked = extras().locked;
+    locked.reserve(owned.size());
     for (std::size_t i = 0; i < owned.size(); ++i) {
         if (owned[i]->isclassmodule()) continue;
         OV_Macroobject& instance = *owned[i]->defaultinstance();
@@ -202,15 +208,17 @@ bool OV_Macroobject::lockOwnedModules() {
             unlockOwned();
             return false;
         }
-        locked_.push_back(&instance);
+        locked.push_back(&instance);
     }
     return true;
 }
 
 void OV_Macroobject::unlockOwned() {
-    while (!locked_.empty()) {
-        OV_Macroobject* instance = locked_.back();
-        locked_.pop_back();
+    if (!extras_) return;
+    std::vector<OV_Macroobject*>& locked = extras_->locked;
+    while (!locked.empty()) {
+        OV_Macroobject* instance = locked.back();
+        locked.pop_back();
         instance->execrelease();
     }
 }
@@ -302,8 +310,10 @@ void OV_Macroobject::releaseInstance() {
     freevars();
     // Only now, since the objects in the variables may have needed those modules to the last.
     unlockOwned();
-    if (dirsearch.handle || dirsearch.attributes != 0 || !dirsearch.folder.empty()) dirsearch = {};
-    if (const ComPtr<IDispatch> companion = std::move(clonedisp)) SayDestroyed(*companion);
+    if (!extras_) return;
+    DirSearch& search = extras_->dirsearch;
+    if (search.handle || search.attributes != 0 || !search.folder.empty()) search = {};
+    if (const ComPtr<IDispatch> companion = std::move(extras_->clonedisp)) SayDestroyed(*companion);
 }
 
 // Once: the terminator of an instance that was initialised, then its objects let go.
@@ -358,8 +368,8 @@ void OV_Macroobject::disconnect() {
 
 // Each takes itself off the instance's lists as it is detached.
 void OV_Macroobject::detachEachDispatchObject() {
-    while (!delegates.empty()) {
-        const ComPtr<IDispatch> delegate(delegates.back());
+    while (extras_ && !extras_->delegates.empty()) {
+        const ComPtr<IDispatch> delegate(extras_->delegates.back());
         OV_ReleaseNetDelegates(*delegate);
         OV_DetachModuleInstance(*delegate);
     }
@@ -378,7 +388,9 @@ void OV_Macroobject::unbindevents() {
     if (module_.language() == Language::Net) module_.project().connectnethandlers(*this, false);
 }
 
-void OV_Macroobject::closestreams() { streams.clear(); }
+void OV_Macroobject::closestreams() {
+    if (extras_) extras_->streams.clear();
+}
 
 std::uint32_t OV_Macroobject::membercount() const { return module_.membercount() + exts.objectcount(); }
 
@@ -395,15 +407,16 @@ std::int32_t OV_Macroobject::memberindex(const OV_* member) const {
 }
 
 DWORD OV_Macroobject::advise(IUnknown& sink) {
-    auto slot = std::ranges::find_if(sinks_, [](const ComPtr<IUnknown>& held) { return !held; });
-    if (slot == sinks_.end()) slot = sinks_.emplace(slot);
+    std::vector<ComPtr<IUnknown>>& sinks = extras().sinks;
+    auto slot = std::ranges::find_if(sinks, [](const ComPtr<IUnknown>& held) { return !held; });
+    if (slot == sinks.end()) slot = sinks.emplace(slot);
     *slot = &sink;
-    return static_cast<DWORD>(slot - sinks_.begin()) + 1;
+    return static_cast<DWORD>(slot - sinks.begin()) + 1;
 }
 
 bool OV_Macroobject::unadvise(DWORD cookie) {
     if (!sinkat(cookie - 1)) return false;
-    sinks_[cookie - 1].reset();
+    extras_->sinks[cookie - 1].reset();
     return true;
 }
 
@@ -418,13 +431,15 @@ void OV_Macroobject::dump(OV_DumpWriter& writer) {
     section.field(L"disconnected").appendnumber(disconnected_);
     section.field(L"varsallocated").appendnumber(varsAllocated_);
     section.field(L"initializecalled").appendnumber(static_cast<int>(state_));
-    section.field(L"ownedmacroslocked").appendnumber(!locked_.empty());
+    section.field(L"ownedmacroslocked").appendnumber(extras_ && !extras_->locked.empty());
     section.field(L"execrefcount").appendnumber(static_cast<std::int32_t>(execRefcount_));
-    section.field(L"clonedisp").appendpointer(clonedisp.get());
+    section.field(L"clonedisp").appendpointer(extras_ ? extras_->clonedisp.get() : nullptr);
     section.field(L"macrodisp").appendpointer(macrodisp);
     {
         OV_DumpWriter list(section, L"Delegates");
-        for (const IDispatch* delegate : delegates) list.field(L"delegate").appendpointer(delegate);
+        if (extras_) {
+            for (const IDispatch* delegate : extras_->delegates) list.field(L"delegate").appendpointer(delegate);
+        }
     }
     {
         OV_DumpWriter list(section, L"Exts");

@@ -95,6 +95,7 @@ bool OV_ForJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
         // An error leaves the loop too: resumed in the body, it would only fail again, for ever.
         if (unit.failed() || ispastend(unit) || unit.failed()) jumptoend(unit);
     } else {
+        if (StageOf<RangeStage>(frame) == RangeStage::EvaluatingStart) presetrange(unit);
         if (!evaluaterange(unit, frame)) return false;
         if (ispastend(unit)) jumptoend(unit);
     }
@@ -127,7 +128,10 @@ OV_ForJumpStmt::RangeStage OV_ForJumpStmt::after(RangeStage stage) {
 bool OV_ForJumpStmt::runstage(OV_CodeImp& unit, RangeStage stage) const {
     switch (stage) {
     case RangeStage::EvaluatingStart: return StartChecked(unit, range_.start);
-    case RangeStage::StoringStart: return assignchecked(unit, counter());
+    case RangeStage::StoringStart:
+        if (!assignchecked(unit, counter())) return false;
+        presetrange(unit);
+        return true;
     case RangeStage::EvaluatingEnd: return StartChecked(unit, range_.end);
     case RangeStage::StoringEnd: return assignchecked(unit, endVar_);
     case RangeStage::EvaluatingStep: return StartChecked(unit, *range_.step);
@@ -135,6 +139,13 @@ bool OV_ForJumpStmt::runstage(OV_CodeImp& unit, RangeStage stage) const {
     case RangeStage::Evaluated: break;
     }
     return true;
+}
+
+// Until its end is stored, a loop runs from its counter to its counter, and until its step is stored, by 1. Resumed in
+// the body after an error in the range, it ends at the Next, where a step left at 0 would never end it.
+void OV_ForJumpStmt::presetrange(OV_CodeImp& unit) const {
+    counter().getvalue(unit)->assignto(*endVar_.getvalue(unit));
+    if (stepVar_) stepVar_->getvalue(unit)->setint16(1);
 }
 
 bool OV_ForJumpStmt::assignchecked(OV_CodeImp& unit, OV_Var& variable) {

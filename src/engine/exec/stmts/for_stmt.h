@@ -76,6 +76,8 @@ private:
     bool runstage(OV_CodeImp& unit, RangeStage stage) const;
     // The stage that follows.
     static RangeStage after(RangeStage stage);
+    // What the end and the step are while the range is being taken.
+    void presetrange(OV_CodeImp& unit) const;
 
     ForRange range_;
     OV_MacroVar& endVar_;

@@ -104,9 +104,10 @@ protected:
     }
     void SetUp() override { ASSERT_NE(editor_, nullptr); }
 
-    // Dispatches for the time given, or until `until` holds (at most five seconds).
+    // Dispatches for the time given, or until `until` holds (at most thirty seconds: a loaded machine is slow to
+    // answer keys and dialogs).
     static bool Pump(DWORD milliseconds, const std::function<bool()>& until = nullptr) {
-        const ULONGLONG end = GetTickCount64() + (until ? 5000 : milliseconds);
+        const ULONGLONG end = GetTickCount64() + (until ? 30000 : milliseconds);
         MSG message;
         while (GetTickCount64() < end) {
             if (until && until()) return true;

@@ -136,9 +136,10 @@ void Expressions::assignobject(const Operand& target, const Operand& value) {
 
 // A ByRef parameter may stand for anything, such as a WithEvents variable or a fixed-length string.
 void Expressions::takeresult(const Operand& target, const Operand& result, Access access) {
-    const bool fits = target.is(Kind::String) ? IsLet(access) : target.is(Kind::Object) && access == Access::Set;
-    // A variable As Object takes any object, and checks nothing.
-    const bool anyObject = target.is(Kind::Object) && target.type == TypeId::Object &&
+    const bool holdsObjects = target.is(Kind::Object) || target.is(Kind::Variant);
+    const bool fits = target.is(Kind::String) ? IsLet(access) : holdsObjects && access == Access::Set;
+    // A variable As Object or a Variant takes any object, and checks nothing.
+    const bool anyObject = (target.is(Kind::Variant) || (target.is(Kind::Object) && target.type == TypeId::Object)) &&
                            (result.type.iscomclass() || result.type.iscomobject());
     if (!fits || (target.type != result.type && !anyObject) || target.valueObject.at == 0 ||
         target.variable->varkind() != VarKind::Plain) {

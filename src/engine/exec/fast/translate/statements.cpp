@@ -144,12 +144,13 @@ private:
 
     // For
 
-    // The counter is stored before the rest can fall back, which is harmless unless the start depends on it.
+    // The counter is stored before the rest can fall back, which is harmless unless the start depends on it. A range
+    // that calls a procedure is left to OV_ForJumpStmt, which has the loop run once when such a call fails.
     void forline(OV_ForJumpStmt& loop, Expressions& expressions) {
         const Operand counter = expressions.locate(loop.counter());
+        expressions.forbidcalls();
         expressions.assign(counter, expressions.evaluate(loop.range().start));
         if (expressions.mayhaveread(counter) || !code_.made().empty()) code_.refuse();
-        expressions.forbidcalls();
         expressions.assign(expressions.locate(loop.endvar()), expressions.evaluate(loop.range().end));
         if (loop.stepvar())
             expressions.assign(expressions.locate(*loop.stepvar()), expressions.evaluate(*loop.range().step));
