@@ -6,16 +6,32 @@ Function Shown(v) As String
 End Function
 
 Sub Row(ByVal v)
-    Dim order
+    Dim sum, difference, product, quotient, whole, remainder, power, both, less, same, order
+    sum = v + 2
+    difference = v - 2
+    product = v * 2
+    quotient = v / 2
+    whole = v \ 2
+    remainder = v Mod 2
+    power = v ^ 2
+    both = v And 2
+    less = v < 2
+    same = v = 7
     If v < 2 Then order = "<" Else order = ">="
-    Debug.Print Shown(v + 2) & ", " & Shown(v - 2) & ", " & Shown(v * 2) & ", " & Shown(v / 2) & ", " & _
-        Shown(v \ 2) & ", " & Shown(v Mod 2) & ", " & Shown(v ^ 2) & ", " & Shown(v And 2) & ", " & _
-        Shown(v < 2) & ", " & Shown(v = 7) & " " & order
+    Debug.Print Shown(sum) & ", " & Shown(difference) & ", " & Shown(product) & ", " & Shown(quotient) & ", " & _
+        Shown(whole) & ", " & Shown(remainder) & ", " & Shown(power) & ", " & Shown(both) & ", " & Shown(less) & _
+        ", " & Shown(same) & " " & order
 End Sub
 
 Sub Few(ByVal v)
-    Debug.Print Shown(v + 2) & ", " & Shown(v - 2) & ", " & Shown(v * 2) & ", " & Shown(v < 2) & ", " & _
-        Shown(v >= 2)
+    Dim sum, difference, product, less, more
+    sum = v + 2
+    difference = v - 2
+    product = v * 2
+    less = v < 2
+    more = v >= 2
+    Debug.Print Shown(sum) & ", " & Shown(difference) & ", " & Shown(product) & ", " & Shown(less) & ", " & _
+        Shown(more)
 End Sub
 
 Sub Main

@@ -313,6 +313,13 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
     if constexpr (kArguments == Arguments::OneLong) {
         // The operation holds the parameter's datum and the register that the argument lies in.
         Copy<std::int32_t>(storage + op.right, &frame.inframe<std::byte>(op.left));
+    } else if constexpr (kArguments == Arguments::OneVariant) {
+        // The same for a Variant that owns nothing. The type's word goes whole, so that the frame need not clear it.
+        const auto& from = frame.inframe<VARIANT>(op.left);
+        const std::uint64_t type = from.vt;
+        Copy<std::uint64_t>(storage + op.right, reinterpret_cast<const std::byte*>(&type));
+        Copy<std::int64_t>(storage + op.right + offsetof(VARIANT, llVal),
+                           reinterpret_cast<const std::byte*>(&from.llVal));
     } else if constexpr (kArguments == Arguments::Numbers) {
         for (const Binding& binding : site.bindings) BindNumber(binding, storage, frame);
     } else {
@@ -475,6 +482,10 @@ bool Machine::calllightlong(const Op* op, Frame frame, Machine& machine) {
     [[clang::musttail]] return calllightly<Arguments::OneLong, false>(op, frame, machine);
 }
 
+bool Machine::calllightvariant(const Op* op, Frame frame, Machine& machine) {
+    [[clang::musttail]] return calllightly<Arguments::OneVariant, false>(op, frame, machine);
+}
+
 bool Machine::callmethod(const Op* op, Frame frame, Machine& machine) {
     [[clang::musttail]] return calllightly<Arguments::Numbers, true>(op, frame, machine);
 }
@@ -539,7 +550,43 @@ void Machine::abandon(OV_UserBlockHelp& call) {
 }
 
 // The end of a light frame whose Variants own nothing, and which holds no instance or not its last reference: the
-// result goes to the caller's register, and the pool takes the piece back.
+// result goes to the caller's register, and the pool takes the piece back. `kResult` is the size of the result that a
+// call site most likely takes.
+template <std::uint8_t kResult> [[gnu::always_inline]] inline std::pair<const Op*, Frame> Machine::endlight() {
+    LightFrame* light = light_;
+    const Op* call = light->call;
+    const CallSite& site = call->as<CallSite>();
+    const Frame caller = light->caller;
+    const std::byte* result = light->storage() + site.resultDatum;
+    const Op* next = call + 1;
+    // The result's register lies in the caller's frame, as every register does.
+    if (site.resultBytes == kResult) [[likely]] {
+        std::byte* to = &caller.inframe<std::byte>(site.made.resultRegister);
+        if constexpr (kResult == sizeof(VARIANT)) {
+            CopyPlain(*reinterpret_cast<VARIANT*>(to), *reinterpret_cast<const VARIANT*>(result));
+            next += site.resultChecked ? 1 : 0;
+        } else {
+            Copy<std::int32_t>(to, result);
+        }
+    } else if (site.resultBytes != 0) {
+        std::byte* to = &caller.inframe<std::byte>(site.made.resultRegister);
+        switch (site.resultBytes) {
+        case 8: Copy<std::int64_t>(to, result); break;
+        case 4: Copy<std::int32_t>(to, result); break;
+        case 2: Copy<std::int16_t>(to, result); break;
+        case 1: Copy<std::int8_t>(to, result); break;
+        default: CopyPlain(*reinterpret_cast<VARIANT*>(to), *reinterpret_cast<const VARIANT*>(result));
+        }
+        if (site.resultChecked) ++next;
+    }
+    // Not the last reference, so no terminator runs.
+    if (light->instance) light->instance->execrelease();
+    light_ = light->outer;
+    --unit_.stackdepth;
+    unit_.helps().unreserve(light, light->program->callBytes);
+    return {next, caller};
+}
+
 bool Machine::end(const Op* op, Frame frame, Machine& machine) {
     LightFrame* light = machine.light_;
     if (!light || light->sealed || (light->instance && light->instance->islastreference())) [[unlikely]] {
@@ -549,29 +596,35 @@ bool Machine::end(const Op* op, Frame frame, Machine& machine) {
     if (program.hasVariants && !LightOwnsNothing(program, light->storage())) [[unlikely]] {
         [[clang::musttail]] return endwhole(op, frame, machine);
     }
-    const Op* call = light->call;
-    const CallSite& site = call->as<CallSite>();
-    const Frame caller = light->caller;
-    const std::byte* result = light->storage() + site.resultDatum;
-    const Op* next = call + 1;
-    if (site.resultBytes == sizeof(std::int32_t)) [[likely]] {
-        Copy<std::int32_t>(&caller.at<std::byte>(site.made.resultRegister), result);
-    } else if (site.resultBytes != 0) {
-        std::byte* to = &caller.at<std::byte>(site.made.resultRegister);
-        switch (site.resultBytes) {
-        case 8: Copy<std::int64_t>(to, result); break;
-        case 2: Copy<std::int16_t>(to, result); break;
-        case 1: Copy<std::int8_t>(to, result); break;
-        default: CopyPlain(*reinterpret_cast<VARIANT*>(to), *reinterpret_cast<const VARIANT*>(result));
-        }
-        if (site.resultChecked) ++next;
-    }
-    // Not the last reference, so no terminator runs.
-    if (light->instance) light->instance->execrelease();
-    machine.light_ = light->outer;
-    --machine.unit_.stackdepth;
-    machine.unit_.helps().unreserve(light, program.callBytes);
+    const auto [next, caller] = machine.endlight<sizeof(std::int32_t)>();
     [[clang::musttail]] return next->run(next, caller, machine);
+}
+
+// The same for a frame with a few Variants, which the operation names: `left`, then `right`, then `to`.
+template <std::size_t kVariants>
+[[clang::preserve_none]] bool Machine::endchecking(const Op* op, Frame frame, Machine& machine) {
+    LightFrame* light = machine.light_;
+    if (!light || light->sealed || (light->instance && light->instance->islastreference())) [[unlikely]] {
+        [[clang::musttail]] return endwhole(op, frame, machine);
+    }
+    const std::array<Address, 3> variants = {op->left, op->right, op->to};
+    bool plain = true;
+    for (std::size_t i = 0; i < kVariants; ++i) plain &= IsPlain(frame.inframe<VARIANT>(variants[i]).vt);
+    if (!plain) [[unlikely]] {
+        [[clang::musttail]] return endwhole(op, frame, machine);
+    }
+    const auto [next, caller] = machine.endlight<sizeof(VARIANT)>();
+    [[clang::musttail]] return next->run(next, caller, machine);
+}
+
+Handler Machine::endof(const Program& program) {
+    if (!program.light) return end;
+    switch (program.variants.size()) {
+    case 1: return endchecking<1>;
+    case 2: return endchecking<2>;
+    case 3: return endchecking<3>;
+    default: return end;
+    }
 }
 
 bool Machine::endwhole(const Op* op, Frame, Machine& machine) {

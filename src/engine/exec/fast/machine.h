@@ -17,6 +17,8 @@
 #include "engine/exec/fast/program.h"
 #include "engine/types/proc/call_frame.h"
 
+#include <utility>
+
 namespace fast {
 
 class Machine {
@@ -36,13 +38,17 @@ public:
     [[clang::preserve_none]] static bool general(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool call(const Op* op, Frame frame, Machine& machine);
     // A call that may get a light frame, with numbers only for its arguments or with plain Variants and arrays too;
-    // with one Long for its argument; and the same for a method of the object in a register.
+    // with one Long, or one Variant that an operation has just made, for its argument; and the same for a method of
+    // the object in a register.
     [[clang::preserve_none]] static bool calllight(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool calllightvariants(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool calllightlong(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool calllightvariant(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool callmethod(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool callmethodvariants(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool end(const Op* op, Frame frame, Machine& machine);
+    // The end that suits the procedure, which may name its Variants in the operation.
+    static Handler endof(const Program& program);
 
     OV_CodeImp& unit() const { return unit_; }
     // The running frame, made whole.
@@ -71,7 +77,7 @@ private:
     }
     static bool fallback(OV_CodeImp& unit, OV_UserBlockHelp& call, const Fallback& rest);
     OV_UserBlockHelp* enter(const Op& op, Frame frame);
-    enum class Arguments { Numbers, OneLong, Variants };
+    enum class Arguments { Numbers, OneLong, OneVariant, Variants };
     // `kAcross`: the pool's block has no room left, and the light frame takes a whole piece of the next one.
     template <Arguments kArguments, bool kMethod, bool kAcross> const Program* enterlight(const Op& op, Frame frame);
     template <Arguments kArguments, bool kMethod, bool kAcross = false>
@@ -80,6 +86,10 @@ private:
     void sealframes();
     // The end of a frame that is not light, or of a light one that holds an instance or whose Variants own something.
     [[clang::preserve_none]] static bool endwhole(const Op* op, Frame frame, Machine& machine);
+    template <std::size_t kVariants>
+    [[clang::preserve_none]] static bool endchecking(const Op* op, Frame frame, Machine& machine);
+    // Ends the innermost light frame. Answers the operation to go on with, and the caller's frame.
+    template <std::uint8_t kResult> std::pair<const Op*, Frame> endlight();
     const Op* leave();
     // Makes the light frames whole call frames, outermost first.
     [[gnu::noinline]] void materialize();

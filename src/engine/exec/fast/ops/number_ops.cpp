@@ -21,11 +21,6 @@ template <BinaryOp kOp, class T, Shape kShape = Shape::Any> bool Arithmetic(cons
                                    OrdinaryResult<kOp>(At<kShape, T>(frame, op.left), RightOf<kShape, T>(op, frame)));
 }
 
-template <BinaryOp kOp> [[gnu::always_inline]] inline double Apply(double left, double right) {
-    using enum BinaryOp;
-    return kOp == Add ? left + right : kOp == Sub ? left - right : kOp == Mul ? left * right : left / right;
-}
-
 // Two Double operators in one operation: (left inner right) outer third, or with kInnerFirst false, third outer (left
 // inner right). Each is rounded as on its own. A result that is not finite stays so through +, - and * and as a
 // dividend, so only a divisor needs a check of its own.

@@ -73,12 +73,18 @@ TestHandlers IsTrueOp();
 Producer BoxOp(VARTYPE from);
 Handler UnboxOp(VARTYPE to);
 Producer VariantArithmeticOp(BinaryOp op);
-// The same where `right` is a constant Long Variant at a fixed place.
-Producer VariantArithmeticWithLongOp(BinaryOp op);
+// The same where `right` is a constant of the type `right`, Long or Double, at a fixed place.
+Producer VariantArithmeticWithNumberOp(BinaryOp op, VARTYPE right);
+// The operation `inner`, a VariantArithmeticOp, with `outer` applied to its result and `third`: the result first when
+// `innerFirst`. Empty unless both operators are +, -, * or /.
+Producer FusedVariantArithmeticOp(Handler inner, BinaryOp outer, bool innerFirst);
 // `number` is the operator.
 Producer VariantUnaryOp();
 TestHandlers VariantCompareOp(BinaryOp op);
-TestHandlers VariantCompareWithLongOp(BinaryOp op);
+TestHandlers VariantCompareWithNumberOp(BinaryOp op, VARTYPE right);
+// The comparison joined by `join`, And or Or, to the Boolean at `to`. `right` is VT_VARIANT for two Variants, or the
+// type of a constant.
+TestHandlers JoinedVariantCompareOp(BinaryOp op, VARTYPE right, BinaryOp join);
 TestHandlers VariantIsTrueOp();
 // Copies a plain value. Into a variable it copies a string too.
 Producer VariantCopyOp();

@@ -140,17 +140,19 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
             static_cast<std::uint8_t>(made.result == VT_VARIANT ? sizeof(VARIANT) : NumberSize(made.result));
     }
     CallSite* kept = code_.keep(site);
-    const bool oneLong = site.numbersOnly && site.bindings.size() == 1 &&
-                         site.bindings[0].kind == Binding::Kind::Number4 && site.bindings[0].from.at < 0;
+    const bool inFrame = site.bindings.size() == 1 && site.bindings[0].from.at < 0;
+    const bool oneLong = site.numbersOnly && inFrame && site.bindings[0].kind == Binding::Kind::Number4;
+    const bool oneVariant = inFrame && site.bindings[0].kind == Binding::Kind::Variant && site.plainVariants;
     Handler handler = Machine::call;
     if (site.light && site.receiver == CallSite::Receiver::InRegister) {
         handler = site.numbersOnly ? Machine::callmethod : Machine::callmethodvariants;
     } else if (site.light) {
-        handler = !site.numbersOnly ? Machine::calllightvariants
-                  : oneLong         ? Machine::calllightlong
-                                    : Machine::calllight;
+        handler = oneVariant          ? Machine::calllightvariant
+                  : !site.numbersOnly ? Machine::calllightvariants
+                  : oneLong           ? Machine::calllightlong
+                                      : Machine::calllight;
     }
-    if (handler == Machine::calllightlong) {
+    if (handler == Machine::calllightlong || handler == Machine::calllightvariant) {
         code_.emit(handler, 0, site.bindings[0].from.at, site.bindings[0].parameter + kDatumOffset).data = kept;
     } else {
         code_.emit(handler).data = kept;

@@ -59,6 +59,8 @@ private:
         Address right = 0;
         // The type compared, when both are numbers.
         VARTYPE domain = VT_EMPTY;
+        // For Variants: VT_VARIANT, or the type of the constant on the right.
+        VARTYPE variants = VT_EMPTY;
     };
     // What a call is made on: an object or, without one, the callee's own module.
     struct Receiver {
@@ -97,6 +99,8 @@ private:
     Operand binary(BinaryOp op, const Operand& left, const Operand& right);
     Operand arithmetic(BinaryOp op, VARTYPE type, const Operand& left, const Operand& right);
     std::optional<Address> fuse(BinaryOp op, Address first, Address second);
+    Operand variantarithmetic(BinaryOp op, const Operand& left, const Operand& right);
+    std::optional<Address> fusevariants(BinaryOp op, Address first, Address second);
     Operand locate(const DirectOperand& operand);
     Operand direct(OV_Expr& expression);
     Comparison compare(BinaryOp op, const Operand& left, const Operand& right);

@@ -27,7 +27,21 @@ constexpr VARTYPE Representation(VARTYPE type) {
     return type == VT_BOOL ? VARTYPE{VT_I2} : type == VT_DATE ? VARTYPE{VT_R8} : type;
 }
 
-bool IsLongConstant(const Operand& operand) { return operand.constant && operand.constant->vt == VT_I4; }
+// A constant that a Variant operation holds as it is.
+bool IsHeldConstant(const Operand& operand) {
+    return operand.constant && (operand.constant->vt == VT_I4 || operand.constant->vt == VT_R8);
+}
+
+// Whether the operands of a Variant operator may change places: the numbers that fast code computes do not change.
+constexpr bool IsSymmetric(BinaryOp op) {
+    using enum BinaryOp;
+    return op == Add || op == Mul || op == And || op == Or || op == Xor;
+}
+
+constexpr bool IsFusable(BinaryOp op) {
+    using enum BinaryOp;
+    return op == Add || op == Sub || op == Mul || op == Div;
+}
 
 // The operator that gives the same verdict with the operands changed round.
 BinaryOp Mirrored(BinaryOp op) {
@@ -142,10 +156,24 @@ Operand Expressions::binary(BinaryOp op, const Operand& left, const Operand& rig
     if (left.is(Kind::Number) && right.is(Kind::Number)) {
         return arithmetic(op, OperatorResultType(language_, op, left.number, right.number), left, right);
     }
-    const Address first = box(left).place.at;
-    const Address second = box(right).place.at;
-    const Producer producer = IsLongConstant(right) ? VariantArithmeticWithLongOp(op) : VariantArithmeticOp(op);
-    return Operand::ofplainvariant(code_.produce(producer, sizeof(VARIANT), first, second));
+    return variantarithmetic(op, left, right);
+}
+
+// A constant Long or Double on the right is held by the operation; one on the left goes there when it may.
+Operand Expressions::variantarithmetic(BinaryOp op, const Operand& left, const Operand& right) {
+    const bool swapped = IsHeldConstant(left) && !IsHeldConstant(right) && IsSymmetric(op);
+    const Operand& first = swapped ? right : left;
+    const Operand& second = swapped ? left : right;
+    const Address from = box(first).place.at;
+    if (IsHeldConstant(second)) {
+        const Producer producer = VariantArithmeticWithNumberOp(op, second.constant->vt);
+        return Operand::ofplainvariant(code_.produce(producer, sizeof(VARIANT), from, second.place.at));
+    }
+    const Address other = box(second).place.at;
+    if (IsFusable(op)) {
+        if (const std::optional<Address> fused = fusevariants(op, from, other)) return Operand::ofplainvariant(*fused);
+    }
+    return Operand::ofplainvariant(code_.produce(VariantArithmeticOp(op), sizeof(VARIANT), from, other));
 }
 
 Operand Expressions::arithmetic(BinaryOp op, VARTYPE type, const Operand& left, const Operand& right) {
@@ -171,6 +199,23 @@ std::optional<Address> Expressions::fuse(BinaryOp op, Address first, Address sec
         producer->run = fused;
         producer->third = other;
         code_.noteproducer(fused);
+        return inner;
+    }
+    return std::nullopt;
+}
+
+// The same for Variants, when the operation that has just made one of them works on two Variants.
+std::optional<Address> Expressions::fusevariants(BinaryOp op, Address first, Address second) {
+    for (const bool innerFirst : {true, false}) {
+        const Address inner = innerFirst ? first : second;
+        const Address other = innerFirst ? second : first;
+        Op* producer = code_.producerof(inner);
+        const Producer fused =
+            producer && other != inner ? FusedVariantArithmeticOp(producer->run, op, innerFirst) : Producer{};
+        if (!fused) continue;
+        producer->run = fused.intoRegister;
+        producer->third = other;
+        code_.noteproducer(fused.intoVariable);
         return inner;
     }
     return std::nullopt;
@@ -204,8 +249,12 @@ Expressions::Comparison Expressions::compare(BinaryOp op, const Operand& left, c
         return {TextCompareOp(op), singletext(left), singletext(right)};
     }
     if (!left.is(Kind::Number) || !right.is(Kind::Number)) {
-        const TestHandlers handlers = IsLongConstant(right) ? VariantCompareWithLongOp(op) : VariantCompareOp(op);
-        return {handlers, box(left).place.at, box(right).place.at};
+        if (IsHeldConstant(right)) {
+            const VARTYPE type = right.constant->vt;
+            return {VariantCompareWithNumberOp(op, type), box(left).place.at, right.place.at, VT_EMPTY, type};
+        }
+        const Address first = box(left).place.at;
+        return {VariantCompareOp(op), first, box(right).place.at, VT_EMPTY, VT_VARIANT};
     }
     const VARTYPE domain = ComparisonDomain(OperatorResultType(language_, op, left.number, right.number));
     if (!IsFastNumber(domain)) return {};
@@ -296,7 +345,9 @@ bool Expressions::joinedcomparisons(BinaryOp join, const Tree& tree, bool when, 
     const Operand left = evaluate(*tree.right->left);
     const Operand right = evaluate(*tree.right->right);
     const Comparison test = compare(*later, left, right);
-    const TestHandlers joined = test.domain != VT_EMPTY ? JoinedCompareOp(*later, test.domain, join) : TestHandlers{};
+    const TestHandlers joined = test.domain != VT_EMPTY     ? JoinedCompareOp(*later, test.domain, join)
+                                : test.variants != VT_EMPTY ? JoinedVariantCompareOp(*later, test.variants, join)
+                                                            : TestHandlers{};
     if (!joined || !earlier.isnumber(VT_BOOL)) {
         const Operand verdict =
             Operand::ofnumber(VT_BOOL, code_.produce(test.handlers.store, sizeof(VARIANT_BOOL), test.left, test.right));

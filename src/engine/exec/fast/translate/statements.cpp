@@ -14,6 +14,8 @@
 #include "engine/values/vars/arg_var.h"
 #include "engine/values/expr/assignment.h"
 
+#include <algorithm>
+#include <array>
 #include <typeinfo>
 
 namespace fast {
@@ -342,6 +344,21 @@ void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
     DescribeLightFrame(procedure, program, layout.constructionsalone());
 }
 
+// The end of a light frame with a few Variants checks them where the operation says.
+void ChooseEnd(Program& program) {
+    const Handler end = Machine::endof(program);
+    if (end == Machine::end) return;
+    std::array<Address, 3> variants{};
+    std::ranges::copy(program.variants, variants.begin());
+    for (Op& op : program.ops) {
+        if (op.run != Machine::end) continue;
+        op.run = end;
+        op.left = variants[0];
+        op.right = variants[1];
+        op.to = variants[2];
+    }
+}
+
 // The tests compare the two ways of running.
 bool GeneralNodesOnly() {
 #ifndef NDEBUG
@@ -358,6 +375,7 @@ std::unique_ptr<Program> Translate(OV_UserBlock& procedure) {
     auto program = std::make_unique<Program>();
     Statements(procedure, *program).translate();
     DescribeVariables(procedure, *program);
+    ChooseEnd(*program);
     return program;
 }
 
