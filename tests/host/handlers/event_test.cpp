@@ -3,6 +3,8 @@
 #include "host/support/probe_server.h"
 #include "ovb/handlers.h"
 
+#include <thread>
+
 namespace {
 
 class EventTest : public ModuleTest {
@@ -106,6 +108,48 @@ End Sub)";
     change(ownProbe.get(), 7);
     EXPECT_EQ(host->output, L"0:5\n2:6\n");
     EXPECT_FALSE(CU_HandlerExists(clone.get()));
+}
+
+// Each new instance of an object module holds the companion the host made for it, and, when it ends, tells the
+// companion and lets go of it: also when the host lets go of the instance on another thread.
+TEST_F(EventTest, AnInstanceTellsItsCompanionWhenItEnds) {
+    const auto references = [](IUnknown* object) {
+        object->AddRef();
+        return object->Release();
+    };
+    ASSERT_TRUE(CU_AddExtensionW(host.unit(), L"{WithEvents}m|.Gauge", probe.get()));
+    host->overrides[OVB_CALLBACK_PARSE_MACRO_PROPERTIES] = [](DISPPARAMS&, VARIANT* result) {
+        *result = Variant(true).detach();
+    };
+    std::vector<int> told;
+    std::vector<ComPtr<ScriptedServer>> companions;
+    host->overrides[OVB_CALLBACK_NEW_MACRO_INSTANCE] = [&](DISPPARAMS&, VARIANT* result) {
+        const int index = static_cast<int>(companions.size());
+        companions.push_back(MakeComObject<ScriptedServer>());
+        told.push_back(0);
+        companions.back()->add(L"ModuleInstanceDestroyed", [&told, index](const ScriptedServer::Call&) {
+            ++told[index];
+            return S_OK;
+        });
+        *result = Variant(companions.back().get()).detach();
+    };
+    const std::wstring source = L"VERSION 1.0\nBEGIN\nEND\nAttribute VB_Name = \"Panel\"\nPublic Id As Long\n"
+                                L"Private Sub Gauge_Changed(ByVal level As Long)\nDebug.Print Id & \":\" & level\n"
+                                L"End Sub\n";
+    ComPtr<IDispatch> first = instance(source, true);
+    ComPtr<IDispatch> second = instance(source, true);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(companions.size(), 2u);
+    EXPECT_EQ(told, (std::vector<int>{0, 0}));
+    EXPECT_GT(references(companions[0].get()), 1u);
+
+    first.reset();
+    EXPECT_EQ(told, (std::vector<int>{1, 0}));
+    EXPECT_EQ(references(companions[0].get()), 1u);
+    std::thread([&] { second.reset(); }).join();
+    PumpMessages();
+    EXPECT_EQ(told, (std::vector<int>{1, 1}));
+    EXPECT_EQ(references(companions[1].get()), 1u);
 }
 
 TEST_F(EventTest, AScriptCallsAnObjectThroughItsSecondDispatchInterface) {

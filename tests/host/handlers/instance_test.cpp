@@ -195,6 +195,51 @@ TEST_F(InstanceTest, RaisesItsEventsToAHostsSink) {
     EXPECT_EQ(point->Advise(sink.get(), &cookie), CONNECT_E_NOCONNECTION);
 }
 
+// A host's sinks, still advised when the host lets go of a new instance on another thread: the instance ends once,
+// on the unit's thread, and lets go of each sink.
+TEST_F(InstanceTest, LetsGoOfTheHostsSinksWhenItEndsOnAnotherThread) {
+    const auto references = [](IUnknown* object) {
+        object->AddRef();
+        return object->Release();
+    };
+    for (const bool general : {false, true}) {
+        const GeneralNodesOnly nodes(general);
+        SCOPED_TRACE(general ? "general nodes" : "fast code");
+        const size_t before = host->output.size();
+        ComPtr<IDispatch> object =
+            instance(Class(L"C", L"Event Two()\nSub Go\nRaiseEvent Two\nDebug.Print Dir(\"*.none\") & \"|\"\n"
+                                 L"End Sub\nPrivate Sub Class_Terminate\nDebug.Print \"end of c\"\nEnd Sub"),
+                     true);
+        ASSERT_TRUE(object);
+        ComPtr<IConnectionPoint> point;
+        {
+            const ComPtr<IConnectionPointContainer> container = object.as<IConnectionPointContainer>();
+            ASSERT_TRUE(container);
+            ComPtr<IEnumConnectionPoints> points;
+            ASSERT_EQ(container->EnumConnectionPoints(points.put()), S_OK);
+            ASSERT_EQ(points->Next(1, point.put(), nullptr), S_OK);
+        }
+        IID events;
+        point->GetConnectionInterface(&events);
+        const auto first = MakeComObject<RecordingSink>(events);
+        const auto second = MakeComObject<RecordingSink>(events);
+        DWORD cookie = 0;
+        ASSERT_EQ(point->Advise(first.get(), &cookie), S_OK);
+        ASSERT_EQ(point->Advise(second.get(), &cookie), S_OK);
+        EXPECT_EQ(InvokeNamed(object.get(), L"Go").status, S_OK);
+        EXPECT_EQ(first->received, std::vector<DISPID>{1});
+        EXPECT_EQ(second->received, std::vector<DISPID>{1});
+        EXPECT_GT(references(first.get()), 1u);
+        point.reset();
+
+        std::thread([&] { object.reset(); }).join();
+        PumpMessages();
+        EXPECT_EQ(host->output.substr(before), L"|\nend of c\n");
+        EXPECT_EQ(references(first.get()), 1u);
+        EXPECT_EQ(references(second.get()), 1u);
+    }
+}
+
 // The engine knows its own objects by more than a yes to one of its private interface ids.
 TEST_F(InstanceTest, TakesAnObjectThatAnswersEveryInterfaceForAForeignOne) {
     for (const bool general : {false, true}) {

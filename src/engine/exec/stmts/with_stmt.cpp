@@ -5,6 +5,7 @@
 #include "engine/parser/parser.h"
 #include "engine/parser/parsing.h"
 #include "engine/values/expr/expr.h"
+#include "engine/values/runtime/variants.h"
 #include "engine/values/stack_helpers.h"
 
 OV_Stmt* OV_WithJumpStmt::parse(OV_Parse& parser) {
@@ -28,7 +29,16 @@ OV_Stmt* OV_WithJumpStmt::parseclose(OV_Parse& parser, bool endSeen) {
 bool OV_WithJumpStmt::execute(OV_CodeImp& unit, ExecFrame& frame) {
     if (!RunOperandChecked(unit, frame, object_)) return false;
     // The block keeps the object, whatever becomes of the variable that named it.
-    if (const TypeId type = withtype(); type.iscomobject()) OV_PushTypedObject(unit, OV_PopDisp(unit), type);
+    if (const TypeId type = withtype(); type.iscomobject()) {
+        OV_PushTypedObject(unit, OV_PopDisp(unit), type);
+    } else if (type.isvariant()) {
+        // A Variant variable's object is held the same way; a record in it is changed in place.
+        Variant held = OV_PopVariant(unit);
+        const VARIANT& content = held.vt == (VT_BYREF | VT_VARIANT) ? *held.pvarVal : held;
+        const VARTYPE kind = content.vt & ~VT_BYREF;
+        if (kind == VT_DISPATCH || kind == VT_UNKNOWN) OV_VariantUnref(held);
+        OV_PushVariant(unit, std::move(held));
+    }
     if (!unit.failed()) unit.currentframe()->enterwith(index());
     return FinishStatement(unit, frame);
 }
