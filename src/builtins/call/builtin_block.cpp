@@ -47,6 +47,7 @@ OV_BuiltinBlock::OV_BuiltinBlock(const BuiltinEntry& entry, Language language) :
         if (entry.signature.isoptional(index)) added.mode = ArgMode::Optional;
         if (letter == 'p') added.mode = ArgMode::ParamArray;
         if (entry.token == Token::CallByName && index >= kFirstMemberArgument) added.passing = Passing::ByRef;
+        added.takespound = entry.token == Token::Input && index == 1;
         added.converted = std::string_view("Svp*").find(letter) == std::string_view::npos;
     }
 }

@@ -15,6 +15,8 @@ public:
         ArgMode mode = ArgMode::Required;
         Passing passing = Passing::ByVal;
         bool converted = true;
+        // The stream number of Input(count, number), which may be written #number as in the file statements.
+        bool takespound = false;
 
         // Whether an argument of this type may be given.
         bool accepts(TypeId argument) const;

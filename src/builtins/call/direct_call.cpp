@@ -46,6 +46,7 @@ private:
                 if (more) OV_PushMissing(unit_);
                 continue;
             }
+            if (!waiting && parameter.takespound) parser_.accept(Token::Pound);
             if (!waiting) OV_EvalExprDirect(scope_);
             if (scope_.failed()) return;
             waiting = !parameter.accepts(unit_.valuestack().top()->gettypeid());

@@ -55,6 +55,7 @@ private:
             const Parameter& parameter = routine_.parameter(index);
             const bool isEmpty = !more || (!waiting && index < last && parser_.accept(Token::Comma));
             if (!isEmpty) {
+                if (!waiting && parameter.takespound) parser_.accept(Token::Pound);
                 if (!waiting)
                     waiting = parameter.type.isarray() && parameter.type.element() ? parseArrayVariable()
                                                                                    : parser_.requireexpr();

@@ -15,7 +15,8 @@ ComPtr<OV_Code> UnitLink::lock() const {
 bool UnitLink::handover(void* object, void (*destroy)(void*)) const {
     const ScopedLock links(OV_LinksLock);
     OV_Code* unit = peek();
-    if (!unit || !unit->isclosing() || unit->isownthread()) return false;
+    // Not closing yet means that the last reference has just gone on another thread, which has yet to say so.
+    if (!unit || (unit->isclosing() && unit->isownthread())) return false;
     unit->queuedisposal(std::shared_ptr<void>(object, destroy));
     return true;
 }

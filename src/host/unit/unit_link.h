@@ -19,9 +19,9 @@ public:
     ComPtr<OV_Code> lock() const;
     // The unit without a reference, for its own thread. Null once it is gone.
     OV_Code* peek() const { return unit_.load(std::memory_order_relaxed); }
-    // Gives the unit an object whose last reference has gone while the unit is closing on another thread, so that the
-    // closing thread destroys it with `destroy`. False, and the object is the caller's still, when no other thread is
-    // closing the unit.
+    // For a caller that could not lock the unit: gives it an object whose last reference has gone, so that the thread
+    // that is closing the unit, or is about to, destroys it with `destroy`. False, and the object is the caller's still,
+    // when the unit is gone or the caller is the one closing it.
     bool handover(void* object, void (*destroy)(void*)) const;
     void clear();
 

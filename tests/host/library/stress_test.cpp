@@ -107,6 +107,41 @@ TEST(Stress, EightThreadsRunTheirOwnUnitsAndReleaseEachOthersHandlers) {
     EXPECT_TRUE(OV_FreeLibraryOkay());
 }
 
+// A unit's handlers are let go of on one thread at the moment its last reference goes on another. Each handler must
+// then be destroyed by the thread that closes the unit, never by its own releaser behind the closer's back.
+TEST(Stress, HandlersGoOnOneThreadWhileTheirUnitGoesOnAnother) {
+    constexpr int kRounds = 100, kHandlers = 200;
+    for (int round = 0; round < kRounds; ++round) {
+        _CodeUnit* unit = CU_CreateCodeUnitW(L"");
+        ASSERT_TRUE(unit);
+        std::vector<ComPtr<IDispatch>> handlers;
+        for (int i = 0; i < kHandlers; ++i)
+            handlers.push_back(ComPtr<IDispatch>::adopt(CU_CreateHandlerW(unit, kArea)));
+        ASSERT_TRUE(handlers.back()) << round;
+
+        std::atomic<int> released = 0;
+        std::thread releaser([&] {
+            OleInitialize(nullptr);
+            while (!handlers.empty()) {
+                handlers.pop_back();
+                ++released;
+            }
+            OleUninitialize();
+        });
+        std::thread closer([&] {
+            OleInitialize(nullptr);
+            // The unit goes while the other thread is halfway through the handlers.
+            while (released < kHandlers / 2) std::this_thread::yield();
+            unit->Release();
+            OleUninitialize();
+        });
+        releaser.join();
+        closer.join();
+        PumpMessages();
+    }
+    EXPECT_TRUE(OV_FreeLibraryOkay());
+}
+
 // This program is bound to the DLL for good, so a copy shows that it unloads and loads again after such work.
 TEST(Stress, ACopyOfTheLibraryUnloadsAndLoadsAgainAfterUnitsOnThreads) {
     const ScratchFolder folder;
