@@ -421,6 +421,35 @@ TEST_F(RunControl, StopsInsideFastCallsThatFillSeveralBlocksOfFrames) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
+// The same with an array passed by reference down every call: at the Stop each frame sees the caller's array, an
+// element put through one frame is what the others and the caller read, and the run ends with it.
+TEST_F(RunControl, StopsInsideFastCallsThatPassAnArrayDown) {
+    source[L"m"] = L"Function Down(a(), ByVal n As Long) As Long\nDim v\nv = a(n Mod 3)\nIf n > 0 Then\n"
+                   L"Down = Down(a, n - 1) + v\nElse\nStop\nDown = a(0)\nEnd If\nEnd Function\n"
+                   L"Sub Main\nDim d(2)\nd(0) = CLng(1)\nd(1) = CLng(2)\nd(2) = CLng(3)\n"
+                   L"Debug.Print Down(d, 300) & \" \" & d(0)\nEnd Sub";
+    for (const bool general : {false, true}) {
+        SCOPED_TRACE(general ? "general nodes" : "fast code");
+        const GeneralNodesOnly nodes(general);
+        EXPECT_EQ(runFile(L"m"), L"");
+        ASSERT_TRUE(CU_IsStopped(unit));
+        EXPECT_EQ(CU_LineNum(unit), 7);
+        EXPECT_EQ(CU_StackDepth(unit), 302);
+        for (const short depth : {0, 1, 150, 299}) {
+            SCOPED_TRACE(depth);
+            EXPECT_EQ(Take(CU_EvaluateW(unit, L"n", depth)), std::to_wstring(depth) + L"&");
+            EXPECT_EQ(Take(CU_EvaluateW(unit, L"v", depth)), std::to_wstring(depth % 3 + 1) + L"&");
+            EXPECT_EQ(Take(CU_EvaluateW(unit, L"UBound(a)", depth)), L"2&");
+        }
+        CU_EvaluatePutW(unit, L"a(0)", 150, L"CLng(10)");
+        EXPECT_EQ(CU_ErrorNumber(unit), 0);
+        EXPECT_EQ(Take(CU_EvaluateW(unit, L"a(0)", 0)), L"10&");
+        EXPECT_EQ(Take(CU_EvaluateW(unit, L"d(0)", 301)), L"10&");
+        EXPECT_EQ(resume(), L"610 10\n");
+        EXPECT_TRUE(CU_IsIdle(unit));
+    }
+}
+
 TEST_F(RunControl, AUnitStartedFromAYieldSharesTheThread) {
     const std::wstring counting = L"Sub Main\nDo\nDebug.Print \".\";\nFor i = 1 To 20000\nNext\nLoop\nEnd Sub";
     TestHost second;
