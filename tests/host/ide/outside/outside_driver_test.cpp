@@ -1490,4 +1490,181 @@ TEST_F(OutsideDriverTest, AnEditAllowsSaveAndUndoAtOnce) {
     EXPECT_EQ(textOut(1406), L"Sub Main\r\nEnd Sub\r\n");
 }
 
+// The characters of a text as a typing user gives them to the focused editor.
+void TypeChars(HWND window, const wchar_t* text) {
+    for (const wchar_t* at = text; *at; ++at) SendMessageW(window, WM_CHAR, *at, 1);
+    Pump(100);
+}
+
+// Enter pressed on the keyboard in a code sheet: the new line is indented, a block just opened is closed below, and
+// the finished line gets its keywords in their canonical case.
+TEST_F(OutsideDriverTest, EnterTypedInACodeSheetIndentsAndClosesTheBlock) {
+    struct Row {
+        const wchar_t* text;
+        int caret;
+        const wchar_t* after;
+    };
+    const Row rows[] = {
+        {L"x = 1\r\n    for i = 1 to 3\r\n", 25, L"x = 1\r\n    For i = 1 To 3\r\n    \t\r\n    Next\r\n"},
+        {L"x = 1\r\nselect case x\r\n", 20, L"x = 1\r\nSelect Case x\r\nCase \r\nEnd Select\r\n"},
+        {L"x = 1\r\nif x then\r\nend if\r\n", 16, L"x = 1\r\nIf x Then\r\n\t\r\nEnd If\r\n"},
+        {L"x = 1\r\nif x then\r\n\tend if\r\n", 16, L"x = 1\r\nIf x Then\r\n\t\r\nEnd If\r\n\tEnd If\r\n"},
+        {L"x = 1\r\nfor i = 1 to 3\r\n", 7, L"x = 1\r\n\r\nfor i = 1 to 3\r\n"}, // column 0 only splits
+        {L"y = 0\r\n\tx = 1\r\n\tif a _\r\nz = 2\r\n", 22,
+         L"y = 0\r\n\tx = 1\r\n\tIf a _\r\n\t\r\nz = 2\r\n"}, // a continued statement: its indentation
+        {L"x = 1\r\ns = \"if\" ' if x\r\nz = 2\r\n", 22,
+         L"x = 1\r\ns = \"if\" ' if x\r\n\r\nz = 2\r\n"}, // the string and the comment stay as typed
+        {L"x = 1\r\n", 5, L"x = 1\r\n"},                  // at the end of the last line: onto the end line
+    };
+    SetForegroundWindow(frame_);
+    SetFocus(child(kCodeEditor));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.caret << " " << testing::PrintToString(std::wstring(row.text)));
+        putText(row.text);
+        editor(EM_SETSEL, row.caret, row.caret);
+        EXPECT_EQ(GetFocus(), child(kCodeEditor));
+        PressKeys(VK_RETURN);
+        EXPECT_EQ(textOut(1406), row.after);
+    }
+    EXPECT_EQ(send(1324), 7); // the caret stands on the end line
+    // One Undo takes back all that one Enter did.
+    putText(L"x = 1\r\nfor i = 1 to 3\r\n");
+    editor(EM_SETSEL, 21, 21);
+    PressKeys(VK_RETURN);
+    ASSERT_EQ(textOut(1406), L"x = 1\r\nFor i = 1 To 3\r\n\t\r\nNext\r\n");
+    PressKeys('Z', {VK_CONTROL});
+    EXPECT_EQ(_wcsicmp(textOut(1406).c_str(), L"x = 1\r\nfor i = 1 to 3\r\n"), 0) << textOut(1406);
+    // With tabs as spaces, the body line is indented by the tab width in blanks.
+    send(1403, 0, 1);
+    send(1405, 0, 4);
+    putText(L"x = 1\r\nfor i = 1 to 3\r\n");
+    editor(EM_SETSEL, 21, 21);
+    PressKeys(VK_RETURN);
+    EXPECT_EQ(textOut(1406), L"x = 1\r\nFor i = 1 To 3\r\n    \r\nNext\r\n");
+    // A line typed as "endif" becomes "End If" when it is left; with a blank after it only the blank goes.
+    send(1403, 0, 0);
+    putText(L"if x then\r\n\r\nx = 1\r\n");
+    editor(EM_SETSEL, 11, 11);
+    TypeChars(child(kCodeEditor), L"\tendif");
+    PressKeys(VK_DOWN);
+    EXPECT_EQ(textOut(1406), L"If x Then\r\n\tEnd If\r\nx = 1\r\n");
+    putText(L"if x then\r\n\r\nx = 1\r\n");
+    editor(EM_SETSEL, 11, 11);
+    TypeChars(child(kCodeEditor), L"\tendif ");
+    PressKeys(VK_DOWN);
+    EXPECT_EQ(textOut(1406), L"If x Then\r\n\tendif\r\nx = 1\r\n");
+    // Without smart editing Enter types a plain line break.
+    send(1553, 0, 0);
+    putText(L"x = 1\r\nfor i = 1 to 3\r\nz = 2\r\n");
+    editor(EM_SETSEL, 21, 21);
+    PressKeys(VK_RETURN);
+    EXPECT_EQ(textOut(1406), L"x = 1\r\nfor i = 1 to 3\r\n\r\nz = 2\r\n");
+    KeepShot(frame_, L"smart_enter");
+}
+
+// The Indent and Outdent commands act on the whole lines of the selection and keep them selected.
+TEST_F(OutsideDriverTest, IndentAndOutdentCommandsChangeWholeLines) {
+    send(1553, 0, 0);
+    send(1403, 0, 0);
+    putText(L"a = 1\r\n  \tb = 2\r\nc = 3\r\n");
+    send(1405, 0, 4);
+    SetForegroundWindow(frame_);
+    SetFocus(child(kCodeEditor));
+    editor(EM_SETSEL, 2, 10); // from inside line 1 to inside line 2
+    Pump(100);
+    ASSERT_EQ(send(1433, 0, 330), 1);
+    EXPECT_EQ(textOut(1406), L"a = 1\r\nb = 2\r\nc = 3\r\n"); // fewer blanks than the width: the tab after them goes
+    DWORD start = 0, end = 0;
+    editor(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_GE(end, 12u);
+    ASSERT_EQ(send(1433, 0, 329), 1);
+    EXPECT_EQ(textOut(1406), L"\ta = 1\r\n\tb = 2\r\nc = 3\r\n");
+    send(1403, 0, 1);
+    send(1405, 0, 3);
+    editor(EM_SETSEL, 9, 10); // within one line
+    Pump(100);
+    ASSERT_EQ(send(1433, 0, 329), 1);
+    EXPECT_EQ(textOut(1406), L"\ta = 1\r\n   \tb = 2\r\nc = 3\r\n");
+    ASSERT_EQ(send(1433, 0, 330), 1);
+    EXPECT_EQ(textOut(1406), L"\ta = 1\r\n\tb = 2\r\nc = 3\r\n");
+    ASSERT_EQ(send(1433, 0, 330), 1);
+    EXPECT_EQ(textOut(1406), L"\ta = 1\r\nb = 2\r\nc = 3\r\n");
+}
+// The New commands fill a new sheet from the template of its kind: a plain sheet holds Sub Main with the caret on
+// its tab line; code, object and class modules get their hidden header ending in the module's name, caret at the top.
+TEST_F(OutsideDriverTest, NewSheetsStartFromTheTemplateOfTheirKind) {
+    send(1308, 0x20, 0x20);
+    Pump(200);
+    auto sheetName = [&] {
+        wchar_t name[64] = {};
+        send(1290, 64, reinterpret_cast<LPARAM>(name));
+        return std::wstring(name);
+    };
+    auto captionOf = [&](const std::wstring& name) {
+        wchar_t caption[64] = {};
+        wcscpy_s(caption, name.c_str());
+        send(1384, 64, reinterpret_cast<LPARAM>(caption));
+        return std::wstring(caption);
+    };
+    const std::wstring objectHead = L"VERSION 1.0 OBJECT\r\nBEGIN\r\n  MultiUse = -1 'True\r\nEND\r\n"
+                                    L"Attribute VB_PredeclaredId = True\r\n";
+    const std::wstring classHead = L"VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1 'True\r\nEND\r\n"
+                                   L"Attribute VB_PredeclaredId = False\r\n";
+    const std::wstring creatable =
+        L"Attribute VB_Creatable = True\r\nAttribute VB_Exposed = False\r\nAttribute VB_GlobalNameSpace = False\r\n";
+    struct Row {
+        LPARAM command;
+        wchar_t letter;
+        std::wstring head; // before the VB_Name line; null text: no header at all
+        bool plain;
+    };
+    const Row rows[] = {
+        {300, L'A', L"", true},
+        {301, L'B', L"", false},
+        {302, L'C', objectHead + creatable, false},
+        {303, L'D', classHead + creatable, false},
+    };
+    // The language lines that follow the header go by the unit's language for new modules; a plain sheet gets them
+    // only when that language is not the unit's default. The plain sheet tells which one this unit has.
+    struct Language {
+        const wchar_t* lines;
+        LRESULT moduleCaretLine;
+    };
+    const Language languages[] = {
+        {L"", 1},
+        {L"'#Language \"OVB-COM\"\r\n\r\nOption Explicit\r\n\r\n", 5},
+        {L"'#Language \"OVB.NET\"\r\n\r\n", 3},
+    };
+    const Language* language = nullptr;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        ASSERT_EQ(send(1433, 0, row.command), 1);
+        Pump(200);
+        const std::wstring name = sheetName();
+        ASSERT_GE(name.size(), 3u);
+        EXPECT_EQ(name.substr(0, 2), std::wstring(L"?") + row.letter) << name;
+        const LRESULT caret = send(1324), caretLine = send(1401, 0, caret);
+        const LRESULT column = caret - send(1400, 0, caretLine - 1);
+        if (row.plain) {
+            const std::wstring text = textOut(1406);
+            for (const Language& each : languages)
+                if (each.lines[0] && text.starts_with(each.lines)) language = &each;
+            const std::wstring lines = language ? language->lines : L"";
+            EXPECT_EQ(text, lines + L"Sub Main\r\n\t\r\nEnd Sub\r\n");
+            EXPECT_EQ(textOut(1281), text);
+            EXPECT_EQ(caretLine, language ? language->moduleCaretLine + 1 : 2); // the tab line
+            EXPECT_EQ(column, 1);                                               // behind the tab
+            if (!language) language = &languages[0];
+        } else {
+            EXPECT_EQ(textOut(1406), language->lines);
+            EXPECT_EQ(textOut(1281),
+                      row.head + L"Attribute VB_Name = \"" + captionOf(name) + L"\"\r\n" + language->lines);
+            EXPECT_EQ(caretLine, language->moduleCaretLine);
+            EXPECT_EQ(column, 0);
+        }
+    }
+    KeepShot(frame_, L"new_sheets");
+}
+
 } // namespace
