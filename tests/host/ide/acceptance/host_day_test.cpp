@@ -29,6 +29,7 @@ namespace {
 
 using debugger_host::Pump;
 using debugger_host::PumpUntil;
+using debugger_host::ShownDialog;
 using debugger_host::TestDispatch;
 using debugger_host::WindowText;
 
@@ -46,28 +47,21 @@ int boxesAnswered = 0;
 std::wstring lastBox; // the texts of the last dialog answered
 // Answers the first dialog of this thread that is up, so that nothing waits for a person.
 void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR, DWORD) {
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
-            ++boxesAnswered;
-            lastBox.clear();
-            EnumChildWindows(
-                window,
-                [](HWND item, LPARAM) -> BOOL {
-                    wchar_t itemText[512] = {};
-                    GetWindowTextW(item, itemText, 512);
-                    lastBox += itemText;
-                    lastBox += L"|";
-                    return TRUE;
-                },
-                0);
-            PostMessageW(window, WM_COMMAND, IDOK, 0);
-            return FALSE;
+    HWND box = ShownDialog();
+    if (!box) return;
+    ++boxesAnswered;
+    lastBox.clear();
+    EnumChildWindows(
+        box,
+        [](HWND item, LPARAM) -> BOOL {
+            wchar_t itemText[512] = {};
+            GetWindowTextW(item, itemText, 512);
+            lastBox += itemText;
+            lastBox += L"|";
+            return TRUE;
         },
         0);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
 std::wstring TempFile(const wchar_t* name) {
@@ -90,7 +84,7 @@ VARIANT Integer(long value) {
 
 // One frame as QE_CreateOverlappedWindow opens it, shown, with a sink of the host's own that answers every member
 // with an empty value unless the test says otherwise.
-class HostDayTest : public testing::Test {
+class HostDayTest : public testing::Test, protected debugger_host::FrameMessages {
 protected:
     HostDayTest() {
         OleInitialize(nullptr);
@@ -136,22 +130,6 @@ protected:
         return found == answers_.end() ? VARIANT{} : found->second;
     }
 
-    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-        return SendMessageW(frame_, message, wParam, lParam);
-    }
-    LRESULT sendText(UINT message, WPARAM wParam, const wchar_t* text) const {
-        return send(message, wParam, reinterpret_cast<LPARAM>(text));
-    }
-    // A text out of the frame, read as a host would: first the length, then a buffer one larger.
-    std::wstring text(UINT message, HWND frame = nullptr) const {
-        frame = frame ? frame : frame_;
-        const LRESULT length = SendMessageW(frame, message, 0, 0);
-        std::wstring result(static_cast<std::size_t>(length) + 1, L'\0');
-        const LRESULT copied = SendMessageW(frame, message, result.size(), reinterpret_cast<LPARAM>(result.data()));
-        EXPECT_EQ(copied, length) << message;
-        result.resize(static_cast<std::size_t>(length));
-        return result;
-    }
     ComPtr<_CodeUnit> unit(HWND frame = nullptr) const {
         return ComPtr<_CodeUnit>::adopt(
             reinterpret_cast<_CodeUnit*>(SendMessageW(frame ? frame : frame_, FRM_GETCODEUNIT, 0, 0)));
@@ -204,7 +182,6 @@ protected:
         Pump(300);
     }
 
-    HWND frame_ = nullptr;
     std::vector<HWND> frames_;
     std::vector<TestDispatch*> sinks_;
     std::map<DISPID, VARIANT> answers_;
