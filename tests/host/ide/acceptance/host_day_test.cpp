@@ -43,6 +43,21 @@ const wchar_t* const kCounting = L"Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\n\tDebug
 std::vector<unsigned short> notified;
 void CALLBACK RecordNotify(HWND, unsigned short code) { notified.push_back(code); }
 
+// The texts of a dialog's items, each followed by "|".
+std::wstring DialogTexts(HWND dialog) {
+    std::wstring texts;
+    EnumChildWindows(
+        dialog,
+        [](HWND item, LPARAM result) -> BOOL {
+            wchar_t itemText[512] = {};
+            GetWindowTextW(item, itemText, 512);
+            *reinterpret_cast<std::wstring*>(result) += std::wstring(itemText) + L"|";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
 int boxesAnswered = 0;
 std::wstring lastBox; // the texts of the last dialog answered
 // Answers the first dialog of this thread that is up, so that nothing waits for a person.
@@ -50,17 +65,7 @@ void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR, DWORD) {
     HWND box = ShownDialog();
     if (!box) return;
     ++boxesAnswered;
-    lastBox.clear();
-    EnumChildWindows(
-        box,
-        [](HWND item, LPARAM) -> BOOL {
-            wchar_t itemText[512] = {};
-            GetWindowTextW(item, itemText, 512);
-            lastBox += itemText;
-            lastBox += L"|";
-            return TRUE;
-        },
-        0);
+    lastBox = DialogTexts(box);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
@@ -1775,17 +1780,7 @@ void CALLBACK AnswerNo(HWND, UINT, UINT_PTR, DWORD) {
             wchar_t name[16] = {};
             GetClassNameW(window, name, 16);
             if (std::wstring(name) != L"#32770" || !IsWindowVisible(window) || !GetDlgItem(window, IDNO)) return TRUE;
-            questionAsked.clear();
-            EnumChildWindows(
-                window,
-                [](HWND item, LPARAM) -> BOOL {
-                    wchar_t itemText[512] = {};
-                    GetWindowTextW(item, itemText, 512);
-                    questionAsked += itemText;
-                    questionAsked += L"|";
-                    return TRUE;
-                },
-                0);
+            questionAsked = DialogTexts(window);
             PostMessageW(window, WM_COMMAND, IDNO, 0);
             return FALSE;
         },
@@ -2025,10 +2020,7 @@ namespace {
 
 // A key as the keyboard gives it, to whichever window has the focus; from a second thread, which only waits.
 void ThreadKey(WORD key, std::initializer_list<BYTE> held = {}) {
-    for (BYTE modifier : held) keybd_event(modifier, 0, 0, 0);
-    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
-    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
-    for (BYTE modifier : held) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+    debugger_host::PressKeys(key, held);
     Sleep(60);
 }
 // The same on the frame's thread, which handles what the key starts.

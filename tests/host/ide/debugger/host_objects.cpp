@@ -153,6 +153,13 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+void PressKeys(WORD key, std::initializer_list<BYTE> held) {
+    for (BYTE modifier : held) keybd_event(modifier, 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+    for (BYTE modifier : held) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+}
+
 HWND ShownDialog() {
     HWND found = nullptr;
     EnumThreadWindows(

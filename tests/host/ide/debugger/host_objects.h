@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <map>
 #include <string>
@@ -81,6 +82,9 @@ void Pump(int milliseconds = 2000);
 bool PumpUntil(const std::function<bool()>& done, int milliseconds = 3000);
 
 std::wstring WindowText(HWND window);
+// A key as the keyboard gives it to whichever window has the focus, with the keys `held` down around it. What it
+// starts is handled where the caller pumps.
+void PressKeys(WORD key, std::initializer_list<BYTE> held = {});
 // The first dialog of this thread that is up, or null: a box a test answers so that nothing waits for a person.
 HWND ShownDialog();
 

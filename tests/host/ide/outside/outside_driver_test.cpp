@@ -1121,12 +1121,9 @@ TEST_F(OutsideDriverTest, TheChildWindowsHaveTheirStyles) {
     }
 }
 
-// A key as the keyboard gives it to the focused window, with the keys held down around it.
-void PressKeys(WORD key, std::initializer_list<BYTE> held = {}) {
-    for (BYTE modifier : held) keybd_event(modifier, 0, 0, 0);
-    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
-    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
-    for (BYTE modifier : held) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+// A key as the keyboard gives it to the focused window, with the keys held down around it, and what it starts.
+void PressKey(WORD key, std::initializer_list<BYTE> held = {}) {
+    debugger_host::PressKeys(key, held);
     Pump(200);
 }
 
@@ -1140,14 +1137,14 @@ TEST_F(OutsideDriverTest, KeysIndentCutLinesAndGoRoundTheSheets) {
     SetFocus(child(kCodeEditor));
     Pump(200);
     editor(EM_SETSEL, 0, 14); // lines 1 and 2, to the start of line 3
-    PressKeys(VK_TAB);
+    PressKey(VK_TAB);
     EXPECT_EQ(text(1406), L"\ta = 1\r\n\tb = 2\r\nc = 3\r\n");
-    PressKeys(VK_TAB, {VK_SHIFT});
+    PressKey(VK_TAB, {VK_SHIFT});
     EXPECT_EQ(text(1406), L"a = 1\r\nb = 2\r\nc = 3\r\n");
     editor(EM_SETSEL, 8, 8); // in line 2
-    PressKeys('Y', {VK_SHIFT, VK_CONTROL});
+    PressKey('Y', {VK_SHIFT, VK_CONTROL});
     EXPECT_EQ(text(1406), L"a = 1\r\nc = 3\r\n");
-    PressKeys('Z', {VK_CONTROL});
+    PressKey('Z', {VK_CONTROL});
     EXPECT_EQ(text(1406), L"a = 1\r\nb = 2\r\nc = 3\r\n");
 
     send(1308, 0x20, 0x20);
@@ -1158,11 +1155,11 @@ TEST_F(OutsideDriverTest, KeysIndentCutLinesAndGoRoundTheSheets) {
     EXPECT_EQ(send(1349), 3);
     SetForegroundWindow(frame_);
     SetFocus(child(kCodeEditor));
-    PressKeys(VK_TAB, {VK_CONTROL});
+    PressKey(VK_TAB, {VK_CONTROL});
     EXPECT_EQ(send(1349), 1); // round from the last to the first
-    PressKeys(VK_TAB, {VK_CONTROL, VK_SHIFT});
+    PressKey(VK_TAB, {VK_CONTROL, VK_SHIFT});
     EXPECT_EQ(send(1349), 3);
-    PressKeys('2', {VK_CONTROL});
+    PressKey('2', {VK_CONTROL});
     EXPECT_EQ(send(1349), 2);
 }
 
@@ -1183,7 +1180,7 @@ TEST_F(OutsideDriverTest, TypingAtABreakPointAsksToEndTheRun) {
         debugger_host::BoxAnswerer answerer(IDNO);
         SetForegroundWindow(frame_);
         SetFocus(child(kCodeEditor));
-        PressKeys('Q');
+        PressKey('Q');
         EXPECT_TRUE(PumpUntil([&] { return !answerer.texts().empty(); }));
         Pump(300);
         ASSERT_FALSE(answerer.texts().empty());
@@ -1197,7 +1194,7 @@ TEST_F(OutsideDriverTest, TypingAtABreakPointAsksToEndTheRun) {
         debugger_host::BoxAnswerer answerer(IDYES);
         SetForegroundWindow(frame_);
         SetFocus(child(kCodeEditor));
-        PressKeys('Q');
+        PressKey('Q');
         EXPECT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
         EXPECT_EQ(answerer.texts().size(), 1u);
     }
