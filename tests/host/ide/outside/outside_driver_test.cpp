@@ -448,16 +448,16 @@ TEST_F(OutsideDriverTest, CommandsOutsideTheTableAreRefused) {
 
 // Texts of the version messages.
 TEST_F(OutsideDriverTest, TheVersionTextsHaveTheirShape) {
-    const std::wstring text = text(1368);
-    ASSERT_GE(text.size(), 7u) << text;
-    EXPECT_EQ(text[0], L'v');
-    const std::size_t open = text.find(L" [");
-    ASSERT_NE(open, std::wstring::npos) << text;
-    EXPECT_EQ(text.back(), L']');
-    EXPECT_EQ(text.find(L'/'), std::wstring::npos) << text;
-    const std::wstring language = text.substr(open + 2, text.size() - open - 3);
-    EXPECT_GE(language.size(), 3u) << text;
-    EXPECT_EQ(language.find_first_not_of(L"0123456789abcdefABCDEF"), std::wstring::npos) << text;
+    const std::wstring version = text(1368);
+    ASSERT_GE(version.size(), 7u) << version;
+    EXPECT_EQ(version[0], L'v');
+    const std::size_t open = version.find(L" [");
+    ASSERT_NE(open, std::wstring::npos) << version;
+    EXPECT_EQ(version.back(), L']');
+    EXPECT_EQ(version.find(L'/'), std::wstring::npos) << version;
+    const std::wstring language = version.substr(open + 2, version.size() - open - 3);
+    EXPECT_GE(language.size(), 3u) << version;
+    EXPECT_EQ(language.find_first_not_of(L"0123456789abcdefABCDEF"), std::wstring::npos) << version;
     EXPECT_FALSE(text(1427).empty());
 }
 
@@ -1232,11 +1232,7 @@ TEST_F(OutsideDriverTest, CaptionsAndSheetTextsOfTheHost) {
 TEST_F(OutsideDriverTest, TheFramesOwnEvaluationNamesAnswerWithoutTheEngine) {
     auto evaluated = [&](const wchar_t* name) {
         EXPECT_EQ(sendText(1299, 0, name), 0);
-        const LRESULT length = send(1293, 0, 0); // evaluates anew
-        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-        EXPECT_EQ(send(1293, text.size(), reinterpret_cast<LPARAM>(text.data())), length);
-        text.resize(static_cast<std::size_t>(length));
-        return text;
+        return text(1293); // the length asked for evaluates anew
     };
     const std::wstring menus = evaluated(L"*menus*");
     EXPECT_TRUE(menus.starts_with(L"-1,0:")) << menus.substr(0, 80); // the first item is a pop-up
