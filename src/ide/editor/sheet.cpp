@@ -9,6 +9,7 @@
 #include "ide/controls/wnd.h"
 #include "ide/editor/editor_services.h"
 #include "ide/editor/text_document.h"
+#include "ide/frame/deferred_update.h"
 #include "ide/text/word_set.h"
 
 #include "ovb/code_unit.h"
@@ -152,6 +153,14 @@ void SetSheetModified(Sheet& sheet, bool modified) {
         sheet.fresh = false;
     }
     PostSheetChange(sheet);
+    // Save, Undo, Redo and the caption's mark follow the current sheet's edits: the frame's command states are due
+    // now, not only once the posted notice reaches it.
+    if (IsCurrentSheet(sheet)) {
+        if (sheet.document)
+            sheet.document->MarkFrame(deferred::CommandStates);
+        else
+            sheet.frame->markDeferredUpdate(deferred::CommandStates);
+    }
     NotifySheetChanged(sheet);
 }
 

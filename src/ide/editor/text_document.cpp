@@ -348,6 +348,10 @@ void TextDocument::NoteLineKind(int line, std::uint16_t kind) {
         bits = deferred::ProcedureNames | deferred::SymbolPass;
     }
     if (!bits || !IsCurrentSheet(*sheet_)) return;
+    MarkFrame(bits);
+}
+
+void TextDocument::MarkFrame(std::uint32_t bits) {
     if (notifyDepth) {
         pendingBits |= bits;
     } else {

@@ -128,6 +128,8 @@ public:
     void ReplaceLineTexts(std::wstring_view text, int first, int last);
     void NoteLineKind(int line, std::uint16_t kind);
     void CommitEditLine();
+    // Hands deferred work to the frame: at the end of the edit under way, or at once outside one.
+    void MarkFrame(std::uint32_t bits);
     // First and last line of the statement that holds the line (continuation lines joined).
     std::pair<int, int> StatementRange(int line);
 

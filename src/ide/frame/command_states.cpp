@@ -1,5 +1,6 @@
 // Which commands are enabled: recomputed once per idle pass from the engine's state, the focus child and the
-// frame's features, then handed to the toolbar and the menus through the command bits.
+// frame's features, then handed to the toolbar and the menus through the command bits. A command checked, or a
+// menu updated, while a pass still owes them has them recomputed first (`CatchUpCommandStates`).
 #include "ide/controls/toolbar.h"
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"

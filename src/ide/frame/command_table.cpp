@@ -99,6 +99,7 @@ bool DispatchCommand(EditorFrame& frame, int id, bool offerToHost) {
     }
     const CommandRow* row = CommandRowOf(id);
     if (!row && id != kSave) return false;
+    CatchUpCommandStates(frame);
     if (id != kSave && (id >= kFirstNeverRun || !IsCommandEnabled(frame, id))) return false;
     if (row->hostNumber != kNoHostNumber &&
         OfferCommandToHost(frame, static_cast<int>(row->hostNumber), offerToHost ? 1 : 0))

@@ -45,6 +45,22 @@ void PostIdleMessage(EditorFrame& frame) {
             SetTimer(frame.windows.frame, deferred::IdleWatchTimer, deferred::IdleWatchPeriod, nullptr) != 0;
 }
 
+// The command bits, the panes that follow them and the caption's run state.
+void CommandStatesPart(EditorFrame& frame) {
+    UpdateCommandStates(frame);
+    UpdatePaneVisibility(frame);
+    RefreshCaption(frame);
+}
+
+// In local mode the engine is asked nothing: its state and stack are read where they are shown.
+std::uint32_t LocalRequests(const EditorFrame& frame, std::uint32_t bits) {
+    if (frame.state.remote) return bits;
+    if (bits & deferred::AskState) bits = (bits & ~deferred::AskState) | deferred::CommandStates;
+    if (bits & deferred::AskStack) bits = (bits & ~deferred::AskStack) | deferred::StackPane;
+    if (bits & deferred::RemoteModules) bits = (bits & ~deferred::RemoteModules) | deferred::NextStatement;
+    return bits;
+}
+
 void CurrentSheetWork(EditorFrame& frame, std::uint32_t bits, void (*work)(EditorFrame&, Sheet&)) {
     if (TestAndClear(frame, bits) && frame.sheets.current) work(frame, *frame.sheets.current);
 }
@@ -52,12 +68,7 @@ void CurrentSheetWork(EditorFrame& frame, std::uint32_t bits, void (*work)(Edito
 } // namespace
 
 void MarkDeferredUpdate(EditorFrame& frame, std::uint32_t bits) {
-    if (!frame.state.remote) {
-        if (bits & deferred::AskState) bits = (bits & ~deferred::AskState) | deferred::CommandStates;
-        if (bits & deferred::AskStack) bits = (bits & ~deferred::AskStack) | deferred::StackPane;
-        if (bits & deferred::RemoteModules) bits = (bits & ~deferred::RemoteModules) | deferred::NextStatement;
-    }
-    bits &= ~deferred::Posted;
+    bits = LocalRequests(frame, bits) & ~deferred::Posted;
     const std::uint32_t added = bits & ~frame.deferredMask;
     frame.deferredMask |= bits;
     if (!added || (frame.deferredMask & deferred::Posted)) return;
@@ -86,11 +97,7 @@ void RunDeferredUpdates(EditorFrame& frame) {
         LoadKeywordSets(frame);
     }
     if (TestAndClear(frame, deferred::RecentFiles)) HandleFrameNotification(frame, 20);
-    if (TestAndClear(frame, deferred::CommandStates)) {
-        UpdateCommandStates(frame);
-        UpdatePaneVisibility(frame);
-        RefreshCaption(frame);
-    }
+    if (TestAndClear(frame, deferred::CommandStates)) CommandStatesPart(frame);
     if (TestAndClear(frame, deferred::Layout)) LayoutFrame(frame);
     ExecuteImmediateLine(frame);
     RefreshStackPane(frame);
@@ -120,10 +127,14 @@ void RunDeferredUpdates(EditorFrame& frame) {
     RequestDebuggerState(frame);
 }
 
+void CatchUpCommandStates(EditorFrame& frame) {
+    if (TestAndClear(frame, deferred::CommandStates)) CommandStatesPart(frame);
+}
+
 void RunDeferredNow(EditorFrame& frame, std::uint32_t bits) {
     const std::uint32_t pending = frame.deferredMask & ~deferred::Posted;
     const bool posted = (frame.deferredMask & deferred::Posted) != 0;
-    frame.deferredMask = bits & ~deferred::Posted;
+    frame.deferredMask = LocalRequests(frame, bits) & ~deferred::Posted;
     RunDeferredUpdates(frame);
     // What was waiting before runs in the next posted pass.
     if (posted) frame.deferredMask |= deferred::Posted;

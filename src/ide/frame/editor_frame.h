@@ -332,6 +332,9 @@ bool DispatchCommand(EditorFrame& frame, int id, bool offerToHost);
 void MarkDeferredUpdate(EditorFrame& frame, std::uint32_t bits);
 void RunDeferredUpdates(EditorFrame& frame);
 void RunDeferredNow(EditorFrame& frame, std::uint32_t bits);
+// The command-state part of the idle pass, run at once when it is waiting: a command about to be checked, or a
+// state about to be answered, then follows what the frame already knows rather than the last pass.
+void CatchUpCommandStates(EditorFrame& frame);
 // A tick of the idle message's watch timer: posts the idle message again when it was lost.
 void WatchIdleMessage(EditorFrame& frame);
 

@@ -64,6 +64,7 @@ bool KeyLookup(EditorFrame& frame, UINT message, int keyCode, std::span<const Ke
     for (const KeyBinding& binding : table) {
         if (binding.key != keyCode) continue;
         if (message == 0 || message == WM_CHAR || message == WM_SYSCHAR) return true;
+        CatchUpCommandStates(frame);
         if (!IsCommandEnabled(frame, binding.command)) {
             if (beep) MessageBeep(MB_ICONASTERISK);
             return true;

@@ -101,7 +101,11 @@ LRESULT OnSetText(EditorFrame& frame, LPARAM lParam) {
 }
 
 LRESULT OnGetText(EditorFrame& frame, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (UsesCaptionBase(frame)) return DefWindowProcW(frame.windows.frame, message, wParam, lParam);
+    if (UsesCaptionBase(frame)) {
+        // The caption's run state and module part as the frame knows them now, should the idle pass still owe them.
+        if (frame.deferredMask & deferred::CommandStates) RefreshCaption(frame);
+        return DefWindowProcW(frame.windows.frame, message, wParam, lParam);
+    }
     const WideString text = frame.sheets.current ? GetSheetText(*frame.sheets.current) : WideString();
     if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(text.Length());
     return Wnd(frame.windows.frame).TextToBuffer(text.Text(), wParam, reinterpret_cast<void*>(lParam));

@@ -274,6 +274,7 @@ void ReloadMenuBar(EditorFrame& frame) {
 
 void UpdateMenuStates(EditorFrame& frame, HMENU menu) {
     if (!menu) return;
+    CatchUpCommandStates(frame);
     EnableAndCheck(frame, menu, HasFeature(frame, feature::FileCommands) ? kFirstCommand : Id(Command::Undo));
 }
 

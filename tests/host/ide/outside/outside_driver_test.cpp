@@ -1326,4 +1326,136 @@ TEST_F(OutsideDriverTest, RepliesHandedInByTheHostReachTheirHandlers) {
     EXPECT_NE(WindowText(immediate).find(L"one\r\ntwo"), std::wstring::npos) << WindowText(immediate);
 }
 
+// The enabled and greyed states that a host menu with the given commands gets from FRM_UPDATEMENU, as "+361 -362".
+std::wstring MenuStates(HWND frame, std::initializer_list<UINT> commands) {
+    HMENU menu = CreatePopupMenu();
+    for (UINT id : commands) AppendMenuW(menu, MF_STRING, id, L"item");
+    SendMessageW(frame, 1432, reinterpret_cast<WPARAM>(menu), 0);
+    std::wstring states;
+    for (UINT id : commands) {
+        if (!states.empty()) states += L' ';
+        states += ((GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) ? L"-" : L"+") + std::to_wstring(id);
+    }
+    DestroyMenu(menu);
+    return states;
+}
+
+// The caption the title bar shows (the frame's own WM_GETTEXT answers with the module text).
+std::wstring TitleBar(HWND window) {
+    wchar_t text[256] = {};
+    InternalGetWindowText(window, text, 256);
+    return text;
+}
+
+// A host that sends a command at once after the run stopped, before any message is pumped, has it checked against
+// the stop the frame already knows about: the DoEvents before the Stop let an idle pass see the run going, and
+// that pass is not what the next command is checked against. Each row starts a run that stops at the Stop.
+TEST_F(OutsideDriverTest, CommandsSentAtOnceAfterAStopFollowTheStop) {
+    putText(L"Sub Main\r\n\tDoEvents\r\n\tStop\r\n\tx = 1\r\n\tx = 2\r\nEnd Sub\r\n");
+    Pump(300);
+    struct Row {
+        LPARAM command;
+        const char* name;
+        LRESULT answer;   // of FRM_RUNCOMMAND
+        bool stillPaused; // afterwards
+    };
+    const Row rows[] = {
+        {361, "Start", 1, false},    {365, "Step Into", 1, true}, {366, "Step Over", 1, true},
+        {367, "Step Out", 1, false}, {362, "Pause", 0, true},     {363, "End", 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(send(1433, 0, 361), 1);
+        ASSERT_NE(send(1292), 0); // stopped, as the engine says at once
+        EXPECT_EQ(send(1433, 0, row.command), row.answer);
+        EXPECT_EQ(send(1292) != 0, row.stillPaused);
+        if (send(1294)) send(1433, 0, 363);
+        ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+        Pump(200);
+    }
+
+    // F5 handed to the frame at once, as a host that passes its keys on does.
+    ASSERT_EQ(send(1433, 0, 361), 1);
+    send(WM_KEYDOWN, VK_F5, 0);
+    EXPECT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+    if (send(1294)) send(1433, 0, 363);
+    Pump(200);
+
+    // A host menu updated at once, and the commands after an End sent at once.
+    ASSERT_EQ(send(1433, 0, 361), 1);
+    EXPECT_EQ(MenuStates(frame_, {361, 362, 363, 365, 367, 375}), L"+361 -362 +363 +365 +367 +375");
+    ASSERT_EQ(send(1433, 0, 363), 1);
+    ASSERT_EQ(send(1294), 0);
+    EXPECT_EQ(MenuStates(frame_, {361, 362, 363, 365, 367, 375}), L"+361 -362 -363 +365 -367 -375");
+    EXPECT_EQ(send(1433, 0, 363), 0); // End again
+    EXPECT_EQ(send(1433, 0, 367), 0); // Step Out
+}
+
+// The caption a child frame answers with WM_GETTEXT at once after an edit, a stop and an end: what the frame
+// already knows, not what the last idle pass saw.
+TEST_F(OutsideDriverTest, AChildFramesCaptionFollowsEditsAndTheRunAtOnce) {
+    HWND parent = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 60, 600, 400, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(parent, nullptr);
+    HWND frame = CreateWindowExW(0, L"OrvalexBasicEditor.9", nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 500, 300, parent,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(frame, nullptr);
+    const wchar_t* script = L"Sub Main\r\n\tDoEvents\r\n\tStop\r\n\tx = 1\r\nEnd Sub\r\n";
+    ASSERT_EQ(SendMessageW(frame, 1407, 0, reinterpret_cast<LPARAM>(script)), 0);
+    Pump(300);
+    EXPECT_EQ(WindowText(frame), L"Macro1 (macro) - Orvalex Basic [design]");
+    ASSERT_EQ(SendMessageW(frame, 1327, 0, reinterpret_cast<LPARAM>(L"' note\r\n")), 0);
+    EXPECT_EQ(WindowText(frame), L"Macro1 * (macro) - Orvalex Basic [design]"); // modified
+    ASSERT_EQ(SendMessageW(frame, 1433, 0, 361), 1);
+    ASSERT_NE(SendMessageW(frame, 1292, 0, 0), 0);
+    EXPECT_TRUE(WindowText(frame).ends_with(L" [break]")) << WindowText(frame);
+    ASSERT_EQ(SendMessageW(frame, 1433, 0, 363), 1);
+    ASSERT_EQ(SendMessageW(frame, 1294, 0, 0), 0);
+    EXPECT_TRUE(WindowText(frame).ends_with(L" [design]")) << WindowText(frame);
+    SendMessageW(frame, 1360, 2, 0);
+    DestroyWindow(parent);
+    Pump(200);
+}
+
+// Right after a switch of sheets the title bar and the commands are those of the sheet now shown: Start is
+// refused on a code module while idle (RunModules off) and taken on a macro.
+TEST_F(OutsideDriverTest, ASheetSwitchShowsTheNewSheetsCaptionAndCommandsAtOnce) {
+    send(1308, 0x20, 0x20);
+    putText(L"Sub Main\r\nEnd Sub\r\n");
+    ASSERT_EQ(send(1433, 0, 301), 1); // New Code Module, now current
+    Pump(300);
+    ASSERT_EQ(send(1347), 2);
+    const std::wstring moduleTitle = TitleBar(frame_);
+    EXPECT_NE(moduleTitle.find(L"(module)"), std::wstring::npos) << moduleTitle;
+    EXPECT_EQ(MenuStates(frame_, {361}), L"-361");
+
+    ASSERT_EQ(send(1350, 0, 1), 0);
+    EXPECT_TRUE(TitleBar(frame_).starts_with(L"Macro1 (macro)")) << TitleBar(frame_);
+    EXPECT_EQ(send(1433, 0, 361), 1);
+    ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
+    Pump(200);
+
+    ASSERT_EQ(send(1350, 0, 2), 0);
+    EXPECT_EQ(TitleBar(frame_), moduleTitle);
+    EXPECT_EQ(send(1433, 0, 361), 0);
+}
+
+// A host's edit is followed at once by the commands it allows: Save and Undo, the latter taken when sent at once.
+TEST_F(OutsideDriverTest, AnEditAllowsSaveAndUndoAtOnce) {
+    send(1308, 0x4, 0x4); // the file commands, so that the menu update reaches Save
+    SetForegroundWindow(frame_);
+    SetFocus(child(kCodeEditor));
+    ASSERT_EQ(sendText(1298, 1, L"Sub Main\r\nEnd Sub\r\n"), 0);
+    Pump(300);
+    EXPECT_EQ(MenuStates(frame_, {306, 321}), L"-306 -321");
+    ASSERT_EQ(sendText(1327, 0, L"' note\r\n"), 0);
+    EXPECT_EQ(MenuStates(frame_, {306, 321}), L"+306 +321");
+    Pump(300);
+    ASSERT_EQ(sendText(1298, 1, L"Sub Main\r\nEnd Sub\r\n"), 0);
+    Pump(300);
+    ASSERT_EQ(sendText(1327, 0, L"' note\r\n"), 0);
+    EXPECT_EQ(send(1433, 0, 321), 1);
+    EXPECT_EQ(text(1406), L"Sub Main\r\nEnd Sub\r\n");
+}
+
 } // namespace

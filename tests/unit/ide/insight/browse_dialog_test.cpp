@@ -227,7 +227,7 @@ TEST_F(BrowseDialogTest, PasteReplacesTheSelectionWithThePath) {
 TEST_F(BrowseDialogTest, PasteIsRefusedWhenTheEditorIsReadOnly) {
     Load(L"Font\r\n");
     frame->state.focusChild = 106;
-    ide::TextAreaSetReadOnly(frame->windows.editor, true);
+    ide::SetEditorReadOnly(*frame, true); // as the host asks for it, so that the command states keep it
     bool pasteEnabled = true;
     Browse([&](HWND dialog) {
         if (ChooseMember(dialog, L"Size")) pasteEnabled = IsWindowEnabled(GetDlgItem(dialog, IDOK));

@@ -3,6 +3,7 @@
 #include "ide/editor/sheet.h"
 #include "ide/editor/text_area_client.h"
 #include "ide/frame/editor_frame.h"
+#include "ide/frame/frame_parts.h"
 #include "ide/insight/frame_insight.h"
 #include "unit/ide/controls/ide_attached.h"
 
@@ -109,7 +110,7 @@ TEST_F(HandlerStubsTest, WithoutCreateFlagHeaderOrWritableEditorNothingIsInserte
     };
     for (const auto& c : cases) {
         Load(text, ide::ModuleKind::Class);
-        ide::TextAreaSetReadOnly(frame_->windows.editor, c.readOnly);
+        ide::SetEditorReadOnly(*frame_, c.readOnly); // as the host asks for it, so that the command states keep it
         EditEvent(c.event, c.create);
         EXPECT_EQ(Text(), text) << c.event << c.create << c.readOnly;
         if (c.readOnly) {
@@ -117,7 +118,7 @@ TEST_F(HandlerStubsTest, WithoutCreateFlagHeaderOrWritableEditorNothingIsInserte
             GetWindowTextW(GetDlgItem(window_, 107), status, 64);
             EXPECT_STREQ(status, L"Procedure is not defined.");
         }
-        ide::TextAreaSetReadOnly(frame_->windows.editor, false);
+        ide::SetEditorReadOnly(*frame_, false);
     }
 }
 
