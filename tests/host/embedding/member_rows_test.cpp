@@ -2,6 +2,7 @@
 // members that an application uses less often: module and project commands, calls by name with each kind of value,
 // the error report written by the host, a stopped program's stack, the numbered side door, the debugger queue and the
 // handler's own properties.
+#include "host/support/named_dispatch.h"
 #include "ovb/automation.h"
 #include "ovb/code_unit.h"
 #include "ovb/handlers.h"
@@ -19,25 +20,17 @@
 
 namespace {
 
-std::wstring Text(const VARIANT& value) {
-    VARIANT copy;
-    VariantInit(&copy);
-    std::wstring text;
-    if (SUCCEEDED(VariantChangeType(&copy, const_cast<VARIANT*>(&value), 0, VT_BSTR)) && copy.bstrVal)
-        text.assign(copy.bstrVal, SysStringLen(copy.bstrVal));
-    VariantClear(&copy);
-    return text;
-}
-
-std::wstring Owned(BSTR text) {
-    std::wstring copy = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
-    SysFreeString(text);
-    return copy;
-}
+using plain_host::NamedDispatch;
+using plain_host::Take;
+using plain_host::Text;
 
 // The callback, answering by name the members this host cares for; the others are unknown to it.
-class Callback : public IDispatch {
+class Callback : public NamedDispatch {
 public:
+    Callback()
+        : NamedDispatch({L"DebugPrint", L"Notify", L"ReadMacro", L"NotifyAction", L"DesignModeChanging", L"DoEvents",
+                         L"GetMacroCaption"}) {}
+
     std::map<std::wstring, std::wstring> modules;
     std::wstring printed;
     std::vector<int> notifications;
@@ -48,29 +41,6 @@ public:
     std::function<void(const std::wstring&)> onRead;
     std::function<void()> onPump;
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (iid == IID_IUnknown || iid == IID_IDispatch) {
-            *out = this;
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return DISP_E_BADINDEX; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
-        static const wchar_t* const known[] = {L"DebugPrint",         L"Notify",   L"ReadMacro",      L"NotifyAction",
-                                               L"DesignModeChanging", L"DoEvents", L"GetMacroCaption"};
-        for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
-        for (DISPID id = 0; id < 7; ++id)
-            if (_wcsicmp(names[0], known[id]) == 0) ids[0] = id + 1;
-        return ids[0] == DISPID_UNKNOWN ? DISP_E_UNKNOWNNAME : S_OK;
-    }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                                      UINT*) override {
         const auto argument = [&](UINT index) -> const VARIANT& { return params->rgvarg[params->cArgs - 1 - index]; };
@@ -117,28 +87,9 @@ public:
 };
 
 // An object of the host's that a script is handed as an argument.
-class Gadget : public IDispatch {
+class Gadget : public NamedDispatch {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (iid == IID_IUnknown || iid == IID_IDispatch) {
-            *out = this;
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++refs; }
-    ULONG STDMETHODCALLTYPE Release() override { return --refs; }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return DISP_E_BADINDEX; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID, DISPID* ids) override {
-        *ids = _wcsicmp(names[0], L"Label") == 0 ? 1 : DISPID_UNKNOWN;
-        return *ids == 1 ? S_OK : DISP_E_UNKNOWNNAME;
-    }
+    Gadget() : NamedDispatch({L"Label"}) {}
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
                                      UINT*) override {
         if (id != 1) return DISP_E_MEMBERNOTFOUND;
@@ -148,7 +99,6 @@ public:
         }
         return S_OK;
     }
-    ULONG refs = 1;
 };
 
 class MemberRowsTest : public testing::Test {
@@ -177,15 +127,15 @@ TEST_F(MemberRowsTest, ModulesAndProjectsAreLoadedRenamedAndDropped) {
     ASSERT_TRUE(CU_LoadW(unit, L"a.bas"));
     EXPECT_TRUE(CU_IsMacroW(unit, L"a.bas"));
     EXPECT_FALSE(CU_IsMacroActiveW(unit, L"a.bas")) << "Loaded, but nothing of it runs.";
-    EXPECT_EQ(Owned(CU_LoadedMacroNameW(unit, 0)), L"a.bas");
+    EXPECT_EQ(Take(CU_LoadedMacroNameW(unit, 0)), L"a.bas");
     EXPECT_EQ(CU_MacroKeywordsW(unit, L""), nullptr);
     EXPECT_EQ(CU_MacroKeywordsW(unit, nullptr), nullptr);
 
     EXPECT_TRUE(CU_RenameW(unit, L"a.bas", L"b.bas"));
-    EXPECT_EQ(Owned(CU_LoadedMacroNameW(unit, 0)), L"b.bas");
+    EXPECT_EQ(Take(CU_LoadedMacroNameW(unit, 0)), L"b.bas");
     EXPECT_FALSE(CU_RenameW(unit, L"nowhere.bas", L"c.bas"));
     EXPECT_TRUE(CU_UnloadW(unit, L"b.bas"));
-    EXPECT_EQ(Owned(CU_LoadedMacroNameW(unit, 0)), L"");
+    EXPECT_EQ(Take(CU_LoadedMacroNameW(unit, 0)), L"");
 
     EXPECT_FALSE(CU_IsProjectW(unit, L"Tools"));
     EXPECT_TRUE(CU_ProjectCreateW(unit, L"Tools"));
@@ -238,7 +188,7 @@ TEST_F(MemberRowsTest, CallsBySubNameWithEachKindOfValue) {
     EXPECT_EQ(unit->Call3(more, &list, &object, &nothing, &called), S_OK);
     EXPECT_TRUE(called);
     EXPECT_EQ(callback.printed, L"Variant() 1 99 gadget True\r\n");
-    EXPECT_EQ(gadget.refs, 1UL) << "The script let go of the host's object.";
+    EXPECT_EQ(gadget.refs(), 1UL) << "The script let go of the host's object.";
     SafeArrayDestroy(array);
 
     // A value by reference is the host's own variable; a plain one is the script's copy.
@@ -256,13 +206,13 @@ TEST_F(MemberRowsTest, CallsBySubNameWithEachKindOfValue) {
     EXPECT_EQ(unit->Call2(kinds, &a, nullptr, &called), S_OK);
     EXPECT_FALSE(called);
     EXPECT_EQ(CU_ErrorNumber(unit), 10019);
-    EXPECT_EQ(Owned(CU_ErrorDescW(unit)), L"(10019) Wrong number of parameters.");
+    EXPECT_EQ(Take(CU_ErrorDescW(unit)), L"(10019) Wrong number of parameters.");
 
     BSTR twice = SysAllocString(L"Twice");
     EXPECT_EQ(unit->Call1(twice, &a, &called), S_OK);
     EXPECT_FALSE(called) << "Only a Sub is called by name.";
     EXPECT_EQ(CU_ErrorNumber(unit), 10018);
-    EXPECT_EQ(Owned(CU_ErrorDescW(unit)), L"(10018) Sub/Function does not exist.");
+    EXPECT_EQ(Take(CU_ErrorDescW(unit)), L"(10018) Sub/Function does not exist.");
 
     SysFreeString(kinds);
     SysFreeString(more);
@@ -272,13 +222,13 @@ TEST_F(MemberRowsTest, CallsBySubNameWithEachKindOfValue) {
 
 TEST_F(MemberRowsTest, TheHostWritesItsOwnErrorReport) {
     CU_ErrorDescPutW(unit, L"The printer is out of paper.");
-    EXPECT_EQ(Owned(CU_ErrorDescW(unit)), L"The printer is out of paper.");
+    EXPECT_EQ(Take(CU_ErrorDescW(unit)), L"The printer is out of paper.");
     EXPECT_EQ(CU_ErrorHelpContext(unit), 5);
     ASSERT_FALSE(callback.notifications.empty());
     EXPECT_EQ(callback.notifications.back(), 0) << "The host hears of it as of any error.";
 
     CU_ErrorDescPutW(unit, L"");
-    EXPECT_EQ(Owned(CU_ErrorDescW(unit)), L"");
+    EXPECT_EQ(Take(CU_ErrorDescW(unit)), L"");
     EXPECT_EQ(CU_ErrorNumber(unit), 0);
 }
 
@@ -302,15 +252,15 @@ TEST_F(MemberRowsTest, AStoppedProgramShowsItsFramesAndUnwindsOnRequest) {
     EXPECT_FALSE(CU_Evaluating(unit));
     EXPECT_EQ(CU_StackDepth(unit), 2);
     EXPECT_EQ(CU_LineNum(unit), 3);
-    EXPECT_EQ(Owned(CU_MacroNameW(unit)), L"s.bas");
-    EXPECT_EQ(Owned(CU_CurrentLineW(unit)), Owned(CU_CallersLineW(unit, 0)));
-    EXPECT_NE(Owned(CU_CallersLineW(unit, 0)).find(L"Inner"), std::wstring::npos);
-    EXPECT_NE(Owned(CU_CallersLineW(unit, 1)).find(L"Main"), std::wstring::npos);
-    EXPECT_EQ(Owned(CU_EvaluateW(unit, L"k", 0)), L"6&");
-    EXPECT_EQ(Owned(CU_EvaluateW(unit, L"outer", 1)), L"5&");
+    EXPECT_EQ(Take(CU_MacroNameW(unit)), L"s.bas");
+    EXPECT_EQ(Take(CU_CurrentLineW(unit)), Take(CU_CallersLineW(unit, 0)));
+    EXPECT_NE(Take(CU_CallersLineW(unit, 0)).find(L"Inner"), std::wstring::npos);
+    EXPECT_NE(Take(CU_CallersLineW(unit, 1)).find(L"Main"), std::wstring::npos);
+    EXPECT_EQ(Take(CU_EvaluateW(unit, L"k", 0)), L"6&");
+    EXPECT_EQ(Take(CU_EvaluateW(unit, L"outer", 1)), L"5&");
 
     CU_EvaluatePutW(unit, L"k", 0, L"40 + 2");
-    EXPECT_EQ(Owned(CU_EvaluateW(unit, L"k", 0)), L"42&");
+    EXPECT_EQ(Take(CU_EvaluateW(unit, L"k", 0)), L"42&");
     CU_EvaluatePutW(unit, L"outer", 1, L"9");
     EXPECT_EQ(callback.printed, L"");
 
@@ -400,7 +350,7 @@ TEST_F(MemberRowsTest, AHandlersPropertiesAndRefusals) {
     IDispatch* note = CU_CreateHandlerW(unit, L"Sub Note(ByVal Text As String)");
     ASSERT_NE(area, nullptr);
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(Owned(CU_HandlerProcNameW(note)), L"Note");
+    EXPECT_EQ(Take(CU_HandlerProcNameW(note)), L"Note");
     EXPECT_FALSE(CU_HandlerIsModuleLoaded(note)) << "A global handler tells whether the unit is busy.";
     EXPECT_FALSE(CU_HandlerStepInto(note));
     CU_HandlerStepIntoPut(note, VARIANT_TRUE);
@@ -516,8 +466,8 @@ TEST_F(MemberRowsTest, AnAnsiHostGetsTheWideAnswersInItsCodePage) {
     CU_EvaluatePutA(unit, "n", 0, "40 + 2");
     EXPECT_EQ(OwnedBytes(CU_EvaluateA(unit, "n", 0)), "42&");
     EXPECT_EQ(OwnedBytes(CU_MacroNameA(unit)), module);
-    EXPECT_EQ(OwnedBytes(CU_CurrentLineA(unit)), Ansi(Owned(CU_CurrentLineW(unit))));
-    EXPECT_EQ(OwnedBytes(CU_CallersLineA(unit, 0)), Ansi(Owned(CU_CallersLineW(unit, 0))));
+    EXPECT_EQ(OwnedBytes(CU_CurrentLineA(unit)), Ansi(Take(CU_CurrentLineW(unit))));
+    EXPECT_EQ(OwnedBytes(CU_CallersLineA(unit, 0)), Ansi(Take(CU_CallersLineW(unit, 0))));
     EXPECT_NE(OwnedBytes(CU_CallersLineA(unit, 0)).find(module), std::string::npos);
     EXPECT_EQ(OwnedBytes(CU_LoadedMacroNameA(unit, 0)), module);
     EXPECT_TRUE(CU_IsMacroActiveA(unit, module.c_str()));
@@ -532,11 +482,11 @@ TEST_F(MemberRowsTest, AnAnsiHostGetsTheWideAnswersInItsCodePage) {
     const std::string broken = Ansi(L"m\u00fc.bas");
     EXPECT_FALSE(CU_SyntaxCheckA(unit, broken.c_str()));
     EXPECT_NE(CU_ErrorNumber(unit), 0);
-    EXPECT_EQ(OwnedBytes(CU_ErrorMacroNameA(unit)), Ansi(Owned(CU_ErrorMacroNameW(unit))));
+    EXPECT_EQ(OwnedBytes(CU_ErrorMacroNameA(unit)), Ansi(Take(CU_ErrorMacroNameW(unit))));
     EXPECT_NE(OwnedBytes(CU_ErrorMacroNameA(unit)).find(broken), std::string::npos);
-    EXPECT_EQ(OwnedBytes(CU_ErrorLineA(unit)), Ansi(Owned(CU_ErrorLineW(unit))));
-    EXPECT_EQ(OwnedBytes(CU_ErrorDescA(unit)), Ansi(Owned(CU_ErrorDescW(unit))));
-    EXPECT_EQ(OwnedBytes(CU_ErrorSourceA(unit)), Ansi(Owned(CU_ErrorSourceW(unit))));
+    EXPECT_EQ(OwnedBytes(CU_ErrorLineA(unit)), Ansi(Take(CU_ErrorLineW(unit))));
+    EXPECT_EQ(OwnedBytes(CU_ErrorDescA(unit)), Ansi(Take(CU_ErrorDescW(unit))));
+    EXPECT_EQ(OwnedBytes(CU_ErrorSourceA(unit)), Ansi(Take(CU_ErrorSourceW(unit))));
 
     // Settings written and read in ANSI.
     CU_HiddenCodePutA(unit, Ansi(L"Function D\u00e9j\u00e0\r\nD\u00e9j\u00e0 = \"vu\"\r\nEnd Function").c_str());
@@ -547,14 +497,14 @@ TEST_F(MemberRowsTest, AnAnsiHostGetsTheWideAnswersInItsCodePage) {
     EXPECT_EQ(OwnedBytes(CU_BlockedKeywordsA(unit)), "Kill |r\xe9ste");
     CU_CaptionPutA(unit, "Caf\xe9");
     EXPECT_EQ(OwnedBytes(CU_CaptionA(unit)), "Caf\xe9");
-    EXPECT_EQ(OwnedBytes(CU_VersionA(unit)), Ansi(Owned(CU_VersionW(unit))));
-    EXPECT_EQ(OwnedBytes(CU_KeywordsA(unit)), Ansi(Owned(CU_KeywordsW(unit))));
+    EXPECT_EQ(OwnedBytes(CU_VersionA(unit)), Ansi(Take(CU_VersionW(unit))));
+    EXPECT_EQ(OwnedBytes(CU_KeywordsA(unit)), Ansi(Take(CU_KeywordsW(unit))));
 
     // A handler made from an ANSI prototype.
     IDispatch* handler = CU_CreateHandlerA(unit, Ansi(L"Sub R\u00e9sum\u00e9(ByVal Text As String)").c_str());
     ASSERT_NE(handler, nullptr);
     EXPECT_EQ(OwnedBytes(CU_HandlerProcNameA(handler)), Ansi(L"R\u00e9sum\u00e9"));
-    EXPECT_EQ(OwnedBytes(CU_HandlerPrototypeA(handler)), Ansi(Owned(CU_HandlerPrototypeW(handler))));
+    EXPECT_EQ(OwnedBytes(CU_HandlerPrototypeA(handler)), Ansi(Take(CU_HandlerPrototypeW(handler))));
     handler->Release();
 
     // A query whose value holds such a letter.
@@ -682,18 +632,18 @@ TEST_F(MemberRowsTest, TheUnitsOwnSettingsReadBack) {
     ASSERT_TRUE(CU_LoadW(unit, L"v.bas"));
     int evaluating = 0;
     callback.onPrint = [&](const std::wstring&) { evaluating = CU_Evaluating(unit); };
-    EXPECT_EQ(Owned(CU_EvaluateW(unit, L"Say()", 0)), L"1&");
+    EXPECT_EQ(Take(CU_EvaluateW(unit, L"Say()", 0)), L"1&");
     EXPECT_EQ(evaluating, -1);
     EXPECT_FALSE(CU_Evaluating(unit));
     callback.onPrint = nullptr;
 
     CU_HiddenCodePutW(unit, L"Function Hidden()\r\nHidden = 7\r\nEnd Function");
-    EXPECT_EQ(Owned(CU_EvaluateW(unit, L"Hidden()", 0)), L"7&");
+    EXPECT_EQ(Take(CU_EvaluateW(unit, L"Hidden()", 0)), L"7&");
     EXPECT_TRUE(CU_UnloadHiddenCode(unit));
     EXPECT_TRUE(CU_LoadHiddenCode(unit)) << "Nothing new to load.";
-    EXPECT_EQ(Owned(CU_EvaluateW(unit, L"Hidden()", 0)), L"");
+    EXPECT_EQ(Take(CU_EvaluateW(unit, L"Hidden()", 0)), L"");
     CU_HiddenCodePutW(unit, L"Function Hidden()\r\nHidden = 8\r\nEnd Function");
-    EXPECT_EQ(Owned(CU_EvaluateW(unit, L"Hidden()", 0)), L"8&");
+    EXPECT_EQ(Take(CU_EvaluateW(unit, L"Hidden()", 0)), L"8&");
 }
 // A host that calls procedures one after another learns of each failure's own error, whatever failed before it.
 TEST_F(MemberRowsTest, EachFailedCallReportsItsOwnError) {
@@ -724,14 +674,14 @@ TEST_F(MemberRowsTest, EachFailedCallReportsItsOwnError) {
         {"by name, another error", [&] { return callByName(L"Refuse"); }, 1234},
         {"fired", [&] { return fireCall(L"Divide"); }, 10061},
         {"fired again", [&] { return fireCall(L"Refuse"); }, 1234},
-        {"evaluated", [&] { return !Owned(CU_EvaluateW(unit, L"1 / 0", 0)).empty(); }, 10061},
+        {"evaluated", [&] { return !Take(CU_EvaluateW(unit, L"1 / 0", 0)).empty(); }, 10061},
         {"by name after an evaluation", [&] { return callByName(L"Refuse"); }, 1234},
     };
     for (const auto& call : calls) {
         EXPECT_FALSE(call.call()) << call.how;
         EXPECT_EQ(CU_ErrorNumber(unit), call.error) << call.how;
     }
-    EXPECT_EQ(Owned(CU_ErrorDescW(unit)), L"(1234) No paper.");
+    EXPECT_EQ(Take(CU_ErrorDescW(unit)), L"(1234) No paper.");
     fire->Release();
 }
 // With StepInto, a handler's call pauses in its procedure before its first output: a Call waits, pumping the host's
@@ -749,7 +699,7 @@ TEST_F(MemberRowsTest, AHandlerThatStepsIntoPausesInItsProcedure) {
         if (!CU_IsStopped(unit) || ++pausedPumps > 1) return;
         printedWhilePaused = callback.printed;
         EXPECT_EQ(CU_StackDepth(unit), 1);
-        EXPECT_NE(Owned(CU_CurrentLineW(unit)).find(L"Note"), std::wstring::npos);
+        EXPECT_NE(Take(CU_CurrentLineW(unit)).find(L"Note"), std::wstring::npos);
         CU_PausedPut(unit, VARIANT_FALSE);
     };
     OaArgList arguments;
@@ -801,7 +751,7 @@ TEST_F(MemberRowsTest, AssignmentsAndWatchesAtAStop) {
     for (const auto& row : assignments) {
         CU_EvaluatePutW(unit, row.target, 0, row.value);
         EXPECT_EQ(CU_ErrorNumber(unit), row.error) << row.target << " = " << row.value;
-        EXPECT_EQ(Owned(CU_EvaluateW(unit, row.check, 0)), row.afterwards) << row.target << " = " << row.value;
+        EXPECT_EQ(Take(CU_EvaluateW(unit, row.check, 0)), row.afterwards) << row.target << " = " << row.value;
     }
 
     callback.replies.clear();

@@ -27,6 +27,20 @@ private:
     IID events_;
 };
 
+// A class that listens to the events of a `Source` it is handed by Listen, and prints each Tick; Sample makes a
+// Source of its own.
+constexpr const wchar_t* kTickListener = LR"('#Uses "source"
+Dim WithEvents clock As Source
+Function Sample() As Object
+    Set Sample = New Source
+End Function
+Sub Listen(ByVal o As Object)
+    Set clock = o
+End Sub
+Private Sub clock_Tick(ByVal n As Long)
+    Debug.Print CStr(n)
+End Sub)";
+
 // Stands before a script's object as a foreign source of its events, and keeps the sink so that a test can fire.
 class Interceptor final : public DispatchObject<IDispatch, IConnectionPointContainer, IConnectionPoint> {
 public:
@@ -267,17 +281,7 @@ TEST_F(InstanceTest, TakesAnObjectThatAnswersEveryInterfaceForAForeignOne) {
 
 TEST_F(InstanceTest, AnEventFromAnotherThreadWaitsForTheMessageLoop) {
     host->modules[L"source"] = Class(L"Source", L"Event Tick(ByVal n As Long)\nEvent Bump(n As Long)");
-    const ComPtr<IDispatch> listener = instance(Class(L"Listener", LR"('#Uses "source"
-Dim WithEvents clock As Source
-Function Sample() As Object
-    Set Sample = New Source
-End Function
-Sub Listen(ByVal o As Object)
-    Set clock = o
-End Sub
-Private Sub clock_Tick(ByVal n As Long)
-    Debug.Print CStr(n)
-End Sub
+    const ComPtr<IDispatch> listener = instance(Class(L"Listener", std::wstring(kTickListener) + LR"(
 Private Sub clock_Bump(n As Long)
     n = n + 1
 End Sub)"),
@@ -321,18 +325,7 @@ End Sub)"),
 // An event that another thread queued is dropped with its unit when the unit goes before its thread pumps.
 TEST_F(InstanceTest, AnEventQueuedForAUnitThatGoesFirstIsDropped) {
     host->modules[L"source"] = Class(L"Source", L"Event Tick(ByVal n As Long)");
-    const ComPtr<IDispatch> listener = instance(Class(L"Listener", LR"('#Uses "source"
-Dim WithEvents clock As Source
-Function Sample() As Object
-    Set Sample = New Source
-End Function
-Sub Listen(ByVal o As Object)
-    Set clock = o
-End Sub
-Private Sub clock_Tick(ByVal n As Long)
-    Debug.Print CStr(n)
-End Sub)"),
-                                                true);
+    const ComPtr<IDispatch> listener = instance(Class(L"Listener", kTickListener), true);
     ASSERT_TRUE(listener);
     const auto source = MakeComObject<Interceptor>(InvokeNamed(listener.get(), L"Sample").result.pdispVal);
     ASSERT_EQ(InvokeNamed(listener.get(), L"Listen", {Variant(static_cast<IDispatch*>(source.get()))}).status, S_OK);

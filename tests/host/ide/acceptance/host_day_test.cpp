@@ -29,6 +29,7 @@ namespace {
 
 using debugger_host::Pump;
 using debugger_host::PumpUntil;
+using debugger_host::ShownDialog;
 using debugger_host::TestDispatch;
 using debugger_host::WindowText;
 
@@ -42,32 +43,30 @@ const wchar_t* const kCounting = L"Sub Main\r\n\tx = 1\r\n\tx = x + 1\r\n\tDebug
 std::vector<unsigned short> notified;
 void CALLBACK RecordNotify(HWND, unsigned short code) { notified.push_back(code); }
 
+// The texts of a dialog's items, each followed by "|".
+std::wstring DialogTexts(HWND dialog) {
+    std::wstring texts;
+    EnumChildWindows(
+        dialog,
+        [](HWND item, LPARAM result) -> BOOL {
+            wchar_t itemText[512] = {};
+            GetWindowTextW(item, itemText, 512);
+            *reinterpret_cast<std::wstring*>(result) += std::wstring(itemText) + L"|";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
 int boxesAnswered = 0;
 std::wstring lastBox; // the texts of the last dialog answered
 // Answers the first dialog of this thread that is up, so that nothing waits for a person.
 void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR, DWORD) {
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
-            ++boxesAnswered;
-            lastBox.clear();
-            EnumChildWindows(
-                window,
-                [](HWND item, LPARAM) -> BOOL {
-                    wchar_t itemText[512] = {};
-                    GetWindowTextW(item, itemText, 512);
-                    lastBox += itemText;
-                    lastBox += L"|";
-                    return TRUE;
-                },
-                0);
-            PostMessageW(window, WM_COMMAND, IDOK, 0);
-            return FALSE;
-        },
-        0);
+    HWND box = ShownDialog();
+    if (!box) return;
+    ++boxesAnswered;
+    lastBox = DialogTexts(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
 std::wstring TempFile(const wchar_t* name) {
@@ -90,7 +89,7 @@ VARIANT Integer(long value) {
 
 // One frame as QE_CreateOverlappedWindow opens it, shown, with a sink of the host's own that answers every member
 // with an empty value unless the test says otherwise.
-class HostDayTest : public testing::Test {
+class HostDayTest : public testing::Test, protected debugger_host::FrameMessages {
 protected:
     HostDayTest() {
         OleInitialize(nullptr);
@@ -136,22 +135,6 @@ protected:
         return found == answers_.end() ? VARIANT{} : found->second;
     }
 
-    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-        return SendMessageW(frame_, message, wParam, lParam);
-    }
-    LRESULT sendText(UINT message, WPARAM wParam, const wchar_t* text) const {
-        return send(message, wParam, reinterpret_cast<LPARAM>(text));
-    }
-    // A text out of the frame, read as a host would: first the length, then a buffer one larger.
-    std::wstring text(UINT message, HWND frame = nullptr) const {
-        frame = frame ? frame : frame_;
-        const LRESULT length = SendMessageW(frame, message, 0, 0);
-        std::wstring result(static_cast<std::size_t>(length) + 1, L'\0');
-        const LRESULT copied = SendMessageW(frame, message, result.size(), reinterpret_cast<LPARAM>(result.data()));
-        EXPECT_EQ(copied, length) << message;
-        result.resize(static_cast<std::size_t>(length));
-        return result;
-    }
     ComPtr<_CodeUnit> unit(HWND frame = nullptr) const {
         return ComPtr<_CodeUnit>::adopt(
             reinterpret_cast<_CodeUnit*>(SendMessageW(frame ? frame : frame_, FRM_GETCODEUNIT, 0, 0)));
@@ -204,7 +187,6 @@ protected:
         Pump(300);
     }
 
-    HWND frame_ = nullptr;
     std::vector<HWND> frames_;
     std::vector<TestDispatch*> sinks_;
     std::map<DISPID, VARIANT> answers_;
@@ -1798,17 +1780,7 @@ void CALLBACK AnswerNo(HWND, UINT, UINT_PTR, DWORD) {
             wchar_t name[16] = {};
             GetClassNameW(window, name, 16);
             if (std::wstring(name) != L"#32770" || !IsWindowVisible(window) || !GetDlgItem(window, IDNO)) return TRUE;
-            questionAsked.clear();
-            EnumChildWindows(
-                window,
-                [](HWND item, LPARAM) -> BOOL {
-                    wchar_t itemText[512] = {};
-                    GetWindowTextW(item, itemText, 512);
-                    questionAsked += itemText;
-                    questionAsked += L"|";
-                    return TRUE;
-                },
-                0);
+            questionAsked = DialogTexts(window);
             PostMessageW(window, WM_COMMAND, IDNO, 0);
             return FALSE;
         },
@@ -2048,10 +2020,7 @@ namespace {
 
 // A key as the keyboard gives it, to whichever window has the focus; from a second thread, which only waits.
 void ThreadKey(WORD key, std::initializer_list<BYTE> held = {}) {
-    for (BYTE modifier : held) keybd_event(modifier, 0, 0, 0);
-    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
-    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
-    for (BYTE modifier : held) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+    debugger_host::PressKeys(key, held);
     Sleep(60);
 }
 // The same on the frame's thread, which handles what the key starts.

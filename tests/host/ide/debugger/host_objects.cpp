@@ -1,5 +1,7 @@
 #include "host_objects.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace debugger_host {
@@ -149,6 +151,42 @@ std::wstring WindowText(HWND window) {
     GetWindowTextW(window, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(length));
     return text;
+}
+
+void PressKeys(WORD key, std::initializer_list<BYTE> held) {
+    for (BYTE modifier : held) keybd_event(modifier, 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+    for (BYTE modifier : held) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+}
+
+HWND ShownDialog() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM result) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+            *reinterpret_cast<HWND*>(result) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::wstring FrameMessages::text(UINT message, HWND window) const {
+    window = window ? window : frame_;
+    const LRESULT length = SendMessageW(window, message, 0, 0);
+    if (length < 0) {
+        ADD_FAILURE() << "message " << message << " gave the length " << length;
+        return L"<negative>";
+    }
+    std::wstring result(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(window, message, result.size(), reinterpret_cast<LPARAM>(result.data()));
+    EXPECT_EQ(copied, length) << message;
+    result.resize(static_cast<std::size_t>(length));
+    return result;
 }
 
 } // namespace debugger_host

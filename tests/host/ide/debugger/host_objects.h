@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <map>
 #include <string>
@@ -81,5 +82,27 @@ void Pump(int milliseconds = 2000);
 bool PumpUntil(const std::function<bool()>& done, int milliseconds = 3000);
 
 std::wstring WindowText(HWND window);
+// A key as the keyboard gives it to whichever window has the focus, with the keys `held` down around it. What it
+// starts is handled where the caller pumps.
+void PressKeys(WORD key, std::initializer_list<BYTE> held = {});
+// The first dialog of this thread that is up, or null: a box a test answers so that nothing waits for a person.
+HWND ShownDialog();
+
+// What a host test says to a frame: messages with numbers or texts, and the texts a frame hands out. The fixture
+// that derives from it opens the frame and keeps it in `frame_`.
+class FrameMessages {
+protected:
+    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessageW(frame_, message, wParam, lParam);
+    }
+    LRESULT sendText(UINT message, WPARAM wParam, const wchar_t* text) const {
+        return send(message, wParam, reinterpret_cast<LPARAM>(text));
+    }
+    // A text out of `window` (the frame by default), read as a host would: first the length, then a buffer one
+    // larger, into which the whole length must be copied.
+    std::wstring text(UINT message, HWND window = nullptr) const;
+
+    HWND frame_ = nullptr;
+};
 
 } // namespace debugger_host

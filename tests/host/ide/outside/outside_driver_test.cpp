@@ -16,23 +16,16 @@ namespace {
 
 using debugger_host::Pump;
 using debugger_host::PumpUntil;
+using debugger_host::ShownDialog;
 using debugger_host::WindowText;
 
 // Child windows of a frame.
 constexpr int kImmediatePane = 102, kWatchPane = 103, kStackPane = 104, kLoadedPane = 105, kCodeEditor = 106,
               kStatusBar = 107;
 
-// Answers the dialogs of this thread that come up, so that nothing waits for a person.
+// Answers the dialogs of this thread as they come up, one at each tick, so that nothing waits for a person.
 void CALLBACK CloseDialogs(HWND, UINT, UINT_PTR, DWORD) {
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (std::wstring(name) == L"#32770" && IsWindowVisible(window)) PostMessageW(window, WM_COMMAND, IDOK, 0);
-            return TRUE;
-        },
-        0);
+    if (HWND box = ShownDialog()) PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
 // With OVB_OUTSIDE_SHOTS naming a folder, the screen under a window is kept there as NAME.bmp, to be looked at.
@@ -67,7 +60,7 @@ void KeepShot(HWND window, const wchar_t* name) {
     ReleaseDC(nullptr, screen);
 }
 
-class OutsideDriverTest : public testing::Test {
+class OutsideDriverTest : public testing::Test, protected debugger_host::FrameMessages {
 protected:
     OutsideDriverTest() {
         OleInitialize(nullptr);
@@ -89,30 +82,12 @@ protected:
     }
     void SetUp() override { ASSERT_NE(frame_, nullptr); }
 
-    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-        return SendMessageW(frame_, message, wParam, lParam);
-    }
-    LRESULT sendText(UINT message, WPARAM wParam, const wchar_t* text) const {
-        return send(message, wParam, reinterpret_cast<LPARAM>(text));
-    }
-    // A text out, as the conventions of the frame's messages give it: the length first, then the text.
-    std::wstring textOut(UINT message, HWND window = nullptr) const {
-        window = window ? window : frame_;
-        const LRESULT length = SendMessageW(window, message, 0, 0);
-        if (length < 0) return L"<negative>";
-        std::wstring result(static_cast<std::size_t>(length) + 1, L'\0');
-        const LRESULT copied = SendMessageW(window, message, result.size(), reinterpret_cast<LPARAM>(result.data()));
-        EXPECT_EQ(copied, length) << message;
-        result.resize(static_cast<std::size_t>(length));
-        return result;
-    }
     HWND child(int id) const { return GetDlgItem(frame_, id); }
     LRESULT editor(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return SendMessageW(child(kCodeEditor), message, wParam, lParam);
     }
     void putText(const wchar_t* text) const { ASSERT_EQ(sendText(1407, 0, text), 0); }
 
-    HWND frame_ = nullptr;
     UINT_PTR timer_ = 0;
 };
 
@@ -136,9 +111,9 @@ TEST_F(OutsideDriverTest, TextSettingsHaveTheirDefaultsAndKeepWhatIsSet) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.get);
-        if (row.initial) EXPECT_EQ(textOut(row.get), row.initial);
+        if (row.initial) EXPECT_EQ(text(row.get), row.initial);
         EXPECT_EQ(sendText(row.set, 0, row.given), 0);
-        EXPECT_EQ(textOut(row.get), row.given);
+        EXPECT_EQ(text(row.get), row.given);
     }
     // A size smaller than the text cuts it and terminates it; the answer is the number of characters copied.
     wchar_t small[4] = {L'x', L'x', L'x', L'x'};
@@ -146,15 +121,15 @@ TEST_F(OutsideDriverTest, TextSettingsHaveTheirDefaultsAndKeepWhatIsSet) {
     EXPECT_EQ(std::wstring(small), L"Hos");
     // An empty pattern restores "ovb".
     EXPECT_EQ(sendText(1302, 0, L""), 0);
-    EXPECT_EQ(textOut(1289), L"ovb");
+    EXPECT_EQ(text(1289), L"ovb");
 }
 
 // The object-module specification: word "." extension "|" description, "Object" when no bar is given.
 TEST_F(OutsideDriverTest, TheObjectSpecificationTakesItsDescriptionFromAfterTheBar) {
-    const std::wstring initial = textOut(1380);
+    const std::wstring initial = text(1380);
     EXPECT_EQ(initial, L"Object.obm|Object");
     EXPECT_EQ(sendText(1381, 0, L"Sheet.sht"), 0);
-    EXPECT_EQ(textOut(1380), L"Sheet.sht|Object");
+    EXPECT_EQ(text(1380), L"Sheet.sht|Object");
 }
 
 // Number settings: what a set stores, as the get reads it back.
@@ -212,13 +187,13 @@ TEST_F(OutsideDriverTest, ColoursHaveTheirDefaultsAndABadIndexIsRefused) {
 // Error information while there is none, and the three numbers that always answer 0.
 TEST_F(OutsideDriverTest, ErrorInformationIsEmptyBeforeAnError) {
     for (UINT message : {1283u, 1284u, 1369u, 1371u, 1373u, 1374u, 1375u}) EXPECT_EQ(send(message), 0) << message;
-    for (UINT message : {1282u, 1285u, 1370u, 1372u}) EXPECT_EQ(textOut(message), L"") << message;
+    for (UINT message : {1282u, 1285u, 1370u, 1372u}) EXPECT_EQ(text(message), L"") << message;
 }
 
 // The editor access messages of the frame, over a known text.
 TEST_F(OutsideDriverTest, EditorAccessMessagesAnswerOverTheCodeEditorsText) {
     putText(L"Sub Main\r\n\tx = 1\r\nEnd Sub\r\n");
-    EXPECT_EQ(textOut(1406), L"Sub Main\r\n\tx = 1\r\nEnd Sub\r\n");
+    EXPECT_EQ(text(1406), L"Sub Main\r\n\tx = 1\r\nEnd Sub\r\n");
     struct Row {
         UINT message;
         LPARAM argument;
@@ -236,15 +211,15 @@ TEST_F(OutsideDriverTest, EditorAccessMessagesAnswerOverTheCodeEditorsText) {
     send(1323, 0, 4); // four characters from the selection start
     EXPECT_EQ(send(1322), 4);
     EXPECT_EQ(send(1324), 4);
-    EXPECT_EQ(textOut(1326), L"Main");
+    EXPECT_EQ(text(1326), L"Main");
     EXPECT_EQ(sendText(1327, 0, L"Start"), 0);
-    EXPECT_EQ(textOut(1406), L"Sub Start\r\n\tx = 1\r\nEnd Sub\r\n");
+    EXPECT_EQ(text(1406), L"Sub Start\r\n\tx = 1\r\nEnd Sub\r\n");
 
     send(1321, 0, 1); // read-only
     EXPECT_EQ(send(1320), 1);
     EXPECT_EQ(sendText(1327, 0, L"X"), 1);
     EXPECT_EQ(sendText(1407, 0, L"gone"), 1);
-    EXPECT_EQ(textOut(1406), L"Sub Start\r\n\tx = 1\r\nEnd Sub\r\n");
+    EXPECT_EQ(text(1406), L"Sub Start\r\n\tx = 1\r\nEnd Sub\r\n");
     send(1321, 0, 0);
     EXPECT_EQ(send(1320), 0);
 }
@@ -473,17 +448,17 @@ TEST_F(OutsideDriverTest, CommandsOutsideTheTableAreRefused) {
 
 // Texts of the version messages.
 TEST_F(OutsideDriverTest, TheVersionTextsHaveTheirShape) {
-    const std::wstring text = textOut(1368);
-    ASSERT_GE(text.size(), 7u) << text;
-    EXPECT_EQ(text[0], L'v');
-    const std::size_t open = text.find(L" [");
-    ASSERT_NE(open, std::wstring::npos) << text;
-    EXPECT_EQ(text.back(), L']');
-    EXPECT_EQ(text.find(L'/'), std::wstring::npos) << text;
-    const std::wstring language = text.substr(open + 2, text.size() - open - 3);
-    EXPECT_GE(language.size(), 3u) << text;
-    EXPECT_EQ(language.find_first_not_of(L"0123456789abcdefABCDEF"), std::wstring::npos) << text;
-    EXPECT_FALSE(textOut(1427).empty());
+    const std::wstring version = text(1368);
+    ASSERT_GE(version.size(), 7u) << version;
+    EXPECT_EQ(version[0], L'v');
+    const std::size_t open = version.find(L" [");
+    ASSERT_NE(open, std::wstring::npos) << version;
+    EXPECT_EQ(version.back(), L']');
+    EXPECT_EQ(version.find(L'/'), std::wstring::npos) << version;
+    const std::wstring language = version.substr(open + 2, version.size() - open - 3);
+    EXPECT_GE(language.size(), 3u) << version;
+    EXPECT_EQ(language.find_first_not_of(L"0123456789abcdefABCDEF"), std::wstring::npos) << version;
+    EXPECT_FALSE(text(1427).empty());
 }
 
 // A debugging session by commands alone: a break point on the caret line, the run, a step into a called procedure
@@ -618,15 +593,15 @@ TEST_F(OutsideDriverTest, TheRecentListKeepsNineNamesNewestFirst) {
         const std::wstring name = L"C:\\m" + std::to_wstring(n) + L".ovb";
         EXPECT_EQ(sendText(1279, 0, name.c_str()), 0);
     }
-    EXPECT_EQ(textOut(1270), L"C:\\m10.ovb");
-    EXPECT_EQ(textOut(1278), L"C:\\m2.ovb"); // m1 fell off the end
+    EXPECT_EQ(text(1270), L"C:\\m10.ovb");
+    EXPECT_EQ(text(1278), L"C:\\m2.ovb"); // m1 fell off the end
     sendText(1279, 0, L"c:\\M5.OVB");
-    EXPECT_EQ(textOut(1270), L"c:\\M5.OVB");
-    EXPECT_EQ(textOut(1271), L"C:\\m10.ovb");
-    for (UINT slot = 1270; slot <= 1278; ++slot) EXPECT_NE(textOut(slot), L"C:\\m5.ovb") << slot;
-    EXPECT_EQ(textOut(1278), L"C:\\m2.ovb");
+    EXPECT_EQ(text(1270), L"c:\\M5.OVB");
+    EXPECT_EQ(text(1271), L"C:\\m10.ovb");
+    for (UINT slot = 1270; slot <= 1278; ++slot) EXPECT_NE(text(slot), L"C:\\m5.ovb") << slot;
+    EXPECT_EQ(text(1278), L"C:\\m2.ovb");
     EXPECT_EQ(send(1279, 0, 0), 0); // a null name is ignored
-    EXPECT_EQ(textOut(1270), L"c:\\M5.OVB");
+    EXPECT_EQ(text(1270), L"c:\\M5.OVB");
 }
 
 // Writing and reading files by message: an empty sheet writes CR LF, a file read comes back as its text, and a
@@ -913,8 +888,8 @@ TEST_F(OutsideDriverTest, ErrorInformationDescribesTheLastError) {
     ASSERT_TRUE(PumpUntil([&] { return send(1371) != 0; }));
     EXPECT_EQ(send(1371), 10061);
     EXPECT_EQ(send(1283), 3);
-    EXPECT_EQ(textOut(1282), name);
-    EXPECT_EQ(textOut(1285), L"(10061) Divide by zero.");
+    EXPECT_EQ(text(1282), name);
+    EXPECT_EQ(text(1285), L"(10061) Divide by zero.");
     EXPECT_EQ(send(1284), 0);
     send(1433, 0, 363);
     ASSERT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
@@ -924,7 +899,7 @@ TEST_F(OutsideDriverTest, ErrorInformationDescribesTheLastError) {
     EXPECT_NE(send(1371), 0);
     EXPECT_EQ(send(1283), 2);
     EXPECT_GT(send(1284), 0);
-    EXPECT_FALSE(textOut(1285).empty());
+    EXPECT_FALSE(text(1285).empty());
 }
 
 // The module messages on the current sheet's module (an empty text names it), with their 0 = yes, 1 = no answers.
@@ -950,7 +925,7 @@ TEST_F(OutsideDriverTest, ModuleMessagesLoadQueryAndUnloadTheCurrentSheetsModule
     wchar_t full[1024] = {};
     send(1281, 1024, reinterpret_cast<LPARAM>(full));
     const std::wstring fullText = full;
-    const std::wstring editorText = textOut(1406);
+    const std::wstring editorText = text(1406);
     EXPECT_GT(fullText.size(), editorText.size());
     EXPECT_TRUE(fullText.ends_with(editorText)) << fullText;
     EXPECT_EQ(sendText(1399, 0, L"Counter"), 0);
@@ -1085,14 +1060,14 @@ TEST_F(OutsideDriverTest, TheCodeEditorAnswersTheRestOfItsTable) {
     // TAM_REPLACESEL, then undo and redo of it.
     editor(EM_SETSEL, 0, 3);
     EXPECT_EQ(editor(1180, 1, reinterpret_cast<LPARAM>(L"ONE")), 0);
-    EXPECT_TRUE(textOut(1406).starts_with(L"ONE\r\n")) << textOut(1406);
+    EXPECT_TRUE(text(1406).starts_with(L"ONE\r\n")) << text(1406);
     EXPECT_NE(editor(EM_CANUNDO), 0);
     EXPECT_EQ(editor(1161), 0);
     editor(EM_UNDO);
-    EXPECT_TRUE(textOut(1406).starts_with(L"one\r\n")) << textOut(1406);
+    EXPECT_TRUE(text(1406).starts_with(L"one\r\n")) << text(1406);
     EXPECT_NE(editor(1161), 0);
     EXPECT_EQ(editor(1162), 0);
-    EXPECT_TRUE(textOut(1406).starts_with(L"ONE\r\n")) << textOut(1406);
+    EXPECT_TRUE(text(1406).starts_with(L"ONE\r\n")) << text(1406);
     EXPECT_EQ(editor(1165, 0, 0), 30);
     editor(EM_EMPTYUNDOBUFFER);
     EXPECT_EQ(editor(EM_CANUNDO), 0);
@@ -1146,12 +1121,9 @@ TEST_F(OutsideDriverTest, TheChildWindowsHaveTheirStyles) {
     }
 }
 
-// A key as the keyboard gives it to the focused window, with the keys held down around it.
-void PressKeys(WORD key, std::initializer_list<BYTE> held = {}) {
-    for (BYTE modifier : held) keybd_event(modifier, 0, 0, 0);
-    keybd_event(static_cast<BYTE>(key), 0, 0, 0);
-    keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
-    for (BYTE modifier : held) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+// A key as the keyboard gives it to the focused window, with the keys held down around it, and what it starts.
+void PressKey(WORD key, std::initializer_list<BYTE> held = {}) {
+    debugger_host::PressKeys(key, held);
     Pump(200);
 }
 
@@ -1165,15 +1137,15 @@ TEST_F(OutsideDriverTest, KeysIndentCutLinesAndGoRoundTheSheets) {
     SetFocus(child(kCodeEditor));
     Pump(200);
     editor(EM_SETSEL, 0, 14); // lines 1 and 2, to the start of line 3
-    PressKeys(VK_TAB);
-    EXPECT_EQ(textOut(1406), L"\ta = 1\r\n\tb = 2\r\nc = 3\r\n");
-    PressKeys(VK_TAB, {VK_SHIFT});
-    EXPECT_EQ(textOut(1406), L"a = 1\r\nb = 2\r\nc = 3\r\n");
+    PressKey(VK_TAB);
+    EXPECT_EQ(text(1406), L"\ta = 1\r\n\tb = 2\r\nc = 3\r\n");
+    PressKey(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(text(1406), L"a = 1\r\nb = 2\r\nc = 3\r\n");
     editor(EM_SETSEL, 8, 8); // in line 2
-    PressKeys('Y', {VK_SHIFT, VK_CONTROL});
-    EXPECT_EQ(textOut(1406), L"a = 1\r\nc = 3\r\n");
-    PressKeys('Z', {VK_CONTROL});
-    EXPECT_EQ(textOut(1406), L"a = 1\r\nb = 2\r\nc = 3\r\n");
+    PressKey('Y', {VK_SHIFT, VK_CONTROL});
+    EXPECT_EQ(text(1406), L"a = 1\r\nc = 3\r\n");
+    PressKey('Z', {VK_CONTROL});
+    EXPECT_EQ(text(1406), L"a = 1\r\nb = 2\r\nc = 3\r\n");
 
     send(1308, 0x20, 0x20);
     ASSERT_EQ(send(1433, 0, 300), 1);
@@ -1183,11 +1155,11 @@ TEST_F(OutsideDriverTest, KeysIndentCutLinesAndGoRoundTheSheets) {
     EXPECT_EQ(send(1349), 3);
     SetForegroundWindow(frame_);
     SetFocus(child(kCodeEditor));
-    PressKeys(VK_TAB, {VK_CONTROL});
+    PressKey(VK_TAB, {VK_CONTROL});
     EXPECT_EQ(send(1349), 1); // round from the last to the first
-    PressKeys(VK_TAB, {VK_CONTROL, VK_SHIFT});
+    PressKey(VK_TAB, {VK_CONTROL, VK_SHIFT});
     EXPECT_EQ(send(1349), 3);
-    PressKeys('2', {VK_CONTROL});
+    PressKey('2', {VK_CONTROL});
     EXPECT_EQ(send(1349), 2);
 }
 
@@ -1208,7 +1180,7 @@ TEST_F(OutsideDriverTest, TypingAtABreakPointAsksToEndTheRun) {
         debugger_host::BoxAnswerer answerer(IDNO);
         SetForegroundWindow(frame_);
         SetFocus(child(kCodeEditor));
-        PressKeys('Q');
+        PressKey('Q');
         EXPECT_TRUE(PumpUntil([&] { return !answerer.texts().empty(); }));
         Pump(300);
         ASSERT_FALSE(answerer.texts().empty());
@@ -1217,16 +1189,16 @@ TEST_F(OutsideDriverTest, TypingAtABreakPointAsksToEndTheRun) {
             << answerer.texts().front();
     }
     EXPECT_NE(send(1292), 0);
-    EXPECT_EQ(textOut(1406).find(L'q'), std::wstring::npos);
+    EXPECT_EQ(text(1406).find(L'q'), std::wstring::npos);
     {
         debugger_host::BoxAnswerer answerer(IDYES);
         SetForegroundWindow(frame_);
         SetFocus(child(kCodeEditor));
-        PressKeys('Q');
+        PressKey('Q');
         EXPECT_TRUE(PumpUntil([&] { return send(1294) == 0; }));
         EXPECT_EQ(answerer.texts().size(), 1u);
     }
-    EXPECT_EQ(textOut(1406).find(L'q'), std::wstring::npos); // the key only asked
+    EXPECT_EQ(text(1406).find(L'q'), std::wstring::npos); // the key only asked
 }
 
 // Module captions in and out of one buffer; the sheet text as the host puts it, fresh or modified.
@@ -1244,12 +1216,12 @@ TEST_F(OutsideDriverTest, CaptionsAndSheetTextsOfTheHost) {
 
     // Put as the module text: wParam 1 leaves the sheet fresh, other values modified.
     EXPECT_EQ(sendText(1298, 1, L"Sub Main\r\nEnd Sub\r\n"), 0);
-    EXPECT_EQ(textOut(1406), L"Sub Main\r\nEnd Sub\r\n");
+    EXPECT_EQ(text(1406), L"Sub Main\r\nEnd Sub\r\n");
     EXPECT_EQ(send(EM_GETMODIFY), 0);
     EXPECT_EQ(send(EM_SETMODIFY, 1), 0);
     EXPECT_NE(send(EM_GETMODIFY), 0);
     EXPECT_EQ(sendText(1298, 2, L"Sub Other\r\nEnd Sub\r\n"), 0);
-    EXPECT_EQ(textOut(1406), L"Sub Other\r\nEnd Sub\r\n");
+    EXPECT_EQ(text(1406), L"Sub Other\r\nEnd Sub\r\n");
     // The VB_Name of a read-only editor stays.
     send(1321, 0, 1);
     EXPECT_EQ(sendText(1399, 0, L"Renamed"), 1);
@@ -1260,11 +1232,7 @@ TEST_F(OutsideDriverTest, CaptionsAndSheetTextsOfTheHost) {
 TEST_F(OutsideDriverTest, TheFramesOwnEvaluationNamesAnswerWithoutTheEngine) {
     auto evaluated = [&](const wchar_t* name) {
         EXPECT_EQ(sendText(1299, 0, name), 0);
-        const LRESULT length = send(1293, 0, 0); // evaluates anew
-        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-        EXPECT_EQ(send(1293, text.size(), reinterpret_cast<LPARAM>(text.data())), length);
-        text.resize(static_cast<std::size_t>(length));
-        return text;
+        return text(1293); // the length asked for evaluates anew
     };
     const std::wstring menus = evaluated(L"*menus*");
     EXPECT_TRUE(menus.starts_with(L"-1,0:")) << menus.substr(0, 80); // the first item is a pop-up
@@ -1487,7 +1455,7 @@ TEST_F(OutsideDriverTest, AnEditAllowsSaveAndUndoAtOnce) {
     Pump(300);
     ASSERT_EQ(sendText(1327, 0, L"' note\r\n"), 0);
     EXPECT_EQ(send(1433, 0, 321), 1);
-    EXPECT_EQ(textOut(1406), L"Sub Main\r\nEnd Sub\r\n");
+    EXPECT_EQ(text(1406), L"Sub Main\r\nEnd Sub\r\n");
 }
 
 // The characters of a text as a typing user gives them to the focused editor.
