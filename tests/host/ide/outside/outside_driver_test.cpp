@@ -1491,42 +1491,42 @@ TEST_F(OutsideDriverTest, EnterTypedInACodeSheetIndentsAndClosesTheBlock) {
         putText(row.text);
         editor(EM_SETSEL, row.caret, row.caret);
         EXPECT_EQ(GetFocus(), child(kCodeEditor));
-        PressKeys(VK_RETURN);
-        EXPECT_EQ(textOut(1406), row.after);
+        PressKey(VK_RETURN);
+        EXPECT_EQ(text(1406), row.after);
     }
     EXPECT_EQ(send(1324), 7); // the caret stands on the end line
     // One Undo takes back all that one Enter did.
     putText(L"x = 1\r\nfor i = 1 to 3\r\n");
     editor(EM_SETSEL, 21, 21);
-    PressKeys(VK_RETURN);
-    ASSERT_EQ(textOut(1406), L"x = 1\r\nFor i = 1 To 3\r\n\t\r\nNext\r\n");
-    PressKeys('Z', {VK_CONTROL});
-    EXPECT_EQ(_wcsicmp(textOut(1406).c_str(), L"x = 1\r\nfor i = 1 to 3\r\n"), 0) << textOut(1406);
+    PressKey(VK_RETURN);
+    ASSERT_EQ(text(1406), L"x = 1\r\nFor i = 1 To 3\r\n\t\r\nNext\r\n");
+    PressKey('Z', {VK_CONTROL});
+    EXPECT_EQ(_wcsicmp(text(1406).c_str(), L"x = 1\r\nfor i = 1 to 3\r\n"), 0) << text(1406);
     // With tabs as spaces, the body line is indented by the tab width in blanks.
     send(1403, 0, 1);
     send(1405, 0, 4);
     putText(L"x = 1\r\nfor i = 1 to 3\r\n");
     editor(EM_SETSEL, 21, 21);
-    PressKeys(VK_RETURN);
-    EXPECT_EQ(textOut(1406), L"x = 1\r\nFor i = 1 To 3\r\n    \r\nNext\r\n");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(text(1406), L"x = 1\r\nFor i = 1 To 3\r\n    \r\nNext\r\n");
     // A line typed as "endif" becomes "End If" when it is left; with a blank after it only the blank goes.
     send(1403, 0, 0);
     putText(L"if x then\r\n\r\nx = 1\r\n");
     editor(EM_SETSEL, 11, 11);
     TypeChars(child(kCodeEditor), L"\tendif");
-    PressKeys(VK_DOWN);
-    EXPECT_EQ(textOut(1406), L"If x Then\r\n\tEnd If\r\nx = 1\r\n");
+    PressKey(VK_DOWN);
+    EXPECT_EQ(text(1406), L"If x Then\r\n\tEnd If\r\nx = 1\r\n");
     putText(L"if x then\r\n\r\nx = 1\r\n");
     editor(EM_SETSEL, 11, 11);
     TypeChars(child(kCodeEditor), L"\tendif ");
-    PressKeys(VK_DOWN);
-    EXPECT_EQ(textOut(1406), L"If x Then\r\n\tendif\r\nx = 1\r\n");
+    PressKey(VK_DOWN);
+    EXPECT_EQ(text(1406), L"If x Then\r\n\tendif\r\nx = 1\r\n");
     // Without smart editing Enter types a plain line break.
     send(1553, 0, 0);
     putText(L"x = 1\r\nfor i = 1 to 3\r\nz = 2\r\n");
     editor(EM_SETSEL, 21, 21);
-    PressKeys(VK_RETURN);
-    EXPECT_EQ(textOut(1406), L"x = 1\r\nfor i = 1 to 3\r\n\r\nz = 2\r\n");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(text(1406), L"x = 1\r\nfor i = 1 to 3\r\n\r\nz = 2\r\n");
     KeepShot(frame_, L"smart_enter");
 }
 
@@ -1541,23 +1541,23 @@ TEST_F(OutsideDriverTest, IndentAndOutdentCommandsChangeWholeLines) {
     editor(EM_SETSEL, 2, 10); // from inside line 1 to inside line 2
     Pump(100);
     ASSERT_EQ(send(1433, 0, 330), 1);
-    EXPECT_EQ(textOut(1406), L"a = 1\r\nb = 2\r\nc = 3\r\n"); // fewer blanks than the width: the tab after them goes
+    EXPECT_EQ(text(1406), L"a = 1\r\nb = 2\r\nc = 3\r\n"); // fewer blanks than the width: the tab after them goes
     DWORD start = 0, end = 0;
     editor(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_GE(end, 12u);
     ASSERT_EQ(send(1433, 0, 329), 1);
-    EXPECT_EQ(textOut(1406), L"\ta = 1\r\n\tb = 2\r\nc = 3\r\n");
+    EXPECT_EQ(text(1406), L"\ta = 1\r\n\tb = 2\r\nc = 3\r\n");
     send(1403, 0, 1);
     send(1405, 0, 3);
     editor(EM_SETSEL, 9, 10); // within one line
     Pump(100);
     ASSERT_EQ(send(1433, 0, 329), 1);
-    EXPECT_EQ(textOut(1406), L"\ta = 1\r\n   \tb = 2\r\nc = 3\r\n");
+    EXPECT_EQ(text(1406), L"\ta = 1\r\n   \tb = 2\r\nc = 3\r\n");
     ASSERT_EQ(send(1433, 0, 330), 1);
-    EXPECT_EQ(textOut(1406), L"\ta = 1\r\n\tb = 2\r\nc = 3\r\n");
+    EXPECT_EQ(text(1406), L"\ta = 1\r\n\tb = 2\r\nc = 3\r\n");
     ASSERT_EQ(send(1433, 0, 330), 1);
-    EXPECT_EQ(textOut(1406), L"\ta = 1\r\nb = 2\r\nc = 3\r\n");
+    EXPECT_EQ(text(1406), L"\ta = 1\r\nb = 2\r\nc = 3\r\n");
 }
 // The New commands fill a new sheet from the template of its kind: a plain sheet holds Sub Main with the caret on
 // its tab line; code, object and class modules get their hidden header ending in the module's name, caret at the top.
@@ -1615,19 +1615,18 @@ TEST_F(OutsideDriverTest, NewSheetsStartFromTheTemplateOfTheirKind) {
         const LRESULT caret = send(1324), caretLine = send(1401, 0, caret);
         const LRESULT column = caret - send(1400, 0, caretLine - 1);
         if (row.plain) {
-            const std::wstring text = textOut(1406);
+            const std::wstring sheetText = text(1406);
             for (const Language& each : languages)
-                if (each.lines[0] && text.starts_with(each.lines)) language = &each;
+                if (each.lines[0] && sheetText.starts_with(each.lines)) language = &each;
             const std::wstring lines = language ? language->lines : L"";
-            EXPECT_EQ(text, lines + L"Sub Main\r\n\t\r\nEnd Sub\r\n");
-            EXPECT_EQ(textOut(1281), text);
+            EXPECT_EQ(sheetText, lines + L"Sub Main\r\n\t\r\nEnd Sub\r\n");
+            EXPECT_EQ(text(1281), sheetText);
             EXPECT_EQ(caretLine, language ? language->moduleCaretLine + 1 : 2); // the tab line
             EXPECT_EQ(column, 1);                                               // behind the tab
             if (!language) language = &languages[0];
         } else {
-            EXPECT_EQ(textOut(1406), language->lines);
-            EXPECT_EQ(textOut(1281),
-                      row.head + L"Attribute VB_Name = \"" + captionOf(name) + L"\"\r\n" + language->lines);
+            EXPECT_EQ(text(1406), language->lines);
+            EXPECT_EQ(text(1281), row.head + L"Attribute VB_Name = \"" + captionOf(name) + L"\"\r\n" + language->lines);
             EXPECT_EQ(caretLine, language->moduleCaretLine);
             EXPECT_EQ(column, 0);
         }
