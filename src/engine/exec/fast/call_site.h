@@ -3,6 +3,7 @@
 
 #include "engine/exec/fast/program.h"
 
+class OV_Macro;
 class OV_Macroobject;
 class OV_Value;
 
@@ -45,7 +46,9 @@ struct CallSite {
     OV_UserBlock* callee;
     Receiver receiver;
     OV_Macroobject* instance = nullptr; // for Fixed
-    Address instanceRegister = 0;
+    // For InRegister: the register that holds the object, and the class module whose instance it must be.
+    Address objectRegister = 0;
+    const OV_Macro* module = nullptr;
     std::span<const Binding> bindings;
     // Whether each binding copies a number from a fixed place or the caller's frame into a parameter that needs no copy.
     bool numbersOnly = false;

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/exec/fast/call_site.h"
 #include "engine/exec/fast/ops/variant_access.h"
+#include "engine/links/instance_link.h"
 #include "engine/links/replay_link.h"
 #include "engine/core/modules/macroobject.h"
 #include "engine/values/vars/arg_var.h"
@@ -264,6 +265,14 @@ struct Machine::LightFrame {
     std::byte* storage() { return reinterpret_cast<std::byte*>(this) + sizeof(OV_UserBlockHelp); }
 };
 
+// The instance of the method's object, when the object is one of the unit's instances of the method's class and its
+// variables are there; otherwise null, and the statement goes the general way, which raises what Nothing or another
+// object must raise.
+[[gnu::always_inline]] inline OV_Macroobject* ReceiverOf(const OV_CodeImp& unit, const CallSite& site, Frame frame) {
+    OV_Macroobject* instance = OV_InstanceFromDisp(unit, frame.at<IDispatch*>(site.objectRegister));
+    return instance && &instance->macro() == site.module && instance->varsallocated() ? instance : nullptr;
+}
+
 // Null, with nothing changed, when the call needs a whole frame. When the callee runs in the caller's instance, the
 // caller's frame holds it for as long as the callee runs, so the light frame takes no reference; a method of another
 // object holds an execution reference to that object's instance, as its call frame would.
@@ -277,8 +286,8 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
     }
     OV_Macroobject* instance = nullptr;
     if constexpr (kMethod) {
-        instance = frame.at<OV_Macroobject*>(site.instanceRegister);
-        if (!instance->isheld()) [[unlikely]]
+        instance = ReceiverOf(unit_, site, frame);
+        if (!instance || !instance->isheld()) [[unlikely]]
             return nullptr;
     }
     if (kArguments == Arguments::Variants && !site.plainVariants) {
@@ -420,10 +429,11 @@ void Machine::materialize() {
     OV_UserBlockHelp& caller = current();
     OV_UserBlock& procedure = *site.callee;
     OV_Macroobject* instance = site.receiver == CallSite::Receiver::Fixed ? site.instance
-                               : site.receiver == CallSite::Receiver::Own
-                                   ? caller.instance_
-                                   : frame.at<OV_Macroobject*>(site.instanceRegister);
-    if (pollmarked() || unit_.stackdepth >= OV_UserBlockHelp::kDeepestCall || !instance->isheld()) return nullptr;
+                               : site.receiver == CallSite::Receiver::Own ? caller.instance_
+                                                                          : ReceiverOf(unit_, site, frame);
+    if (!instance || pollmarked() || unit_.stackdepth >= OV_UserBlockHelp::kDeepestCall || !instance->isheld()) {
+        return nullptr;
+    }
     procedure.translate();
     void* memory = unit_.helps().tryallocate(procedure.callsize());
     if (!memory) return nullptr;

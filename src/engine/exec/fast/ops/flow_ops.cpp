@@ -96,10 +96,10 @@ bool With(const Op& op, Frame frame, Machine& machine) {
     return held != nullptr;
 }
 
-template <bool kStorage> bool Instance(const Op& op, Frame frame, Machine& machine) {
+bool InstanceStorage(const Op& op, Frame frame, Machine& machine) {
     OV_Macroobject* instance = OV_InstanceFromDisp(machine.unit(), frame.at<IDispatch*>(op.left));
     if (!instance || &instance->macro() != op.data || !instance->varsallocated()) return false;
-    frame.at<void*>(op.to) = kStorage ? static_cast<void*>(instance->storage()) : instance;
+    frame.at<std::byte*>(op.to) = instance->storage();
     return true;
 }
 
@@ -194,9 +194,7 @@ Handler ForNextOp(VARTYPE type, bool hasStep) { return ForOp<true>(type, hasStep
 
 Handler WithOp() { return Run<With>; }
 
-Handler InstanceOp() { return Run<Instance<false>>; }
-
-Handler InstanceStorageOp() { return Run<Instance<true>>; }
+Handler InstanceStorageOp() { return Run<InstanceStorage>; }
 
 TestHandlers IsSameObjectOp() { return HandlersOf<IsSameObject>(); }
 

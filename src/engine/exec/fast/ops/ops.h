@@ -183,8 +183,7 @@ Handler ForNextOp(VARTYPE type, bool hasStep);
 
 // Points at the data of the With block that opens at statement `number`.
 Handler WithOp();
-// The instance of the module `data` that the object `left` stands for, or that instance's variables.
-Handler InstanceOp();
+// The variables of the instance of the module `data` that the object `left` stands for.
 Handler InstanceStorageOp();
 // For objects that are the same exactly when their pointers are.
 TestHandlers IsSameObjectOp();

@@ -80,7 +80,10 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     CallSite site{callee, CallSite::Receiver::Own};
     if (receiver.object) {
         site.receiver = CallSite::Receiver::InRegister;
-        site.instanceRegister = instanceof(receiver, InstanceOp());
+        // The call finds the object's instance itself, once the arguments are evaluated: they call nothing, so the
+        // register still holds the object then.
+        site.objectRegister = objectof(receiver);
+        site.module = receiver.module;
         // Nothing holds the instance until its frame does.
         forbidcalls();
     } else if (!callee->module().isclasslike()) {

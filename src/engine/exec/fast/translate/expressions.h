@@ -86,6 +86,8 @@ private:
     Operand element(const Operand& array, std::span<OV_Expr* const> indexes);
     std::pair<ArraySource, Address> arraysource(const Operand& array);
     Address instanceof(const Receiver& receiver, Handler lookup);
+    // The register that holds the receiver's object.
+    Address objectof(const Receiver& receiver);
     Op* elementop(const Place& place, ElementUse use, std::uint32_t size);
 
     // operators.cpp

@@ -232,11 +232,15 @@ Operand Expressions::locatemember(OV_MacrodispFactorOp& access) {
     return member;
 }
 
-Address Expressions::instanceof(const Receiver& receiver, Handler lookup) {
+Address Expressions::objectof(const Receiver& receiver) {
     const Operand object = locate(*receiver.object);
     if (!object.is(Kind::Object)) code_.refuse();
+    return read(object).place.at;
+}
+
+Address Expressions::instanceof(const Receiver& receiver, Handler lookup) {
+    const Address pointer = objectof(receiver);
     const Address instance = code_.newregister();
-    const Address pointer = read(object).place.at;
     code_.emit(lookup, instance, pointer).data = receiver.module;
     return instance;
 }
