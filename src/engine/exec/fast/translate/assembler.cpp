@@ -41,16 +41,19 @@ bool Assembler::commit() {
     return false;
 }
 
-const Fallback& Assembler::addmade(std::size_t first, const MadeCall& call) {
+const Fallback& Assembler::addmade(std::size_t first, const MadeCall& call, Handler check) {
     made_.resize(first);
     made_.push_back(call);
     Fallback rest = *fallbacks_.back();
     rest.made = keep(made_);
+    const Fallback& afterwards = *fallbacks_.emplace_back(keep(rest));
+    // The check declines to the statement that has the call's result.
+    if (check) emit(check, 0, call.resultRegister);
     if (!refused_ && !jumped_) {
         keptOps_ = ops_.size();
-        keptFallback_ = fallbacks_.size();
+        keptFallback_ = fallbacks_.size() - 1;
     }
-    return *fallbacks_.emplace_back(keep(rest));
+    return afterwards;
 }
 
 Address Assembler::newregister(std::uint32_t size) {

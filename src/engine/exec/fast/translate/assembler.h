@@ -31,7 +31,9 @@ public:
     // The calls made so far, which a fallback must not repeat.
     const std::vector<MadeCall>& made() const { return made_; }
     // A call has been made, in whose arguments were all calls from position `first` on. Answers the new fallback.
-    const Fallback& addmade(std::size_t first, const MadeCall& call);
+    // `check`, unless null, follows the call and tests its result: it stays with the call when the rest is refused,
+    // so that what comes after the call is always the check.
+    const Fallback& addmade(std::size_t first, const MadeCall& call, Handler check = nullptr);
 
     Address newregister(std::uint32_t size = sizeof(std::int64_t));
     // The register that points at the instance's variables, for an operation that reads it.

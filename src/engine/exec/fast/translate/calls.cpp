@@ -160,14 +160,12 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     } else {
         code_.emit(handler).data = kept;
     }
-    kept->afterwards = &code_.addmade(callsBefore, made);
-    // A result that owns something goes to the general statement at once, unless it is the whole of what is assigned.
+    // A Variant result that owns something goes to the general statement at once.
+    kept->resultChecked = result.is(Kind::Variant);
+    if (kept->resultChecked) result.plain = true;
+    kept->afterwards = &code_.addmade(callsBefore, made, kept->resultChecked ? RequirePlainOp() : nullptr);
+    // So does a string or an object, unless it is the whole of what is assigned.
     if (result.is(Kind::Result) && receiver.node != assignedValue_) return refuse();
-    if (result.is(Kind::Variant)) {
-        code_.emit(RequirePlainOp(), 0, made.resultRegister);
-        kept->resultChecked = true;
-        result.plain = true;
-    }
 
     // The arguments are never evaluated again.
     localsRead_.resize(localsBefore);
