@@ -106,7 +106,7 @@ TEST_F(OutsideDriverTest, TextSettingsHaveTheirDefaultsAndKeepWhatIsSet) {
         {1312, 1313, L"Orvalex Basic", L"Base caption"},      // caption base
         {1378, 1379, L"Macro", L"Routine"},                   // macro word
         {1286, 1299, nullptr, L"x + 1"},                      // evaluation name
-        {1380, 1381, nullptr, L"Form.frm|Form module"},       // object-module specification
+        {1380, 1381, nullptr, L"Form.frm|Form module"},       // object-module naming
         {1376, 1377, nullptr, L"Beep|Extra2|Extra3"},         // blocked keywords
     };
     for (const Row& row : rows) {
@@ -124,8 +124,8 @@ TEST_F(OutsideDriverTest, TextSettingsHaveTheirDefaultsAndKeepWhatIsSet) {
     EXPECT_EQ(text(1289), L"ovb");
 }
 
-// The object-module specification: word "." extension "|" description, "Object" when no bar is given.
-TEST_F(OutsideDriverTest, TheObjectSpecificationTakesItsDescriptionFromAfterTheBar) {
+// The object-module naming text: word "." extension "|" description, "Object" when no bar is given.
+TEST_F(OutsideDriverTest, TheObjectNamingTextTakesItsDescriptionFromAfterTheBar) {
     const std::wstring initial = text(1380);
     EXPECT_EQ(initial, L"Object.obm|Object");
     EXPECT_EQ(sendText(1381, 0, L"Sheet.sht"), 0);
@@ -224,7 +224,7 @@ TEST_F(OutsideDriverTest, EditorAccessMessagesAnswerOverTheCodeEditorsText) {
     EXPECT_EQ(send(1320), 0);
 }
 
-// The code editor's standard and private messages, as Part of the control's protocol, sent to child 106.
+// The code editor's standard and private messages, sent to child 106.
 TEST_F(OutsideDriverTest, TheCodeEditorAnswersItsMessageTable) {
     putText(L"");
     EXPECT_EQ(editor(EM_GETLINECOUNT), 0);
@@ -461,7 +461,7 @@ TEST_F(OutsideDriverTest, TheVersionTextsHaveTheirShape) {
     EXPECT_FALSE(text(1427).empty());
 }
 
-// A debugging session by commands alone: a break point on the caret line, the run, a step into a called procedure
+// Debugging by commands alone: a break point on the caret line, the run, a step into a called procedure
 // and out again, the Stack, Immediate and Watch panes, the clearing of the break points and the end.
 TEST_F(OutsideDriverTest, DebugsByCommandsWithTheirPanes) {
     putText(L"Sub Main\r\n\tx = 1\r\n\tHelper x\r\n\tDebug.Print \"x=\" & x\r\nEnd Sub\r\n"
@@ -706,7 +706,7 @@ TEST_F(OutsideDriverTest, CommandStatesFollowTheirRulesIdleAndAtABreakPoint) {
         }
     };
     check(false);
-    // The host number 93 and above, and -1, are answered as the Part of the host numbers says.
+    // -1 is taken as a host number; 93, past the last one, is refused.
     EXPECT_NE(send(1344, static_cast<WPARAM>(-1), 0), 0);
     EXPECT_EQ(send(1344, 93, 0), 0);
 
