@@ -58,16 +58,21 @@ struct CallSite {
     bool light = false;
     // Whether every Variant argument is known to own nothing, so that a light frame need not look.
     bool plainVariants = false;
-    // Whether the operation after the call declines unless the Variant result owns nothing, which a light frame's
-    // result never does: its end goes on past that operation.
-    bool resultChecked = false;
+
     // The caller's register that points at that instance's variables.
     Address callerInstance = 0;
     // For Fixed: the variables of that instance.
     std::byte* fixedStorage = nullptr;
-    // Where the callee's result datum lies in its storage, and how many bytes of it a light frame's end copies.
-    std::uint32_t resultDatum = 0;
-    std::uint8_t resultBytes = 0;
+    // What the end of a light frame needs, which the frame keeps: where the callee's result datum lies in its
+    // storage, how many bytes of it go to the caller's register, and whether the operation after the call declines
+    // unless the Variant result owns nothing, which a light frame's result never does: its end goes on past that
+    // operation.
+    struct Result {
+        std::uint32_t datum = 0;
+        std::uint8_t bytes = 0;
+        bool checked = false;
+    };
+    Result result;
     // The arrays that arguments refer into. They are locked during the call.
     std::span<const Address> lockedArrays;
     StmtIndex line = 0;

@@ -259,10 +259,18 @@ struct Machine::LightFrame {
     // frame would; null when the callee runs in the caller's instance, which the caller's frame holds.
     OV_Macroobject* instance;
     Frame caller;
+    // The caller's register that takes the result, and what the call site says of it.
+    std::byte* resultTo;
+    CallSite::Result result;
     // Whether its piece has its header; then so have those of the frames below it.
     bool sealed;
 
     std::byte* storage() { return reinterpret_cast<std::byte*>(this) + sizeof(OV_UserBlockHelp); }
+    // The light frame whose storage the frame is, if the frame is light: found without a load, so that the end of a
+    // call need not wait for one before it reads the way back.
+    static LightFrame* of(Frame frame) {
+        return reinterpret_cast<LightFrame*>(frame.storage() - sizeof(OV_UserBlockHelp));
+    }
 };
 
 // The instance of the method's object, when the object is one of the unit's instances of the method's class and its
@@ -277,9 +285,9 @@ struct Machine::LightFrame {
 // caller's frame holds it for as long as the callee runs, so the light frame takes no reference; a method of another
 // object holds an execution reference to that object's instance, as its call frame would.
 template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
-[[gnu::always_inline]] inline const Program* Machine::enterlight(const Op& op, Frame frame) {
+[[gnu::always_inline]] inline std::byte* Machine::enterlight(const Op& op, Frame frame) {
     const auto& site = op.as<CallSite>();
-    const Program* program = site.callee->fastcode();
+    const Program* program = reinterpret_cast<const OV_UserBlock::FastEntry*>(op.to)->program;
     if (!program || !program->light || pollmarked() || unit_.stackdepth >= OV_UserBlockHelp::kDeepestCall)
         [[unlikely]] {
         return nullptr;
@@ -308,7 +316,9 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
         return nullptr;
     static_assert(sizeof(LightFrame) + sizeof(std::int64_t) <= sizeof(OV_UserBlockHelp) &&
                   std::is_trivially_destructible_v<LightFrame>);
-    auto* light = ::new (memory) LightFrame{light_, &op, program, instance, frame, kAcross};
+    auto* light = ::new (memory)
+        LightFrame{light_,      &op,    program, instance, frame, &frame.inframe<std::byte>(site.made.resultRegister),
+                   site.result, kAcross};
     light_ = light;
     ++unit_.stackdepth;
     if constexpr (kMethod) instance->execaddref();
@@ -353,7 +363,7 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
                                                                             : frame.at<std::byte*>(site.callerInstance);
         Frame(storage).at<std::byte*>(program->instanceRegister) = variables;
     }
-    return program;
+    return storage;
 }
 
 void Machine::sealframes() {
@@ -468,16 +478,17 @@ void Machine::materialize() {
 
 template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
 [[clang::preserve_none]] bool Machine::calllightly(const Op* op, Frame frame, Machine& machine) {
-    const Program* program = machine.enterlight<kArguments, kMethod, kAcross>(*op, frame);
-    if (!program) [[unlikely]] {
+    // Read first, so that nothing waits for it at the end.
+    const Op* first = reinterpret_cast<const OV_UserBlock::FastEntry*>(op->to)->first;
+    std::byte* storage = machine.enterlight<kArguments, kMethod, kAcross>(*op, frame);
+    if (!storage) [[unlikely]] {
         if constexpr (!kAcross) {
             [[clang::musttail]] return calllightly<kArguments, kMethod, true>(op, frame, machine);
         } else {
             [[clang::musttail]] return call(op, frame, machine);
         }
     }
-    const Op* first = program->ops.data();
-    [[clang::musttail]] return first->run(first, Frame(machine.light_->storage()), machine);
+    [[clang::musttail]] return first->run(first, Frame(storage), machine);
 }
 
 bool Machine::calllight(const Op* op, Frame frame, Machine& machine) {
@@ -562,32 +573,29 @@ void Machine::abandon(OV_UserBlockHelp& call) {
 // The end of a light frame whose Variants own nothing, and which holds no instance or not its last reference: the
 // result goes to the caller's register, and the pool takes the piece back. `kResult` is the size of the result that a
 // call site most likely takes.
-template <std::uint8_t kResult> [[gnu::always_inline]] inline std::pair<const Op*, Frame> Machine::endlight() {
-    LightFrame* light = light_;
-    const Op* call = light->call;
-    const CallSite& site = call->as<CallSite>();
+template <std::uint8_t kResult>
+[[gnu::always_inline]] inline std::pair<const Op*, Frame> Machine::endlight(LightFrame* light) {
     const Frame caller = light->caller;
-    const std::byte* result = light->storage() + site.resultDatum;
-    const Op* next = call + 1;
-    // The result's register lies in the caller's frame, as every register does.
-    if (site.resultBytes == kResult) [[likely]] {
-        std::byte* to = &caller.inframe<std::byte>(site.made.resultRegister);
+    const std::byte* result = light->storage() + light->result.datum;
+    const Op* next = light->call + 1;
+    if (light->result.bytes == kResult) [[likely]] {
+        std::byte* to = light->resultTo;
         if constexpr (kResult == sizeof(VARIANT)) {
             CopyPlain(*reinterpret_cast<VARIANT*>(to), *reinterpret_cast<const VARIANT*>(result));
-            next += site.resultChecked ? 1 : 0;
+            next += light->result.checked ? 1 : 0;
         } else {
             Copy<std::int32_t>(to, result);
         }
-    } else if (site.resultBytes != 0) {
-        std::byte* to = &caller.inframe<std::byte>(site.made.resultRegister);
-        switch (site.resultBytes) {
+    } else if (light->result.bytes != 0) {
+        std::byte* to = light->resultTo;
+        switch (light->result.bytes) {
         case 8: Copy<std::int64_t>(to, result); break;
         case 4: Copy<std::int32_t>(to, result); break;
         case 2: Copy<std::int16_t>(to, result); break;
         case 1: Copy<std::int8_t>(to, result); break;
         default: CopyPlain(*reinterpret_cast<VARIANT*>(to), *reinterpret_cast<const VARIANT*>(result));
         }
-        if (site.resultChecked) ++next;
+        if (light->result.checked) ++next;
     }
     // Not the last reference, so no terminator runs.
     if (light->instance) light->instance->execrelease();
@@ -598,23 +606,25 @@ template <std::uint8_t kResult> [[gnu::always_inline]] inline std::pair<const Op
 }
 
 bool Machine::end(const Op* op, Frame frame, Machine& machine) {
-    LightFrame* light = machine.light_;
-    if (!light || light->sealed || (light->instance && light->instance->islastreference())) [[unlikely]] {
+    LightFrame* light = LightFrame::of(frame);
+    if (light != machine.light_ || light->sealed || (light->instance && light->instance->islastreference()))
+        [[unlikely]] {
         [[clang::musttail]] return endwhole(op, frame, machine);
     }
     const Program& program = *light->program;
     if (program.hasVariants && !LightOwnsNothing(program, light->storage())) [[unlikely]] {
         [[clang::musttail]] return endwhole(op, frame, machine);
     }
-    const auto [next, caller] = machine.endlight<sizeof(std::int32_t)>();
+    const auto [next, caller] = machine.endlight<sizeof(std::int32_t)>(light);
     [[clang::musttail]] return next->run(next, caller, machine);
 }
 
 // The same for a frame with a few Variants, which the operation names: `left`, then `right`, then `to`.
 template <std::size_t kVariants>
 [[clang::preserve_none]] bool Machine::endchecking(const Op* op, Frame frame, Machine& machine) {
-    LightFrame* light = machine.light_;
-    if (!light || light->sealed || (light->instance && light->instance->islastreference())) [[unlikely]] {
+    LightFrame* light = LightFrame::of(frame);
+    if (light != machine.light_ || light->sealed || (light->instance && light->instance->islastreference()))
+        [[unlikely]] {
         [[clang::musttail]] return endwhole(op, frame, machine);
     }
     const std::array<Address, 3> variants = {op->left, op->right, op->to};
@@ -623,7 +633,7 @@ template <std::size_t kVariants>
     if (!plain) [[unlikely]] {
         [[clang::musttail]] return endwhole(op, frame, machine);
     }
-    const auto [next, caller] = machine.endlight<sizeof(VARIANT)>();
+    const auto [next, caller] = machine.endlight<sizeof(VARIANT)>(light);
     [[clang::musttail]] return next->run(next, caller, machine);
 }
 
@@ -650,7 +660,7 @@ bool Machine::endwhole(const Op* op, Frame, Machine& machine) {
         const Op* call = light->call;
         const CallSite& site = call->as<CallSite>();
         const Frame caller = light->caller;
-        std::byte* result = light->storage() + site.resultDatum;
+        std::byte* result = light->storage() + light->result.datum;
         if (site.made.result == VT_VARIANT) {
             CopyPlain(caller.at<VARIANT>(site.made.resultRegister), *reinterpret_cast<VARIANT*>(result));
         } else if (site.made.result != VT_EMPTY) {
@@ -664,7 +674,7 @@ bool Machine::endwhole(const Op* op, Frame, Machine& machine) {
         } else {
             machine.unit_.helps().unreserve(light, light->program->callBytes);
         }
-        const Op* next = call + 1 + (site.resultChecked ? 1 : 0);
+        const Op* next = call + 1 + (light->result.checked ? 1 : 0);
         [[clang::musttail]] return next->run(next, caller, machine);
     }
     OV_UserBlockHelp& ending = *machine.unit_.currentframe();

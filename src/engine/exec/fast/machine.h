@@ -79,7 +79,8 @@ private:
     OV_UserBlockHelp* enter(const Op& op, Frame frame);
     enum class Arguments { Numbers, OneLong, OneVariant, Variants };
     // `kAcross`: the pool's block has no room left, and the light frame takes a whole piece of the next one.
-    template <Arguments kArguments, bool kMethod, bool kAcross> const Program* enterlight(const Op& op, Frame frame);
+    // Answers the light frame's storage.
+    template <Arguments kArguments, bool kMethod, bool kAcross> std::byte* enterlight(const Op& op, Frame frame);
     template <Arguments kArguments, bool kMethod, bool kAcross = false>
     [[clang::preserve_none]] static bool calllightly(const Op* op, Frame frame, Machine& machine);
     // Gives the light frames' pieces their headers, outermost first.
@@ -89,7 +90,7 @@ private:
     template <std::size_t kVariants>
     [[clang::preserve_none]] static bool endchecking(const Op* op, Frame frame, Machine& machine);
     // Ends the innermost light frame. Answers the operation to go on with, and the caller's frame.
-    template <std::uint8_t kResult> std::pair<const Op*, Frame> endlight();
+    template <std::uint8_t kResult> std::pair<const Op*, Frame> endlight(LightFrame* light);
     const Op* leave();
     // Makes the light frames whole call frames, outermost first.
     [[gnu::noinline]] void materialize();

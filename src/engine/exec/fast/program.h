@@ -45,6 +45,7 @@ public:
     }
     // The same for an address that is known to lie in the frame.
     template <class T> T& inframe(Address address) const { return *reinterpret_cast<T*>(address + biased_); }
+    std::byte* storage() const { return reinterpret_cast<std::byte*>(biased_ - kFrameBias); }
 
 private:
     Address biased_;

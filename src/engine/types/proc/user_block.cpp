@@ -183,10 +183,10 @@ std::uint32_t OV_UserBlock::registeroffset() const { return framesize() + body_.
 void OV_UserBlock::setbreakpoint(StmtIndex index, OV_Stmt& breakpoint) {
     body_.statements.set(index, &breakpoint);
     ++breakpoints_;
-    fastcode_ = nullptr;
+    fastentry_ = {};
 }
 
 void OV_UserBlock::clearbreakpoint(StmtIndex index, OV_Stmt& statement) {
     body_.statements.set(index, &statement);
-    if (--breakpoints_ == 0) fastcode_ = translation_.get();
+    if (--breakpoints_ == 0) enablefastcode();
 }

@@ -14,8 +14,9 @@
 
 class OV_UserBlockHelp;
 namespace fast {
+struct Op;
 struct Program;
-}
+} // namespace fast
 
 enum class ProcedureKind {
     Sub,
@@ -129,7 +130,13 @@ public:
     std::uint32_t registeroffset() const;
     const fast::Program& translation() const { return *translation_; }
     // Null while the procedure must run with the general nodes.
-    const fast::Program* fastcode() const { return fastcode_; }
+    const fast::Program* fastcode() const { return fastentry_.program; }
+    // What a direct call reads first: the fast code while it may run, and its first operation, side by side.
+    struct FastEntry {
+        const fast::Program* program = nullptr;
+        const fast::Op* first = nullptr;
+    };
+    const FastEntry& fastentry() const { return fastentry_; }
     // A parameter, local or static of that name.
     OV_Var* findlocal(std::wstring_view name) const;
 
@@ -183,6 +190,8 @@ private:
     void recordpart(OV_UserBlock& part);
     void finishbody(OV_Parse& parser);
     void translatebody();
+    // Lets the translation run, unless a breakpoint forbids it.
+    void enablefastcode();
     void sectiontext(OV_WStrBuf& out) const;
 
     OV_Macro& module_;
@@ -195,7 +204,7 @@ private:
         void operator()(fast::Program* program) const;
     };
     std::unique_ptr<fast::Program, DeleteProgram> translation_;
-    const fast::Program* fastcode_ = nullptr;
+    FastEntry fastentry_;
     std::uint32_t callsize_ = 0;
     std::uint32_t breakpoints_ = 0;
     OV_UserBlock* getpart_ = nullptr;

@@ -138,8 +138,8 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
         bindings, [](const Binding& binding) { return binding.kind != Binding::Kind::Variant || binding.plain; });
     if (const OV_Var* resultVar = callee->resultvar(); site.light && made.result != VT_EMPTY) {
         site.light = resultVar && resultVar->varkind() == VarKind::Plain;
-        if (site.light) site.resultDatum = static_cast<const OV_MacroVar*>(resultVar)->offset() + kDatumOffset;
-        site.resultBytes =
+        if (site.light) site.result.datum = static_cast<const OV_MacroVar*>(resultVar)->offset() + kDatumOffset;
+        site.result.bytes =
             static_cast<std::uint8_t>(made.result == VT_VARIANT ? sizeof(VARIANT) : NumberSize(made.result));
     }
     CallSite* kept = code_.keep(site);
@@ -155,15 +155,17 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
                   : oneLong           ? Machine::calllightlong
                                       : Machine::calllight;
     }
+    // A light call finds the callee's fast code and first operation in `to`, one step from the operation.
+    const Address entry = handler == Machine::call ? 0 : Fixed(&callee->fastentry());
     if (handler == Machine::calllightlong || handler == Machine::calllightvariant) {
-        code_.emit(handler, 0, site.bindings[0].from.at, site.bindings[0].parameter + kDatumOffset).data = kept;
+        code_.emit(handler, entry, site.bindings[0].from.at, site.bindings[0].parameter + kDatumOffset).data = kept;
     } else {
-        code_.emit(handler).data = kept;
+        code_.emit(handler, entry).data = kept;
     }
     // A Variant result that owns something goes to the general statement at once.
-    kept->resultChecked = result.is(Kind::Variant);
-    if (kept->resultChecked) result.plain = true;
-    kept->afterwards = &code_.addmade(callsBefore, made, kept->resultChecked ? RequirePlainOp() : nullptr);
+    kept->result.checked = result.is(Kind::Variant);
+    if (kept->result.checked) result.plain = true;
+    kept->afterwards = &code_.addmade(callsBefore, made, kept->result.checked ? RequirePlainOp() : nullptr);
     // So does a string or an object, unless it is the whole of what is assigned.
     if (result.is(Kind::Result) && receiver.node != assignedValue_) return refuse();
 

@@ -9,7 +9,11 @@ void OV_UserBlock::DeleteProgram::operator()(fast::Program* program) const { del
 
 void OV_UserBlock::translatebody() {
     translation_.reset(fast::Translate(*this).release());
-    if (breakpoints_ == 0) fastcode_ = translation_.get();
+    enablefastcode();
     callsize_ = sizeof(OV_UserBlockHelp) + registeroffset() + (translation_ ? translation_->registerBytes : 0);
     if (translation_) translation_->callBytes = static_cast<std::uint32_t>(HelpPool::footprint(callsize_));
+}
+
+void OV_UserBlock::enablefastcode() {
+    if (breakpoints_ == 0 && translation_) fastentry_ = {translation_.get(), translation_->ops.data()};
 }
