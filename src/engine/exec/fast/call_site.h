@@ -67,7 +67,7 @@ struct CallSite {
     // storage, how many bytes of it go to the caller's register, and whether the operation after the call declines
     // unless the Variant result owns nothing, which a light frame's result never does: its end goes on past that
     // operation.
-    struct Result {
+    struct alignas(8) Result {
         std::uint32_t datum = 0;
         std::uint8_t bytes = 0;
         bool checked = false;

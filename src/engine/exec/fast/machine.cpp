@@ -264,6 +264,8 @@ struct Machine::LightFrame {
     CallSite::Result result;
     // Whether its piece has its header; then so have those of the frames below it.
     bool sealed;
+    // Whether its end has more to do than give the result back: it holds an instance, or it is sealed.
+    bool unusual;
 
     std::byte* storage() { return reinterpret_cast<std::byte*>(this) + sizeof(OV_UserBlockHelp); }
     // The light frame whose storage the frame is, if the frame is light: found without a load, so that the end of a
@@ -316,9 +318,9 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
         return nullptr;
     static_assert(sizeof(LightFrame) + sizeof(std::int64_t) <= sizeof(OV_UserBlockHelp) &&
                   std::is_trivially_destructible_v<LightFrame>);
-    auto* light = ::new (memory)
-        LightFrame{light_,      &op,    program, instance, frame, &frame.inframe<std::byte>(site.made.resultRegister),
-                   site.result, kAcross};
+    auto* light = ::new (memory) LightFrame{light_,      &op,     program,
+                                            instance,    frame,   &frame.inframe<std::byte>(site.made.resultRegister),
+                                            site.result, kAcross, kMethod || kAcross};
     light_ = light;
     ++unit_.stackdepth;
     if constexpr (kMethod) instance->execaddref();
@@ -378,6 +380,7 @@ void Machine::sealframes() {
     for (LightFrame* frame = outermost; frame;) {
         unit_.helps().seal(frame);
         frame->sealed = true;
+        frame->unusual = true;
         LightFrame* inner = std::exchange(frame->outer, sealed);
         sealed = frame;
         frame = inner;
@@ -573,7 +576,7 @@ void Machine::abandon(OV_UserBlockHelp& call) {
 // The end of a light frame whose Variants own nothing, and which holds no instance or not its last reference: the
 // result goes to the caller's register, and the pool takes the piece back. `kResult` is the size of the result that a
 // call site most likely takes.
-template <std::uint8_t kResult>
+template <std::uint8_t kResult, bool kUnusual>
 [[gnu::always_inline]] inline std::pair<const Op*, Frame> Machine::endlight(LightFrame* light) {
     const Frame caller = light->caller;
     const std::byte* result = light->storage() + light->result.datum;
@@ -598,51 +601,56 @@ template <std::uint8_t kResult>
         if (light->result.checked) ++next;
     }
     // Not the last reference, so no terminator runs.
-    if (light->instance) light->instance->execrelease();
+    if (kUnusual && light->instance) light->instance->execrelease();
     light_ = light->outer;
     --unit_.stackdepth;
     unit_.helps().unreserve(light, light->program->callBytes);
     return {next, caller};
 }
 
-bool Machine::end(const Op* op, Frame frame, Machine& machine) {
+// The end of a light frame. A usual one leaves at once what it cannot do to the unusual one, which leaves to endwhole
+// what neither can. The frame's Variants are named in the operation (`left`, then `right`, then `to`), or listed in
+// the program when there are more than three.
+template <std::size_t kVariants, bool kUsual>
+[[clang::preserve_none]] bool Machine::endlightly(const Op* op, Frame frame, Machine& machine) {
     LightFrame* light = LightFrame::of(frame);
-    if (light != machine.light_ || light->sealed || (light->instance && light->instance->islastreference()))
-        [[unlikely]] {
-        [[clang::musttail]] return endwhole(op, frame, machine);
+    if constexpr (kUsual) {
+        if (light != machine.light_ || light->unusual) [[unlikely]] {
+            [[clang::musttail]] return endlightly<kVariants, false>(op, frame, machine);
+        }
+    } else {
+        if (light != machine.light_ || light->sealed || (light->instance && light->instance->islastreference()))
+            [[unlikely]] {
+            [[clang::musttail]] return endwhole(op, frame, machine);
+        }
     }
-    const Program& program = *light->program;
-    if (program.hasVariants && !LightOwnsNothing(program, light->storage())) [[unlikely]] {
-        [[clang::musttail]] return endwhole(op, frame, machine);
-    }
-    const auto [next, caller] = machine.endlight<sizeof(std::int32_t)>(light);
-    [[clang::musttail]] return next->run(next, caller, machine);
-}
-
-// The same for a frame with a few Variants, which the operation names: `left`, then `right`, then `to`.
-template <std::size_t kVariants>
-[[clang::preserve_none]] bool Machine::endchecking(const Op* op, Frame frame, Machine& machine) {
-    LightFrame* light = LightFrame::of(frame);
-    if (light != machine.light_ || light->sealed || (light->instance && light->instance->islastreference()))
-        [[unlikely]] {
-        [[clang::musttail]] return endwhole(op, frame, machine);
-    }
-    const std::array<Address, 3> variants = {op->left, op->right, op->to};
     bool plain = true;
-    for (std::size_t i = 0; i < kVariants; ++i) plain &= IsPlain(frame.inframe<VARIANT>(variants[i]).vt);
+    if constexpr (kVariants == kListedVariants) {
+        const Program& program = *light->program;
+        plain = !program.hasVariants || LightOwnsNothing(program, light->storage());
+    } else {
+        const std::array<Address, 3> variants = {op->left, op->right, op->to};
+        for (std::size_t i = 0; i < kVariants; ++i) plain &= IsPlain(frame.inframe<VARIANT>(variants[i]).vt);
+    }
     if (!plain) [[unlikely]] {
         [[clang::musttail]] return endwhole(op, frame, machine);
     }
-    const auto [next, caller] = machine.endlight<sizeof(VARIANT)>(light);
+    // A frame with Variants most likely gives one back.
+    constexpr std::uint8_t kResult = kVariants == kListedVariants ? sizeof(std::int32_t) : sizeof(VARIANT);
+    const auto [next, caller] = machine.endlight<kResult, !kUsual>(light);
     [[clang::musttail]] return next->run(next, caller, machine);
+}
+
+bool Machine::end(const Op* op, Frame frame, Machine& machine) {
+    [[clang::musttail]] return endlightly<kListedVariants, true>(op, frame, machine);
 }
 
 Handler Machine::endof(const Program& program) {
     if (!program.light) return end;
     switch (program.variants.size()) {
-    case 1: return endchecking<1>;
-    case 2: return endchecking<2>;
-    case 3: return endchecking<3>;
+    case 1: return endlightly<1, true>;
+    case 2: return endlightly<2, true>;
+    case 3: return endlightly<3, true>;
     default: return end;
     }
 }

@@ -87,10 +87,11 @@ private:
     void sealframes();
     // The end of a frame that is not light, or of a light one that holds an instance or whose Variants own something.
     [[clang::preserve_none]] static bool endwhole(const Op* op, Frame frame, Machine& machine);
-    template <std::size_t kVariants>
-    [[clang::preserve_none]] static bool endchecking(const Op* op, Frame frame, Machine& machine);
+    static constexpr std::size_t kListedVariants = 4;
+    template <std::size_t kVariants, bool kUsual>
+    [[clang::preserve_none]] static bool endlightly(const Op* op, Frame frame, Machine& machine);
     // Ends the innermost light frame. Answers the operation to go on with, and the caller's frame.
-    template <std::uint8_t kResult> std::pair<const Op*, Frame> endlight(LightFrame* light);
+    template <std::uint8_t kResult, bool kUnusual> std::pair<const Op*, Frame> endlight(LightFrame* light);
     const Op* leave();
     // Makes the light frames whole call frames, outermost first.
     [[gnu::noinline]] void materialize();
