@@ -514,6 +514,10 @@ bool Machine::callmethod(const Op* op, Frame frame, Machine& machine) {
     [[clang::musttail]] return calllightly<Arguments::Numbers, true>(op, frame, machine);
 }
 
+bool Machine::callmethodlong(const Op* op, Frame frame, Machine& machine) {
+    [[clang::musttail]] return calllightly<Arguments::OneLong, true>(op, frame, machine);
+}
+
 bool Machine::callmethodvariants(const Op* op, Frame frame, Machine& machine) {
     [[clang::musttail]] return calllightly<Arguments::Variants, true>(op, frame, machine);
 }
@@ -645,13 +649,14 @@ bool Machine::end(const Op* op, Frame frame, Machine& machine) {
     [[clang::musttail]] return endlightly<kListedVariants, true>(op, frame, machine);
 }
 
-Handler Machine::endof(const Program& program) {
+Handler Machine::endof(const Program& program, bool method) {
     if (!program.light) return end;
     switch (program.variants.size()) {
-    case 1: return endlightly<1, true>;
-    case 2: return endlightly<2, true>;
-    case 3: return endlightly<3, true>;
-    default: return end;
+    case 0: return method ? endlightly<kListedVariants, false> : end;
+    case 1: return method ? endlightly<1, false> : endlightly<1, true>;
+    case 2: return method ? endlightly<2, false> : endlightly<2, true>;
+    case 3: return method ? endlightly<3, false> : endlightly<3, true>;
+    default: return method ? endlightly<kListedVariants, false> : end;
     }
 }
 

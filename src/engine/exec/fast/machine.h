@@ -45,10 +45,12 @@ public:
     [[clang::preserve_none]] static bool calllightlong(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool calllightvariant(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool callmethod(const Op* op, Frame frame, Machine& machine);
+    [[clang::preserve_none]] static bool callmethodlong(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool callmethodvariants(const Op* op, Frame frame, Machine& machine);
     [[clang::preserve_none]] static bool end(const Op* op, Frame frame, Machine& machine);
-    // The end that suits the procedure, which may name its Variants in the operation.
-    static Handler endof(const Program& program);
+    // The end that suits the procedure, which may name its Variants in the operation. A method most likely ends a
+    // frame that holds its object's instance.
+    static Handler endof(const Program& program, bool method);
 
     OV_CodeImp& unit() const { return unit_; }
     // The running frame, made whole.

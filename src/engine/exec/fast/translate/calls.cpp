@@ -148,7 +148,9 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     const bool oneVariant = inFrame && site.bindings[0].kind == Binding::Kind::Variant && site.plainVariants;
     Handler handler = Machine::call;
     if (site.light && site.receiver == CallSite::Receiver::InRegister) {
-        handler = site.numbersOnly ? Machine::callmethod : Machine::callmethodvariants;
+        handler = oneLong            ? Machine::callmethodlong
+                  : site.numbersOnly ? Machine::callmethod
+                                     : Machine::callmethodvariants;
     } else if (site.light) {
         handler = oneVariant          ? Machine::calllightvariant
                   : !site.numbersOnly ? Machine::calllightvariants
@@ -157,7 +159,8 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     }
     // A light call finds the callee's fast code and first operation in `to`, one step from the operation.
     const Address entry = handler == Machine::call ? 0 : Fixed(&callee->fastentry());
-    if (handler == Machine::calllightlong || handler == Machine::calllightvariant) {
+    if (handler == Machine::calllightlong || handler == Machine::callmethodlong ||
+        handler == Machine::calllightvariant) {
         code_.emit(handler, entry, site.bindings[0].from.at, site.bindings[0].parameter + kDatumOffset).data = kept;
     } else {
         code_.emit(handler, entry).data = kept;

@@ -345,14 +345,15 @@ void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
 }
 
 // The end of a light frame with a few Variants checks them where the operation says.
-void ChooseEnd(Program& program) {
-    const Handler end = Machine::endof(program);
+void ChooseEnd(const OV_UserBlock& procedure, Program& program) {
+    const Handler end = Machine::endof(program, procedure.module().isclasslike());
     if (end == Machine::end) return;
     std::array<Address, 3> variants{};
     std::ranges::copy(program.variants, variants.begin());
     for (Op& op : program.ops) {
         if (op.run != Machine::end) continue;
         op.run = end;
+        if (program.variants.size() > variants.size()) continue;
         op.left = variants[0];
         op.right = variants[1];
         op.to = variants[2];
@@ -375,7 +376,7 @@ std::unique_ptr<Program> Translate(OV_UserBlock& procedure) {
     auto program = std::make_unique<Program>();
     Statements(procedure, *program).translate();
     DescribeVariables(procedure, *program);
-    ChooseEnd(*program);
+    ChooseEnd(procedure, *program);
     return program;
 }
 
