@@ -650,7 +650,8 @@ bool Machine::end(const Op* op, Frame frame, Machine& machine) {
 }
 
 Handler Machine::endof(const Program& program, bool method) {
-    if (!program.light) return end;
+    // A frame that is never light ends the whole way.
+    if (!program.light) return endwhole;
     switch (program.variants.size()) {
     case 0: return method ? endlightly<kListedVariants, false> : end;
     case 1: return method ? endlightly<1, false> : endlightly<1, true>;
