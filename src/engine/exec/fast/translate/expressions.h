@@ -61,6 +61,8 @@ private:
         VARTYPE domain = VT_EMPTY;
         // For Variants: VT_VARIANT, or the type of the constant on the right.
         VARTYPE variants = VT_EMPTY;
+        // For texts: where the left one lies.
+        std::optional<TextSource> text;
     };
     // What a call is made on: an object or, without one, the callee's own module.
     struct Receiver {
@@ -115,6 +117,8 @@ private:
     // texts.cpp
     Operand text(const Operand& operand, bool lenient);
     Address singletext(const Operand& operand);
+    // A String or a Variant is read where it lies, by the operation that wants its text.
+    std::pair<TextSource, Address> textsource(const Operand& operand);
     Operand join(const Operand& left, const Operand& right);
     Operand unarytext(UnaryOp op, const Operand& operand);
     Operand stringmember(const Operand& string, const OV_DispOp& member);

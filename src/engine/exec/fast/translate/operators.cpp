@@ -246,7 +246,8 @@ Expressions::Comparison Expressions::compare(BinaryOp op, const Operand& left, c
     }
     if (left.istext() || right.istext()) {
         if (module_.optioncompare == OptionCompare::Text) return {};
-        return {TextCompareOp(op), singletext(left), singletext(right)};
+        const auto [source, first] = textsource(left);
+        return {.handlers = TextCompareOp(op, source), .left = first, .right = singletext(right), .text = source};
     }
     if (!left.is(Kind::Number) || !right.is(Kind::Number)) {
         if (IsHeldConstant(right)) {
@@ -330,7 +331,8 @@ void Expressions::branch(const Tree& tree, bool when, Label target, bool onlyBoo
     branchon(value, when, target);
 }
 
-// "a < b And c < d" tests the second comparison together with the verdict of the first, when both are of numbers.
+// "a < b And c < d" tests the second comparison together with the verdict of the first, when both are of numbers,
+// Variants or texts.
 // Both are evaluated, as And and Or always do.
 bool Expressions::joinedcomparisons(BinaryOp join, const Tree& tree, bool when, Label target) {
     const auto comparison = [](const Tree& side) {
@@ -347,6 +349,7 @@ bool Expressions::joinedcomparisons(BinaryOp join, const Tree& tree, bool when, 
     const Comparison test = compare(*later, left, right);
     const TestHandlers joined = test.domain != VT_EMPTY     ? JoinedCompareOp(*later, test.domain, join)
                                 : test.variants != VT_EMPTY ? JoinedVariantCompareOp(*later, test.variants, join)
+                                : test.text                 ? JoinedTextCompareOp(*later, *test.text, join)
                                                             : TestHandlers{};
     if (!joined || !earlier.isnumber(VT_BOOL)) {
         const Operand verdict =
