@@ -45,6 +45,17 @@ Function Verdicts(v, c As String) As String
     If v = "a" And c = "x" Then Verdicts = Verdicts & "and" Else Verdicts = Verdicts & "---"
 End Function
 
+' One character on either side of "=" or "<>", against texts of none, one and two characters.
+Function Characters(s As String, v) As String
+    Dim verdicts As String
+    If s = "a" Then verdicts = "=" Else verdicts = "-"
+    If "a" <> s Then verdicts = verdicts & "<>" Else verdicts = verdicts & "--"
+    If v = "a" Or s <> "b" Then verdicts = verdicts & " or" Else verdicts = verdicts & " --"
+    If v <> "a" And "b" = v Then verdicts = verdicts & " and" Else verdicts = verdicts & " ---"
+    If Left$(s, 1) = "a" Then verdicts = verdicts & " left" Else verdicts = verdicts & " ----"
+    Characters = verdicts & " " & (s = "a") & " " & (v <> "b")
+End Function
+
 ' Appends to a Variant, and to an element, each piece after the other, and the text itself among the pieces.
 Function Appended(count As Long) As String
     Dim v, list(1) As String, i As Long
@@ -74,6 +85,10 @@ Sub Main
     Debug.Print CutVariant(Null, 1) & " " & CutVariant(Empty, 1) & " " & CutVariant(12345, 3) ' expect: Null: String: String:34
     Debug.Print CutVariant(v, 0) ' expect: String:error 10619
 
+    Debug.Print Characters("a", "b") ' expect: =-- or and left True False
+    Debug.Print Characters("ab", "a") ' expect: -<> or --- left False True
+    Debug.Print Characters("", Null) ' expect: -<> or --- ---- False
+    Debug.Print Characters("b", Empty) ' expect: -<> -- --- ---- False True
     Debug.Print Appended(3) ' expect: <i1bi2ci3d|<i1bi2ci3d 1,2,3,
     Debug.Print Appended(0) ' expect: <|< 
     Debug.Print CStr(Len(Appended(300))) ' expect: 3880

@@ -164,6 +164,10 @@ Handler InStrOp();
 TestHandlers TextCompareOp(BinaryOp op, TextSource source = TextSource::Text);
 // The comparison joined by `join`, And or Or, to the Boolean at `to`.
 TestHandlers JoinedTextCompareOp(BinaryOp op, TextSource source, BinaryOp join);
+// "=" and "<>" with one character, which `right` holds itself; null for another operator. The second is joined to the
+// Boolean at `to`, as above.
+TestHandlers CharacterCompareOp(BinaryOp op, TextSource source);
+TestHandlers JoinedCharacterCompareOp(BinaryOp op, TextSource source, BinaryOp join);
 
 // The assignment of texts, joined, to a variable.
 struct TextStore {

@@ -178,6 +178,22 @@ Verdict CompareTextsJoined(const Op& op, Frame frame, Machine&) {
     return VerdictOf(kJoin == BinaryOp::And ? earlier & later : earlier | later);
 }
 
+template <BinaryOp kOp, TextSource kSource> Verdict CompareCharacter(const Op& op, Frame frame, Machine&) {
+    Text left;
+    if (!TextAt<kSource>(left, frame, op.left)) return Verdict::Declined;
+    const bool same = left.length == 1 && left.data[0] == static_cast<wchar_t>(op.right);
+    return VerdictOf(same == (kOp == BinaryOp::Eq));
+}
+
+template <BinaryOp kOp, TextSource kSource, BinaryOp kJoin>
+Verdict CompareCharacterJoined(const Op& op, Frame frame, Machine&) {
+    Text left;
+    if (!TextAt<kSource>(left, frame, op.left)) return Verdict::Declined;
+    const bool earlier = frame.at<VARIANT_BOOL>(op.to) != 0;
+    const bool later = (left.length == 1 && left.data[0] == static_cast<wchar_t>(op.right)) == (kOp == BinaryOp::Eq);
+    return VerdictOf(kJoin == BinaryOp::And ? earlier & later : earlier | later);
+}
+
 // One assignment of joined pieces.
 class TextAssignment {
 public:
@@ -341,6 +357,23 @@ TestHandlers JoinedTextCompareOp(BinaryOp op, TextSource source, BinaryOp join) 
         return ChooseComparison(op, [&]<BinaryOp kOp>() {
             return Choose<And, Or>(
                 join, []<BinaryOp kJoin>() { return HandlersOf<CompareTextsJoined<kOp, kSource, kJoin>>(); });
+        });
+    });
+}
+
+TestHandlers CharacterCompareOp(BinaryOp op, TextSource source) {
+    using enum BinaryOp;
+    return Choose<TextSource::Text, TextSource::String, TextSource::Variant>(source, [&]<TextSource kSource>() {
+        return Choose<Eq, Ne>(op, []<BinaryOp kOp>() { return HandlersOf<CompareCharacter<kOp, kSource>>(); });
+    });
+}
+
+TestHandlers JoinedCharacterCompareOp(BinaryOp op, TextSource source, BinaryOp join) {
+    using enum BinaryOp;
+    return Choose<TextSource::Text, TextSource::String, TextSource::Variant>(source, [&]<TextSource kSource>() {
+        return Choose<Eq, Ne>(op, [&]<BinaryOp kOp>() {
+            return Choose<And, Or>(
+                join, []<BinaryOp kJoin>() { return HandlersOf<CompareCharacterJoined<kOp, kSource, kJoin>>(); });
         });
     });
 }

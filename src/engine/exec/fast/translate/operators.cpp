@@ -49,6 +49,8 @@ BinaryOp Mirrored(BinaryOp op) {
     return op == Lt ? Gt : op == Gt ? Lt : op == Le ? Ge : op == Ge ? Le : op;
 }
 
+constexpr bool IsEquality(BinaryOp op) { return op == BinaryOp::Eq || op == BinaryOp::Ne; }
+
 bool IsScriptClass(TypeId type) { return type.iscomclass() && type.definedtype()->getmacro(); }
 
 bool IsConversion(UnaryOp op) {
@@ -246,6 +248,15 @@ Expressions::Comparison Expressions::compare(BinaryOp op, const Operand& left, c
     }
     if (left.istext() || right.istext()) {
         if (module_.optioncompare == OptionCompare::Text) return {};
+        if (const std::optional<wchar_t> character = constantcharacter(right); character && IsEquality(op)) {
+            const auto [source, first] = textsource(left);
+            return {.handlers = CharacterCompareOp(op, source),
+                    .left = first,
+                    .right = *character,
+                    .text = source,
+                    .character = true};
+        }
+        if (constantcharacter(left) && IsEquality(op) && !constantcharacter(right)) return compare(op, right, left);
         const auto [source, first] = textsource(left);
         return {.handlers = TextCompareOp(op, source), .left = first, .right = singletext(right), .text = source};
     }
@@ -349,6 +360,7 @@ bool Expressions::joinedcomparisons(BinaryOp join, const Tree& tree, bool when, 
     const Comparison test = compare(*later, left, right);
     const TestHandlers joined = test.domain != VT_EMPTY     ? JoinedCompareOp(*later, test.domain, join)
                                 : test.variants != VT_EMPTY ? JoinedVariantCompareOp(*later, test.variants, join)
+                                : test.character            ? JoinedCharacterCompareOp(*later, *test.text, join)
                                 : test.text                 ? JoinedTextCompareOp(*later, *test.text, join)
                                                             : TestHandlers{};
     if (!joined || !earlier.isnumber(VT_BOOL)) {

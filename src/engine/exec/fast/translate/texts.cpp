@@ -51,6 +51,12 @@ Address Expressions::singletext(const Operand& operand) {
     return 0;
 }
 
+std::optional<wchar_t> Expressions::constantcharacter(const Operand& operand) {
+    const Text* text = operand.constantText;
+    const bool single = text && operand.pieces.size() == 1 && operand.pieces.front() == Fixed(text);
+    return single && text->length == 1 ? std::optional<wchar_t>(text->data[0]) : std::nullopt;
+}
+
 std::pair<TextSource, Address> Expressions::textsource(const Operand& operand) {
     if (operand.is(Kind::String)) return {TextSource::String, read(operand).place.at};
     if (operand.is(Kind::Variant)) return {TextSource::Variant, read(operand).place.at};
