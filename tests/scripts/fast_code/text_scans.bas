@@ -132,4 +132,12 @@ Sub Main
     Debug.Print c ' expect: bc
     c = Right$(c, 2)
     Debug.Print c & " " & s ' expect: bc abcdef
+    ' Elements: one that holds nothing, one that is overwritten, and one that is replaced.
+    Dim names(2) As String
+    names(1) = "xy"
+    names(2) = "xyz"
+    For i = 0 To 2
+        names(i) = Mid$(s, i + 2, 2)
+    Next
+    Debug.Print names(0) & "|" & names(1) & "|" & names(2) ' expect: bc|cd|de
 End Sub
