@@ -19,12 +19,10 @@ std::uint32_t CapacityFor(std::uint64_t bytes) {
 
 } // namespace
 
-std::uint32_t OV_AppendBstr(BSTR& text, const void* bytes, std::uint32_t count) {
+std::uint32_t OV_ReserveBstr(BSTR& text, std::uint64_t count) {
     const std::uint32_t length = BstrByteLength(text);
-    const std::uint64_t needed = std::uint64_t{length} + count;
+    const std::uint64_t needed = length + count;
     const std::uint32_t capacity = CapacityFor(needed);
-    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(bytes) - reinterpret_cast<std::uintptr_t>(text);
-
     BSTR grown = text;
     if (needed >= kMaxBytes || !SysReAllocStringLen(&grown, nullptr, capacity / sizeof(OLECHAR)) || !grown) {
         OV_RaiseError(Error::OutOfMemory);
@@ -32,6 +30,14 @@ std::uint32_t OV_AppendBstr(BSTR& text, const void* bytes, std::uint32_t count) 
     }
     text = grown;
     reinterpret_cast<std::uint32_t*>(text)[-1] = length;
+    return capacity;
+}
+
+std::uint32_t OV_AppendBstr(BSTR& text, const void* bytes, std::uint32_t count) {
+    const std::uint32_t length = BstrByteLength(text);
+    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(bytes) - reinterpret_cast<std::uintptr_t>(text);
+    const std::uint32_t capacity = OV_ReserveBstr(text, count);
+    if (capacity == 0) return 0;
     if (offset < length) bytes = reinterpret_cast<const char*>(text) + offset;
     AppendWithinCapacity(text, bytes, count);
     return capacity;

@@ -23,3 +23,6 @@ inline void AppendWithinCapacity(BSTR text, const void* bytes, std::uint32_t cou
 // `bytes` may lie in `text` itself. Returns how many bytes the string can now hold without growing; when memory runs
 // out, 0, with the error raised and the text unchanged.
 std::uint32_t OV_AppendBstr(BSTR& text, const void* bytes, std::uint32_t count);
+
+// Makes room for `count` more bytes, for appends within capacity; the text stays as it is. The same answer.
+std::uint32_t OV_ReserveBstr(BSTR& text, std::uint64_t count);

@@ -138,14 +138,18 @@ Handler InlineElementOp();
 
 inline constexpr std::uint32_t kMadeTextSize = sizeof(Text) + 24 * sizeof(wchar_t);
 
+// Where an operation finds a text that it reads: a Text; the BSTR of a String; or a Variant, which declines unless it
+// holds a string.
+enum class TextSource : std::uint8_t { Text, String, Variant };
+
 Handler TextOfStringOp();
 // `lenient` is for "&", which also takes Empty and whole numbers.
 Handler TextOfVariantOp(bool lenient);
 Handler TextOfIntegerOp(VARTYPE type);
 // Len, Asc, AscW, Chr and ChrW.
 Handler UnaryTextOp(UnaryOp op);
-// `right` is the start, from 1, and `third` the length.
-Handler MidOp();
+// `right` is the start, from 1, and `third` the length. `left` lies at `source`.
+Handler MidOp(TextSource source = TextSource::Text);
 Handler RightOp();
 // The same with the start from 0. It declines unless the text has all of those characters.
 Handler SubstringOp();
@@ -156,17 +160,29 @@ Handler TextOfCharacterOp();
 Handler StoreCharacterOp();
 // The start is `third`.
 Handler InStrOp();
-TestHandlers TextCompareOp(BinaryOp op);
+// `left` lies at `source`.
+TestHandlers TextCompareOp(BinaryOp op, TextSource source = TextSource::Text);
+// The comparison joined by `join`, And or Or, to the Boolean at `to`.
+TestHandlers JoinedTextCompareOp(BinaryOp op, TextSource source, BinaryOp join);
+// "=" and "<>" with one character, which `right` holds itself; null for another operator. The second is joined to the
+// Boolean at `to`, as above.
+TestHandlers CharacterCompareOp(BinaryOp op, TextSource source);
+TestHandlers JoinedCharacterCompareOp(BinaryOp op, TextSource source, BinaryOp join);
 
 // The assignment of texts, joined, to a variable.
 struct TextStore {
     enum class Target : std::uint8_t { Value, Bstr, Variant };
 
     Target target;
+    // Of the value object, the BSTR or the Variant.
     Place place;
     std::span<const Address> pieces;
+    // Of the BSTR, or the Variant.
+    Place datum;
 };
 Handler TextStoreOp();
+// The same for one piece, which is also `left`.
+Handler SingleTextStoreOp(TextStore::Target target);
 
 // Jumps, loops and objects: flow_ops.cpp
 

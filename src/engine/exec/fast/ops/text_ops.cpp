@@ -36,12 +36,29 @@ bool MakeDigits(Text& text, std::int64_t number) {
 
 bool TextOfString(const Op& op, Frame frame, Machine&) { return View(frame.at<Text>(op.to), frame.at<BSTR>(op.left)); }
 
+// False unless the Variant holds a string.
+bool ViewOfVariant(Text& text, const VARIANT& value) {
+    if (value.vt == VT_BSTR) return View(text, value.bstrVal);
+    return value.vt == (VT_BYREF | VT_BSTR) && View(text, *value.pbstrVal);
+}
+
+template <TextSource kSource> bool TextAt(Text& text, Frame frame, Address address) {
+    if constexpr (kSource == TextSource::Text) {
+        text = frame.at<Text>(address);
+        return true;
+    } else if constexpr (kSource == TextSource::String) {
+        return View(text, frame.at<BSTR>(address));
+    } else {
+        return ViewOfVariant(text, frame.at<VARIANT>(address));
+    }
+}
+
 template <bool kLenient> bool TextOfVariant(const Op& op, Frame frame, Machine&) {
     const auto& value = frame.at<VARIANT>(op.left);
     auto& text = frame.at<Text>(op.to);
     switch (value.vt) {
-    case VT_BSTR: return View(text, value.bstrVal);
-    case VT_BYREF | VT_BSTR: return View(text, *value.pbstrVal);
+    case VT_BSTR:
+    case VT_BYREF | VT_BSTR: return ViewOfVariant(text, value);
     case VT_EMPTY: return kLenient && View(text, nullptr);
     case VT_I2: return kLenient && MakeDigits(text, value.iVal);
     case VT_I4: return kLenient && MakeDigits(text, value.lVal);
@@ -74,8 +91,9 @@ template <wchar_t kLast> bool Character(const Op& op, Frame frame, Machine&) {
     return true;
 }
 
-bool Mid(const Op& op, Frame frame, Machine&) {
-    const auto& text = frame.at<Text>(op.left);
+template <TextSource kSource> bool Mid(const Op& op, Frame frame, Machine&) {
+    Text text;
+    if (!TextAt<kSource>(text, frame, op.left)) return false;
     const std::int32_t start = frame.at<std::int32_t>(op.right);
     const std::int32_t length = frame.at<std::int32_t>(op.third);
     if (start < 1 || length < 0) return false;
@@ -134,16 +152,46 @@ bool InStr(const Op& op, Frame frame, Machine&) {
     return true;
 }
 
-template <BinaryOp kOp> Verdict CompareTexts(const Op& op, Frame frame, Machine&) {
-    const auto& left = frame.at<Text>(op.left);
-    const auto& right = frame.at<Text>(op.right);
+template <BinaryOp kOp> bool Related(const Text& left, const Text& right) {
     if constexpr (kOp == BinaryOp::Eq || kOp == BinaryOp::Ne) {
-        if (left.length != right.length) return VerdictOf(kOp == BinaryOp::Ne);
+        if (left.length != right.length) return kOp == BinaryOp::Ne;
     }
     for (std::uint32_t i = 0; i < std::min(left.length, right.length); ++i) {
-        if (left.data[i] != right.data[i]) return VerdictOf(OV_Compare(kOp, left.data[i], right.data[i]));
+        if (left.data[i] != right.data[i]) return OV_Compare(kOp, left.data[i], right.data[i]);
     }
-    return VerdictOf(OV_Compare(kOp, left.length, right.length));
+    return OV_Compare(kOp, left.length, right.length);
+}
+
+template <BinaryOp kOp, TextSource kSource> Verdict CompareTexts(const Op& op, Frame frame, Machine&) {
+    Text left;
+    if (!TextAt<kSource>(left, frame, op.left)) return Verdict::Declined;
+    return VerdictOf(Related<kOp>(left, frame.at<Text>(op.right)));
+}
+
+// A comparison joined by And or Or to the verdict of an earlier one, at `to`.
+template <BinaryOp kOp, TextSource kSource, BinaryOp kJoin>
+Verdict CompareTextsJoined(const Op& op, Frame frame, Machine&) {
+    Text left;
+    if (!TextAt<kSource>(left, frame, op.left)) return Verdict::Declined;
+    const bool earlier = frame.at<VARIANT_BOOL>(op.to) != 0;
+    const bool later = Related<kOp>(left, frame.at<Text>(op.right));
+    return VerdictOf(kJoin == BinaryOp::And ? earlier & later : earlier | later);
+}
+
+template <BinaryOp kOp, TextSource kSource> Verdict CompareCharacter(const Op& op, Frame frame, Machine&) {
+    Text left;
+    if (!TextAt<kSource>(left, frame, op.left)) return Verdict::Declined;
+    const bool same = left.length == 1 && left.data[0] == static_cast<wchar_t>(op.right);
+    return VerdictOf(same == (kOp == BinaryOp::Eq));
+}
+
+template <BinaryOp kOp, TextSource kSource, BinaryOp kJoin>
+Verdict CompareCharacterJoined(const Op& op, Frame frame, Machine&) {
+    Text left;
+    if (!TextAt<kSource>(left, frame, op.left)) return Verdict::Declined;
+    const bool earlier = frame.at<VARIANT_BOOL>(op.to) != 0;
+    const bool later = (left.length == 1 && left.data[0] == static_cast<wchar_t>(op.right)) == (kOp == BinaryOp::Eq);
+    return VerdictOf(kJoin == BinaryOp::And ? earlier & later : earlier | later);
 }
 
 // One assignment of joined pieces.
@@ -164,7 +212,15 @@ public:
         if (length > kLongestResult) return false;
         if (first.data != old_ || first.length * sizeof(wchar_t) != oldBytes || restLiesInOld()) return replace(length);
         machine.locate(op);
-        for (std::size_t i = 1; i < store_.pieces.size(); ++i) append(piece(i));
+        if (store_.target == TextStore::Target::Value) {
+            for (std::size_t i = 1; i < store_.pieces.size(); ++i) append(piece(i));
+            return true;
+        }
+        // Nothing remembers the capacity of this BSTR, so that each growth costs a call: it grows once.
+        if (!OV_ReserveBstr(slot(), (length - first.length) * sizeof(wchar_t))) return true;
+        for (std::size_t i = 1; i < store_.pieces.size(); ++i) {
+            AppendWithinCapacity(slot(), piece(i).data, static_cast<std::uint32_t>(piece(i).length * sizeof(wchar_t)));
+        }
         return true;
     }
 
@@ -199,9 +255,7 @@ private:
     }
 
     void append(const Text& text) const {
-        const auto bytes = static_cast<std::uint32_t>(text.length * sizeof(wchar_t));
-        if (store_.target == TextStore::Target::Value) return value().appendbytes(text.data, bytes);
-        OV_AppendBstr(slot(), text.data, bytes);
+        value().appendbytes(text.data, static_cast<std::uint32_t>(text.length * sizeof(wchar_t)));
     }
 
     bool replace(std::uint64_t length) const {
@@ -232,6 +286,28 @@ bool StoreText(const Op& op, Frame frame, Machine& machine) {
     return TextAssignment(op.as<TextStore>(), frame).run(op, machine);
 }
 
+// The common "c = Mid$(s, i, 1)": one piece, as long as the string that it replaces, is copied over it. Anything else
+// is left to StoreText.
+template <TextStore::Target kTarget> bool Overwrite(const Op& op, Frame frame, Machine&) {
+    std::byte* const datum = op.as<TextStore>().datum.in(frame);
+    BSTR old;
+    if constexpr (kTarget == TextStore::Target::Variant) {
+        const auto& variant = *reinterpret_cast<const VARIANT*>(datum);
+        if (variant.vt != VT_BSTR) return false;
+        old = variant.bstrVal;
+    } else {
+        old = *reinterpret_cast<BSTR*>(datum);
+    }
+    const Text& text = frame.at<Text>(op.left);
+    if (!old || BstrByteLength(old) != text.length * sizeof(wchar_t)) return false;
+    if (text.length == 1) {
+        *old = *text.data;
+    } else {
+        std::memmove(old, text.data, text.length * sizeof(wchar_t));
+    }
+    return true;
+}
+
 } // namespace
 
 Handler TextOfStringOp() { return Run<TextOfString>; }
@@ -256,7 +332,10 @@ Handler UnaryTextOp(UnaryOp op) {
     }
 }
 
-Handler MidOp() { return Run<Mid>; }
+Handler MidOp(TextSource source) {
+    return Choose<TextSource::Text, TextSource::String, TextSource::Variant>(
+        source, []<TextSource kSource>() -> Handler { return Run<Mid<kSource>>; });
+}
 
 Handler RightOp() { return Run<Right>; }
 
@@ -266,10 +345,45 @@ Handler TextOfCharacterOp() { return Run<TextOfCharacter>; }
 Handler StoreCharacterOp() { return Run<StoreCharacter>; }
 Handler InStrOp() { return Run<InStr>; }
 
-TestHandlers TextCompareOp(BinaryOp op) {
-    return ChooseComparison(op, []<BinaryOp kOp>() { return HandlersOf<CompareTexts<kOp>>(); });
+TestHandlers TextCompareOp(BinaryOp op, TextSource source) {
+    return Choose<TextSource::Text, TextSource::String, TextSource::Variant>(source, [&]<TextSource kSource>() {
+        return ChooseComparison(op, []<BinaryOp kOp>() { return HandlersOf<CompareTexts<kOp, kSource>>(); });
+    });
+}
+
+TestHandlers JoinedTextCompareOp(BinaryOp op, TextSource source, BinaryOp join) {
+    using enum BinaryOp;
+    return Choose<TextSource::Text, TextSource::String, TextSource::Variant>(source, [&]<TextSource kSource>() {
+        return ChooseComparison(op, [&]<BinaryOp kOp>() {
+            return Choose<And, Or>(
+                join, []<BinaryOp kJoin>() { return HandlersOf<CompareTextsJoined<kOp, kSource, kJoin>>(); });
+        });
+    });
+}
+
+TestHandlers CharacterCompareOp(BinaryOp op, TextSource source) {
+    using enum BinaryOp;
+    return Choose<TextSource::Text, TextSource::String, TextSource::Variant>(source, [&]<TextSource kSource>() {
+        return Choose<Eq, Ne>(op, []<BinaryOp kOp>() { return HandlersOf<CompareCharacter<kOp, kSource>>(); });
+    });
+}
+
+TestHandlers JoinedCharacterCompareOp(BinaryOp op, TextSource source, BinaryOp join) {
+    using enum BinaryOp;
+    return Choose<TextSource::Text, TextSource::String, TextSource::Variant>(source, [&]<TextSource kSource>() {
+        return Choose<Eq, Ne>(op, [&]<BinaryOp kOp>() {
+            return Choose<And, Or>(
+                join, []<BinaryOp kJoin>() { return HandlersOf<CompareCharacterJoined<kOp, kSource, kJoin>>(); });
+        });
+    });
 }
 
 Handler TextStoreOp() { return RunAndCheck<StoreText>; }
+
+Handler SingleTextStoreOp(TextStore::Target target) {
+    using enum TextStore::Target;
+    return Choose<Value, Bstr, Variant>(
+        target, []<TextStore::Target kTarget>() -> Handler { return Run<Overwrite<kTarget>, RunAndCheck<StoreText>>; });
+}
 
 } // namespace fast

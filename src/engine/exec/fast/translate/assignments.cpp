@@ -113,14 +113,18 @@ void Expressions::assignvariant(const Operand& target, const Operand& value) {
 }
 
 void Expressions::assigntext(const Operand& target, const Operand& value) {
-    TextStore store{TextStore::Target::Variant, target.place, code_.keep(value.pieces)};
+    TextStore store{TextStore::Target::Variant, target.place, code_.keep(value.pieces), target.place};
     if (target.is(Kind::String)) {
         // A String variable remembers the capacity of its BSTR, and must hear of every change.
         const bool hasValueObject = target.valueObject.at != 0;
         store.target = hasValueObject ? TextStore::Target::Value : TextStore::Target::Bstr;
         if (hasValueObject) store.place = target.valueObject;
     }
-    code_.emit(TextStoreOp()).data = code_.keep(store);
+    if (value.pieces.size() == 1) {
+        code_.emit(SingleTextStoreOp(store.target), 0, value.pieces.front()).data = code_.keep(store);
+    } else {
+        code_.emit(TextStoreOp()).data = code_.keep(store);
+    }
 }
 
 void Expressions::assignobject(const Operand& target, const Operand& value) {

@@ -61,6 +61,9 @@ private:
         VARTYPE domain = VT_EMPTY;
         // For Variants: VT_VARIANT, or the type of the constant on the right.
         VARTYPE variants = VT_EMPTY;
+        // For texts: where the left one lies, and whether `right` is a character that the operation holds.
+        std::optional<TextSource> text;
+        bool character = false;
     };
     // What a call is made on: an object or, without one, the callee's own module.
     struct Receiver {
@@ -115,6 +118,10 @@ private:
     // texts.cpp
     Operand text(const Operand& operand, bool lenient);
     Address singletext(const Operand& operand);
+    // A String or a Variant is read where it lies, by the operation that wants its text.
+    std::pair<TextSource, Address> textsource(const Operand& operand);
+    // The character of a constant text of one.
+    std::optional<wchar_t> constantcharacter(const Operand& operand);
     Operand join(const Operand& left, const Operand& right);
     Operand unarytext(UnaryOp op, const Operand& operand);
     Operand stringmember(const Operand& string, const OV_DispOp& member);

@@ -45,8 +45,9 @@ struct Operand {
     bool referable = false;
     std::optional<Place> array;
 
-    const OV_RecElem* field = nullptr; // of an InlineArray
-    std::optional<VARIANT> constant;   // of a constant number
+    const OV_RecElem* field = nullptr;  // of an InlineArray
+    std::optional<VARIANT> constant;    // of a constant number
+    const Text* constantText = nullptr; // of a constant text, while it is the only piece
     // Of a Variant that an operation has just made, which owns nothing: no later operation writes it.
     bool plain = false;
     std::vector<Address> pieces; // of a Text

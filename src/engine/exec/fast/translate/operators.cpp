@@ -49,6 +49,8 @@ BinaryOp Mirrored(BinaryOp op) {
     return op == Lt ? Gt : op == Gt ? Lt : op == Le ? Ge : op == Ge ? Le : op;
 }
 
+constexpr bool IsEquality(BinaryOp op) { return op == BinaryOp::Eq || op == BinaryOp::Ne; }
+
 bool IsScriptClass(TypeId type) { return type.iscomclass() && type.definedtype()->getmacro(); }
 
 bool IsConversion(UnaryOp op) {
@@ -246,7 +248,17 @@ Expressions::Comparison Expressions::compare(BinaryOp op, const Operand& left, c
     }
     if (left.istext() || right.istext()) {
         if (module_.optioncompare == OptionCompare::Text) return {};
-        return {TextCompareOp(op), singletext(left), singletext(right)};
+        if (const std::optional<wchar_t> character = constantcharacter(right); character && IsEquality(op)) {
+            const auto [source, first] = textsource(left);
+            return {.handlers = CharacterCompareOp(op, source),
+                    .left = first,
+                    .right = *character,
+                    .text = source,
+                    .character = true};
+        }
+        if (constantcharacter(left) && IsEquality(op) && !constantcharacter(right)) return compare(op, right, left);
+        const auto [source, first] = textsource(left);
+        return {.handlers = TextCompareOp(op, source), .left = first, .right = singletext(right), .text = source};
     }
     if (!left.is(Kind::Number) || !right.is(Kind::Number)) {
         if (IsHeldConstant(right)) {
@@ -330,7 +342,8 @@ void Expressions::branch(const Tree& tree, bool when, Label target, bool onlyBoo
     branchon(value, when, target);
 }
 
-// "a < b And c < d" tests the second comparison together with the verdict of the first, when both are of numbers.
+// "a < b And c < d" tests the second comparison together with the verdict of the first, when both are of numbers,
+// Variants or texts.
 // Both are evaluated, as And and Or always do.
 bool Expressions::joinedcomparisons(BinaryOp join, const Tree& tree, bool when, Label target) {
     const auto comparison = [](const Tree& side) {
@@ -347,6 +360,8 @@ bool Expressions::joinedcomparisons(BinaryOp join, const Tree& tree, bool when, 
     const Comparison test = compare(*later, left, right);
     const TestHandlers joined = test.domain != VT_EMPTY     ? JoinedCompareOp(*later, test.domain, join)
                                 : test.variants != VT_EMPTY ? JoinedVariantCompareOp(*later, test.variants, join)
+                                : test.character            ? JoinedCharacterCompareOp(*later, *test.text, join)
+                                : test.text                 ? JoinedTextCompareOp(*later, *test.text, join)
                                                             : TestHandlers{};
     if (!joined || !earlier.isnumber(VT_BOOL)) {
         const Operand verdict =

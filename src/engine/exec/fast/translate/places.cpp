@@ -98,8 +98,10 @@ Operand Expressions::constant(OV_Value& value) {
         // The null string is not the empty one to a DLL.
         if (!*string || BstrByteLength(*string) % sizeof(wchar_t) != 0) return refuse();
         const std::wstring_view characters = BstrView(*string);
-        return Operand::oftext(
-            Fixed(code_.keep(Text{code_.keep(characters), static_cast<std::uint32_t>(characters.size())})));
+        const Text* text = code_.keep(Text{code_.keep(characters), static_cast<std::uint32_t>(characters.size())});
+        Operand operand = Operand::oftext(Fixed(text));
+        operand.constantText = text;
+        return operand;
     }
     if (type == TypeId::Char) return Operand::oftext(Fixed(code_.keep(Text{code_.keep(value.getchar()), 1})));
     if (type.iscomobject() && value.isnothing()) {

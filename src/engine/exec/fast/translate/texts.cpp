@@ -51,6 +51,18 @@ Address Expressions::singletext(const Operand& operand) {
     return 0;
 }
 
+std::optional<wchar_t> Expressions::constantcharacter(const Operand& operand) {
+    const Text* text = operand.constantText;
+    const bool single = text && operand.pieces.size() == 1 && operand.pieces.front() == Fixed(text);
+    return single && text->length == 1 ? std::optional<wchar_t>(text->data[0]) : std::nullopt;
+}
+
+std::pair<TextSource, Address> Expressions::textsource(const Operand& operand) {
+    if (operand.is(Kind::String)) return {TextSource::String, read(operand).place.at};
+    if (operand.is(Kind::Variant)) return {TextSource::Variant, read(operand).place.at};
+    return {TextSource::Text, singletext(operand)};
+}
+
 Operand Expressions::join(const Operand& left, const Operand& right) {
     Operand joined = text(left, true);
     const Operand tail = text(right, true);
@@ -109,16 +121,21 @@ Operand Expressions::builtin(OV_FunctionFactorOp& call) {
     if (arguments.size() < 2) return refuse();
 
     switch (routine) {
-    case Token::Left: return narrowed(MidOp(), textat(0), constantlong(1), aslong(*arguments[1]));
+    case Token::Left: {
+        const auto [source, whole] = textsource(evaluate(*arguments[0]));
+        return narrowed(MidOp(source), whole, constantlong(1), aslong(*arguments[1]));
+    }
     case Token::GetChar:
         return narrowed(SubstringOp(), textat(0),
                         code_.produce(ArithmeticOp(BinaryOp::Sub, VT_I4), sizeof(std::int32_t), aslong(*arguments[1]),
                                       constantlong(1)),
                         constantlong(1));
     case Token::Right: return narrowed(RightOp(), textat(0), aslong(*arguments[1]), 0);
-    case Token::Mid:
-        return narrowed(MidOp(), textat(0), aslong(*arguments[1]),
+    case Token::Mid: {
+        const auto [source, whole] = textsource(evaluate(*arguments[0]));
+        return narrowed(MidOp(source), whole, aslong(*arguments[1]),
                         arguments.size() > 2 ? aslong(*arguments[2]) : constantlong(INT32_MAX));
+    }
     case Token::InStr: {
         if (module_.optioncompare == OptionCompare::Text) return refuse();
         const std::size_t first = arguments.size() - 2;
