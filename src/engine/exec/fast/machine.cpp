@@ -345,7 +345,9 @@ template <Machine::Arguments kArguments, bool kMethod, bool kAcross>
         for (const Binding& binding : site.bindings) BindNumber(binding, storage, frame);
     } else {
         for (const Binding& binding : site.bindings) {
-            if (binding.kind <= Binding::Kind::Number8) {
+            if (binding.copy) [[unlikely]] {
+                Bind(binding, storage, frame);
+            } else if (binding.kind <= Binding::Kind::Number8) {
                 BindNumber(binding, storage, frame);
             } else if (binding.kind != Binding::Kind::Variant) {
                 BindReference(binding, storage + binding.parameter, binding.from.in(frame));

@@ -128,7 +128,7 @@ struct Program {
     // Whether the frame's variables must be cleared before they are constructed.
     bool clearsVariables = true;
     // Whether a call may run in a light frame: its variables are numbers and Variants passed and kept by value, and
-    // arrays passed by reference, so that the frame needs nothing at its end while its Variants are plain. A light
+    // arrays and numbers passed by reference, so that the frame needs nothing at its end while its Variants are plain. A light
     // frame holds only their data; the value objects are made when the frame is made whole. The words that start at
     // zero, which are all but those of the parameters:
     bool light = false;

@@ -25,10 +25,15 @@ Binding::Kind NumberBinding(VARTYPE type) {
     }
 }
 
-// An array's variable, or what a ByRef array parameter refers to, for a ByRef array parameter.
+// An array's variable, or what a ByRef array parameter refers to, for a ByRef array parameter; the same for a ByRef
+// number parameter.
 bool IsReferenceToArray(const Binding& binding) {
     return (binding.kind == Binding::Kind::Variable || binding.kind == Binding::Kind::Forwarded) &&
            binding.type.isarray();
+}
+bool IsReferenceToNumber(const Binding& binding) {
+    return (binding.kind == Binding::Kind::Variable || binding.kind == Binding::Kind::Forwarded) &&
+           binding.type.isnumber();
 }
 
 using Referrer = decltype(Binding::refer);
@@ -123,10 +128,11 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     // A procedure of a standard module always runs in the module's one instance; a method runs in the instance of the
     // object that the receiver holds, which the light frame holds while it runs.
     const bool knownInstance = site.receiver != CallSite::Receiver::Fixed || &callee->module() == &module_;
+    // A number may also go to a ByRef parameter as a copy that the slot leads to.
     const bool plainArguments = std::ranges::all_of(bindings, [](const Binding& binding) {
         const bool plain = binding.kind <= Binding::Kind::Number8 || binding.kind == Binding::Kind::Variant ||
-                           IsReferenceToArray(binding);
-        return plain && !binding.copy && !binding.from.indirect;
+                           IsReferenceToArray(binding) || IsReferenceToNumber(binding);
+        return plain && (!binding.copy || binding.kind <= Binding::Kind::Number8) && !binding.from.indirect;
     });
     site.light =
         knownInstance && plainArguments && lockedArrays.empty() && (made.result == VT_VARIANT || !made.mayown());

@@ -273,6 +273,14 @@ bool IsReferenceToArray(const OV_Var& variable) {
            !type.ismanaged();
 }
 
+// A ByRef number parameter: its binding writes its slot whole, and builds the copy that the slot may lead to, which
+// owns nothing.
+bool IsReferenceToNumber(const OV_Var& variable) {
+    const TypeId type = variable.gettype();
+    return variable.varkind() == VarKind::ByRef && variable.argmode() == ArgMode::Required && type.isnumber() &&
+           !type.ismanaged() && !variable.needsdestruct();
+}
+
 constexpr std::uint32_t WordsOf(std::uint32_t size) { return (size + 7) / 8; }
 
 // A light frame holds only the variables' data, and their value objects are made only when it is made whole. That
@@ -283,7 +291,10 @@ void DescribeLightFrame(const OV_UserBlock& procedure, Program& program,
     if (!constructions || program.hasOtherOwners) return;
     for (const std::span<OV_Var* const> variables : {procedure.args().items(), procedure.body().locals.items()}) {
         for (const OV_Var* variable : variables) {
-            if (variable->varkind() == VarKind::Constant || IsReferenceToArray(*variable)) continue;
+            if (variable->varkind() == VarKind::Constant || IsReferenceToArray(*variable) ||
+                IsReferenceToNumber(*variable)) {
+                continue;
+            }
             if (!IsLightVariable(*variable, program)) return;
             if (program.clearsVariables && WordsOf(variable->storagesize()) != WordsOf(variable->constructor().size))
                 return;
