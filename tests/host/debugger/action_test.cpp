@@ -221,6 +221,43 @@ TEST_F(ActionTest, AStackListingStopsAtTheCountAskedFor) {
     EXPECT_TRUE(CU_IsIdle(host.unit()));
 }
 
+// Asked for during a yield, forty calls deep in calls that fast code has made, the listing shows every call at its
+// line, as it does with the general nodes; so does the stack of the pause that the yield asks for.
+TEST_F(ActionTest, AStackListingDuringAYieldShowsEveryCallThatFastCodeMade) {
+    host->modules[L"m"] =
+        L"Function Down(ByVal n As Long) As Long\nDim i As Long\nIf n > 0 Then\nDown = Down(n - 1) + 1\n"
+        L"Else\nDo\ni = (i + 1) Mod 7\nLoop\nEnd If\nEnd Function\nSub Main\nDebug.Print Down(40)\nEnd Sub";
+    std::wstring callers[2];
+    for (const bool general : {false, true}) {
+        const GeneralNodesOnly nodes(general);
+        std::wstring listing;
+        host->onDoEvents = [&] {
+            if (listing.empty()) listing = send(L"?stack -1");
+            send(L"pause");
+        };
+        CU_RunFileW(host.unit(), L"m");
+        host->onDoEvents = nullptr;
+        ASSERT_TRUE(CU_IsStopped(host.unit()));
+        std::wstring paused = send(L"?stack -1");
+        send(L"end");
+        EXPECT_TRUE(CU_IsIdle(host.unit()));
+        // The innermost call is somewhere in its loop; the callers are where they called.
+        for (std::wstring* text : {&listing, &paused}) {
+            const std::size_t second = text->find(L"\r\n2: ");
+            ASSERT_NE(second, std::wstring::npos) << *text;
+            const std::wstring rest = text->substr(second);
+            for (int frame = 2; frame <= 41; ++frame) {
+                const std::wstring line = L"\r\n" + std::to_wstring(frame) + L": [m|m|Down#  4] ";
+                EXPECT_NE(rest.find(line), std::wstring::npos) << line << *text;
+            }
+            EXPECT_NE(rest.find(L"\r\n42: [m|m|Main# 12] "), std::wstring::npos) << *text;
+            EXPECT_EQ(rest.find(L"\r\n43: "), std::wstring::npos) << *text;
+            callers[general] += rest;
+        }
+    }
+    EXPECT_EQ(callers[false], callers[true]);
+}
+
 TEST_F(ActionTest, AFullStackListingHasAtMost100Lines) {
     host->modules[L"m"] = L"Sub Main\nA 150\nEnd Sub\nSub A(ByVal n)\nIf n Then A n - 1 Else Stop\nEnd Sub";
     send(L"run \"m\"");

@@ -450,6 +450,55 @@ TEST_F(RunControl, StopsInsideFastCallsThatPassAnArrayDown) {
     }
 }
 
+// Stops deep inside calls that fast code makes, through functions and a method of another object, then steps into,
+// over and out of them, and sets and clears a breakpoint in a procedure that has frames on the stack: every pause
+// shows the same line, stack and variables as with the general nodes, and the run prints the same.
+TEST_F(RunControl, PausesInsideFastCallsShowWhatTheGeneralNodesShow) {
+    source[L"node.cls"] = L"VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Node\"\n"
+                          L"Function Down(ByVal n As Long) As Long\nDim s As Long\ns = n + 10\nIf n > 0 Then\n"
+                          L"Down = Me.Down(n - 1) + Leaf(n)\nElse\nDown = s\nEnd If\nEnd Function\n";
+    source[L"m"] =
+        L"'#Uses \"node.cls\"\n"
+        L"Function Leaf(ByVal n As Long) As Long\nDim k As Long\nk = n * 2\nIf n = 3 Then Stop\n"
+        L"Leaf = k + 1\nEnd Function\n"
+        L"Function Mid2(ByVal n As Long, ByVal d As Double) As Double\nDim v As Variant\nv = n\n"
+        L"Mid2 = Leaf(n) + d + v\nEnd Function\n"
+        L"Function Top(ByVal n As Long, o As Node) As Long\nDim x As Long\nx = o.Down(n)\n"
+        L"Top = x + CLng(Mid2(n, 0.5))\nEnd Function\n"
+        L"Sub Main\nDim o As Node, i As Long\nSet o = New Node\nFor i = 1 To 4\nDebug.Print Top(i, o)\nNext\n"
+        L"End Sub";
+    // At each pause: the line, and each frame's line and n; then the next of the actions, in turn.
+    const auto story = [&] {
+        std::wstring text = runFile(L"m");
+        constexpr std::array<const wchar_t*, 7> kActions = {L"into", L"into", L"over", L"out", L"run", L"into", L"run"};
+        for (std::size_t pauses = 0; CU_IsStopped(unit) && pauses < 200; ++pauses) {
+            const long depth = CU_StackDepth(unit);
+            text += L"\n@" + std::to_wstring(CU_LineNum(unit)) + L" depth " + std::to_wstring(depth);
+            for (short frame = 0; frame < depth; ++frame) {
+                text += L"\n  " + Take(CU_CallersLineW(unit, frame)) + L" n=" + Take(CU_EvaluateW(unit, L"n", frame));
+            }
+            // The breakpoint comes while Leaf has a frame on the stack, and goes again some pauses later.
+            if (pauses == 3 || pauses == 12) text += CU_ToggleBreakW(unit, L"m", 6) ? L"\n(break)" : L"\n(refused)";
+            CU_ActionW(unit, kActions[pauses % kActions.size()], 1);
+            text += printed();
+        }
+        return text;
+    };
+    const std::wstring fast = story();
+    ASSERT_TRUE(CU_IsIdle(unit));
+    std::wstring general;
+    {
+        const GeneralNodesOnly nodes;
+        general = story();
+    }
+    EXPECT_EQ(fast, general);
+    // The first pause is the Stop in the Leaf(3) that Down(3) calls once Down(2) has returned: below it are Down(3),
+    // Top(3) and Main.
+    EXPECT_EQ(fast.find(L"\n@5 depth 4\n"), fast.find(L"\n@")) << fast;
+    // Top(i) prints Down(i), 10 + the sum of Leaf(1 To i), plus Mid2(i), 3i + 1.5 rounded half to even.
+    for (const wchar_t* line : {L" 17\n", L" 26\n", L" 35\n", L" 48\n"}) EXPECT_NE(fast.find(line), std::wstring::npos);
+}
+
 TEST_F(RunControl, AUnitStartedFromAYieldSharesTheThread) {
     const std::wstring counting = L"Sub Main\nDo\nDebug.Print \".\";\nFor i = 1 To 20000\nNext\nLoop\nEnd Sub";
     TestHost second;
