@@ -359,12 +359,14 @@ void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
 void ChooseEnd(const OV_UserBlock& procedure, Program& program) {
     const Handler end = Machine::endof(program, procedure.module().isclasslike());
     if (end == Machine::end) return;
+    // An end that checks a few Variants finds them in the operation; one that looks at more finds them in the program.
     std::array<Address, 3> variants{};
-    std::ranges::copy(program.variants, variants.begin());
+    const bool named = program.variants.size() <= variants.size();
+    if (named) std::ranges::copy(program.variants, variants.begin());
     for (Op& op : program.ops) {
         if (op.run != Machine::end) continue;
         op.run = end;
-        if (program.variants.size() > variants.size()) continue;
+        if (!named) continue;
         op.left = variants[0];
         op.right = variants[1];
         op.to = variants[2];
