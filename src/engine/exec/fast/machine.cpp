@@ -102,19 +102,24 @@ template <class T> void Copy(std::byte* to, const std::byte* from) { std::memcpy
     }
 }
 
+// Whether a ByRef String parameter's slot leads to a copy of its own.
+[[gnu::always_inline]] inline bool HoldsCopies(const Program& program, Frame frame) {
+    return std::ranges::any_of(program.copies, [&](Address slot) { return frame.inframe<ByrefSlot>(slot).islocal(); });
+}
+
 // A light frame has nothing else that could own anything, and its Variants lie in its own storage.
 [[gnu::always_inline]] inline bool LightOwnsNothing(const Program& program, std::byte* storage) {
     for (const Address variant : program.variants) {
         if (!IsPlain(reinterpret_cast<const VARIANT*>(storage + (variant + kFrameBias))->vt)) return false;
     }
-    return true;
+    return !HoldsCopies(program, Frame(storage));
 }
 
 [[gnu::always_inline]] inline bool OwnsNothing(const Program& program, Frame frame) {
     for (const Address variant : program.variants) {
         if (!IsPlain(frame.at<VARIANT>(variant).vt)) return false;
     }
-    return !program.hasOtherOwners;
+    return !program.hasOtherOwners && !HoldsCopies(program, frame);
 }
 
 // For a few words, the library's memset costs more than the clearing.
@@ -633,7 +638,7 @@ template <std::size_t kVariants, bool kUsual>
     bool plain = true;
     if constexpr (kVariants == kListedVariants) {
         const Program& program = *light->program;
-        plain = !program.hasVariants || LightOwnsNothing(program, light->storage());
+        plain = !program.mayOwn || LightOwnsNothing(program, light->storage());
     } else {
         const std::array<Address, 3> variants = {op->left, op->right, op->to};
         for (std::size_t i = 0; i < kVariants; ++i) plain &= IsPlain(frame.inframe<VARIANT>(variants[i]).vt);
@@ -654,6 +659,7 @@ bool Machine::end(const Op* op, Frame frame, Machine& machine) {
 Handler Machine::endof(const Program& program, bool method) {
     // A frame that is never light ends the whole way.
     if (!program.light) return endwhole;
+    if (!program.copies.empty()) return method ? endlightly<kListedVariants, false> : end;
     switch (program.variants.size()) {
     case 0: return method ? endlightly<kListedVariants, false> : end;
     case 1: return method ? endlightly<1, false> : endlightly<1, true>;

@@ -5,8 +5,8 @@
 // included, to the step machine, while a call that needs nothing unusual never touches the exec stack.
 //
 // Most calls go further and make no call frame at all until then. A procedure whose variables are numbers and plain
-// Variants passed by value, and arrays and numbers passed by reference, called in the instance that its caller runs in or in that
-// of a typed variable's object, gets a light frame: the block that its call frame will take, holding only the way back,
+// Variants passed by value, and arrays, numbers and Strings passed by reference, called in the instance that its
+// caller runs in or in that of a typed variable's object, gets a light frame: the block that its call frame will take, holding only the way back,
 // the variables' data and, for an object's method, an execution reference to the object's instance. The innermost
 // frames may be light; whatever may look at the frames first makes each of them the call frame that the general way
 // would have made (`materialize`), outermost first, and so does the end of a light frame whose Variants have come to

@@ -121,6 +121,8 @@ struct Program {
     std::vector<Address> references;
     // The frame's Variants. While they are plain, and no other variable can own anything, its end has nothing to release.
     std::vector<Address> variants;
+    // The slots of ByRef String parameters. One owns a copy only when its argument was not a variable.
+    std::vector<Address> copies;
     bool hasOtherOwners = false;
     // The value objects of a new frame, when its variables are a few words that need nothing but clearing and these,
     // or when the frame may be light.
@@ -128,15 +130,15 @@ struct Program {
     // Whether the frame's variables must be cleared before they are constructed.
     bool clearsVariables = true;
     // Whether a call may run in a light frame: its variables are numbers and Variants passed and kept by value, and
-    // arrays and numbers passed by reference, so that the frame needs nothing at its end while its Variants are plain. A light
-    // frame holds only their data; the value objects are made when the frame is made whole. The words that start at
-    // zero, which are all but those of the parameters:
+    // arrays, numbers and Strings passed by reference, so that the frame needs nothing at its end while its Variants
+    // are plain and its Strings refer to the caller's. A light frame holds only their data; the value objects are made
+    // when the frame is made whole. The words that start at zero, which are all but those of the parameters:
     bool light = false;
     // The first of them, or a word of the frame's place that a light frame leaves unused; then the others.
     std::int32_t firstLightZero = -static_cast<std::int32_t>(sizeof(std::int64_t));
     std::vector<std::uint32_t> lightZeros;
-    // Whether `variants` has any.
-    bool hasVariants = false;
+    // Whether `variants` or `copies` has any.
+    bool mayOwn = false;
     std::uint32_t resultOffset = 0; // of the result variable's value object
     // The registers follow the frame's variables and trap records. The first points at the instance's variables.
     Address instanceRegister = 0;

@@ -26,14 +26,14 @@ Binding::Kind NumberBinding(VARTYPE type) {
 }
 
 // An array's variable, or what a ByRef array parameter refers to, for a ByRef array parameter; the same for a ByRef
-// number parameter.
+// number or String parameter.
 bool IsReferenceToArray(const Binding& binding) {
     return (binding.kind == Binding::Kind::Variable || binding.kind == Binding::Kind::Forwarded) &&
            binding.type.isarray();
 }
-bool IsReferenceToNumber(const Binding& binding) {
+bool IsReferenceToScalar(const Binding& binding) {
     return (binding.kind == Binding::Kind::Variable || binding.kind == Binding::Kind::Forwarded) &&
-           binding.type.isnumber();
+           (binding.type.isnumber() || binding.type == TypeId::String);
 }
 
 using Referrer = decltype(Binding::refer);
@@ -131,7 +131,7 @@ Operand Expressions::call(OV_FunctionFactorOp& node, const Receiver& receiver, O
     // A number may also go to a ByRef parameter as a copy that the slot leads to.
     const bool plainArguments = std::ranges::all_of(bindings, [](const Binding& binding) {
         const bool plain = binding.kind <= Binding::Kind::Number8 || binding.kind == Binding::Kind::Variant ||
-                           IsReferenceToArray(binding) || IsReferenceToNumber(binding);
+                           IsReferenceToArray(binding) || IsReferenceToScalar(binding);
         return plain && (!binding.copy || binding.kind <= Binding::Kind::Number8) && !binding.from.indirect;
     });
     site.light =

@@ -281,6 +281,13 @@ bool IsReferenceToNumber(const OV_Var& variable) {
            !type.ismanaged() && !variable.needsdestruct();
 }
 
+// A ByRef String parameter: its binding writes its slot whole, and the slot leads to a copy of its own only when the
+// argument was not a variable.
+bool IsReferenceToString(const OV_Var& variable) {
+    return variable.varkind() == VarKind::ByRef && variable.argmode() == ArgMode::Required &&
+           variable.gettype() == TypeId::String;
+}
+
 constexpr std::uint32_t WordsOf(std::uint32_t size) { return (size + 7) / 8; }
 
 // A light frame holds only the variables' data, and their value objects are made only when it is made whole. That
@@ -292,7 +299,7 @@ void DescribeLightFrame(const OV_UserBlock& procedure, Program& program,
     for (const std::span<OV_Var* const> variables : {procedure.args().items(), procedure.body().locals.items()}) {
         for (const OV_Var* variable : variables) {
             if (variable->varkind() == VarKind::Constant || IsReferenceToArray(*variable) ||
-                IsReferenceToNumber(*variable)) {
+                IsReferenceToNumber(*variable) || IsReferenceToString(*variable)) {
                 continue;
             }
             if (!IsLightVariable(*variable, program)) return;
@@ -344,14 +351,16 @@ void DescribeVariables(const OV_UserBlock& procedure, Program& program) {
                 program.references.push_back(InFrame(offset + offsetof(ByrefSlot, datum)));
             }
             if (!variable->needsdestruct()) continue;
-            if (hasVariants && variable->gettype().isvariant() && variable->varkind() != VarKind::Special) {
+            if (IsReferenceToString(*variable)) {
+                program.copies.push_back(InFrame(offset));
+            } else if (hasVariants && variable->gettype().isvariant() && variable->varkind() != VarKind::Special) {
                 program.variants.push_back(InFrame(offset + (byRef ? sizeof(ByrefSlot) : 0) + kDatumOffset));
             } else {
                 program.hasOtherOwners = true;
             }
         }
     }
-    program.hasVariants = !program.variants.empty();
+    program.mayOwn = !program.variants.empty() || !program.copies.empty();
     DescribeLightFrame(procedure, program, layout.constructionsalone());
 }
 
