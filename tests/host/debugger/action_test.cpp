@@ -231,9 +231,14 @@ TEST_F(ActionTest, AStackListingDuringAYieldShowsEveryCallThatFastCodeMade) {
     for (const bool general : {false, true}) {
         const GeneralNodesOnly nodes(general);
         std::wstring listing;
+        // A poll may come before the calls have gone down; the listing is taken once they have, and then the run
+        // pauses.
         host->onDoEvents = [&] {
-            if (listing.empty()) listing = send(L"?stack -1");
-            send(L"pause");
+            if (listing.find(L"\r\n42: ") == std::wstring::npos) {
+                listing = send(L"?stack -1");
+            } else {
+                send(L"pause");
+            }
         };
         CU_RunFileW(host.unit(), L"m");
         host->onDoEvents = nullptr;
