@@ -125,6 +125,15 @@ template <Step kStep, Handler kOtherwise = FallBack>
     [[clang::musttail]] return op[1].run(op + 1, frame, machine);
 }
 
+// A step and then, straight away, the handler of the operation after it.
+template <Step kStep, Handler kNext>
+[[gnu::noinline, clang::preserve_none]] bool RunThen(const Op* op, Frame frame, Machine& machine) {
+    if (!kStep(*op, frame, machine)) [[unlikely]] {
+        [[clang::musttail]] return FallBack(op, frame, machine);
+    }
+    [[clang::musttail]] return kNext(op + 1, frame, machine);
+}
+
 // The same for a step that may leave an error or a command pending.
 template <Step kStep> [[clang::preserve_none]] bool RunAndCheck(const Op* op, Frame frame, Machine& machine) {
     if (!kStep(*op, frame, machine)) [[unlikely]] {

@@ -171,6 +171,15 @@ void ShapeOperands(Op& op, std::span<const Address> constants) {
     }
 }
 
+Handler ThenCallingLightly(Handler run) {
+    using enum BinaryOp;
+    if (run == Run<Arithmetic<Sub, std::int32_t, Shape::Immediate>>)
+        return RunThen<Arithmetic<Sub, std::int32_t, Shape::Immediate>, Machine::calllightlong>;
+    if (run == Run<Arithmetic<Add, std::int32_t, Shape::Immediate>>)
+        return RunThen<Arithmetic<Add, std::int32_t, Shape::Immediate>, Machine::calllightlong>;
+    return nullptr;
+}
+
 Handler ConvertOp(VARTYPE to, VARTYPE from) {
     return ChooseNumber(to, [&]<VARTYPE To>() {
         return ChooseNumber(from, []<VARTYPE From>() -> Handler { return Run<Convert<To, From>>; });

@@ -58,6 +58,8 @@ void ShapeOperands(Op& op, std::span<const Address> constants);
 
 Handler ConvertOp(VARTYPE to, VARTYPE from);
 Handler ArithmeticOp(BinaryOp op, VARTYPE type);
+// The form of a shaped operation that goes straight on to a light call with one Long; null when there is none.
+Handler ThenCallingLightly(Handler run);
 // The Double operation `inner`, an ArithmeticOp, with `outer` applied to its result and `third`: the result first when
 // `innerFirst`. Null unless both operators are +, -, * or /.
 Handler FusedArithmeticOp(Handler inner, BinaryOp outer, bool innerFirst);

@@ -125,6 +125,10 @@ void Assembler::finish(std::span<const Label> entries) {
     }
     std::ranges::sort(numbers_);
     for (Op& op : ops_) ShapeOperands(op, numbers_);
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        if (ops_[i + 1].run != Machine::calllightlong) continue;
+        if (const Handler fused = ThenCallingLightly(ops_[i].run)) ops_[i].run = fused;
+    }
     for (const Label entry : entries) program_.entries.push_back(destination(entry));
     for (Op& op : ops_) {
         if (op.run == JumpOp() && op.target->run == Machine::end) op = *op.target;
