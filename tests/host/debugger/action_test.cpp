@@ -300,3 +300,57 @@ TEST_F(ActionTest, AStackListingShowsACallAsItWasRead) {
 }
 
 } // namespace
+
+// A procedure that fast code calls with numbers by reference stops as the general way's would: its parameters read
+// and change the caller's variables, its own ByRef parameters and the copy of an expression, and the callers go on with
+// what these hold.
+TEST_F(ActionTest, AStoppedCalleeSeesAndChangesWhatItsCallersPassedByReference) {
+    for (const bool general : {false, true}) {
+        SCOPED_TRACE(general ? "general nodes" : "fast code");
+        const GeneralNodesOnly nodes(general);
+        host->modules[L"m"] = LR"(Sub Main
+    Dim k As Long, d As Double
+    k = 5: d = 1.5
+    Outer k, d + 1
+    Outer k, d + 1
+    Debug.Print k & " " & d
+End Sub
+Sub Outer(n As Long, e As Double)
+    Dim t As Long
+    t = n + 1
+    Inner n, e, t
+    n = n + 1
+    Debug.Print n & " " & e & " " & t
+End Sub
+Sub Inner(x As Long, y As Double, z As Long)
+    x = x * 2
+    y = y * 2
+    z = z * 3
+    If x > 20 Then Stop
+    x = x + 1
+End Sub)";
+        send(L"run \"m\"");
+        ASSERT_TRUE(CU_IsStopped(host.unit()));
+        EXPECT_EQ(send(L"?get x"), L"!get x\r\nExpr=x\r\nValue=24&\r\n");
+        EXPECT_EQ(send(L"?get {2} k"), L"!get {2} k\r\nExpr=k\r\nValue=24&\r\n");
+        EXPECT_EQ(send(L"?get {1} e"), L"!get {1} e\r\nExpr=e\r\nValue=5#\r\n");
+        EXPECT_EQ(send(L"?get {1} t"), L"!get {1} t\r\nExpr=t\r\nValue=39&\r\n");
+        EXPECT_EQ(send(L"?let y=7"), L"!let y=7\r\n");
+        EXPECT_EQ(send(L"?let {1} n=20"), L"!let {1} n=20\r\n");
+        EXPECT_EQ(send(L"?get x"), L"!get x\r\nExpr=x\r\nValue=20&\r\n");
+        // Again from the callee's first line, which doubles what was set.
+        send(L"jump 16");
+        send(L"run");
+        ASSERT_TRUE(CU_IsStopped(host.unit()));
+        EXPECT_EQ(send(L"?get {2} k"), L"!get {2} k\r\nExpr=k\r\nValue=40&\r\n");
+        EXPECT_EQ(send(L"?get {1} e"), L"!get {1} e\r\nExpr=e\r\nValue=14#\r\n");
+        EXPECT_EQ(send(L"?get {1} t"), L"!get {1} t\r\nExpr=t\r\nValue=117&\r\n");
+        send(L"out");
+        EXPECT_EQ(line(), 12);
+        send(L"run");
+        EXPECT_EQ(host->output, L"12 5 18\n42 14 117\n42 1.5\n");
+        EXPECT_TRUE(CU_IsIdle(host.unit()));
+        CU_UnloadW(host.unit(), L"m");
+        host->output.clear();
+    }
+}
