@@ -450,6 +450,34 @@ TEST_F(RunControl, StopsInsideFastCallsThatPassAnArrayDown) {
     }
 }
 
+// The same with a String passed by reference down every call, each frame adding to it: at the Stop every frame reads
+// the caller's String, one put through a frame is what the others and the caller read, and the run ends with it.
+TEST_F(RunControl, StopsInsideFastCallsThatPassAStringDown) {
+    source[L"m"] = L"Function Down(s As String, ByVal n As Long) As Long\ns = s & \"x\"\nIf n > 0 Then\n"
+                   L"Down = Down(s, n - 1) + 1\nElse\nStop\nDown = Len(s)\nEnd If\nEnd Function\n"
+                   L"Sub Main\nDim t As String\nt = \"ab\"\n"
+                   L"Debug.Print Down(t, 300) & \" \" & Len(t) & \" \" & Left$(t, 4)\nEnd Sub";
+    for (const bool general : {false, true}) {
+        SCOPED_TRACE(general ? "general nodes" : "fast code");
+        const GeneralNodesOnly nodes(general);
+        EXPECT_EQ(runFile(L"m"), L"");
+        ASSERT_TRUE(CU_IsStopped(unit));
+        EXPECT_EQ(CU_LineNum(unit), 6);
+        EXPECT_EQ(CU_StackDepth(unit), 302);
+        for (const short depth : {0, 1, 150, 300}) {
+            SCOPED_TRACE(depth);
+            EXPECT_EQ(Take(CU_EvaluateW(unit, L"Len(s)", depth)), L"303&");
+            EXPECT_EQ(Take(CU_EvaluateW(unit, L"n", depth)), std::to_wstring(depth) + L"&");
+        }
+        CU_EvaluatePutW(unit, L"s", 150, L"\"put\"");
+        EXPECT_EQ(CU_ErrorNumber(unit), 0);
+        EXPECT_EQ(Take(CU_EvaluateW(unit, L"s", 0)), L"\"put\"");
+        EXPECT_EQ(Take(CU_EvaluateW(unit, L"t", 301)), L"\"put\"");
+        EXPECT_EQ(resume(), L"303 3 put\n");
+        EXPECT_TRUE(CU_IsIdle(unit));
+    }
+}
+
 // Stops deep inside calls that fast code makes, through functions and a method of another object, then steps into,
 // over and out of them, and sets and clears a breakpoint in a procedure that has frames on the stack: every pause
 // shows the same line, stack and variables as with the general nodes, and the run prints the same.

@@ -28,6 +28,17 @@ Function Chop(s As String) As Long
     Chop = Chop(s) + 1
 End Function
 
+' Passes an expression on, which makes a whole frame inside a light one, and then its own parameter.
+Function Outer(s As String) As Long
+    Outer = Vowels(s & "ea") * 10 + AppendTwice(s)
+End Function
+
+' Given an expression, passes the copy that it holds on to a light frame, and empties it.
+Function Copier(s As String) As Long
+    Copier = AppendTwice(s) * 100 + Len(s)
+    s = ""
+End Function
+
 ' Changes the caller's string, then fails.
 Function Spoil(s As String) As Long
     s = "spoilt"
@@ -35,7 +46,7 @@ Function Spoil(s As String) As Long
 End Function
 
 Sub Main
-    Dim t As String, n As Long
+    Dim t As String, n As Long, m As Long
     t = "education"
     Debug.Print Vowels(t) & " " & t                       ' expect: 5 education
     Debug.Print Vowels(t & "aa") & " " & t                ' expect: 7 education
@@ -48,6 +59,14 @@ Sub Main
     Debug.Print shared                                    ' expect: 34
     Append t & "!", 5
     Debug.Print t                                         ' expect: education712
+
+    t = "ab"
+    m = Outer(t)
+    Debug.Print m & " " & t                               ' expect: 33 ab12
+    m = Copier(t & "o")
+    Debug.Print m & " " & t                               ' expect: 607 ab12
+    m = Copier(t)
+    Debug.Print m & " [" & t & "]"                        ' expect: 506 []
 
     t = String$(3000, "x")
     Debug.Print Chop(t) & " [" & t & "]"                  ' expect: 3000 []
