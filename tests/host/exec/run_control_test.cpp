@@ -3,6 +3,7 @@
 #include "support/scratch_folder.h"
 
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -421,60 +422,83 @@ TEST_F(RunControl, StopsInsideFastCallsThatFillSeveralBlocksOfFrames) {
     EXPECT_TRUE(CU_IsIdle(unit));
 }
 
-// The same with an array passed by reference down every call: at the Stop each frame sees the caller's array, an
-// element put through one frame is what the others and the caller read, and the run ends with it.
-TEST_F(RunControl, StopsInsideFastCallsThatPassAnArrayDown) {
-    source[L"m"] = L"Function Down(a(), ByVal n As Long) As Long\nDim v\nv = a(n Mod 3)\nIf n > 0 Then\n"
-                   L"Down = Down(a, n - 1) + v\nElse\nStop\nDown = a(0)\nEnd If\nEnd Function\n"
-                   L"Sub Main\nDim d(2)\nd(0) = CLng(1)\nd(1) = CLng(2)\nd(2) = CLng(3)\n"
-                   L"Debug.Print Down(d, 300) & \" \" & d(0)\nEnd Sub";
-    for (const bool general : {false, true}) {
-        SCOPED_TRACE(general ? "general nodes" : "fast code");
-        const GeneralNodesOnly nodes(general);
-        EXPECT_EQ(runFile(L"m"), L"");
-        ASSERT_TRUE(CU_IsStopped(unit));
-        EXPECT_EQ(CU_LineNum(unit), 7);
-        EXPECT_EQ(CU_StackDepth(unit), 302);
-        for (const short depth : {0, 1, 150, 299}) {
-            SCOPED_TRACE(depth);
-            EXPECT_EQ(Take(CU_EvaluateW(unit, L"n", depth)), std::to_wstring(depth) + L"&");
-            EXPECT_EQ(Take(CU_EvaluateW(unit, L"v", depth)), std::to_wstring(depth % 3 + 1) + L"&");
-            EXPECT_EQ(Take(CU_EvaluateW(unit, L"UBound(a)", depth)), L"2&");
+// The same with an array, and with a String, passed by reference down every call: at the Stop each frame sees the
+// caller's array or String, what is put through one frame is what the others and the caller read, and the run ends
+// with it.
+TEST_F(RunControl, StopsInsideFastCallsThatPassAReferenceDown) {
+    struct Read {
+        const wchar_t* expression;
+        std::wstring (*expected)(short depth);
+    };
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* program;
+        int stopLine;
+        std::vector<short> depths;
+        std::vector<Read> reads;
+        const wchar_t* put;   // put at depth 150
+        const wchar_t* value; // what is put
+        const wchar_t* read;  // read back at depth 0, as `caller` at depth 301
+        const wchar_t* caller;
+        const wchar_t* readBack;
+        const wchar_t* output;
+    };
+    const auto depth = [](short n) { return std::to_wstring(n) + L"&"; };
+    const Case cases[] = {
+        {L"array",
+         L"Function Down(a(), ByVal n As Long) As Long\nDim v\nv = a(n Mod 3)\nIf n > 0 Then\n"
+         L"Down = Down(a, n - 1) + v\nElse\nStop\nDown = a(0)\nEnd If\nEnd Function\n"
+         L"Sub Main\nDim d(2)\nd(0) = CLng(1)\nd(1) = CLng(2)\nd(2) = CLng(3)\n"
+         L"Debug.Print Down(d, 300) & \" \" & d(0)\nEnd Sub",
+         7,
+         {0, 1, 150, 299},
+         {{L"n", depth},
+          {L"v", [](short n) { return std::to_wstring(n % 3 + 1) + L"&"; }},
+          {L"UBound(a)", [](short) { return std::wstring(L"2&"); }}},
+         L"a(0)",
+         L"CLng(10)",
+         L"a(0)",
+         L"d(0)",
+         L"10&",
+         L"610 10\n"},
+        {L"String",
+         L"Function Down(s As String, ByVal n As Long) As Long\ns = s & \"x\"\nIf n > 0 Then\n"
+         L"Down = Down(s, n - 1) + 1\nElse\nStop\nDown = Len(s)\nEnd If\nEnd Function\n"
+         L"Sub Main\nDim t As String\nt = \"ab\"\n"
+         L"Debug.Print Down(t, 300) & \" \" & Len(t) & \" \" & Left$(t, 4)\nEnd Sub",
+         6,
+         {0, 1, 150, 300},
+         {{L"Len(s)", [](short) { return std::wstring(L"303&"); }}, {L"n", depth}},
+         L"s",
+         L"\"put\"",
+         L"s",
+         L"t",
+         L"\"put\"",
+         L"303 3 put\n"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        source[L"m"] = test.program;
+        for (const bool general : {false, true}) {
+            SCOPED_TRACE(general ? "general nodes" : "fast code");
+            const GeneralNodesOnly nodes(general);
+            EXPECT_EQ(runFile(L"m"), L"");
+            ASSERT_TRUE(CU_IsStopped(unit));
+            EXPECT_EQ(CU_LineNum(unit), test.stopLine);
+            EXPECT_EQ(CU_StackDepth(unit), 302);
+            for (const short at : test.depths) {
+                SCOPED_TRACE(at);
+                for (const Read& read : test.reads) {
+                    EXPECT_EQ(Take(CU_EvaluateW(unit, read.expression, at)), read.expected(at)) << read.expression;
+                }
+            }
+            CU_EvaluatePutW(unit, test.put, 150, test.value);
+            EXPECT_EQ(CU_ErrorNumber(unit), 0);
+            EXPECT_EQ(Take(CU_EvaluateW(unit, test.read, 0)), test.readBack);
+            EXPECT_EQ(Take(CU_EvaluateW(unit, test.caller, 301)), test.readBack);
+            EXPECT_EQ(resume(), test.output);
+            EXPECT_TRUE(CU_IsIdle(unit));
         }
-        CU_EvaluatePutW(unit, L"a(0)", 150, L"CLng(10)");
-        EXPECT_EQ(CU_ErrorNumber(unit), 0);
-        EXPECT_EQ(Take(CU_EvaluateW(unit, L"a(0)", 0)), L"10&");
-        EXPECT_EQ(Take(CU_EvaluateW(unit, L"d(0)", 301)), L"10&");
-        EXPECT_EQ(resume(), L"610 10\n");
-        EXPECT_TRUE(CU_IsIdle(unit));
-    }
-}
-
-// The same with a String passed by reference down every call, each frame adding to it: at the Stop every frame reads
-// the caller's String, one put through a frame is what the others and the caller read, and the run ends with it.
-TEST_F(RunControl, StopsInsideFastCallsThatPassAStringDown) {
-    source[L"m"] = L"Function Down(s As String, ByVal n As Long) As Long\ns = s & \"x\"\nIf n > 0 Then\n"
-                   L"Down = Down(s, n - 1) + 1\nElse\nStop\nDown = Len(s)\nEnd If\nEnd Function\n"
-                   L"Sub Main\nDim t As String\nt = \"ab\"\n"
-                   L"Debug.Print Down(t, 300) & \" \" & Len(t) & \" \" & Left$(t, 4)\nEnd Sub";
-    for (const bool general : {false, true}) {
-        SCOPED_TRACE(general ? "general nodes" : "fast code");
-        const GeneralNodesOnly nodes(general);
-        EXPECT_EQ(runFile(L"m"), L"");
-        ASSERT_TRUE(CU_IsStopped(unit));
-        EXPECT_EQ(CU_LineNum(unit), 6);
-        EXPECT_EQ(CU_StackDepth(unit), 302);
-        for (const short depth : {0, 1, 150, 300}) {
-            SCOPED_TRACE(depth);
-            EXPECT_EQ(Take(CU_EvaluateW(unit, L"Len(s)", depth)), L"303&");
-            EXPECT_EQ(Take(CU_EvaluateW(unit, L"n", depth)), std::to_wstring(depth) + L"&");
-        }
-        CU_EvaluatePutW(unit, L"s", 150, L"\"put\"");
-        EXPECT_EQ(CU_ErrorNumber(unit), 0);
-        EXPECT_EQ(Take(CU_EvaluateW(unit, L"s", 0)), L"\"put\"");
-        EXPECT_EQ(Take(CU_EvaluateW(unit, L"t", 301)), L"\"put\"");
-        EXPECT_EQ(resume(), L"303 3 put\n");
-        EXPECT_TRUE(CU_IsIdle(unit));
     }
 }
 
