@@ -33,7 +33,21 @@ ActivationLink::ActivationLink(OV_CodeImp& unit)
 
 ActivationLink::~ActivationLink() { OV_Context(unit_).thread().codeimpactive = next_; }
 
-ThreadInfo::ThreadInfo() : threadid_(GetCurrentThreadId()), window_(OV_CreateTimerWindow(false)) {}
+namespace {
+
+// A thread's first window sets up the thread's share of the window system, and on some systems that set-up damages the
+// process's heap when several threads do it at once. So threads make their hidden windows one at a time. Nothing that
+// runs while the window is made takes another of the engine's locks.
+CriticalSection firstWindowLock;
+
+HWND CreateThreadWindow() {
+    const OV_Lock lock(firstWindowLock);
+    return OV_CreateTimerWindow(false);
+}
+
+} // namespace
+
+ThreadInfo::ThreadInfo() : threadid_(GetCurrentThreadId()), window_(CreateThreadWindow()) {}
 
 namespace {
 
